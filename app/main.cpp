@@ -1,0 +1,100 @@
+// The joinery executable: reads the command line, opens the data folder and a backend, and runs the frame loop
+// over the placeholder scene.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/PlaceholderPalette.h"
+#include "app/PlaceholderScene.h"
+#include "engine/app/Application.h"
+#include "engine/app/HeadlessBackend.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/SdlBackend.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/PngFile.h"
+#include "engine/routine/World.h"
+#include "engine/time/SystemClock.h"
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+// Frames drawn before a screenshot is kept, so that everything started on the first frame has settled.
+constexpr int ScreenshotFrames = 3;
+
+void OpenPreferences(const engine::LaunchOptions& options) {
+    if (options.dataFolder) engine::DataFolder::Override(*options.dataFolder);
+    try {
+        engine::Preferences::Open(engine::DataFolder::Path());
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Preferences stay in memory: ") + error.what());
+    }
+}
+
+int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, const std::filesystem::path& file) {
+    app.Step(ScreenshotFrames - 1);
+    window.CaptureNextFrame();
+    const bool drawn = app.Step(1) == 1;
+    app.Finish();
+    const std::optional<engine::Image> frame = window.TakeCapture();
+    if (!drawn || !frame || !engine::PngFile::Save(*frame, file)) {
+        engine::Log::Error("No screenshot was written to " + file.string());
+        return ExitFailure;
+    }
+    engine::Log::Info("Screenshot written to " + file.string());
+    return ExitOk;
+}
+
+int Run(const engine::LaunchOptions& options) {
+    std::unique_ptr<engine::Backend> backend;
+    engine::SdlBackend* window = nullptr;
+    if (options.headless) {
+        backend = std::make_unique<engine::HeadlessBackend>(engine::SystemClock().UtcNow());
+    } else {
+        auto sdl = engine::SdlBackend::Open(engine::WindowSettings{});
+        if (!sdl) return ExitFailure;
+        window = sdl.get();
+        backend = std::move(sdl);
+    }
+
+    OpenPreferences(options);
+    joinery::PlaceholderScene::Register();
+    engine::SceneManager::LoadScene(joinery::PlaceholderScene::Name);
+
+    engine::Application app(std::move(backend));
+    app.SetClearColor(joinery::palette::Background);
+    const int status = options.screenshot ? RunWithScreenshot(app, *window, *options.screenshot)
+                                          : (app.Run(options.frames), ExitOk);
+    // Objects go (their OnDestroy runs) while the engine is whole, not among static destructors.
+    engine::ResetWorld();
+    engine::Preferences::Close();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "joinery";
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    std::string error;
+    const std::optional<engine::LaunchOptions> options = engine::LaunchOptions::Parse(arguments, error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), error.c_str(), program.c_str());
+        return ExitUsage;
+    }
+    if (options->help) {
+        std::fputs(engine::LaunchOptions::Usage(program).c_str(), stdout);
+        return ExitOk;
+    }
+    return Run(*options);
+}

@@ -1,0 +1,38 @@
+# Helpers that keep every module's build the same: sources by folder, tests by mirrored folder.
+
+set(JOINERY_ROOT ${CMAKE_SOURCE_DIR})
+
+# joinery_tests(<target> <folder under tests/> LIBS ...): one test executable per folder, one CTest entry.
+function(joinery_tests target folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/tests/${folder}/*.cpp)
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${target} ${test_sources})
+  target_include_directories(${target} PRIVATE ${JOINERY_ROOT})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# engine_module(<name> [DEPS engine modules...] [LIBS external...]): engine/<name>/ as library engine_<name>,
+# tested by tests/engine/<name>/. Modules depend only on the modules they name, so each builds alone.
+function(engine_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/engine/${name}/*.cpp)
+  set(target engine_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${JOINERY_ROOT})
+  foreach(dep ${ARG_DEPS})
+    target_link_libraries(${target} ${scope} engine_${dep})
+  endforeach()
+  target_link_libraries(${target} ${scope} ${ARG_LIBS})
+  joinery_tests(engine_${name}_tests engine/${name} LIBS ${target})
+endfunction()

@@ -1,0 +1,91 @@
+#include "engine/app/Application.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/app/AppLifecycle.h"
+#include "engine/app/Input.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Drawable.h"
+#include "engine/routine/World.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+template <class Work>
+void Guarded(const char* what, Work work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Frame: ") + what + " threw: " + error.what());
+    } catch (...) {
+        Log::Error(std::string("Frame: ") + what + " threw");
+    }
+}
+
+// Platforms repeat themselves (a restore after un-maximising reads as a resume): only changes are news.
+void RaiseOnChange(bool& state, bool value, Event<bool>& event, const char* what) {
+    if (state == value) return;
+    state = value;
+    Guarded(what, [&event, value] { event.Raise(value); });
+}
+
+}  // namespace
+
+Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+
+void Application::Run(std::optional<int> maxFrames) {
+    while (!quitRequested_ && (!maxFrames || framesRun_ < *maxFrames)) RunFrame();
+    Finish();
+}
+
+int Application::Step(int frames) {
+    const std::int64_t before = framesRun_;
+    for (int i = 0; i < frames && !quitRequested_; ++i) RunFrame();
+    return static_cast<int>(framesRun_ - before);
+}
+
+void Application::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    Guarded("quit", [] { AppLifecycle::Quit().Raise(); });
+    Preferences::FlushIfDirty();
+}
+
+void Application::RunFrame() {
+    Input::BeginFrame();
+    events_.clear();
+    backend_->PollEvents(events_);
+    for (const PlatformEvent& event : events_) Dispatch(event);
+    if (quitRequested_) return;
+
+    Time::BeginFrame(backend_->NextFrameDelta());
+    Guarded("the world", [] { StepWorld(); });
+    Preferences::FlushIfDirty();
+    Renderer& renderer = backend_->BeginFrame();
+    renderer.Clear(clearColor_);
+    Guarded("drawing", [&renderer] { Drawable::DrawAll(renderer); });
+    backend_->Present();
+    ++framesRun_;
+}
+
+void Application::Dispatch(const PlatformEvent& event) {
+    if (const auto* lifecycle = std::get_if<LifecycleEvent>(&event))
+        OnLifecycle(*lifecycle);
+    else
+        Input::Push(std::get<InputEvent>(event));
+}
+
+void Application::OnLifecycle(LifecycleEvent event) {
+    switch (event) {
+        case LifecycleEvent::Quit: RequestQuit(); break;
+        case LifecycleEvent::Pause: RaiseOnChange(paused_, true, AppLifecycle::Pause(), "pause"); break;
+        case LifecycleEvent::Resume: RaiseOnChange(paused_, false, AppLifecycle::Pause(), "resume"); break;
+        case LifecycleEvent::FocusGained: RaiseOnChange(focused_, true, AppLifecycle::Focus(), "focus"); break;
+        case LifecycleEvent::FocusLost: RaiseOnChange(focused_, false, AppLifecycle::Focus(), "focus loss"); break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The command line of the game.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;                              // no window: frames are recorded, not shown
+    std::optional<int> frames;                          // stop after this many frames
+    std::optional<std::filesystem::path> screenshot;    // write the last frame as PNG, then stop
+    std::optional<std::filesystem::path> dataFolder;    // preferences and saves go here
+
+    // Parses the arguments after the program name. On a mistake returns nothing and sets `error`.
+    static std::optional<LaunchOptions> Parse(std::span<const std::string_view> arguments, std::string& error);
+    static std::string Usage(std::string_view program);
+};
+
+}  // namespace engine

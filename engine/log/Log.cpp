@@ -1,0 +1,40 @@
+#include "engine/log/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+class StderrSink final : public LogSink {
+public:
+    void Write(LogLevel level, std::string_view message) override {
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
+                     static_cast<int>(message.size()), message.data());
+    }
+};
+
+StderrSink& DefaultSink() {
+    static StderrSink sink;
+    return sink;
+}
+
+LogSink* currentSink = nullptr;
+
+}  // namespace
+
+void Log::SetSink(LogSink* sink) { currentSink = sink; }
+
+LogSink& Log::Sink() { return currentSink ? *currentSink : DefaultSink(); }
+
+void Log::Write(LogLevel level, std::string_view message) { Sink().Write(level, message); }
+
+std::string_view ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace engine

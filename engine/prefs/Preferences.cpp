@@ -1,0 +1,121 @@
+#include "engine/prefs/Preferences.h"
+
+#include <exception>
+#include <optional>
+#include <system_error>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceFile.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+    PreferenceMap values;
+    std::optional<PreferenceFile> file;
+    bool dirty = false;
+    bool writeFailing = false;  // logged once per run of failed writes
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+void Put(std::string_view key, PreferenceValue value) {
+    Store& store = TheStore();
+    const auto found = store.values.find(key);
+    if (found == store.values.end()) {
+        store.values.emplace(std::string(key), std::move(value));
+    } else if (found->second != value) {
+        found->second = std::move(value);
+    } else {
+        return;
+    }
+    store.dirty = true;
+}
+
+template <typename T>
+T Get(std::string_view key, T defaultValue) {
+    const Store& store = TheStore();
+    const auto found = store.values.find(key);
+    if (found == store.values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+bool Write() {
+    Store& store = TheStore();
+    try {
+        store.file->Store(store.values);
+    } catch (const std::exception& e) {
+        if (!store.writeFailing)
+            Log::Error("Preferences: cannot write " + store.file->MainPath().string() + ": " + e.what());
+        store.writeFailing = true;
+        return false;
+    }
+    if (store.writeFailing) Log::Info("Preferences: writing works again");
+    store.writeFailing = false;
+    store.dirty = false;
+    return true;
+}
+
+}  // namespace
+
+void Preferences::Open(const std::filesystem::path& folder) {
+    Close();
+    Store& store = TheStore();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Log::Error("Preferences: cannot create " + folder.string() + ": " + error.message());
+    store.file.emplace(folder);
+    store.values = store.file->Load();
+}
+
+void Preferences::Close() {
+    FlushIfDirty();
+    TheStore() = Store{};
+}
+
+bool Preferences::IsOpen() { return TheStore().file.has_value(); }
+
+void Preferences::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+
+std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue) { return Get(key, defaultValue); }
+
+void Preferences::SetFloat(std::string_view key, float value) { Put(key, value); }
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) { return Get(key, defaultValue); }
+
+void Preferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get(key, std::string(defaultValue));
+}
+
+bool Preferences::HasKey(std::string_view key) { return TheStore().values.contains(key); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    Store& store = TheStore();
+    const auto found = store.values.find(key);
+    if (found == store.values.end()) return;
+    store.values.erase(found);
+    store.dirty = true;
+}
+
+void Preferences::DeleteAll() {
+    Store& store = TheStore();
+    if (store.values.empty()) return;
+    store.values.clear();
+    store.dirty = true;
+}
+
+bool Preferences::Save() { return IsOpen() && Write(); }
+
+void Preferences::FlushIfDirty() {
+    if (IsOpen() && IsDirty()) Write();
+}
+
+bool Preferences::IsDirty() { return TheStore().dirty; }
+
+}  // namespace engine
