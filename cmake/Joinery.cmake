@@ -2,6 +2,13 @@
 
 set(JOINERY_ROOT ${CMAKE_SOURCE_DIR})
 
+# Helpers that any test folder may use, such as the fake game server.
+find_package(Threads REQUIRED)
+file(GLOB test_support_sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/tests/support/*.cpp)
+add_library(joinery_test_support STATIC ${test_support_sources})
+target_include_directories(joinery_test_support PUBLIC ${JOINERY_ROOT})
+target_link_libraries(joinery_test_support PUBLIC PkgConfig::HTTPLIB Threads::Threads)
+
 # joinery_tests(<target> <folder under tests/> LIBS ...): one test executable per folder, one CTest entry.
 function(joinery_tests target folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -11,7 +18,7 @@ function(joinery_tests target folder)
   endif()
   add_executable(${target} ${test_sources})
   target_include_directories(${target} PRIVATE ${JOINERY_ROOT})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} joinery_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -5,11 +5,18 @@
 
 #include "engine/app/AppLifecycle.h"
 #include "engine/app/Input.h"
+#include "engine/app/SceneInputRouter.h"
+#include "engine/app/UiInput.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Drawable.h"
 #include "engine/routine/World.h"
+#include "engine/scene/SceneInput.h"
+#include "engine/scene/ScenePointer.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -56,17 +63,31 @@ void Application::Finish() {
 
 void Application::RunFrame() {
     Input::BeginFrame();
+    SceneInput::BeginFrame();
     events_.clear();
     backend_->PollEvents(events_);
     for (const PlatformEvent& event : events_) Dispatch(event);
     if (quitRequested_) return;
 
     Time::BeginFrame(backend_->NextFrameDelta());
+    Renderer& renderer = backend_->BeginFrame();
+    Screen::SetSize(renderer.ScreenSize());
+    // The UI takes the frame's input before the world updates, on the layout the player saw; the scene gets what
+    // the UI left.
+    Guarded("the input", [this, &renderer] {
+        UiSystem::BeginFrame(renderer.ScreenSize());
+        ScenePointer::SetDragThreshold(EventSystem::Current().DragThreshold());
+        for (const InputEvent& event : Input::Events()) {
+            const bool overUi = SceneInputRouter::StartsOverUi(event);
+            SendToUi(event);
+            sceneInput_.Route(event, overUi);
+        }
+    });
     Guarded("the world", [] { StepWorld(); });
     Preferences::FlushIfDirty();
-    Renderer& renderer = backend_->BeginFrame();
     renderer.Clear(clearColor_);
     Guarded("drawing", [&renderer] { Drawable::DrawAll(renderer); });
+    Guarded("the UI", [&renderer] { UiSystem::Draw(renderer); });
     backend_->Present();
     ++framesRun_;
 }
@@ -81,10 +102,16 @@ void Application::Dispatch(const PlatformEvent& event) {
 void Application::OnLifecycle(LifecycleEvent event) {
     switch (event) {
         case LifecycleEvent::Quit: RequestQuit(); break;
-        case LifecycleEvent::Pause: RaiseOnChange(paused_, true, AppLifecycle::Pause(), "pause"); break;
+        case LifecycleEvent::Pause:
+            sceneInput_.CancelPresses();
+            RaiseOnChange(paused_, true, AppLifecycle::Pause(), "pause");
+            break;
         case LifecycleEvent::Resume: RaiseOnChange(paused_, false, AppLifecycle::Pause(), "resume"); break;
         case LifecycleEvent::FocusGained: RaiseOnChange(focused_, true, AppLifecycle::Focus(), "focus"); break;
-        case LifecycleEvent::FocusLost: RaiseOnChange(focused_, false, AppLifecycle::Focus(), "focus loss"); break;
+        case LifecycleEvent::FocusLost:
+            sceneInput_.CancelPresses();
+            RaiseOnChange(focused_, false, AppLifecycle::Focus(), "focus loss");
+            break;
     }
 }
 

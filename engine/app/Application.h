@@ -1,13 +1,16 @@
 #pragma once
 // The frame loop. Each frame: the backend's events (lifecycle raised through AppLifecycle, input into Input), the
-// frame's time (Time::BeginFrame), the world's step (StepWorld), the preference flush, then drawing every running
-// Drawable over the clear colour and presenting. A failure inside a frame is logged and the next frame runs.
+// frame's time (Time::BeginFrame), the UI's layout and its share of the input (UiSystem, EventSystem), the rest of
+// the pointer input to the scene (SceneInput), the world's step (StepWorld), the preference flush, then drawing every
+// running Drawable over the clear colour, the UI on top, and presenting. A failure inside a frame is logged and the
+// next frame runs.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/app/Backend.h"
+#include "engine/app/SceneInputRouter.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -40,6 +43,7 @@ private:
 
     std::unique_ptr<Backend> backend_;
     std::vector<PlatformEvent> events_;
+    SceneInputRouter sceneInput_;
     Color clearColor_ = Color::Black();
     bool quitRequested_ = false;
     bool finished_ = false;

@@ -18,7 +18,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
     LaunchOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const bool takesValue = argument == "--frames" || argument == "--screenshot" || argument == "--data-dir";
+        const bool takesValue = argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
+                                argument == "--demo" || argument == "--remote-config" || argument == "--deployment";
         if (takesValue && i + 1 == arguments.size()) {
             error = std::string(argument) + " needs a value";
             return std::nullopt;
@@ -37,6 +38,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             options.screenshot = std::filesystem::path(arguments[++i]);
         } else if (argument == "--data-dir") {
             options.dataFolder = std::filesystem::path(arguments[++i]);
+        } else if (argument == "--demo") {
+            options.demo = std::string(arguments[++i]);
+        } else if (argument == "--remote-config") {
+            options.remoteConfig = std::filesystem::path(arguments[++i]);
+        } else if (argument == "--deployment") {
+            options.deployment = std::filesystem::path(arguments[++i]);
         } else {
             error = "unknown option \"" + std::string(argument) + "\"";
             return std::nullopt;
@@ -61,6 +68,11 @@ std::string LaunchOptions::Usage(std::string_view program) {
              "  --screenshot FILE  draw a few frames, write the last one to FILE as PNG, then stop\n"
              "                     (works without a display under SDL_VIDEODRIVER=offscreen)\n"
              "  --data-dir DIR     keep preferences and saves in DIR instead of the user's data folder\n"
+             "  --demo NAME        show a showcase screen instead of the game (ui: the interface kit)\n"
+             "  --remote-config FILE\n"
+             "                     read the remote settings from FILE instead of remote-config.json in the data folder\n"
+             "  --deployment FILE  read the server addresses and other deployment settings from FILE\n"
+             "                     instead of assets/config/deployment.json\n"
              "  -h, --help         show this text\n";
     return usage;
 }

@@ -3,13 +3,21 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/app/SdlEventTranslator.h"
+#include "engine/app/SdlUiBridge.h"
 #include "engine/app/SdlVideoSession.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/log/Log.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/CachedFontMetrics.h"
+#include "engine/text/RendererFontMetrics.h"
+#include "engine/text/TextMetrics.h"
 
 namespace engine {
 namespace {
@@ -63,6 +71,15 @@ struct SdlBackend::Window {
     WindowPtr window;
     SdlRendererPtr sdl;
     SdlRenderer renderer;
+    // Texts measure with the faces they are drawn in, so they wrap on screen as their layout expects.
+    RendererFontMetrics measuredText{renderer};
+    CachedFontMetrics textMetrics{measuredText};
+    TextMetrics::Binding textMetricsBinding = TextMetrics::Use(textMetrics);
+    SdlUiBridge ui;
+    // Sound for as long as the window is open; without a sound card the game stays silent.
+    std::unique_ptr<MixerAudio> audio = MixerAudio::Open();
+    std::optional<Audio::Binding> audioBinding =
+        audio ? std::optional<Audio::Binding>(Audio::Use(*audio)) : std::nullopt;
     bool software;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Frames in a desktop window: 1280 x 720 by default, resizable, drawn by an accelerated renderer synchronised
 // with the display, or by SDL's software renderer where no accelerated one can be made (SDL_VIDEODRIVER=offscreen,
-// machines without a GPU). SDL stays out of this header, so the executable can open a window without seeing SDL.
+// machines without a GPU). The window brings the sound card with it (MixerAudio), when there is one. SDL stays out
+// of this header, so the executable can open a window without seeing SDL.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -30,7 +30,26 @@ std::optional<PlatformEvent> FromWindowEvent(const SDL_WindowEvent& window) {
 std::optional<PlatformEvent> FromMouseButton(const SDL_MouseButtonEvent& mouse, InputEvent::Type type) {
     const std::optional<MouseButton> button = ToButton(mouse.button);
     if (!button) return std::nullopt;
-    return InputEvent::Mouse(type, At(mouse.x, mouse.y), *button);
+    InputEvent event = InputEvent::Mouse(type, At(mouse.x, mouse.y), *button);
+    event.fromTouch = mouse.which == SDL_TOUCH_MOUSEID;
+    return event;
+}
+
+std::optional<PlatformEvent> FromMouseMotion(const SDL_MouseMotionEvent& motion) {
+    InputEvent event = InputEvent::Mouse(InputEvent::Type::MouseMove, At(motion.x, motion.y));
+    event.fromTouch = motion.which == SDL_TOUCH_MOUSEID;
+    return event;
+}
+
+// SDL gives finger positions as fractions of the window; the game's pointers are in pixels, as the mouse's are.
+std::optional<PlatformEvent> FromFinger(const SDL_TouchFingerEvent& finger, InputEvent::Type type) {
+    SDL_Window* window = finger.windowID != 0 ? SDL_GetWindowFromID(finger.windowID) : SDL_GetMouseFocus();
+    if (!window) return std::nullopt;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return InputEvent::Finger(type, finger.fingerId, {finger.x * static_cast<float>(width),
+                                                      finger.y * static_cast<float>(height)});
 }
 
 std::optional<PlatformEvent> FromWheel(const SDL_MouseWheelEvent& wheel) {
@@ -53,7 +72,10 @@ std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT: return FromWindowEvent(event.window);
         case SDL_MOUSEBUTTONDOWN: return FromMouseButton(event.button, InputEvent::Type::MouseDown);
         case SDL_MOUSEBUTTONUP: return FromMouseButton(event.button, InputEvent::Type::MouseUp);
-        case SDL_MOUSEMOTION: return InputEvent::Mouse(InputEvent::Type::MouseMove, At(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION: return FromMouseMotion(event.motion);
+        case SDL_FINGERDOWN: return FromFinger(event.tfinger, InputEvent::Type::FingerDown);
+        case SDL_FINGERUP: return FromFinger(event.tfinger, InputEvent::Type::FingerUp);
+        case SDL_FINGERMOTION: return FromFinger(event.tfinger, InputEvent::Type::FingerMove);
         case SDL_MOUSEWHEEL: return FromWheel(event.wheel);
         case SDL_KEYDOWN: return FromKey(event.key, InputEvent::Type::KeyDown);
         case SDL_KEYUP: return FromKey(event.key, InputEvent::Type::KeyUp);

@@ -75,6 +75,7 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    ++hierarchyVersion_;
     if (parent) {
         parent->children_.push_back(this);
         SetSceneTree(parent->sceneId_);

@@ -53,6 +53,8 @@ public:
     bool SetParent(GameObject* parent, bool worldPositionStays = true);
     // True for the ancestor itself too.
     bool IsChildOf(const GameObject& ancestor) const;
+    // Counts every change of parent anywhere, so layers that cache what depends on the hierarchy know when to drop it.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
     const std::vector<GameObject*>& Children() const { return children_; }
     std::size_t ChildCount() const { return children_.size(); }
     // Throws std::out_of_range for an index past the last child.
@@ -106,6 +108,7 @@ private:
     void CollectInChildren(bool includeInactive, std::vector<T*>& found) const;
 
     static inline GameObject* componentOwner_ = nullptr;
+    static inline std::uint64_t hierarchyVersion_ = 0;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -29,9 +29,8 @@ Drawable::Drawable() : creation_(nextCreation++) {}
 void Drawable::DrawAll(Renderer& renderer) {
     std::vector<Drawable*> drawables = FindObjectsOfType<Drawable>();
     std::erase_if(drawables, [](const Drawable* drawable) { return !drawable->IsActiveAndEnabled(); });
-    std::sort(drawables.begin(), drawables.end(), [](const Drawable* a, const Drawable* b) {
-        return a->sortOrder_ != b->sortOrder_ ? a->sortOrder_ < b->sortOrder_ : a->creation_ < b->creation_;
-    });
+    std::sort(drawables.begin(), drawables.end(),
+              [](const Drawable* a, const Drawable* b) { return DrawsBefore(*a, *b); });
     for (Drawable* drawable : drawables) DrawGuarded(*drawable, renderer);
 }
 

@@ -18,6 +18,11 @@ public:
 
     virtual void Draw(Renderer& renderer) = 0;
 
+    // Whether `a` is drawn before, and so under, `b`.
+    static bool DrawsBefore(const Drawable& a, const Drawable& b) {
+        return a.sortOrder_ != b.sortOrder_ ? a.sortOrder_ < b.sortOrder_ : a.creation_ < b.creation_;
+    }
+
     // One frame's drawing of the world. A Draw that throws is logged and the others still draw.
     static void DrawAll(Renderer& renderer);
 

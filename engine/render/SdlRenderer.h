@@ -1,7 +1,7 @@
 #pragma once
-// The Renderer over an SDL_Renderer: rectangles, sprites and sprite meshes through SDL, lines and polygons through SDL2_gfx,
-// text through SDL2_ttf with a cache of rendered lines. Works on any SDL_Renderer, including a software one
-// drawing into a surface, so it needs no display.
+// The Renderer over an SDL_Renderer: rectangles, sprites and sprite meshes through SDL, lines and polygons through
+// SDL2_gfx, text through SDL2_ttf with a cache of rendered lines. Works on any SDL_Renderer, including a software
+// one drawing into a surface, so it needs no display.
 //
 // The SDL_Renderer is not owned and must outlive this object (its textures are destroyed here).
 #include <set>

@@ -6,7 +6,9 @@
 namespace engine {
 
 SoftwareTarget::SoftwareTarget(PixelSize size, SpriteSource* sprites, FontLibrary fonts)
-    : surface_(MakeSurface(size)), sdl_(MakeRenderer(surface_.get())), renderer_(sdl_.get(), sprites, std::move(fonts)) {}
+    : surface_(MakeSurface(size)),
+      sdl_(MakeRenderer(surface_.get())),
+      renderer_(sdl_.get(), sprites, std::move(fonts)) {}
 
 SurfacePtr SoftwareTarget::MakeSurface(PixelSize size) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));

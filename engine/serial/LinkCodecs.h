@@ -22,7 +22,14 @@ std::string_view SavedName() {
 template <class T>
 LinkTarget LinkTo(bool owning) {
     static_assert(std::is_base_of_v<Saved, T>, "links must point at saved classes");
-    return {SavedName<T>(), [](const Saved& object) { return dynamic_cast<const T*>(&object) != nullptr; }, owning};
+    return {SavedName<T>(),
+            [](const Saved& object) {
+                if constexpr (std::is_same_v<T, Saved>)
+                    return true;
+                else
+                    return dynamic_cast<const T*>(&object) != nullptr;
+            },
+            owning};
 }
 
 template <class T>

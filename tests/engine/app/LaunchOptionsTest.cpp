@@ -20,6 +20,9 @@ TEST(LaunchOptionsTest, NoArgumentsOpenTheWindowAndRunUntilClosed) {
     EXPECT_FALSE(options->frames);
     EXPECT_FALSE(options->screenshot);
     EXPECT_FALSE(options->dataFolder);
+    EXPECT_FALSE(options->demo);
+    EXPECT_FALSE(options->remoteConfig);
+    EXPECT_FALSE(options->deployment);
 }
 
 TEST(LaunchOptionsTest, ReadsEveryOption) {
@@ -31,10 +34,16 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->frames, 30);
     EXPECT_EQ(options->dataFolder, std::filesystem::path("/tmp/j data"));
 
-    const auto shot = Parse({"--screenshot", "shot.png", "-h"}, error);
+    const auto shot = Parse({"--demo", "ui", "--screenshot", "shot.png", "-h"}, error);
     ASSERT_TRUE(shot) << error;
     EXPECT_EQ(shot->screenshot, std::filesystem::path("shot.png"));
+    EXPECT_EQ(shot->demo, "ui");
     EXPECT_TRUE(shot->help);
+
+    const auto configured = Parse({"--remote-config", "tuning.json", "--deployment", "/etc/joinery/site.json"}, error);
+    ASSERT_TRUE(configured) << error;
+    EXPECT_EQ(configured->remoteConfig, std::filesystem::path("tuning.json"));
+    EXPECT_EQ(configured->deployment, std::filesystem::path("/etc/joinery/site.json"));
 }
 
 TEST(LaunchOptionsTest, RejectsMistakesWithAReason) {
@@ -48,6 +57,9 @@ TEST(LaunchOptionsTest, RejectsMistakesWithAReason) {
         {{"--frames"}, "--frames needs a value"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--demo"}, "--demo needs a value"},
+        {{"--remote-config"}, "--remote-config needs a value"},
+        {{"--deployment"}, "--deployment needs a value"},
         {{"--frames", "0"}, "above 0"},
         {{"--frames", "-3"}, "above 0"},
         {{"--frames", "12x"}, "above 0"},
@@ -64,7 +76,7 @@ TEST(LaunchOptionsTest, RejectsMistakesWithAReason) {
 TEST(LaunchOptionsTest, UsageNamesTheProgramAndEveryOption) {
     const std::string usage = LaunchOptions::Usage("joinery");
     for (const char* word : {"Usage: joinery", "--headless", "--frames N", "--screenshot FILE", "--data-dir DIR",
-                             "--help"})
+                             "--demo NAME", "--remote-config FILE", "--deployment FILE", "--help"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

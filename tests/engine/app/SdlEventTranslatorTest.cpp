@@ -6,6 +6,9 @@
 
 #include <cstring>
 
+#include "engine/app/SdlVideoSession.h"
+#include "engine/render/SdlHandles.h"
+
 namespace engine {
 namespace {
 
@@ -70,6 +73,37 @@ TEST(SdlEventTranslatorTest, MouseEventsCarryPositionAndButton) {
     motion.motion.x = 7;
     motion.motion.y = 8;
     EXPECT_EQ(InputOf(motion), InputEvent::Mouse(InputEvent::Type::MouseMove, {7, 8}));
+}
+
+TEST(SdlEventTranslatorTest, FingersArriveInWindowPixelsAndTheMouseTheyDriveIsMarked) {
+    const SdlVideoSession video;
+    ASSERT_TRUE(video.IsStarted());
+    const WindowPtr window(SDL_CreateWindow("touch", 0, 0, 800, 600, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window);
+
+    SDL_Event down = OfType(SDL_FINGERDOWN);
+    down.tfinger.windowID = SDL_GetWindowID(window.get());
+    down.tfinger.fingerId = 7;
+    down.tfinger.x = 0.25f;
+    down.tfinger.y = 0.5f;
+    EXPECT_EQ(InputOf(down), InputEvent::Finger(InputEvent::Type::FingerDown, 7, {200, 300}));
+    SDL_Event motion = down;
+    motion.type = SDL_FINGERMOTION;
+    EXPECT_EQ(InputOf(motion).type, InputEvent::Type::FingerMove);
+    SDL_Event up = down;
+    up.type = SDL_FINGERUP;
+    EXPECT_EQ(InputOf(up).type, InputEvent::Type::FingerUp);
+    down.tfinger.windowID = SDL_GetWindowID(window.get()) + 100;  // a window that is gone
+    EXPECT_FALSE(TranslateSdlEvent(down));
+
+    SDL_Event press = OfType(SDL_MOUSEBUTTONDOWN);
+    press.button.button = SDL_BUTTON_LEFT;
+    EXPECT_FALSE(InputOf(press).fromTouch);
+    press.button.which = SDL_TOUCH_MOUSEID;
+    EXPECT_TRUE(InputOf(press).fromTouch);
+    SDL_Event drag = OfType(SDL_MOUSEMOTION);
+    drag.motion.which = SDL_TOUCH_MOUSEID;
+    EXPECT_TRUE(InputOf(drag).fromTouch);
 }
 
 TEST(SdlEventTranslatorTest, WheelHonoursFlippedDirection) {

@@ -1,0 +1,56 @@
+#pragma once
+// Names of the sprites made in code: a kind and its arguments separated by ':', such as "iso_tile:#8B5A2BFF",
+// "machine:#C0392BFF:S:2x1" or "icon:Gold". The builders spell every name the one way the painters read it, so
+// callers never assemble names by hand.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class WallSide { Left, Right };
+enum class IconKind { RUB, Gold, Rb, Xp, Check, Close };
+
+// Tiles covered by an object on the isometric grid, along the grid's two axes.
+struct Footprint {
+    int width = 1;
+    int depth = 1;
+
+    friend bool operator==(Footprint, Footprint) = default;
+};
+
+struct SpriteName {
+    std::string kind;
+    std::vector<std::string> arguments;
+
+    // Splits at every ':'; the first part is the kind.
+    static SpriteName Parse(std::string_view name);
+
+    // Floor tile and walls standing on a tile's upper-left or upper-right edge.
+    static std::string IsoTile(Color color);
+    static std::string IsoWall(Color color, WallSide side);
+    // A machine as a shaded box over its footprint, marked with `glyph` (a short text without ':').
+    static std::string Machine(Color color, std::string_view glyph, Footprint footprint = {});
+    static std::string Employee(Color shirt);
+    // A square icon `size` pixels wide.
+    static std::string Icon(IconKind icon, int size);
+    // Rounded rectangles for nine-patch drawing: a panel with a soft shadow, or a plain rounded shape.
+    static std::string Panel(Color color, int radius);
+    static std::string Rounded(Color color, int radius);
+    static std::string Button(Color color, bool pressed = false);
+
+    // The spellings of the icon kinds in names ("RUB", "Gold", "Rb", "Xp", "check", "close").
+    static std::string_view IconText(IconKind icon);
+    static std::optional<IconKind> ParseIcon(std::string_view text);
+    static std::string_view WallText(WallSide side);
+    static std::optional<WallSide> ParseWall(std::string_view text);
+    // "2x1" for two tiles wide, one deep; 1 to 8 tiles each way, which keeps a picture under 1100 pixels wide.
+    static std::optional<Footprint> ParseFootprint(std::string_view text);
+    // A whole number of at least `minimum` and at most `maximum`.
+    static std::optional<int> ParseCount(std::string_view text, int minimum, int maximum);
+};
+
+}  // namespace engine

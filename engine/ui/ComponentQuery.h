@@ -1,0 +1,32 @@
+#pragma once
+// The components of an object that take part in the UI now (active and enabled) and implement an interface.
+// Looks each component up once: casting to an interface is the costly part of a walk over the UI.
+#include <vector>
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+template <class Interface, class Visit>
+void ForEachEnabled(const GameObject& object, Visit visit) {
+    for (Component* component : object.GetComponents<Component>()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* found = dynamic_cast<Interface*>(component)) visit(*found);
+    }
+}
+
+template <class Interface>
+std::vector<Interface*> EnabledComponents(const GameObject& object) {
+    std::vector<Interface*> found;
+    ForEachEnabled<Interface>(object, [&found](Interface& each) { found.push_back(&each); });
+    return found;
+}
+
+template <class Interface>
+bool HasEnabled(const GameObject& object) {
+    for (Component* component : object.GetComponents<Component>())
+        if (component->IsActiveAndEnabled() && dynamic_cast<Interface*>(component)) return true;
+    return false;
+}
+
+}  // namespace engine

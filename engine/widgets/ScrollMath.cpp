@@ -1,0 +1,81 @@
+#include "engine/widgets/ScrollMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float Tolerance = 0.001f;
+
+float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Ref(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+}  // namespace
+
+ScrollBounds ScrollMath::PadToView(const ScrollBounds& content, const ScrollBounds& view, Vector2 contentPivot) {
+    ScrollBounds padded = content;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float excess = Get(view.Size(), axis) - Get(content.Size(), axis);
+        if (excess <= 0.0f) continue;
+        const float centre = (Get(content.min, axis) + Get(content.max, axis)) * 0.5f -
+                             excess * (Get(contentPivot, axis) - 0.5f);
+        const float half = Get(view.Size(), axis) * 0.5f;
+        Ref(padded.min, axis) = centre - half;
+        Ref(padded.max, axis) = centre + half;
+    }
+    return padded;
+}
+
+Vector2 ScrollMath::Overshoot(const ScrollBounds& content, const ScrollBounds& view, Vector2 delta, bool horizontal,
+                              bool vertical) {
+    Vector2 offset;
+    const bool scrolls[2] = {horizontal, vertical};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!scrolls[axis]) continue;
+        const float minOffset = Get(view.min, axis) - (Get(content.min, axis) + Get(delta, axis));
+        const float maxOffset = Get(view.max, axis) - (Get(content.max, axis) + Get(delta, axis));
+        if (minOffset < -Tolerance)
+            Ref(offset, axis) = minOffset;
+        else if (maxOffset > Tolerance)
+            Ref(offset, axis) = maxOffset;
+    }
+    return offset;
+}
+
+float ScrollMath::NormalizedPosition(const ScrollBounds& content, const ScrollBounds& view, int axis) {
+    const float hidden = Get(content.Size(), axis) - Get(view.Size(), axis);
+    if (hidden <= Tolerance) return Get(view.min, axis) > Get(content.min, axis) ? 1.0f : 0.0f;
+    return (Get(view.min, axis) - Get(content.min, axis)) / hidden;
+}
+
+float ScrollMath::MoveToNormalized(const ScrollBounds& content, const ScrollBounds& view, int axis, float value) {
+    const float hidden = Get(content.Size(), axis) - Get(view.Size(), axis);
+    const float targetMin = Get(view.min, axis) - value * hidden;
+    return targetMin - Get(content.min, axis);
+}
+
+float ScrollMath::RubberDelta(float overStretching, float viewSize) {
+    if (viewSize <= 0.0f) return 0.0f;
+    const float eased = (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize;
+    return std::copysign(eased, overStretching);
+}
+
+float ScrollMath::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    // Never past the target.
+    if ((target - current > 0.0f) == (output > target)) {
+        output = target;
+        velocity = 0.0f;
+    }
+    return output;
+}
+
+}  // namespace engine
