@@ -1,5 +1,5 @@
 // The joinery executable: reads the command line, opens the data folder and a backend, and runs the frame loop
-// over the placeholder scene.
+// over the placeholder scene or a showcase screen.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -12,11 +12,19 @@
 
 #include "app/PlaceholderPalette.h"
 #include "app/PlaceholderScene.h"
+#include "app/demo/UiDemo.h"
+#include "core/AssetFolder.h"
+#include "core/DeploymentSettings.h"
+#include "core/RemoteConfigService.h"
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/SdlBackend.h"
 #include "engine/log/Log.h"
+#include "engine/look/ProceduralSprites.h"
+#include "engine/look/Theme.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Preferences.h"
@@ -31,6 +39,9 @@ constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 // Frames drawn before a screenshot is kept, so that everything started on the first frame has settled.
 constexpr int ScreenshotFrames = 3;
+constexpr std::string_view UiDemo = "ui";
+// Showcase screenshots are judged at the size the interface is laid out for.
+constexpr engine::PixelSize DemoScreenshotSize{1920, 1080};
 
 void OpenPreferences(const engine::LaunchOptions& options) {
     if (options.dataFolder) engine::DataFolder::Override(*options.dataFolder);
@@ -39,6 +50,15 @@ void OpenPreferences(const engine::LaunchOptions& options) {
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Preferences stay in memory: ") + error.what());
     }
+}
+
+// The game's files, its deployment and remote settings, and the request time-outs of the deployment.
+void ConfigureGame(const engine::LaunchOptions& options, const std::filesystem::path& assets) {
+    AssetFolder::Override(assets);
+    DeploymentSettings::Load(options.deployment.value_or(DeploymentSettings::DefaultFile()));
+    RemoteConfigService::Instance().UseDocument(options.remoteConfig);
+    const engine::HttpClientOptions timeouts = DeploymentSettings::Current().RequestOptions();
+    engine::HttpTransport::Install(std::make_shared<engine::HttpClient>(timeouts));
 }
 
 int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, const std::filesystem::path& file) {
@@ -56,23 +76,38 @@ int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, cons
 }
 
 int Run(const engine::LaunchOptions& options) {
+    // Declared before the backend: its renderer keeps textures made from these pictures and needs them to the end.
+    engine::ProceduralSprites sprites;
+    const std::filesystem::path assets = JOINERY_ASSET_DIR;
+    std::optional<engine::Theme> theme;
+    if (options.demo) theme = engine::Theme::Load(assets / "theme.json");
+
     std::unique_ptr<engine::Backend> backend;
     engine::SdlBackend* window = nullptr;
     if (options.headless) {
         backend = std::make_unique<engine::HeadlessBackend>(engine::SystemClock().UtcNow());
     } else {
-        auto sdl = engine::SdlBackend::Open(engine::WindowSettings{});
+        engine::WindowSettings settings;
+        if (options.demo && options.screenshot) settings.size = DemoScreenshotSize;
+        auto sdl = engine::SdlBackend::Open(settings, &sprites);
         if (!sdl) return ExitFailure;
         window = sdl.get();
         backend = std::move(sdl);
     }
 
     OpenPreferences(options);
-    joinery::PlaceholderScene::Register();
-    engine::SceneManager::LoadScene(joinery::PlaceholderScene::Name);
+    ConfigureGame(options, assets);
+    std::string_view scene = joinery::PlaceholderScene::Name;
+    if (theme) {
+        joinery::demo::UiDemo::Register(*theme, assets / "audio", options.screenshot.has_value());
+        scene = joinery::demo::UiDemo::Name;
+    } else {
+        joinery::PlaceholderScene::Register();
+    }
+    engine::SceneManager::LoadScene(scene);
 
     engine::Application app(std::move(backend));
-    app.SetClearColor(joinery::palette::Background);
+    app.SetClearColor(theme ? theme->ColorOf("background") : joinery::palette::Background);
     const int status = options.screenshot ? RunWithScreenshot(app, *window, *options.screenshot)
                                           : (app.Run(options.frames), ExitOk);
     // Objects go (their OnDestroy runs) while the engine is whole, not among static destructors.
@@ -95,6 +130,11 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(engine::LaunchOptions::Usage(program).c_str(), stdout);
         return ExitOk;
+    }
+    if (options->demo && *options->demo != UiDemo) {
+        std::fprintf(stderr, "%s: unknown demo \"%s\" (there is: %s)\n", program.c_str(), options->demo->c_str(),
+                     std::string(UiDemo).c_str());
+        return ExitUsage;
     }
     return Run(*options);
 }

@@ -1,0 +1,74 @@
+#pragma once
+// Base of the saved records that are stored as files of their own. It also owns the table of every class the
+// game saves: the one serialiser set-up used for the game state and every other saved record.
+//
+// Copies of a save: the main file in the save directory, the periodic backup in its "BkpSave" folder, a read-only
+// double backup in "DubleBkpSave", and the preference mirror: the Base64 text of the file written last, which wins
+// outright at the next start. The mirror is emptied before a file is rewritten and set again after, so it is never
+// older than a file on disk.
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Bytes.h"
+#include "engine/serial/Registry.h"
+#include "engine/serial/Table.h"
+
+class AbstractDataSaveManager : public engine::serial::Saved {
+public:
+    static constexpr std::string_view PREFSKEY_GAMEDATA = "PREFSKEY_GAMEDATA_1";
+    static constexpr std::string_view GAME_VERSION = "_0001";
+    static constexpr std::string_view DATA_FILETYPE = ".dat";
+    static constexpr std::string_view BKP_FOLDER_NAME = "BkpSave";
+    static constexpr std::string_view DUBLE_BKP_FOLDER_NAME = "DubleBkpSave";
+    // The folder under the data folder that stands for the platform's persistent data directory.
+    static constexpr std::string_view PLATFORM_SAVE_FOLDER_NAME = "save";
+
+    // The save directory chosen for this run; "" means the platform's directory.
+    static inline std::string persistentDataPath;
+    static std::string GetSaveDirectory();
+    // <data folder>/save, created when missing; "" when the data folder cannot be had.
+    static std::string PlatformPersistentDataPath();
+
+    // The file's name without its version suffix.
+    virtual std::string DataFileName() const = 0;
+    // Writes the main file, then mirrors it into the preferences and flushes them. Throws on failure.
+    virtual void Save();
+    // Fills this object from the main file.
+    virtual void Load();
+    // Base64 of the serialised state, raw-DEFLATE compressed when asked; "" (logged) on failure.
+    virtual std::string GetSaveString(bool compress);
+
+    // The version-suffixed file name shared by every copy.
+    std::string FileName() const;
+    std::string FullDataFileName() const;
+    std::string FolderBkp() const;
+    std::string FullDataFileNameBkp() const;
+    std::string FolderDubleBkp() const;
+    std::string FullDataFileNameDubleBkp() const;
+
+    // Mirrors the file's bytes into the preferences; on failure (logged) the mirror is emptied instead, so that the
+    // files decide the next load.
+    static void SaveToPrefsFromFile(const std::string& fileName);
+    // Load(), then copies this object's saved fields into `objectTo`.
+    void CopyToBuf(engine::serial::Saved& objectTo);
+
+    // Remove the game's own file from the save directory, the backup and the double-backup folder; failures are
+    // logged.
+    void DeleteSaves();
+    void DeleteSavesBkp();
+    void DeleteSavesDubleBkp();
+
+    // Every saved class of the game, registered once on first use.
+    static const engine::serial::Registry& ConstructBinaryFormatter();
+
+    static constexpr auto Fields = engine::serial::Table<AbstractDataSaveManager>("AbstractDataSaveManager");
+
+protected:
+    engine::Bytes Serialize() const;
+    // Writes the serialised state to `file` with the mirror emptied around the write and set from it after.
+    void WriteMirroredFile(const std::string& file) const;
+    // Empties the mirror and flushes the preferences.
+    static void ClearPrefsMirror();
+    // Writes the preferences when they live on disk; false (logged) when that fails.
+    static bool FlushPrefs();
+};

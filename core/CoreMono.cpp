@@ -1,0 +1,10 @@
+#include "core/CoreMono.h"
+
+#include "core/CoreUtils.h"
+#include "engine/object/Handle.h"
+
+CoreMono* CoreMono::Instance() {
+    static engine::Handle<CoreMono> instance;
+    if (!instance) instance = Zorv::Core::CoreUtils::FindFirstObjectOfType<CoreMono>(true, false);
+    return instance.Get();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What differs between one deployment of the game and another: the server base addresses on creation and their
+// common fallback, the store link, the support mail address, request time-outs and the product-table address.
+// Read from a JSON file of the assets (or the one the command line names). Nothing is built in: an empty base
+// address keeps the online requests off.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/net/HttpClient.h"
+
+struct DeploymentSettings {
+    // Under the asset folder.
+    static constexpr std::string_view DEFAULT_RESOURCE = "config/deployment";
+
+    // Base of every request to the game server, ending with "/".
+    std::string serverNameURL;
+    // Base of the server-time request on the reserve server.
+    std::string timeServerUrlReserve;
+    // What both base addresses become when an applied remote configuration lacks them.
+    std::string fallbackURL;
+    // The store page of the Amazon build.
+    std::string amazonAppstoreUrl;
+    std::string supportEmail;
+    // The product table to download.
+    std::string orderFileUrl;
+    std::chrono::milliseconds connectTimeout{10'000};
+    std::chrono::milliseconds totalTimeout{30'000};
+
+    engine::HttpClientOptions RequestOptions() const { return {connectTimeout, totalTimeout}; }
+
+    // The settings in force: the last loaded or installed, else those of the default file on first use.
+    static const DeploymentSettings& Current();
+    // A file that is missing or not a JSON object leaves every setting at its default; a value of the wrong type
+    // or a time-out that is not a positive whole number keeps that setting's default. Each is logged.
+    static void Load(const std::filesystem::path& file);
+    static DeploymentSettings Parse(std::string_view json, std::string_view source);
+    static void Install(DeploymentSettings settings);
+    static std::filesystem::path DefaultFile();
+};

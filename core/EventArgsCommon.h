@@ -1,0 +1,5 @@
+#pragma once
+// The empty argument of the game's own events.
+struct EventArgsCommon {
+    static EventArgsCommon Construct() { return {}; }
+};

@@ -1,0 +1,70 @@
+#pragma once
+// Our remote-configuration service. A fetch reads a JSON document of settings (remote-config.json in the data folder,
+// or the file the command line names) and keeps a copy of the last values read, so that a later run without the
+// document still has them. The completion reports where the values came from and is raised on the main thread by
+// Poll, so readers never see values change in the middle of a frame.
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/object/Event.h"
+
+class RemoteConfigService {
+public:
+    static constexpr std::string_view DOCUMENT_FILE_NAME = "remote-config.json";
+    static constexpr std::string_view CACHE_FILE_NAME = "remote-config-cache.json";
+
+    // Built-in defaults (nothing loaded), the copy from an earlier run, or values read by this fetch.
+    enum class ConfigOrigin { Default, Cached, Remote };
+
+    struct ConfigResponse {
+        ConfigOrigin requestOrigin = ConfigOrigin::Default;
+    };
+    struct UserAttributes {
+        std::string deviceId;
+    };
+    struct AppAttributes {};
+
+    static RemoteConfigService& Instance();
+
+    // Another document instead of the one in the data folder; nullopt goes back to that one.
+    void UseDocument(std::optional<std::filesystem::path> file) { documentOverride_ = std::move(file); }
+    void SetCustomUserID(std::string userId) { customUserId_ = std::move(userId); }
+    const std::string& CustomUserId() const { return customUserId_; }
+
+    // Reads the document, or the kept copy when there is no readable document; FetchCompleted follows at the next
+    // Poll. A document that is not a JSON object is logged and counts as none. Throws when the data folder or an
+    // existing file cannot be read.
+    void FetchConfigs(const UserAttributes& userAttributes, const AppAttributes& appAttributes);
+    // Raises FetchCompleted for a finished fetch, once; the values of a cached or fresh fetch become the current
+    // configuration just before. Main thread.
+    void Poll();
+    engine::Event<const ConfigResponse&> FetchCompleted;
+
+    // Typed reads of the current configuration. An absent key gives the fallback; so does a value of another type,
+    // which is logged. Float keys accept whole numbers.
+    bool GetBool(std::string_view key, bool fallback) const;
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
+    float GetFloat(std::string_view key, float fallback) const;
+    std::string GetString(std::string_view key, std::string_view fallback) const;
+
+private:
+    struct Fetched {
+        ConfigOrigin origin;
+        nlohmann::json values;
+    };
+
+    std::filesystem::path DocumentPath() const;
+    Fetched Read() const;
+    // The value under the key when it passes `accepts`; nullptr when absent or (logged) of another type.
+    const nlohmann::json* Find(std::string_view key, std::string_view expected,
+                               bool (*accepts)(const nlohmann::json&)) const;
+
+    std::optional<std::filesystem::path> documentOverride_;
+    std::string customUserId_;
+    nlohmann::json config_ = nlohmann::json::object();
+    std::optional<Fetched> completed_;
+};

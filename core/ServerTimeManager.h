@@ -1,0 +1,86 @@
+#pragma once
+// The server's clock. Asks the makers' time service (first the game server, then a reserve server) for its date
+// and time, accepts an answer only when it came back within the allowed round trip, and from then on estimates the
+// server time as the accepted time plus the absolute device time that has passed since. Until it holds a time it
+// retries on its own, frame by frame.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/net/HttpOperation.h"
+#include "engine/routine/Behaviour.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DateTimeOffset.h"
+#include "engine/time/TimeSpan.h"
+
+class ServerTimeManager final : public engine::Behaviour {
+public:
+    static constexpr std::string_view DATETIME_SCRIPT = "datetime.php";
+    // The server part of the answer.
+    static constexpr std::string_view SERVER_DATETIME_FORMAT = "dd.MM.yyyy HH:mm:ss";
+
+    // Found on first use, inactive objects included, and kept until it is destroyed; nullptr when there is none.
+    static ServerTimeManager* Instance();
+
+    engine::DateTime ServerDateTime() const { return serverDateTime_; }
+    bool IsServerDateTimeInited() const { return isServerDateTimeInited_; }
+    bool IsMainRequestRunned() const { return main_.running; }
+    bool IsReserveRequestRunned() const { return reserve_.running; }
+
+    // The absolute device time since the accepted answer; a time-zone change does not move it.
+    engine::TimeSpan CalcSpentTime() const;
+    // Forgets the time and asks the game server anew (start, resume, new game, cloud restore).
+    void GetCurrentServerTime();
+    // Each starts its request unless one of its kind runs or a time is held.
+    void RunServerTimeRequestMain();
+    void RunServerTimeRequestReserve();
+    // Each gives its running request up and cancels it, so a late answer is never judged.
+    void StopMainRequest();
+    void StopReserveRequest();
+    void ResetIsInited();
+    // Judges an answer "<echoed request time>|<server time>" while no time is held.
+    void ParseDateTimeStr(std::string_view reply);
+
+    // The game server's base address (remote setting serverNameURL) followed by the script name.
+    static std::string BuildRequestUrlMain(std::string_view scriptName);
+    // The reserve time server's base address (remote setting timeServerUrlReserve) followed by the script name.
+    static std::string BuildRequestUrlReserve(std::string_view scriptName);
+
+    // Seconds.
+    double retryInterval = 60.0;
+    double responseInterval = 10.0;
+    double reserveRequestInterval = 5.0;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // One request to one server; the handles and flags of either kind live in one of these.
+    struct Request {
+        bool running = false;
+        double responseCounter = 0.0;
+        engine::RoutineHandle routine;
+        std::shared_ptr<engine::HttpOperation> operation;
+    };
+
+    engine::Routine MainRequest();
+    engine::Routine ReserveRequest();
+    // The request's time-out counter starts from zero with every new request.
+    void Start(Request& request, engine::Routine (ServerTimeManager::*routine)());
+    static std::shared_ptr<engine::HttpOperation> Send(Request& request, const std::string& url);
+    void GiveUp(Request& request);
+    static void EndRequest(Request& request);
+    // Adds the frame to the request's running time; true when that passed responseInterval (the request is then
+    // given up and its counter starts again).
+    bool CountResponseTime(Request& request, double frameSeconds);
+
+    engine::DateTime serverDateTime_ = engine::DateTime::MinValue();
+    engine::DateTimeOffset syncDateTime_ = engine::DateTimeOffset::MinValue();
+    bool isServerDateTimeInited_ = false;
+    double retryCounter_ = 0.0;
+    Request main_;
+    Request reserve_;
+};

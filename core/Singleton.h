@@ -1,0 +1,200 @@
+#pragma once
+// The game's one service locator, reached from everywhere through Instance(), and the enumerations, constants and
+// static helpers every subsystem shares: currencies, reward kinds, store platforms, time constants, numbers as text,
+// byte forms of numbers, the device time, hashing and look-ups of scene components.
+// The managers, catalogues and scene links it holds arrive with the subsystems that build them.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CoreUtils.h"
+#include "core/EnumDisplayTxt.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Bytes.h"
+#include "engine/time/DateTime.h"
+
+namespace engine {
+class Text;
+}
+class GameDataManager;
+
+class Singleton {
+public:
+    enum class Currency : std::int32_t { RUB = 0, Gold = 1, Rb = 2 };
+    enum class RewardType : std::int32_t { Xp = 1, Ag = 2, Au = 3 };
+    enum class TarvPlatform : std::int32_t { None = 0, Apple = 1, GooglePlay = 2, Amazon = 3, UDP = 4 };
+    enum class AppBranch : std::int32_t { Main = 0, Amazon = 1, UDP = 2 };
+
+    static constexpr std::string_view WORKSHOP_SCENE_NAME = "Workshop";
+    static constexpr double PRICE_AU_FACTOR = 10.0;
+    static constexpr double PROFIT_AU_FACTOR = 5.0;
+    static constexpr std::string_view IS_FIRST_RUN_PREFS_NAME = "IS_FIRST_RUN_PREFS_NAME";
+    // A line break inside the body of a mail link.
+    static constexpr std::string_view NEXT_LINE_EMAIL_BODY_SYM = "%0D%0A";
+    static constexpr std::string_view STRING_INT_FORMAT = "0";
+    static constexpr int SEC_IN_MIN = 60;
+    static constexpr int SEC_IN_HOUR = 3600;
+    static constexpr int SEC_IN_DAY = 86400;
+    static constexpr int SEC_IN_YEAR = 31536000;
+    static constexpr int HOUR_IN_DAY = 24;
+    static constexpr int ROUND_DEFAULT = 10;
+    static constexpr std::string_view TAB_NAME_ORDER_ALL = "TAB_NAME_ORDER_ALL";
+    static constexpr std::string_view TAB_NAME_ORDER_ACTIVE = "TAB_NAME_ORDER_ACTIVE";
+    static constexpr std::string_view TAB_NAME_WORKER_LIST = "TAB_NAME_WORKER_LIST";
+    static constexpr std::string_view TAB_NAME_ENGINEER_LIST = "TAB_NAME_ENGINEER_LIST";
+    static constexpr std::string_view TAB_NAME_REPAIRER_LIST = "TAB_NAME_REPAIRER_LIST";
+    static constexpr std::string_view TAB_NAME_ORDER_STOPLIST = "TAB_NAME_ORDER_STOPLIST";
+    static constexpr std::string_view DATETIME_FORMAT_1 = "dd-MM-yyyy HH:mm:ss";
+    static constexpr std::string_view DATETIME_FORMAT_2 = "dd-MM-yyyy HH:mm";
+    static constexpr std::string_view ANDROID_API_SUBSTR = Zorv::Core::CoreUtils::ANDROID_API_SUBSTR;
+    static constexpr std::size_t ANDROID_API_LVL_STR_LEN = Zorv::Core::CoreUtils::ANDROID_API_LVL_STR_LEN;
+    static constexpr std::string_view ANDROID_API_LVL_NOT_INITIALIZED_VALUE =
+        Zorv::Core::CoreUtils::ANDROID_API_LVL_NOT_INITIALIZED_VALUE;
+    // What the purchase service reports when it reports no store, as on the desktop.
+    static constexpr std::string_view IAP_STORE_NOT_SPECIFIED = "not specified";
+
+    static constexpr std::size_t EXP_LVL_COUNT = 49;
+
+    // RUB per Gold.
+    static inline float currencyRate = 100.0f;
+    // RUB per Gold for turning the RUB prices of quality levels and head employees into Gold.
+    static inline float currencyRateOrig = currencyRate * 10.0f;
+    // Gold per Rb.
+    static inline float currencyRateRbAu = 10.0f;
+    static inline AppBranch appBranch = AppBranch::Main;
+    // True while a new game is being set up.
+    static inline bool isStartNewGame = false;
+    // The level the match-3 game opens.
+    static inline std::int32_t match3OpenLevel = 0;
+
+    static Singleton& Instance();
+    // Nothing left to prepare: the start sequence calls it so that the locator exists from then on.
+    void Init() {}
+
+    // The experience that completes level n is at index n - 1; levels past the table use its last value.
+    std::array<std::int32_t, EXP_LVL_COUNT> expLvlValues{
+        26,       27,       28,       41,       233,      445,      1059,     1213,     4070,     8662,
+        9053,     9379,     9663,     9920,     20248,    20600,    20913,    31797,    32194,    43347,
+        65528,    87945,    110561,   229663,   300000,   500000,   800000,   1100000,  1500000,  2000000,
+        2500000,  3000000,  3500000,  4000000,  5000000,  6000000,  7000000,  8000000,  9000000,  10000000,
+        15000000, 20000000, 25000000, 30000000, 35000000, 40000000, 45000000, 50000000, 55000000};
+    // Whether the player may pan and zoom the main camera.
+    bool camIsMoveble = true;
+    // Whether the machines of the shown workshop animate; open windows switch it off.
+    bool animationEnabled = true;
+    // A request to switch the machine animations off even when animationEnabled already says so.
+    bool forceDisableAnimation = false;
+    // The saved game; empty until the start sequence creates or loads it.
+    std::shared_ptr<GameDataManager> gameDataManager;
+
+    bool IsGameDataManagerNotNull() const { return gameDataManager != nullptr; }
+    // Depth of scene positions computed from isometric coordinates.
+    const float DefaultZValue = 0.0f;
+
+    // True on the device's first start: a missing preference is stored as 1 on the first read.
+    static bool IsFirstRunGame();
+    static void SetIsFirstRunGame(bool value);
+
+    // Whole numbers as text with a leading "-" when negative; the float forms round halves to even. With
+    // amountDelimiter the digits are grouped by threes with the language's separator.
+    static std::string Int2Str(std::int32_t value, bool amountDelimiter);
+    static std::string Float2StrInt(float value, bool amountDelimiter);
+    static std::string Double2StrInt(double value, bool amountDelimiter);
+    static std::string Int2PercentStr(std::int32_t value);
+
+    // Little-endian bytes, IEEE forms for the floating ones. Reading no bytes gives 0.
+    static engine::Bytes Float2Byte(float value);
+    static float Byte2Float(engine::ByteView bytes);
+    static engine::Bytes Int2Byte(std::int32_t value);
+    static std::int32_t Byte2Int(engine::ByteView bytes);
+    static engine::Bytes Long2Byte(std::int64_t value);
+    static std::int64_t Byte2Long(engine::ByteView bytes);
+    static engine::Bytes Double2Byte(double value);
+    static double Byte2Double(engine::ByteView bytes);
+
+    // The device's local date and time; every in-game time stamp uses it.
+    static engine::DateTime CurrentDateTime();
+    // The server time estimate; meaningful only while ServerTimeManager::IsServerDateTimeInited, the smallest
+    // date-time without a time service.
+    static engine::DateTime CurrentServerTime();
+    // The same value, for the welcome-back bonus and its stamps.
+    static engine::DateTime WelcomeBonusDT() { return CurrentServerTime(); }
+    // The midnight that starts the day after the given date.
+    static engine::DateTime CalcMidNightDateTime(engine::DateTime dateTime);
+    static engine::DateTime BeginOfNextDay(engine::DateTime dateTime) { return CalcMidNightDateTime(dateTime); }
+    // Both on the same calendar day.
+    static bool CompareDayOfYear(engine::DateTime a, engine::DateTime b);
+
+    // The value, or 1 when it is 1 or less.
+    static std::int32_t CheckMoreZeroValueInt(std::int32_t value);
+    // exp, but no more than what completes the player's current level; exp as it is while there is no saved game.
+    static std::int32_t MaxExp(std::int32_t exp);
+    // The nearest multiple of m; exactly halfway goes to the even multiple.
+    static double RoundToIncrement(double x, double m);
+    static std::int32_t Bool2Int(bool value) { return value ? 1 : 0; }
+
+    // Eight hex digits red, green, blue, alpha after an optional "#" and then an optional "0x". Another length is
+    // logged; a shorter text, or one that is not hexadecimal, then throws std::invalid_argument.
+    static engine::Color ParseHexStringColor(std::string_view text);
+    // MD5 of the UTF-8 text as 32 lower-case hex digits.
+    static std::string GetMd5Hash(std::string_view text);
+    static void CopyToClipboard(const engine::Text& textComponent);
+    // "iOS" or "Android" on those phones; empty on the desktop.
+    static std::string GetPlatformName() { return {}; }
+    // Escaped for a URL: letters, digits and "-_.~" stay, every other byte is "%XX" (a blank is "%20").
+    static std::string MyEscapeURL(std::string_view text);
+    // The server's base address followed by the script name ("message.php"); "" while the base is unset or not an
+    // address requests may go to (logged once).
+    static std::string BuildRequestURL(std::string_view phpFileName);
+    // Opens the mail program on SupportEmailUrl(body).
+    static void SendSupportEmail(std::string_view body);
+    // A mail link to the support address of the deployment settings, its subject the translated "LBLY0286" and the
+    // platform name. The caller escapes the body, line breaks as NEXT_LINE_EMAIL_BODY_SYM.
+    static std::string SupportEmailUrl(std::string_view body);
+    // The digit at index 11 of the operating-system text (the major version in "Android OS 9 ..."); 0 when that
+    // text is 10 characters or fewer or the character is not a digit.
+    static std::int32_t GetAndroidVersion();
+    static std::string AndroidApiLvl() { return Zorv::Core::CoreUtils::AndroidApiLvl(); }
+    // The object's UI rectangle times its local scale per axis; zero when it has no rectangle.
+    static engine::Vector2 GetRectTrasformSize(const engine::GameObject& object);
+    // The last of the object and all its descendants (inactive ones too) that carries the tag; nullptr (logged)
+    // when none does.
+    static engine::GameObject* FindChildWithTag(engine::GameObject& object, std::string_view tag);
+
+    // The desktop build sells through no store.
+    static std::string GetIAPStore() { return std::string(IAP_STORE_NOT_SPECIFIED); }
+    static TarvPlatform Platform() { return TarvPlatform::None; }
+    // Only Android builds sell through Google Play or UDP.
+    static bool IsGooglePlayStoreSelected() { return false; }
+    static bool IsUDPStoreSelected() { return false; }
+
+    template <class T>
+    static T* FindFirstObjectOfType(bool excludePrefab, bool additionalCheck) {
+        return Zorv::Core::CoreUtils::FindFirstObjectOfType<T>(excludePrefab, additionalCheck);
+    }
+    // Every component of the type that passes the same test, in the engine's order.
+    template <class T>
+    static std::vector<T*> FindObjectsOfTypeAll(bool excludePrefab, bool additionalCheck);
+
+private:
+    Singleton() = default;
+};
+
+inline constexpr std::array<EnumEntry<Singleton::Currency>, 3> CurrencyEntries{{
+    {Singleton::Currency::RUB, "RUB", EnumDisplayTxt("LBLW0011")},
+    {Singleton::Currency::Gold, "Gold", EnumDisplayTxt("LBLW0010")},
+    {Singleton::Currency::Rb, "Rb", EnumDisplayTxt("LBLW0411")},
+}};
+constexpr const auto& EnumEntries(Singleton::Currency) { return CurrencyEntries; }
+
+template <class T>
+std::vector<T*> Singleton::FindObjectsOfTypeAll(bool /*excludePrefab*/, bool additionalCheck) {
+    std::vector<T*> found = engine::FindObjectsOfTypeAll<T>();
+    if (additionalCheck) std::erase_if(found, [](const T* item) { return !item->GetGameObject().IsInLoadedScene(); });
+    return found;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A world with the fake game server and a real HTTP client with short time-outs installed as the transport, and a
+// data folder of its own.
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "engine/net/HttpClient.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/prefs/DataFolder.h"
+#include "tests/core/CoreWorldTest.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/FakeScripts.h"
+#include "tests/support/PumpHttp.h"
+
+namespace core::testing {
+
+class OnlineTest : public CoreWorldTest {
+protected:
+    OnlineTest() {
+        engine::HttpTransport::Install(client);
+        engine::DataFolder::Override(dataFolder.Path());
+    }
+    void TearDown() override {
+        CoreWorldTest::TearDown();
+        engine::HttpTransport::Install(nullptr);
+        engine::DataFolder::Override({});
+    }
+
+    // Frames of no length until the condition holds, the network being given its time between them.
+    bool FramesUntil(const std::function<bool()>& done) {
+        return joinery::testing::PumpUntil(*client, done, [this] { Step(0.0f); });
+    }
+
+    // Generous, so that only a test that means to hit the time-out does; such a test installs a client of its own.
+    std::shared_ptr<engine::HttpClient> client = std::make_shared<engine::HttpClient>(engine::HttpClientOptions{
+        .connectTimeout = std::chrono::milliseconds(5000), .totalTimeout = std::chrono::milliseconds(5000)});
+    joinery::testing::FakeGameServer server;
+    engine::TempFolder dataFolder;
+};
+
+}  // namespace core::testing
