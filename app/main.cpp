@@ -14,6 +14,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/demo/UiDemo.h"
 #include "core/AssetFolder.h"
+#include "core/DebugQuor.h"
 #include "core/DeploymentSettings.h"
 #include "core/RemoteConfigService.h"
 #include "engine/app/Application.h"
@@ -52,8 +53,9 @@ void OpenPreferences(const engine::LaunchOptions& options) {
     }
 }
 
-// The game's files, its deployment and remote settings, and the request time-outs of the deployment.
+// The game's log file, its files, its deployment and remote settings, and the request time-outs of the deployment.
 void ConfigureGame(const engine::LaunchOptions& options, const std::filesystem::path& assets) {
+    DebugQuor::UseDefaultSink();
     AssetFolder::Override(assets);
     DeploymentSettings::Load(options.deployment.value_or(DeploymentSettings::DefaultFile()));
     RemoteConfigService::Instance().UseDocument(options.remoteConfig);

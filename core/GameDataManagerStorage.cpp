@@ -89,7 +89,7 @@ void GameDataManager::ValidateSaveData(const std::string& oldPath) {
 }
 
 void GameDataManager::CopySavedData2NewFolder(const std::string& oldPath, const std::string& newPath) const {
-    const std::string name = "/" + FileName();
+    const std::string name = fmt::format("/{0}", FileName());
     CopyDataFile(oldPath + name, newPath + name, fmt::format("{0}/{1}", oldPath, MOVE_BKP_FOLDER_NAME));
     CopyDataFile(fmt::format("{0}/{1}{2}", oldPath, BKP_FOLDER_NAME, name),
                  fmt::format("{0}/{1}{2}", newPath, BKP_FOLDER_NAME, name), {});

@@ -26,7 +26,7 @@ SDL_Texture* SpriteTextures::Get(std::string_view name, SpriteShading shading) {
 }
 
 TexturePtr SpriteTextures::Make(std::string_view name, SpriteShading shading) {
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    const std::string quoted = std::string("\"").append(name).append("\"");
     std::optional<Image> image = source_ ? source_->Find(name) : std::nullopt;
     if (!image) {
         Log::Warning("Sprites: no sprite " + quoted);

@@ -131,7 +131,7 @@ private:
                 FailAtNextObject("does not start with the index of a listed class");
             const StoredClass& stored = classes_[entry[0].get<std::size_t>()];
             if (entry.size() != stored.fields.size() + 1)
-                FailAtNextObject("(" + std::string(stored.info->Name()) + ") has " + std::to_string(entry.size() - 1) +
+                FailAtNextObject(std::string("(").append(stored.info->Name()) + ") has " + std::to_string(entry.size() - 1) +
                                  " values for " + std::to_string(stored.fields.size()) + " fields");
             bytes += stored.info->Size();
             if (bytes > options_.limits.maxObjectBytes) throw SerialError("the data's objects exceed the size limit");

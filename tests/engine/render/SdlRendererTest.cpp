@@ -12,6 +12,7 @@
 #include "engine/log/CapturingSink.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlHandles.h"
+#include "tests/engine/render/TestSprites.h"
 
 namespace engine {
 namespace {
@@ -20,24 +21,6 @@ constexpr Color Background{0.1f, 0.1f, 0.1f, 1};
 constexpr Pixel BackgroundPixel{26, 26, 26, 255};
 constexpr Color Red{1, 0, 0, 1};
 constexpr Pixel RedPixel{255, 0, 0, 255};
-
-class MapSprites final : public SpriteSource {
-public:
-    std::optional<Image> Find(std::string_view name) override {
-        ++lookups;
-        const auto found = images.find(std::string(name));
-        if (found == images.end()) return std::nullopt;
-        return found->second;
-    }
-    std::map<std::string, Image> images;
-    int lookups = 0;
-};
-
-Image Solid(PixelSize size, Pixel p) {
-    Image image{size, {}};
-    for (int i = 0; i < size.width * size.height; ++i) image.rgba.insert(image.rgba.end(), {p.r, p.g, p.b, p.a});
-    return image;
-}
 
 // A software renderer drawing into a surface: no window, no display.
 class SdlRendererTest : public ::testing::Test {

@@ -6,27 +6,10 @@
 
 #include "engine/render/RecordingRenderer.h"
 #include "engine/render/SoftwareTarget.h"
+#include "tests/engine/render/TestSprites.h"
 
 namespace engine {
 namespace {
-
-class MapSprites final : public SpriteSource {
-public:
-    std::optional<Image> Find(std::string_view name) override {
-        ++lookups;
-        const auto found = images.find(std::string(name));
-        if (found == images.end()) return std::nullopt;
-        return found->second;
-    }
-    std::map<std::string, Image> images;
-    int lookups = 0;
-};
-
-Image Solid(PixelSize size, Pixel p) {
-    Image image{size, {}};
-    for (int i = 0; i < size.width * size.height; ++i) image.rgba.insert(image.rgba.end(), {p.r, p.g, p.b, p.a});
-    return image;
-}
 
 // The lower-left half of the square {x, y, side, side}, mapped onto the same half of the sprite.
 std::array<SpriteVertex, 3> LowerLeftHalf(float x, float y, float side) {

@@ -44,9 +44,8 @@ Json Ref(int number) { return {{"ref", number}}; }
 Bytes Encode(const Json& value) { return Json::to_cbor(value); }
 
 Bytes Repeated(std::size_t count, std::uint8_t byte, Bytes tail = {}) {
-    Bytes bytes(count, byte);
-    bytes.insert(bytes.end(), tail.begin(), tail.end());
-    return bytes;
+    tail.insert(tail.begin(), count, byte);
+    return tail;
 }
 
 class CorruptDataTest : public ::testing::Test {
