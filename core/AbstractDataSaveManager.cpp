@@ -69,7 +69,12 @@ std::string AbstractDataSaveManager::FolderDubleBkp() const {
 std::string AbstractDataSaveManager::FullDataFileNameDubleBkp() const { return FolderDubleBkp() + "/" + FileName(); }
 
 engine::Bytes AbstractDataSaveManager::Serialize() const {
-    return engine::serial::Write(ConstructBinaryFormatter(), *this);
+    engine::Bytes bytes = engine::serial::Write(ConstructBinaryFormatter(), *this);
+    // A copy that the next start would refuse (past the reader's limits) must not replace one it can read.
+    engine::serial::ReadOptions readBack;
+    readBack.runHooks = false;
+    engine::serial::Read(ConstructBinaryFormatter(), bytes, readBack);
+    return bytes;
 }
 
 void AbstractDataSaveManager::Save() { WriteMirroredFile(FullDataFileName()); }

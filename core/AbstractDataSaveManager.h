@@ -64,6 +64,7 @@ public:
     static constexpr auto Fields = engine::serial::Table<AbstractDataSaveManager>("AbstractDataSaveManager");
 
 protected:
+    // The serialised state. Throws SerialError when it would not read back, so that no copy is replaced by it.
     engine::Bytes Serialize() const;
     // Writes the serialised state to `file` with the mirror emptied around the write and set from it after.
     void WriteMirroredFile(const std::string& file) const;

@@ -8,6 +8,7 @@
 
 #include "core/DebugQuor.h"
 #include "core/ServerTimeManager.h"
+#include "core/SettingManager.h"
 #include "core/Singleton.h"
 #include "personnel/HRManager.h"
 
@@ -50,7 +51,7 @@ void GameDataManager::OnDeserialized() {
     const engine::DateTime now = Singleton::CurrentDateTime();
     if (currentVersion <= 0) {
         // Also, with their records: a new specOfferManager with the id "1", everyDayRewardState, iapLog and a
-        // missing factoryStatsManager; and the setting GetFreeCoinsWasShown = true.
+        // missing factoryStatsManager.
         feedbackLater = engine::DateTime::MinValue();
         lastPlayerNameChangeRequest = engine::DateTime::MinValue();
         lastGetPlayerRatingValuesRequest = engine::DateTime::MinValue();
@@ -65,6 +66,8 @@ void GameDataManager::OnDeserialized() {
         repairButtonInfoShown = false;
         fullDegradationMachineInfoShown = false;
         wsTileListIsClear = false;
+        // Players of these saves have seen the free-coins offer already.
+        SettingManager::Instance().SetGetFreeCoinsWasShown(true);
     }
     if (currentVersion <= VERSION_1) {
         isPremiumRepairServiceActive = true;

@@ -68,8 +68,8 @@ bool GameDataManager::LoadDataFromPrefs() {
 }
 
 void GameDataManager::ValidateSaveData(const std::string& oldPath) {
+    const std::string newPath = PlatformPersistentDataPath();
     try {
-        const std::string newPath = PlatformPersistentDataPath();
         const std::string nativePath = GetPathNative();
         SaveDirectoryChoice::Facts facts;
         facts.newExists = SaveFile::FolderExists(newPath);
@@ -82,7 +82,12 @@ void GameDataManager::ValidateSaveData(const std::string& oldPath) {
         if (choice.store) SettingManager::SetApplDataPath(persistentDataPath);
         if (!choice.code.empty()) SendPathError(oldPath, newPath, choice.message, choice.code);
     } catch (const std::exception& error) {
-        persistentDataPath.clear();
+        // A move that stopped before the main file arrived leaves the save in the old directory; the platform's
+        // would start a new game there and bury the old save under it at the next move.
+        const bool mainLeftBehind =
+            !oldPath.empty() && SaveFile::Exists(oldPath + "/" + FileName()) &&
+            !SaveFile::Exists(newPath + "/" + FileName());
+        persistentDataPath = mainLeftBehind ? oldPath : std::string();
         DebugQuor::LogError(fmt::format("GameDataManager.ValidateSaveData() {0}", error.what()));
         SendPathError(oldPath, "Неизвестно", fmt::format("Ошибка проверки пути {0}", error.what()), "_K11_");
     }
@@ -146,9 +151,15 @@ void GameDataManager::LoadFromFiles(const std::string& oldPath) {
     }
     RestoreSaveFromNativeBkp();
     if (!SaveFile::Exists(mainFile)) {
-        if (!Singleton::IsFirstRunGame() && !Singleton::isStartNewGame)
+        const bool saveExpected = !Singleton::IsFirstRunGame() && !Singleton::isStartNewGame;
+        if (saveExpected)
             SendPathError(oldPath, FileName(), "Игра запущена не в первый раз, но файл сохранялки не найден.",
                           "_K12_");
+        // Copies that could not take the main file's place are read where they are: the load's own backup and the
+        // first save would otherwise bury them under a new game.
+        std::vector<std::string> unreadable;
+        if (LoadCopy(bkpFile, unreadable) || !saveExpected) return;
+        if (!LoadCopy(NativeBkpFileName(), unreadable)) LoadCopy(FullDataFileNameDubleBkp(), unreadable);
         return;
     }
 

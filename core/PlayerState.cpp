@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "core/DebugQuor.h"
+#include "core/DurationExtensions.h"
 #include "core/GameDataManager.h"
+#include "core/SettingManager.h"
 
 namespace {
 
@@ -69,24 +71,15 @@ void LogUnknownCurrency(Singleton::Currency currency) {
     DebugQuor::LogError(fmt::format("Неизвестная валюта {0}", static_cast<std::int32_t>(currency)));
 }
 
-std::string_view CurrencyName(Singleton::Currency currency) {
-    switch (currency) {
-        case Singleton::Currency::RUB: return "RUB";
-        case Singleton::Currency::Gold: return "Gold";
-        case Singleton::Currency::Rb: return "Rb";
-    }
-    return "?";
-}
-
 void ReportRefusedTrans(std::string_view transId, Singleton::Currency currency, double difference,
                         std::int32_t expValue, bool isDebt) {
-    // The currency's translated name (DurationExtensions::ToDescription) and the leaderboard id
-    // (SettingManager::RatingGuid) take their places here once localisation and the settings exist; the text then
-    // also goes to the server (ServerApi::SendErrorMessage with SERVER_METHOD_NAME_TRANS_ERROR and transId).
+    // With the server API the text also goes to ServerApi::SendErrorMessage with SERVER_METHOD_NAME_TRANS_ERROR
+    // and transId as the error code.
     try {
         const std::string message =
             fmt::format("_currency = {0}, _difference = {1}, _expValue = {2}, _isDebt = {3}, ratingGuid = {4}",
-                        CurrencyName(currency), difference, expValue, isDebt, "");
+                        DurationExtensions::ToDescription(currency), difference, expValue, isDebt,
+                        SettingManager::RatingGuid());
         DebugQuor::LogError(
             fmt::format("{0} {1}: {2}", PlayerState::SERVER_METHOD_NAME_TRANS_ERROR, transId, message));
     } catch (const std::exception&) {

@@ -1,13 +1,12 @@
 #include "engine/app/Application.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/app/AppLifecycle.h"
 #include "engine/app/Input.h"
 #include "engine/app/SceneInputRouter.h"
 #include "engine/app/UiInput.h"
-#include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Drawable.h"
 #include "engine/routine/World.h"
@@ -23,13 +22,7 @@ namespace {
 
 template <class Work>
 void Guarded(const char* what, Work work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        Log::Error(std::string("Frame: ") + what + " threw: " + error.what());
-    } catch (...) {
-        Log::Error(std::string("Frame: ") + what + " threw");
-    }
+    RunGuarded(work, [what] { return std::string("Frame: ") + what; });
 }
 
 // Platforms repeat themselves (a restore after un-maximising reads as a resume): only changes are news.

@@ -13,12 +13,6 @@ SilentAudio& Unbound() {
 
 }  // namespace
 
-Audio::Binding::Binding(Binding&& other) noexcept : previous_(other.previous_) { other.owns_ = false; }
-
-Audio::Binding::~Binding() {
-    if (owns_) Set(previous_);
-}
-
 Audio::Binding Audio::Use(AudioDevice& device) {
     Binding binding(bound_);
     Set(&device);

@@ -1,10 +1,9 @@
 #include "engine/object/Lifecycle.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
-#include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/object/SceneTable.h"
@@ -20,13 +19,8 @@ void CollectTree(GameObject& object, std::vector<Handle<Component>>& found) {
 }  // namespace
 
 void Lifecycle::Invoke(Component& component, void (Component::*hook)(), const char* hookName) {
-    try {
-        (component.*hook)();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(hookName) + " of '" + component.GetGameObject().Name() + "' threw: " + error.what());
-    } catch (...) {
-        Log::Error(std::string(hookName) + " of '" + component.GetGameObject().Name() + "' threw");
-    }
+    RunGuarded([&] { (component.*hook)(); },
+               [&] { return std::string(hookName) + " of '" + component.GetGameObject().Name() + "'"; });
 }
 
 void Lifecycle::Refresh(Component& component) {

@@ -21,7 +21,6 @@ public:
     void Store(const PreferenceMap& values) const;
 
     const std::filesystem::path& MainPath() const { return main_; }
-    const std::filesystem::path& BackupPath() const { return backup_; }
 
 private:
     std::filesystem::path main_;

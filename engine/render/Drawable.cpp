@@ -1,10 +1,9 @@
 #include "engine/render/Drawable.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/object/ObjectFind.h"
 
 namespace engine {
@@ -13,13 +12,7 @@ namespace {
 std::uint64_t nextCreation = 0;
 
 void DrawGuarded(Drawable& drawable, Renderer& renderer) {
-    try {
-        drawable.Draw(renderer);
-    } catch (const std::exception& error) {
-        Log::Error("Draw of '" + drawable.GetGameObject().Name() + "' threw: " + error.what());
-    } catch (...) {
-        Log::Error("Draw of '" + drawable.GetGameObject().Name() + "' threw");
-    }
+    RunGuarded([&] { drawable.Draw(renderer); }, [&] { return "Draw of '" + drawable.GetGameObject().Name() + "'"; });
 }
 
 }  // namespace

@@ -16,12 +16,6 @@ FontMetrics& Unbound() {
 
 }  // namespace
 
-TextMetrics::Binding::Binding(Binding&& other) noexcept : previous_(other.previous_) { other.owns_ = false; }
-
-TextMetrics::Binding::~Binding() {
-    if (owns_) Set(previous_);
-}
-
 TextMetrics::Binding TextMetrics::Use(FontMetrics& metrics) {
     Binding binding(bound_);
     Set(&metrics);

@@ -4,6 +4,7 @@
 // something is bound, texts measure as the recording renderer does, which keeps headless runs deterministic.
 #include <cstdint>
 
+#include "engine/object/ScopedBinding.h"
 #include "engine/text/FontMetrics.h"
 
 namespace engine {
@@ -11,19 +12,7 @@ namespace engine {
 class TextMetrics {
 public:
     // Keeps its metrics in force while it lives; bindings end in the reverse order they were made.
-    class Binding {
-    public:
-        Binding(Binding&& other) noexcept;
-        Binding& operator=(Binding&&) = delete;
-        ~Binding();
-
-    private:
-        friend class TextMetrics;
-        explicit Binding(FontMetrics* previous) : previous_(previous) {}
-
-        FontMetrics* previous_;
-        bool owns_ = true;
-    };
+    using Binding = ScopedBinding<TextMetrics, FontMetrics>;
 
     // The metrics must outlive the binding.
     [[nodiscard]] static Binding Use(FontMetrics& metrics);
@@ -32,6 +21,7 @@ public:
     static std::uint64_t Serial() { return serial_; }
 
 private:
+    friend Binding;
     static void Set(FontMetrics* metrics);
 
     static inline FontMetrics* bound_ = nullptr;

@@ -1,10 +1,9 @@
 #include "engine/tween/TweenScheduler.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
-#include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -13,15 +12,7 @@ namespace {
 
 template <class Work>
 bool Guarded(const char* what, Work work) {
-    try {
-        work();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error(std::string("Tween: ") + what + " threw: " + error.what());
-    } catch (...) {
-        Log::Error(std::string("Tween: ") + what + " threw");
-    }
-    return false;
+    return RunGuarded(work, [what] { return std::string("Tween: ") + what; });
 }
 
 }  // namespace

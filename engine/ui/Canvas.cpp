@@ -17,12 +17,6 @@ Canvas* Canvas::ParentCanvas() const {
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
 
-Canvas* Canvas::RootCanvas() {
-    Canvas* canvas = this;
-    while (Canvas* parent = canvas->ParentCanvas()) canvas = parent;
-    return canvas;
-}
-
 Canvas& Canvas::SortingCanvas() {
     Canvas* canvas = this;
     while (!canvas->overrideSorting_) {

@@ -28,7 +28,6 @@ public:
 
     // No canvas above it.
     bool IsRootCanvas() const;
-    Canvas* RootCanvas();
     // The canvas that this one draws with: itself when root or overriding sorting, else its parent's.
     Canvas& SortingCanvas();
     // The order that decides which canvas is on top: the sorting canvas's sorting order.

@@ -121,32 +121,31 @@ void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, anchorMax_
 
 void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(anchorMin_, anchor); }
 
-void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
-    if (anchorMin == anchorMin_ && anchorMax == anchorMax_) return;
+template <class Change>
+void RectTransform::Reshape(Change change) {
     const engine::Rect parent = ParentFrame();
     AdoptTransformPosition(parent);
-    anchorMin_ = anchorMin;
-    anchorMax_ = anchorMax;
+    change();
     PlaceIn(parent);
     NotifyChanged(true);
+}
+
+void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
+    if (anchorMin == anchorMin_ && anchorMax == anchorMax_) return;
+    Reshape([&] {
+        anchorMin_ = anchorMin;
+        anchorMax_ = anchorMax;
+    });
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
     if (pivot == pivot_) return;
-    const engine::Rect parent = ParentFrame();
-    AdoptTransformPosition(parent);
-    pivot_ = pivot;
-    PlaceIn(parent);
-    NotifyChanged(true);
+    Reshape([&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
     if (sizeDelta == sizeDelta_) return;
-    const engine::Rect parent = ParentFrame();
-    AdoptTransformPosition(parent);
-    sizeDelta_ = sizeDelta;
-    PlaceIn(parent);
-    NotifyChanged(true);
+    Reshape([&] { sizeDelta_ = sizeDelta; });
 }
 
 Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Times(sizeDelta_, pivot_); }

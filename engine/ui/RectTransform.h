@@ -98,6 +98,9 @@ private:
     void AdoptTransformPosition(const engine::Rect& parent) const;
     // Writes the pivot position inside this parent rectangle to the Transform; returns it.
     Vector3 PlaceIn(const engine::Rect& parent) const;
+    // Applies a change of anchors, pivot or size, keeping the anchored position; the size counts as changed.
+    template <class Change>
+    void Reshape(Change change);
     void SetSizeAndPosition(Vector2 sizeDelta, Vector2 position);
     void NotifyChanged(bool sizeChanged);
     // Brings the cache up to date when any rectangle's size or the hierarchy changed since it was filled.

@@ -3,26 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Axis.h"
+
 namespace engine {
 namespace {
 
 constexpr float Tolerance = 0.001f;
-
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float& Ref(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
 ScrollBounds ScrollMath::PadToView(const ScrollBounds& content, const ScrollBounds& view, Vector2 contentPivot) {
     ScrollBounds padded = content;
     for (int axis = 0; axis < 2; ++axis) {
-        const float excess = Get(view.Size(), axis) - Get(content.Size(), axis);
+        const float excess = Along(view.Size(), axis) - Along(content.Size(), axis);
         if (excess <= 0.0f) continue;
-        const float centre = (Get(content.min, axis) + Get(content.max, axis)) * 0.5f -
-                             excess * (Get(contentPivot, axis) - 0.5f);
-        const float half = Get(view.Size(), axis) * 0.5f;
-        Ref(padded.min, axis) = centre - half;
-        Ref(padded.max, axis) = centre + half;
+        const float centre = (Along(content.min, axis) + Along(content.max, axis)) * 0.5f -
+                             excess * (Along(contentPivot, axis) - 0.5f);
+        const float half = Along(view.Size(), axis) * 0.5f;
+        Along(padded.min, axis) = centre - half;
+        Along(padded.max, axis) = centre + half;
     }
     return padded;
 }
@@ -33,26 +32,26 @@ Vector2 ScrollMath::Overshoot(const ScrollBounds& content, const ScrollBounds& v
     const bool scrolls[2] = {horizontal, vertical};
     for (int axis = 0; axis < 2; ++axis) {
         if (!scrolls[axis]) continue;
-        const float minOffset = Get(view.min, axis) - (Get(content.min, axis) + Get(delta, axis));
-        const float maxOffset = Get(view.max, axis) - (Get(content.max, axis) + Get(delta, axis));
+        const float minOffset = Along(view.min, axis) - (Along(content.min, axis) + Along(delta, axis));
+        const float maxOffset = Along(view.max, axis) - (Along(content.max, axis) + Along(delta, axis));
         if (minOffset < -Tolerance)
-            Ref(offset, axis) = minOffset;
+            Along(offset, axis) = minOffset;
         else if (maxOffset > Tolerance)
-            Ref(offset, axis) = maxOffset;
+            Along(offset, axis) = maxOffset;
     }
     return offset;
 }
 
 float ScrollMath::NormalizedPosition(const ScrollBounds& content, const ScrollBounds& view, int axis) {
-    const float hidden = Get(content.Size(), axis) - Get(view.Size(), axis);
-    if (hidden <= Tolerance) return Get(view.min, axis) > Get(content.min, axis) ? 1.0f : 0.0f;
-    return (Get(view.min, axis) - Get(content.min, axis)) / hidden;
+    const float hidden = Along(content.Size(), axis) - Along(view.Size(), axis);
+    if (hidden <= Tolerance) return Along(view.min, axis) > Along(content.min, axis) ? 1.0f : 0.0f;
+    return (Along(view.min, axis) - Along(content.min, axis)) / hidden;
 }
 
 float ScrollMath::MoveToNormalized(const ScrollBounds& content, const ScrollBounds& view, int axis, float value) {
-    const float hidden = Get(content.Size(), axis) - Get(view.Size(), axis);
-    const float targetMin = Get(view.min, axis) - value * hidden;
-    return targetMin - Get(content.min, axis);
+    const float hidden = Along(content.Size(), axis) - Along(view.Size(), axis);
+    const float targetMin = Along(view.min, axis) - value * hidden;
+    return targetMin - Along(content.min, axis);
 }
 
 float ScrollMath::RubberDelta(float overStretching, float viewSize) {

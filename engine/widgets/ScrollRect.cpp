@@ -5,15 +5,13 @@
 #include <limits>
 
 #include "engine/time/Time.h"
+#include "engine/ui/Axis.h"
 #include "engine/ui/UiAffine.h"
 
 namespace engine {
 namespace {
 
 constexpr float NeedsScrollingMargin = 0.01f;
-
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float& Ref(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
@@ -87,8 +85,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     position = position + offset;
     if (movementType_ == MovementType::Elastic) {
         for (int axis = 0; axis < 2; ++axis)
-            if (Get(offset, axis) != 0.0f)
-                Ref(position, axis) -= ScrollMath::RubberDelta(Get(offset, axis), Get(frame->view.Size(), axis));
+            if (Along(offset, axis) != 0.0f)
+                Along(position, axis) -= ScrollMath::RubberDelta(Along(offset, axis), Along(frame->view.Size(), axis));
     }
     SetContentPosition(position);
 }
@@ -156,17 +154,17 @@ void ScrollRect::Glide(const Frame& frame, float deltaTime) {
     if (dragging_ || (offset == Vector2{} && velocity_ == Vector2{})) return;
     Vector2 position = content.AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
-        float& speed = Ref(velocity_, axis);
-        if (movementType_ == MovementType::Elastic && Get(offset, axis) != 0.0f) {
+        float& speed = Along(velocity_, axis);
+        if (movementType_ == MovementType::Elastic && Along(offset, axis) != 0.0f) {
             const float smoothTime = elasticity_ * (scrolling_ ? 3.0f : 1.0f);
-            float& coordinate = Ref(position, axis);
-            coordinate = ScrollMath::SmoothDamp(coordinate, coordinate + Get(offset, axis), speed, smoothTime,
+            float& coordinate = Along(position, axis);
+            coordinate = ScrollMath::SmoothDamp(coordinate, coordinate + Along(offset, axis), speed, smoothTime,
                                                 deltaTime);
             if (std::abs(speed) < 1.0f) speed = 0.0f;
         } else if (inertia_) {
             speed *= std::pow(decelerationRate_, deltaTime);
             if (std::abs(speed) < 1.0f) speed = 0.0f;
-            Ref(position, axis) += speed * deltaTime;
+            Along(position, axis) += speed * deltaTime;
         } else {
             speed = 0.0f;
         }
@@ -229,8 +227,8 @@ void ScrollRect::SetNormalized(int axis, float position) {
     const float move = ScrollMath::MoveToNormalized(frame->content, frame->view, axis, position);
     if (std::abs(move) <= 0.01f) return;
     Vector2 anchored = content->AnchoredPosition();
-    Ref(anchored, axis) += move;
-    Ref(velocity_, axis) = 0.0f;
+    Along(anchored, axis) += move;
+    Along(velocity_, axis) = 0.0f;
     content->SetAnchoredPosition(anchored);
     Sync();
 }
@@ -250,9 +248,9 @@ void ScrollRect::UpdateScrollbars(const Frame& frame) {
     for (int axis = 0; axis < 2; ++axis) {
         Scrollbar* bar = bars_[axis].bar.Get();
         if (!bar) continue;
-        const float contentSize = Get(frame.content.Size(), axis);
-        const float viewSize = Get(frame.view.Size(), axis);
-        bar->SetSize(contentSize > 0.0f ? std::clamp((viewSize - std::abs(Get(offset, axis))) / contentSize, 0.0f, 1.0f)
+        const float contentSize = Along(frame.content.Size(), axis);
+        const float viewSize = Along(frame.view.Size(), axis);
+        bar->SetSize(contentSize > 0.0f ? std::clamp((viewSize - std::abs(Along(offset, axis))) / contentSize, 0.0f, 1.0f)
                                         : 1.0f);
         bar->SetValueWithoutNotify(ScrollMath::NormalizedPosition(frame.content, frame.view, axis));
     }
@@ -263,7 +261,7 @@ void ScrollRect::UpdateScrollbarVisibility(const Frame& frame) {
     Vector2 shrink;  // x: room for the vertical bar, y: for the horizontal one
     bool expands = false;
     for (int axis = 0; axis < 2; ++axis) {
-        needed[axis] = Get(frame.content.Size(), axis) > Get(frame.view.Size(), axis) + NeedsScrollingMargin;
+        needed[axis] = Along(frame.content.Size(), axis) > Along(frame.view.Size(), axis) + NeedsScrollingMargin;
         Scrollbar* bar = bars_[axis].bar.Get();
         if (!bar || bars_[axis].visibility == ScrollbarVisibility::Permanent) continue;
         if (bar->GetGameObject().ActiveSelf() != needed[axis]) bar->GetGameObject().SetActive(needed[axis]);
@@ -271,8 +269,8 @@ void ScrollRect::UpdateScrollbarVisibility(const Frame& frame) {
         expands = true;
         const int across = 1 - axis;
         if (needed[axis])
-            Ref(shrink, across) =
-                Get(RectTransform::Require(bar->GetGameObject()).Size(), across) + bars_[axis].spacing;
+            Along(shrink, across) =
+                Along(RectTransform::Require(bar->GetGameObject()).Size(), across) + bars_[axis].spacing;
     }
     RectTransform* viewport = viewport_.Get();
     if (!expands || !viewport) return;

@@ -9,6 +9,7 @@
 #include "core/GameDataFromStr.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Deflate.h"
+#include "engine/serial/ReadLimits.h"
 #include "tests/core/SaveFolderTest.h"
 
 namespace core::testing {
@@ -71,8 +72,9 @@ TEST_F(CloudSaveStringTest, MalformedStringsRaiseAndLeaveTheLiveStateAlone) {
     const std::string noDelimiter = std::string(GameDataManager::SAVED_INCLUDE_MATCH3_PREFIX) + save;
     const std::string notADeflateStream = engine::Base64::Encode(engine::ToBytes("plain bytes"));
     const std::string notAState = engine::Base64::Encode(DataCompressor::ZipByte2Byte(engine::ToBytes("plain")));
+    const std::string truncated = Cloud(save.substr(0, save.size() / 8 * 4), "");
 
-    for (const std::string& text : {noDelimiter, std::string("%%%%"), notADeflateStream, notAState})
+    for (const std::string& text : {noDelimiter, std::string("%%%%"), notADeflateStream, notAState, truncated})
         EXPECT_THROW(GameDataManager::ResotreFromStr(text, true), std::exception) << text;
     EXPECT_EQ(gameData->doneOrderCounter, 3);
     EXPECT_EQ(Singleton::Instance().gameDataManager, gameData);
@@ -83,6 +85,13 @@ TEST_F(CloudSaveStringTest, AStringThatInflatesPastTheLimitIsRefused) {
     const std::string bomb = engine::Base64::Encode(DataCompressor::ZipByte2Byte(zeros));
 
     EXPECT_THROW(GameDataManager::ResotreFromStr(bomb, true), engine::DeflateError);
+}
+
+TEST_F(CloudSaveStringTest, AStateThatWouldNotReadBackGivesNoSaveText) {
+    gameData->trafficSourceURL.assign(engine::serial::ReadLimits{}.maxStringLength + 1, 'x');
+
+    EXPECT_EQ(gameData->GetSaveString(true), "");
+    EXPECT_TRUE(log.Contains("AbstractDataSaveManager.GetSaveString()"));
 }
 
 TEST(DataCompressorTest, ARoundTripGivesTheInputBackForEmptyAndLargeInputs) {

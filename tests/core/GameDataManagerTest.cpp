@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SettingManager.h"
 #include "core/Singleton.h"
 #include "core/Timer.h"
 #include "engine/object/GameObject.h"
@@ -136,9 +137,11 @@ TEST_F(GameDataManagerTest, UpToVersion1ThePremiumServicesAreSwitchedOn) {
     gameData->isPremiumRepairServiceActive = false;
     gameData->isPremiumRestoreServiceActive = false;
     gameData->currentVersion = GameDataManager::VERSION_1;
+    SettingManager::Instance().SetGetFreeCoinsWasShown(false);
     const auto migrated = Reload(*gameData);
     EXPECT_TRUE(migrated->isPremiumRepairServiceActive);
     EXPECT_TRUE(migrated->isPremiumRestoreServiceActive);
+    EXPECT_FALSE(SettingManager::Instance().GetFreeCoinsWasShown()) << "only saves without a version see the offer";
 
     gameData->currentVersion = GameDataManager::VERSION_2;
     const auto kept = Reload(*gameData);
@@ -162,6 +165,7 @@ TEST_F(GameDataManagerTest, ASaveWithoutAVersionIsResetToAFreshStart) {
     gameData->repairButtonInfoShown = true;
     gameData->fullDegradationMachineInfoShown = true;
     gameData->wsTileListIsClear = true;
+    SettingManager::Instance().SetGetFreeCoinsWasShown(false);
     clock->AdvanceSeconds(32 * 3600);
 
     const auto migrated = Reload(*gameData);
@@ -180,6 +184,7 @@ TEST_F(GameDataManagerTest, ASaveWithoutAVersionIsResetToAFreshStart) {
     EXPECT_FALSE(migrated->fullDegradationMachineInfoShown);
     EXPECT_FALSE(migrated->wsTileListIsClear);
     EXPECT_TRUE(migrated->isPremiumRepairServiceActive);
+    EXPECT_TRUE(SettingManager::Instance().GetFreeCoinsWasShown());
 }
 
 TEST_F(GameDataManagerTest, ASaveWithoutAWalletStillMigrates) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LangManager.h"
+#include "core/SettingManager.h"
 #include "core/Singleton.h"
 #include "tests/core/GameDataTest.h"
 
@@ -79,15 +81,20 @@ TEST_F(PlayerStateTest, CommitBuyTransAppliesTheSignRule) {
 }
 
 TEST_F(PlayerStateTest, ARefusedTransactionChangesNothingAndIsLogged) {
+    SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(SystemLanguage::English));
+    SettingManager::SetRatingGuid("rating-guid-1");
     SetLevel(1, 20);
-    wallet.SetMoneyGold(25);
-    EXPECT_FALSE(wallet.CommitBuyTrans("TR_ID_18", Currency::Gold, 10, 10, true, true, true));
-    EXPECT_EQ(wallet.MoneyGold(), 25);
+    wallet.SetMoneyRUB(25);
+    EXPECT_FALSE(wallet.CommitBuyTrans("TR_ID_18", Currency::RUB, 10, 10, true, true, true));
+    LangManager::DropInstance();
+    EXPECT_EQ(wallet.MoneyRUB(), 25);
     EXPECT_EQ(wallet.Lvl(), 1);
     EXPECT_EQ(wallet.Experience(), 20);
     EXPECT_EQ(expEvents, 0);
     EXPECT_TRUE(log.Contains("PlayerStateCommitBuyTrans TR_ID_18"));
-    EXPECT_TRUE(log.Contains("_difference = 10, _expValue = 10, _isDebt = true"));
+    // The currency by its translated name (English "Silver" for RUB), and the player's leaderboard id.
+    EXPECT_TRUE(log.Contains(
+        "_currency = Silver, _difference = 10, _expValue = 10, _isDebt = true, ratingGuid = rating-guid-1"));
 }
 
 TEST_F(PlayerStateTest, ACommittedTransactionAddsItsExperienceAndAlwaysRaisesTheEvent) {

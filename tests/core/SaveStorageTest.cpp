@@ -10,6 +10,7 @@
 #include "core/SettingManager.h"
 #include "engine/platform/Base64.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/serial/Reader.h"
 #include "tests/core/SaveFolderTest.h"
 
 namespace core::testing {
@@ -22,6 +23,11 @@ class SaveStorageTest : public SaveFolderTest {
 protected:
     std::string Mirror() const { return Preferences::GetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA); }
     std::string FileAsBase64(const fs::path& file) const { return engine::Base64::Encode(SaveFile::ReadAll(file)); }
+    static int CounterIn(const fs::path& file) {
+        return engine::serial::Read<GameDataManager>(AbstractDataSaveManager::ConstructBinaryFormatter(),
+                                                     SaveFile::ReadAll(file))
+            ->doneOrderCounter;
+    }
 };
 
 struct WinnerCase {
@@ -171,6 +177,36 @@ TEST_F(SaveStorageTest, NoFileIsReportedOnlyWhenThisIsNotTheFirstRun) {
     EXPECT_EQ(second->isFirstRun, true);
 }
 
+TEST_F(SaveStorageTest, ABackupThatCannotTakeTheMainFilesPlaceIsReadWhereItIs) {
+    Plant(BkpFile(), 4, At(10, 0));
+    fs::create_directories(fs::path(MainFile()) += ".tmp");
+
+    gameData->Load();
+
+    EXPECT_FALSE(SaveFile::Exists(MainFile()));
+    EXPECT_EQ(gameData->doneOrderCounter, 4);
+    EXPECT_EQ(CounterIn(BkpFile()), 4);
+}
+
+TEST_F(SaveStorageTest, WithNoMainFileToFindOrRestoreTheDoubleBackupIsLoadedUnlessANewGameStarts) {
+    Plant(DubleBkpFile(), 6, At(10, 0));
+
+    gameData->Load();
+
+    EXPECT_TRUE(log.Contains("_K12_"));
+    EXPECT_EQ(gameData->doneOrderCounter, 6);
+    // Its state reaches the backup, so the next save keeps it rather than a new game.
+    EXPECT_EQ(CounterIn(BkpFile()), 6);
+
+    ForgetChosenPaths();
+    fs::remove_all(Save() / "BkpSave");
+    Preferences::DeleteKey(AbstractDataSaveManager::PREFSKEY_GAMEDATA);
+    Singleton::isStartNewGame = true;
+    const std::shared_ptr<GameDataManager> fresh = GameDataManager::Create();
+    fresh->Load();
+    EXPECT_EQ(fresh->doneOrderCounter, 0);
+}
+
 TEST_F(SaveStorageTest, AnOldDirectoryBesideTheNewOneMovesItsFilesAndKeepsAMoveBackup) {
     const fs::path old = data.Path() / "old";
     Plant(old / FileName, 1, At(10, 0));
@@ -202,6 +238,10 @@ TEST_F(SaveStorageTest, AFailedMoveIsReportedAndLeavesTheOldFileInPlace) {
 
     EXPECT_TRUE(log.Contains("_K11_"));
     EXPECT_TRUE(SaveFile::Exists(old / FileName));
+    // The save is played where it still is, and the move is tried again at the next start.
+    EXPECT_EQ(gameData->doneOrderCounter, 1);
+    EXPECT_EQ(CounterIn(old / "BkpSave" / FileName), 1);
+    EXPECT_EQ(SettingManager::ApplDataPath(), old.string());
 }
 
 TEST_F(SaveStorageTest, SaveWritesTheMainFileItsMirrorAndTheNativeBackupAndFlushesThePreferences) {
@@ -240,6 +280,21 @@ TEST_F(SaveStorageTest, AFailedBackupWriteIsLoggedAndKeepsThePreviousBackup) {
     EXPECT_TRUE(log.Contains("GameDataMaager.SaveBkp() error"));
     EXPECT_EQ(SaveFile::ReadAll(BkpFile()), StateBytes(2, At(10, 0)));
     EXPECT_EQ(Mirror(), "");
+}
+
+TEST_F(SaveStorageTest, AStateTheReaderWouldRefuseReplacesNeitherAFileNorTheMirror) {
+    Plant(MainFile(), 1, At(10, 0));
+    Plant(BkpFile(), 2, At(9, 0));
+    const std::string mirror = FileAsBase64(MainFile());
+    Preferences::SetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA, mirror);
+    gameData->trafficSourceURL.assign(engine::serial::ReadLimits{}.maxStringLength + 1, 'x');
+
+    EXPECT_THROW(gameData->Save(), std::exception);
+    gameData->SaveBkp();
+
+    EXPECT_EQ(SaveFile::ReadAll(MainFile()), StateBytes(1, At(10, 0)));
+    EXPECT_EQ(SaveFile::ReadAll(BkpFile()), StateBytes(2, At(9, 0)));
+    EXPECT_EQ(Mirror(), mirror);
 }
 
 TEST_F(SaveStorageTest, ABackupStampsItsTimeAndIsMirroredAndFlushed) {

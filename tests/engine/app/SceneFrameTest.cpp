@@ -6,20 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/HeadlessBackend.h"
 #include "engine/app/Input.h"
-#include "engine/routine/World.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/SceneInput.h"
 #include "engine/scene/SceneInputHandlers.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/TouchCamera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "tests/engine/app/HeadlessFrameTest.h"
 
 namespace engine {
 namespace {
@@ -48,23 +43,13 @@ InputEvent Mouse(InputEvent::Type type, Vector2 at, MouseButton button = MouseBu
     return InputEvent::Mouse(type, at, button);
 }
 
-class SceneFrameTest : public ::testing::Test {
+class SceneFrameTest : public HeadlessFrameTest {
 protected:
-    // A 640 x 360 screen: a UI panel covers the middle (220..420 x 130..230); the camera sees 60 pixels per unit,
-    // so the machine's 2 x 2 tap area at the origin spans 260..380 x 120..240, partly under the panel.
+    // The camera sees 60 pixels per unit, so the machine's 2 x 2 tap area at the origin spans 260..380 x 120..240,
+    // partly under the panel.
     SceneFrameTest() {
-        Clean();
-        auto backend = std::make_unique<HeadlessBackend>(DateTime(2024, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc),
-                                                         HeadlessBackend::DefaultFrameDelta, PixelSize{640, 360});
-        backend_ = backend.get();
-        app_ = std::make_unique<Application>(std::move(backend));
-
-        GameObject& canvas = GameObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        RectTransform& panel = RectTransform::Create("Panel", &canvas);
-        panel.SetSizeDelta({200, 100});
-        panel.GetGameObject().AddComponent<Panel>();
-
+        journal.clear();
+        AddPanel<Panel>();
         GameObject& rig = GameObject::Create("Main Camera");
         camera_ = &rig.AddComponent<Camera2D>();
         camera_->SetOrthographicSize(3.0f);
@@ -74,27 +59,12 @@ protected:
         machine.AddComponent<Machine>();
         app_->Step(1);
     }
-    ~SceneFrameTest() override {
-        app_.reset();
-        Clean();
-    }
-
-    static void Clean() {
-        ResetWorld();
-        Input::Reset();
-        EventSystem::Reset();
-        SceneInput::Reset();
-        Screen::Reset();
-        journal.clear();
-    }
 
     void Frame(std::initializer_list<PlatformEvent> events) {
         for (const PlatformEvent& event : events) backend_->Queue(event);
         app_->Step(1);
     }
 
-    HeadlessBackend* backend_ = nullptr;
-    std::unique_ptr<Application> app_;
     Camera2D* camera_ = nullptr;
     TouchCamera* gestures_ = nullptr;
 };

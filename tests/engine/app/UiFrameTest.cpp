@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/HeadlessBackend.h"
 #include "engine/app/HeadlessUiDriver.h"
 #include "engine/app/Input.h"
 #include "engine/render/Drawable.h"
-#include "engine/routine/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/KeyCode.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
+#include "tests/engine/app/HeadlessFrameTest.h"
 
 namespace engine {
 namespace {
@@ -55,36 +51,13 @@ public:
     void Draw(Renderer& renderer) override { renderer.FillRect({0, 0, 1, 1}, Color::Black()); }
 };
 
-class UiFrameTest : public ::testing::Test {
+class UiFrameTest : public HeadlessFrameTest {
 protected:
     UiFrameTest() {
-        Clean();
-        auto backend = std::make_unique<HeadlessBackend>(DateTime(2024, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc),
-                                                         HeadlessBackend::DefaultFrameDelta, PixelSize{640, 360});
-        backend_ = backend.get();
-        app_ = std::make_unique<Application>(std::move(backend));
-
-        GameObject& canvas = GameObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        RectTransform& panel = RectTransform::Create("Panel", &canvas);
-        panel.SetSizeDelta({200, 100});
-        panel.GetGameObject().AddComponent<Panel>();
+        journal.clear();
+        AddPanel<Panel>();
         GameObject::Create("Scenery").AddComponent<Scenery>();
     }
-    ~UiFrameTest() override {
-        app_.reset();
-        Clean();
-    }
-
-    static void Clean() {
-        ResetWorld();
-        Input::Reset();
-        EventSystem::Reset();
-        journal.clear();
-    }
-
-    HeadlessBackend* backend_ = nullptr;
-    std::unique_ptr<Application> app_;
 };
 
 TEST_F(UiFrameTest, MouseInputReachesTheUiBeforeTheWorldUpdates) {

@@ -18,10 +18,6 @@ using ::testing::Pointwise;
 
 using SequenceTest = TweenTest;
 
-TweenHandle MoveX(GameObject& object, float x, float duration) {
-    return Tweens::MoveTo(object, {x, 0, 0}, duration).SetEase(Ease::Linear);
-}
-
 TweenHandle ScaleX(GameObject& object, float x, float duration) {
     return Tweens::ScaleTo(object, {x, 1, 1}, duration).SetEase(Ease::Linear);
 }

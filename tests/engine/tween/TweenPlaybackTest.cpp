@@ -20,10 +20,6 @@ using ::testing::Pointwise;
 
 using TweenPlaybackTest = TweenTest;
 
-TweenHandle MoveX(GameObject& object, float x, float duration) {
-    return Tweens::MoveTo(object, {x, 0, 0}, duration).SetEase(Ease::Linear);
-}
-
 TEST_F(TweenPlaybackTest, MovesWithEachFrameAndCompletesOnceAtTheEnd) {
     GameObject& object = GameObject::Create("icon");
     int completed = 0;
