@@ -10,7 +10,6 @@
 namespace joinery::demo {
 namespace {
 
-engine::SliceBorder Border(engine::SliceInset inset) { return {inset.left, inset.top, inset.right, inset.bottom}; }
 
 int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -51,7 +50,7 @@ engine::UiImage& ThemedUi::Panel(engine::GameObject& object, std::string_view co
     auto& image = frame.GetGameObject().AddComponent<engine::UiImage>();
     image.SetSprite(engine::SpriteName::Panel(theme_.ColorOf(color), corner));
     image.SetType(engine::UiImage::Type::Sliced);
-    image.SetBorder(Border(engine::PanelArt::PanelInset(corner)));
+    image.SetBorder(engine::PanelArt::PanelInset(corner));
     return image;
 }
 
@@ -59,7 +58,7 @@ engine::UiImage& ThemedUi::Rounded(engine::GameObject& object, std::string_view 
     auto& image = object.AddComponent<engine::UiImage>();
     image.SetSprite(RoundedSprite(color, radius));
     image.SetType(engine::UiImage::Type::Sliced);
-    image.SetBorder(Border(engine::PanelArt::RoundedInset(Whole(theme_.SpacingOf(radius)))));
+    image.SetBorder(engine::PanelArt::RoundedInset(Whole(theme_.SpacingOf(radius))));
     return image;
 }
 
@@ -114,7 +113,7 @@ ThemedUi::ButtonParts ThemedUi::ButtonFace(engine::GameObject& object, std::stri
     auto& face = object.AddComponent<engine::UiImage>();
     face.SetSprite(engine::SpriteName::Button(theme_.ColorOf(color)));
     face.SetType(engine::UiImage::Type::Sliced);
-    face.SetBorder(Border(engine::PanelArt::ButtonInset()));
+    face.SetBorder(engine::PanelArt::ButtonInset());
     auto& button = object.AddComponent<engine::UIButton>();
     engine::ColorBlock colors = button.Colors();
     constexpr float pressed = engine::PanelArt::PressedFactor;

@@ -28,7 +28,7 @@ int ClampRadius(int radius) { return std::clamp(radius, 0, PanelArt::MaxRadius);
 
 Image PanelArt::Panel(Color color, int radius) {
     radius = ClampRadius(radius);
-    const SliceInset inset = PanelInset(radius);
+    const SliceBorder inset = PanelInset(radius);
     const int width = static_cast<int>(inset.left + inset.right) + Middle;
     const int height = static_cast<int>(inset.top + inset.bottom) + Middle;
     Raster raster({width, height});
@@ -42,7 +42,7 @@ Image PanelArt::Panel(Color color, int radius) {
     return raster.ToImage();
 }
 
-SliceInset PanelArt::PanelInset(int radius) {
+SliceBorder PanelArt::PanelInset(int radius) {
     // The frame holds the rim even on square corners, and on top also the corners of the shadow, which drops.
     const int corner = std::max(ClampRadius(radius), static_cast<int>(std::ceil(RimWidth)));
     const auto side = static_cast<float>(ShadowMargin + corner);
@@ -58,13 +58,13 @@ Image PanelArt::Rounded(Color color, int radius) {
     return raster.ToImage();
 }
 
-SliceInset PanelArt::RoundedInset(int radius) {
+SliceBorder PanelArt::RoundedInset(int radius) {
     const auto inset = static_cast<float>(ClampRadius(radius));
     return {inset, inset, inset, inset};
 }
 
 Image PanelArt::Button(Color color, bool pressed) {
-    const SliceInset inset = ButtonInset();
+    const SliceBorder inset = ButtonInset();
     const int width = static_cast<int>(inset.left + inset.right) + Middle;
     const int height = static_cast<int>(inset.top + inset.bottom) + Middle;
     Raster raster({width, height});
@@ -87,7 +87,7 @@ Image PanelArt::Button(Color color, bool pressed) {
     return raster.ToImage();
 }
 
-SliceInset PanelArt::ButtonInset() {
+SliceBorder PanelArt::ButtonInset() {
     // The top frame reaches below the corners of the lip and its shadow, which sit lower than the face's.
     const auto side = static_cast<float>(ButtonMargin + ButtonRadius);
     return {side, std::ceil(side + ButtonLip + ButtonShadowDrop), side, side + ButtonLip};

@@ -4,18 +4,9 @@
 // and shadow; its middle row and column are flat, so they stretch without showing.
 #include "engine/math/Color.h"
 #include "engine/render/Image.h"
+#include "engine/render/SliceBorder.h"
 
 namespace engine {
-
-// Widths of a nine-patch frame, in sprite pixels.
-struct SliceInset {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-
-    friend bool operator==(const SliceInset&, const SliceInset&) = default;
-};
 
 class PanelArt {
 public:
@@ -31,12 +22,12 @@ public:
 
     // `radius` is clamped to 0..MaxRadius.
     static Image Panel(Color color, int radius);
-    static SliceInset PanelInset(int radius);
+    static SliceBorder PanelInset(int radius);
     static Image Rounded(Color color, int radius);
-    static SliceInset RoundedInset(int radius);
+    static SliceBorder RoundedInset(int radius);
     // A pressed button's face is the colour times PressedFactor (alpha kept).
     static Image Button(Color color, bool pressed);
-    static SliceInset ButtonInset();
+    static SliceBorder ButtonInset();
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ void Screen::SetDpi(float dpi) {
     dpi_ = dpi;
 }
 
-void Screen::SetSafeAreaInsets(ScreenInsets insets) {
+void Screen::SetSafeAreaInsets(RectOffset insets) {
     if (!IsInset(insets.left) || !IsInset(insets.right) || !IsInset(insets.top) || !IsInset(insets.bottom))
         throw std::invalid_argument("Screen: safe-area insets must be zero or more");
     insets_ = insets;

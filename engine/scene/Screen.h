@@ -3,6 +3,7 @@
 // notch or rounded corners leave. The frame loop keeps the size current; the rest are settings on the desktop
 // (a window has no notch and lies in landscape), which tests and device profiles change.
 #include "engine/math/Rect.h"
+#include "engine/math/RectOffset.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -10,16 +11,6 @@ namespace engine {
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
-
-// Pixels cut off each edge of the screen.
-struct ScreenInsets {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-
-    friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
-};
 
 class Screen {
 public:
@@ -40,9 +31,9 @@ public:
     static DeviceOrientation GetDeviceOrientation() { return deviceOrientation_; }
     static void SetDeviceOrientation(DeviceOrientation orientation) { deviceOrientation_ = orientation; }
 
-    static ScreenInsets SafeAreaInsets() { return insets_; }
+    static RectOffset SafeAreaInsets() { return insets_; }
     // Throws std::invalid_argument for a negative or non-finite inset.
-    static void SetSafeAreaInsets(ScreenInsets insets);
+    static void SetSafeAreaInsets(RectOffset insets);
     // The screen less the insets, in pixels measured from the bottom-left corner as UI anchors are; empty when the
     // insets cover the screen.
     static Rect SafeArea();
@@ -55,7 +46,7 @@ private:
     static inline float dpi_ = DefaultDpi;
     static inline ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     static inline DeviceOrientation deviceOrientation_ = DeviceOrientation::LandscapeLeft;
-    static inline ScreenInsets insets_;
+    static inline RectOffset insets_;
 };
 
 }  // namespace engine

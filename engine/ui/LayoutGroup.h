@@ -4,21 +4,12 @@
 // and y downwards; the child alignment places what is smaller than the room.
 #include <vector>
 
+#include "engine/math/RectOffset.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
-
-struct RectOffset {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-
-    float Horizontal() const { return left + right; }
-    float Vertical() const { return top + bottom; }
-};
 
 class LayoutGroup : public LayoutController, public ILayoutElement {
 public:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/render/SliceBorder.h"
 #include "engine/render/SpriteVertex.h"
 
 namespace engine {
@@ -17,17 +18,6 @@ enum class OriginVertical { Bottom, Top };
 enum class Origin90 { BottomLeft, TopLeft, TopRight, BottomRight };
 enum class Origin180 { Bottom, Left, Top, Right };
 enum class Origin360 { Bottom, Right, Top, Left };
-
-// Left, top, right and bottom widths of a sliced sprite's frame.
-struct SliceBorder {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-
-    bool IsZero() const { return left <= 0.0f && top <= 0.0f && right <= 0.0f && bottom <= 0.0f; }
-    friend bool operator==(const SliceBorder&, const SliceBorder&) = default;
-};
 
 class ImageMesh {
 public:

@@ -127,7 +127,7 @@ TEST(IconArtTest, IconsAreSquareOfTheSizeAskedAndDistinct) {
 
 // The middle rows and columns of a nine-patch picture are the same on both middle pixels, so stretching them shows
 // no seam, and the frame is as wide as the inset says.
-void ExpectStretchable(const Image& image, SliceInset inset) {
+void ExpectStretchable(const Image& image, SliceBorder inset) {
     ASSERT_EQ(image.size.width, static_cast<int>(inset.left + inset.right) + 2);
     ASSERT_EQ(image.size.height, static_cast<int>(inset.top + inset.bottom) + 2);
     const int column = static_cast<int>(inset.left), row = static_cast<int>(inset.top);
@@ -139,7 +139,7 @@ TEST(PanelArtTest, PanelsAreStretchableWithTheShadowInsideTheImage) {
     for (int radius : {0, 6, 18}) {
         SCOPED_TRACE(radius);
         const Image panel = PanelArt::Panel(Wood, radius);
-        const SliceInset inset = PanelArt::PanelInset(radius);
+        const SliceBorder inset = PanelArt::PanelInset(radius);
         ExpectStretchable(panel, inset);
         const int x = static_cast<int>(inset.left);
         EXPECT_EQ(panel.At(x, static_cast<int>(inset.top)), Opaque(Wood));
@@ -164,7 +164,7 @@ TEST(PanelArtTest, RoundedShapesAreStretchableAndClampTheirRadius) {
 TEST(PanelArtTest, PressedButtonFaceIsTheColourTimesPointSeven) {
     const Image normal = PanelArt::Button(Blue, false);
     const Image pressed = PanelArt::Button(Blue, true);
-    const SliceInset inset = PanelArt::ButtonInset();
+    const SliceBorder inset = PanelArt::ButtonInset();
     ExpectStretchable(normal, inset);
     ExpectStretchable(pressed, inset);
     const int x = static_cast<int>(inset.left), y = static_cast<int>(inset.top);
