@@ -1,5 +1,6 @@
 # The game library: every subsystem folder is a module of one library, since the subsystems call each other.
-set(JOINERY_GAME_FOLDERS core ui factory personnel economy windows story online trading match3)
+# The folder list is kept in one file, which scripts/check-layering reads too.
+file(STRINGS ${JOINERY_ROOT}/cmake/game-folders.txt JOINERY_GAME_FOLDERS)
 
 set(game_sources)
 foreach(folder ${JOINERY_GAME_FOLDERS})

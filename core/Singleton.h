@@ -1,8 +1,8 @@
 #pragma once
-// The game's one service locator, reached from everywhere through Instance(), and the enumerations, constants and
-// static helpers every subsystem shares: currencies, reward kinds, store platforms, time constants, numbers as text,
-// byte forms of numbers, the device time, hashing and look-ups of scene components.
-// The managers, catalogues and scene links it holds arrive with the subsystems that build them.
+// The game's one service locator, reached from everywhere through Instance(). It keeps the names the game's code
+// knows it by for the shared enumerations, constants and helpers, and forwards to the files that hold them
+// (GameEnums, NumberText, LittleEndian, DateHelpers, TextHelpers), so that a class needing one of them includes
+// only that file. The managers, catalogues and scene links it holds arrive with the subsystems that build them.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,8 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CoreUtils.h"
-#include "core/EnumDisplayTxt.h"
+#include "core/utils/CoreUtils.h"
+#include "core/utils/DateHelpers.h"
+#include "core/utils/GameEnums.h"
+#include "core/utils/LittleEndian.h"
+#include "core/utils/NumberText.h"
+#include "core/utils/TextHelpers.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
@@ -25,10 +29,10 @@ class GameDataManager;
 
 class Singleton {
 public:
-    enum class Currency : std::int32_t { RUB = 0, Gold = 1, Rb = 2 };
-    enum class RewardType : std::int32_t { Xp = 1, Ag = 2, Au = 3 };
-    enum class TarvPlatform : std::int32_t { None = 0, Apple = 1, GooglePlay = 2, Amazon = 3, UDP = 4 };
-    enum class AppBranch : std::int32_t { Main = 0, Amazon = 1, UDP = 2 };
+    using Currency = ::Currency;
+    using RewardType = ::RewardType;
+    using TarvPlatform = ::TarvPlatform;
+    using AppBranch = ::AppBranch;
 
     static constexpr std::string_view WORKSHOP_SCENE_NAME = "Workshop";
     static constexpr double PRICE_AU_FACTOR = 10.0;
@@ -100,54 +104,50 @@ public:
     static bool IsFirstRunGame();
     static void SetIsFirstRunGame(bool value);
 
-    // Whole numbers as text with a leading "-" when negative; the float forms round halves to even. With
-    // amountDelimiter the digits are grouped by threes with the language's separator.
-    static std::string Int2Str(std::int32_t value, bool amountDelimiter);
-    static std::string Float2StrInt(float value, bool amountDelimiter);
-    static std::string Double2StrInt(double value, bool amountDelimiter);
-    static std::string Int2PercentStr(std::int32_t value);
+    static std::string Int2Str(std::int32_t value, bool amountDelimiter) {
+        return NumberText::Int2Str(value, amountDelimiter);
+    }
+    static std::string Float2StrInt(float value, bool amountDelimiter) {
+        return NumberText::Float2StrInt(value, amountDelimiter);
+    }
+    static std::string Double2StrInt(double value, bool amountDelimiter) {
+        return NumberText::Double2StrInt(value, amountDelimiter);
+    }
+    static std::string Int2PercentStr(std::int32_t value) { return NumberText::Int2PercentStr(value); }
 
-    // Little-endian bytes, IEEE forms for the floating ones. Reading no bytes gives 0.
-    static engine::Bytes Float2Byte(float value);
-    static float Byte2Float(engine::ByteView bytes);
-    static engine::Bytes Int2Byte(std::int32_t value);
-    static std::int32_t Byte2Int(engine::ByteView bytes);
-    static engine::Bytes Long2Byte(std::int64_t value);
-    static std::int64_t Byte2Long(engine::ByteView bytes);
-    static engine::Bytes Double2Byte(double value);
-    static double Byte2Double(engine::ByteView bytes);
+    static engine::Bytes Float2Byte(float value) { return LittleEndian::Write(value); }
+    static float Byte2Float(engine::ByteView bytes) { return LittleEndian::Read<float>(bytes); }
+    static engine::Bytes Int2Byte(std::int32_t value) { return LittleEndian::Write(value); }
+    static std::int32_t Byte2Int(engine::ByteView bytes) { return LittleEndian::Read<std::int32_t>(bytes); }
+    static engine::Bytes Long2Byte(std::int64_t value) { return LittleEndian::Write(value); }
+    static std::int64_t Byte2Long(engine::ByteView bytes) { return LittleEndian::Read<std::int64_t>(bytes); }
+    static engine::Bytes Double2Byte(double value) { return LittleEndian::Write(value); }
+    static double Byte2Double(engine::ByteView bytes) { return LittleEndian::Read<double>(bytes); }
 
-    // The device's local date and time; every in-game time stamp uses it.
-    static engine::DateTime CurrentDateTime();
+    static engine::DateTime CurrentDateTime() { return DateHelpers::CurrentDateTime(); }
     // The server time estimate; meaningful only while ServerTimeManager::IsServerDateTimeInited, the smallest
     // date-time without a time service.
     static engine::DateTime CurrentServerTime();
     // The same value, for the welcome-back bonus and its stamps.
     static engine::DateTime WelcomeBonusDT() { return CurrentServerTime(); }
-    // The midnight that starts the day after the given date.
-    static engine::DateTime CalcMidNightDateTime(engine::DateTime dateTime);
+    static engine::DateTime CalcMidNightDateTime(engine::DateTime dateTime) {
+        return DateHelpers::CalcMidNightDateTime(dateTime);
+    }
     static engine::DateTime BeginOfNextDay(engine::DateTime dateTime) { return CalcMidNightDateTime(dateTime); }
-    // Both on the same calendar day.
-    static bool CompareDayOfYear(engine::DateTime a, engine::DateTime b);
+    static bool CompareDayOfYear(engine::DateTime a, engine::DateTime b) { return DateHelpers::CompareDayOfYear(a, b); }
 
-    // The value, or 1 when it is 1 or less.
-    static std::int32_t CheckMoreZeroValueInt(std::int32_t value);
+    static std::int32_t CheckMoreZeroValueInt(std::int32_t value) { return NumberText::CheckMoreZeroValueInt(value); }
     // exp, but no more than what completes the player's current level; exp as it is while there is no saved game.
     static std::int32_t MaxExp(std::int32_t exp);
-    // The nearest multiple of m; exactly halfway goes to the even multiple.
-    static double RoundToIncrement(double x, double m);
+    static double RoundToIncrement(double x, double m) { return NumberText::RoundToIncrement(x, m); }
     static std::int32_t Bool2Int(bool value) { return value ? 1 : 0; }
 
-    // Eight hex digits red, green, blue, alpha after an optional "#" and then an optional "0x". Another length is
-    // logged; a shorter text, or one that is not hexadecimal, then throws std::invalid_argument.
-    static engine::Color ParseHexStringColor(std::string_view text);
-    // MD5 of the UTF-8 text as 32 lower-case hex digits.
-    static std::string GetMd5Hash(std::string_view text);
+    static engine::Color ParseHexStringColor(std::string_view text) { return TextHelpers::ParseHexStringColor(text); }
+    static std::string GetMd5Hash(std::string_view text) { return TextHelpers::GetMd5Hash(text); }
     static void CopyToClipboard(const engine::Text& textComponent);
     // "iOS" or "Android" on those phones; empty on the desktop.
     static std::string GetPlatformName() { return {}; }
-    // Escaped for a URL: letters, digits and "-_.~" stay, every other byte is "%XX" (a blank is "%20").
-    static std::string MyEscapeURL(std::string_view text);
+    static std::string MyEscapeURL(std::string_view text) { return TextHelpers::MyEscapeURL(text); }
     // The server's base address followed by the script name ("message.php"); "" while the base is unset or not an
     // address requests may go to (logged once).
     static std::string BuildRequestURL(std::string_view phpFileName);
@@ -184,13 +184,6 @@ public:
 private:
     Singleton() = default;
 };
-
-inline constexpr std::array<EnumEntry<Singleton::Currency>, 3> CurrencyEntries{{
-    {Singleton::Currency::RUB, "RUB", EnumDisplayTxt("LBLW0011")},
-    {Singleton::Currency::Gold, "Gold", EnumDisplayTxt("LBLW0010")},
-    {Singleton::Currency::Rb, "Rb", EnumDisplayTxt("LBLW0411")},
-}};
-constexpr const auto& EnumEntries(Singleton::Currency) { return CurrencyEntries; }
 
 template <class T>
 std::vector<T*> Singleton::FindObjectsOfTypeAll(bool /*excludePrefab*/, bool additionalCheck) {

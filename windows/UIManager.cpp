@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/DebugQuor.h"
-#include "core/LangManager.h"
+#include "core/lang/LangManager.h"
+#include "core/utils/DebugQuor.h"
 
 namespace {
 

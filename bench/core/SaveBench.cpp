@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameDataManager.h"
+#include "core/save/GameDataManager.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Preferences.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/CoreUtils.h"
-#include "core/DebugObject.h"
 #include "core/Singleton.h"
+#include "core/utils/CoreUtils.h"
+#include "core/utils/DebugObject.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Prefabs.h"
 #include "engine/object/SceneManager.h"

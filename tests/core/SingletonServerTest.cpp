@@ -1,10 +1,10 @@
 // The server request address and the support mail link.
 #include <gtest/gtest.h>
 
-#include "core/RemoteConfigManager.h"
 #include "core/Singleton.h"
-#include "tests/core/LangTest.h"
-#include "tests/core/RemoteConfigTest.h"
+#include "core/settings/RemoteConfigManager.h"
+#include "tests/core/lang/LangTest.h"
+#include "tests/core/settings/RemoteConfigTest.h"
 
 namespace core::testing {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/LangManager.h"
-#include "core/SettingManager.h"
+#include "core/lang/LangManager.h"
+#include "core/settings/SettingManager.h"
 #include "engine/prefs/Preferences.h"
 #include "windows/UIManager.h"
 

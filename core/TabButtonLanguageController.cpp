@@ -1,8 +1,0 @@
-#include "core/TabButtonLanguageController.h"
-
-#include "core/LangManager.h"
-
-void TabButtonLanguageController::InitView(bool forceUpdate) {
-    const SystemLanguage current = LangManager::Instance().CurrentLanguage();
-    if (forceUpdate || currentLang != current) currentLang = current;
-}

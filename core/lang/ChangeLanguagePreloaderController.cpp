@@ -1,0 +1,48 @@
+#include "core/lang/ChangeLanguagePreloaderController.h"
+
+#include "core/Singleton.h"
+#include "core/lang/LangManager.h"
+#include "engine/time/Time.h"
+
+ChangeLanguagePreloaderController* ChangeLanguagePreloaderController::Instance() {
+    static engine::Handle<ChangeLanguagePreloaderController> instance;
+    if (!instance) instance = Singleton::FindFirstObjectOfType<ChangeLanguagePreloaderController>(true, false);
+    return instance.Get();
+}
+
+void ChangeLanguagePreloaderController::Show(const std::string& message, SystemLanguage target) {
+    if (target == LangManager::Instance().CurrentLanguage()) return;
+    if (messageText) messageText->SetText(message);
+    timeOutCounter = 0.0f;
+    targetLanguage = target;
+    changeLanguage = true;
+    GetGameObject().SetActive(true);
+}
+
+void ChangeLanguagePreloaderController::Update() {
+    LangManager& manager = LangManager::Instance();
+    if (changeLanguage && targetLanguage != SystemLanguage::Unknown) {
+        manager.ChangeLanguage(targetLanguage);
+        // With the settings window: its game-services name follows
+        // (SettingWindowController::InitGameServiceNameTextStatic).
+        changeLanguage = false;
+    }
+    if (timeOutCounter > timeout || targetLanguage == manager.CurrentLanguage()) {
+        Hide();
+    } else {
+        timeOutCounter += engine::Time::DeltaTime();
+    }
+}
+
+void ChangeLanguagePreloaderController::Hide() {
+    changeLanguage = false;
+    timeOutCounter = 0.0f;
+    targetLanguage = SystemLanguage::Unknown;
+    GetGameObject().SetActive(false);
+}
+
+void ChangeLanguagePreloaderController::HideIfActive() {
+    if (IsActive()) Hide();
+}
+
+bool ChangeLanguagePreloaderController::IsActive() const { return GetGameObject().ActiveSelf(); }

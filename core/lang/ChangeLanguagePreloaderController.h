@@ -1,0 +1,30 @@
+#pragma once
+// The short waiting screen of a language change: drawn with its message first, the change runs on its next frame,
+// and the screen closes in that same frame once the language has changed, or after `timeout` seconds at the latest.
+#include "core/lang/SystemLanguage.h"
+#include "engine/object/Component.h"
+#include "engine/object/Handle.h"
+#include "engine/text/Text.h"
+
+class ChangeLanguagePreloaderController final : public engine::Component {
+public:
+    // The scene's screen, inactive ones included, found on first use and kept while it lives.
+    static ChangeLanguagePreloaderController* Instance();
+
+    float timeout = 3.0f;
+    engine::Handle<engine::Text> messageText;
+    float timeOutCounter = 0.0f;
+    // Unknown while no change is waiting.
+    SystemLanguage targetLanguage = SystemLanguage::Unknown;
+    bool changeLanguage = false;
+
+    // Nothing when the target is the current language.
+    void Show(const std::string& message, SystemLanguage target);
+    void Hide();
+    void HideIfActive();
+    bool IsActive() const;
+    void ResetTimeOut() { timeOutCounter = 0.0f; }
+
+protected:
+    void Update() override;
+};

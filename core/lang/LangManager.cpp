@@ -1,0 +1,181 @@
+#include "core/lang/LangManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "core/Singleton.h"
+#include "core/lang/LangTextLabel.h"
+#include "core/settings/SettingManager.h"
+#include "core/utils/AssetFolder.h"
+#include "core/utils/DebugQuor.h"
+#include "engine/app/SystemLocale.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/scene/Camera2D.h"
+
+namespace {
+
+constexpr std::array<std::pair<SystemLanguage, std::string_view>, 10> Tables{{
+    {SystemLanguage::Russian, LangManager::XFONT1},
+    {SystemLanguage::English, LangManager::XFONT2},
+    {SystemLanguage::German, LangManager::XFONT3},
+    {SystemLanguage::French, LangManager::XFONT4},
+    {SystemLanguage::Spanish, LangManager::XFONT5},
+    {SystemLanguage::Italian, LangManager::XFONT6},
+    {SystemLanguage::Korean, LangManager::XFONT7},
+    {SystemLanguage::Japanese, LangManager::XFONT8},
+    {SystemLanguage::ChineseSimplified, LangManager::XFONT9},
+    {SystemLanguage::ChineseTraditional, LangManager::XFONT10},
+}};
+
+constexpr std::array<SystemLanguage, 4> RussianSpeaking{SystemLanguage::Belarusian, SystemLanguage::Estonian,
+                                                        SystemLanguage::Latvian, SystemLanguage::Ukrainian};
+constexpr std::array<SystemLanguage, 4> NoBestFit{SystemLanguage::Chinese, SystemLanguage::Japanese,
+                                                  SystemLanguage::ChineseSimplified,
+                                                  SystemLanguage::ChineseTraditional};
+// With no table the scene shows nothing rather than bare keys.
+constexpr engine::Vector3 HiddenCameraPosition{0.0f, 0.0f, -1000.0f};
+
+constexpr std::string_view EscapedLineBreak = "\\n";
+
+std::optional<std::string_view> TableOf(SystemLanguage language) {
+    const auto found = std::ranges::find(Tables, language, &std::pair<SystemLanguage, std::string_view>::first);
+    if (found == Tables.end()) return std::nullopt;
+    return found->second;
+}
+
+bool Contains(const auto& list, SystemLanguage language) { return std::ranges::find(list, language) != list.end(); }
+
+std::string WithLineBreaks(std::string text) {
+    for (std::size_t at = text.find(EscapedLineBreak); at != std::string::npos; at = text.find(EscapedLineBreak, at))
+        text.replace(at, EscapedLineBreak.size(), 1, '\n');
+    return text;
+}
+
+}  // namespace
+
+std::string LangManager::Translate(std::string_view label) { return Instance().DoTranslate(label); }
+
+LangManager& LangManager::Instance() {
+    if (!instance_) instance_ = std::make_unique<LangManager>(true);
+    return *instance_;
+}
+
+bool LangManager::IsInitialized() { return instance_ != nullptr; }
+
+void LangManager::DropInstance() { instance_.reset(); }
+
+LangManager::LangManager(bool translateLabels) { Init(translateLabels); }
+
+void LangManager::Init(bool translateLabels) {
+    if (isInited_) return;
+    InitCurrentLanguage();
+    LoadLabelsDictionary();
+    if (translateLabels) TranslateSceneLabels();
+    isInited_ = true;
+}
+
+void LangManager::InitCurrentLanguage() {
+    const std::int32_t saved = SettingManager::CurrentLanguage();
+    if (saved != UNKNOWN_LANGUAGE) {
+        currentLanguage_ = static_cast<SystemLanguage>(saved);
+        return;
+    }
+    const SystemLanguage system = GetSystemLanguage();
+    currentLanguage_ = IsLanguageAvailable(system) ? system : GetCurrentBySystemLanguage(system);
+    SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(currentLanguage_));
+    // With the analytics: AnalyticsController::CurrentLanguage receives SystemLanguageName(currentLanguage_).
+}
+
+void LangManager::LoadLabelsDictionary() {
+    const std::string resourceName = GetReposFileName();
+    labelsDict_.clear();
+    try {
+        const std::optional<std::string> text =
+            engine::AtomicFile::Read(AssetFolder::File(resourceName, TABLE_EXTENSION));
+        if (text) {
+            labelsDict_ = LangTable::Parse(*text, resourceName);
+        } else {
+            DebugQuor::LogError(fmt::format("LangManager.LoadLabelsDictionary() | no table {0}", resourceName));
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("LangManager.LoadLabelsDictionary() | {0}", error.what()));
+    }
+    if (!labelsDict_.empty()) return;
+    if (engine::Camera2D* camera = engine::Camera2D::Main()) camera->GetTransform().SetPosition(HiddenCameraPosition);
+}
+
+std::string LangManager::DoTranslate(std::string_view label) const {
+    try {
+        const auto found = labelsDict_.find(std::string(label));
+        if (found != labelsDict_.end()) return WithLineBreaks(found->second);
+        // With the analytics: the event "BadLanguageLabel" with the value "{language name}_{label}".
+        return WithLineBreaks(std::string(label));
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("LangManager.DoTranslate() | {0}", error.what()));
+        return std::string(label);
+    }
+}
+
+void LangManager::ChangeLanguage(SystemLanguage language) {
+    if (language == currentLanguage_) return;
+    isInited_ = false;
+    currentLanguage_ = language;
+    SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(language));
+    LoadLabelsDictionary();
+    TranslateSceneLabels();
+    // With their subsystems, in this order: the object pools are rebuilt so pooled tiles get the new texts
+    // (PoolSetup::Initialize); the cached default windows go (UIManager::ClearWindowList); the employees' default
+    // names (HRManager::TranslateEmplNames) and the catalogue texts (ItemRepository::Translate of the all-items
+    // catalogue) are translated; the settings window's texts (SettingWindowController::InitAppInfo) and the main
+    // screen's workshop label (InfoPanelController::InitWorkshopPanel) are refreshed.
+    ++changeCounter_;
+    // With the main screen: its money panel is reset (MoneyPanelController::InitDefault).
+    InitTextBestFit();
+}
+
+void LangManager::TranslateSceneLabels() {
+    try {
+        for (LangTextLabel* label : Singleton::FindObjectsOfTypeAll<LangTextLabel>(true, false))
+            label->Translate(*this);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("LangManager.TranslateSceneLabels() | {0}", error.what()));
+    }
+}
+
+void LangManager::InitTextBestFit() {
+    try {
+        if (engine::SceneManager::GetActiveScene().Name() != Singleton::WORKSHOP_SCENE_NAME) return;
+        // With the main screen: the message texts of its modal dialog and its cloud-save dialog get size-to-fit
+        // exactly when IsBestFitLang(currentLanguage_).
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("LangManager.InitTextBestFit() | {0}", error.what()));
+    }
+}
+
+std::string LangManager::GetReposFileName() const {
+    return std::string(REPOSITORY_PATH) + std::string(TableOf(currentLanguage_).value_or(""));
+}
+
+bool LangManager::IsLanguageAvailable(SystemLanguage language) { return TableOf(language).has_value(); }
+
+SystemLanguage LangManager::GetSystemLanguage() {
+    const std::vector<engine::Locale> locales = engine::SystemLocale::Preferred();
+    const SystemLanguage language = locales.empty() ? SystemLanguage::Unknown : SystemLanguageOf(locales.front());
+    return language == SystemLanguage::Chinese ? SystemLanguage::ChineseSimplified : language;
+}
+
+SystemLanguage LangManager::GetCurrentBySystemLanguage(SystemLanguage language) {
+    return Contains(RussianSpeaking, language) ? SystemLanguage::Russian : SystemLanguage::English;
+}
+
+bool LangManager::IsBestFitLang(SystemLanguage language) { return !Contains(NoBestFit, language); }
+
+bool LangManager::IsThinFont(SystemLanguage language) {
+    return language == SystemLanguage::Japanese || language == SystemLanguage::Korean;
+}

@@ -1,0 +1,165 @@
+#include "core/save/AbstractDataSaveManager.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <filesystem>
+
+#include "core/save/DataCompressor.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/save/SaveFile.h"
+#include "core/utils/DebugQuor.h"
+#include "engine/platform/Base64.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/serial/FieldCopy.h"
+#include "engine/serial/Reader.h"
+#include "engine/serial/Writer.h"
+
+namespace {
+
+// Each subsystem adds the saved classes it builds; a class reached only through a base link must be listed too.
+struct SavedClasses {
+    SavedClasses() {
+        registry.Register<GameDataManager>();
+        registry.Register<PlayerState>();
+    }
+    engine::serial::Registry registry;
+};
+
+}  // namespace
+
+const engine::serial::Registry& AbstractDataSaveManager::ConstructBinaryFormatter() {
+    static const SavedClasses classes;
+    return classes.registry;
+}
+
+std::string AbstractDataSaveManager::GetSaveDirectory() {
+    return persistentDataPath.empty() ? PlatformPersistentDataPath() : persistentDataPath;
+}
+
+std::string AbstractDataSaveManager::PlatformPersistentDataPath() {
+    try {
+        const std::filesystem::path folder = engine::DataFolder::Path() / PLATFORM_SAVE_FOLDER_NAME;
+        std::filesystem::create_directories(folder);
+        return folder.string();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("AbstractDataSaveManager.PlatformPersistentDataPath() {0}", error.what()));
+        return {};
+    }
+}
+
+std::string AbstractDataSaveManager::FileName() const {
+    return fmt::format("{0}_{1}{2}", DataFileName(), GAME_VERSION, DATA_FILETYPE);
+}
+
+std::string AbstractDataSaveManager::FullDataFileName() const { return GetSaveDirectory() + "/" + FileName(); }
+
+std::string AbstractDataSaveManager::FolderBkp() const {
+    return fmt::format("{0}/{1}", GetSaveDirectory(), BKP_FOLDER_NAME);
+}
+
+std::string AbstractDataSaveManager::FullDataFileNameBkp() const { return FolderBkp() + "/" + FileName(); }
+
+std::string AbstractDataSaveManager::FolderDubleBkp() const {
+    return fmt::format("{0}/{1}", GetSaveDirectory(), DUBLE_BKP_FOLDER_NAME);
+}
+
+std::string AbstractDataSaveManager::FullDataFileNameDubleBkp() const { return FolderDubleBkp() + "/" + FileName(); }
+
+engine::Bytes AbstractDataSaveManager::Serialize() const {
+    engine::Bytes bytes = engine::serial::Write(ConstructBinaryFormatter(), *this);
+    // A copy that the next start would refuse (past the reader's limits) must not replace one it can read.
+    engine::serial::ReadOptions readBack;
+    readBack.runHooks = false;
+    engine::serial::Read(ConstructBinaryFormatter(), bytes, readBack);
+    return bytes;
+}
+
+void AbstractDataSaveManager::Save() { WriteMirroredFile(FullDataFileName()); }
+
+void AbstractDataSaveManager::WriteMirroredFile(const std::string& file) const {
+    const engine::Bytes bytes = Serialize();
+    // A crash from here on leaves no mirror, and the files decide the next load by their save times.
+    ClearPrefsMirror();
+    SaveFile::WriteAll(file, bytes);
+    SaveToPrefsFromFile(file);
+    FlushPrefs();
+}
+
+void AbstractDataSaveManager::Load() {
+    try {
+        const std::string file = FullDataFileName();
+        if (!SaveFile::Exists(file)) return;
+        const engine::serial::Registry& registry = ConstructBinaryFormatter();
+        const std::shared_ptr<engine::serial::Saved> loaded =
+            engine::serial::Read(registry, SaveFile::ReadAll(file));
+        engine::serial::CopyFields(registry, *loaded, *this);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("AbstractDataSaveManager.Load() {0}", error.what()));
+        // The modal message "LBLY0287" is shown here once the dialogs exist (InfoActionDialogController).
+        DebugQuor::LogError("LBLY0287");
+    }
+}
+
+std::string AbstractDataSaveManager::GetSaveString(bool compress) {
+    try {
+        engine::Bytes bytes = Serialize();
+        if (compress) bytes = DataCompressor::ZipByte2Byte(bytes);
+        return engine::Base64::Encode(bytes);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("AbstractDataSaveManager.GetSaveString() {0}", error.what()));
+        return {};
+    }
+}
+
+void AbstractDataSaveManager::SaveToPrefsFromFile(const std::string& fileName) {
+    try {
+        engine::Preferences::SetString(PREFSKEY_GAMEDATA, engine::Base64::Encode(SaveFile::ReadAll(fileName)));
+    } catch (const std::exception& error) {
+        engine::Preferences::SetString(PREFSKEY_GAMEDATA, "");
+        DebugQuor::LogError(fmt::format("SaveToPrefsFromFile() {0}", error.what()));
+    }
+}
+
+void AbstractDataSaveManager::ClearPrefsMirror() {
+    engine::Preferences::SetString(PREFSKEY_GAMEDATA, "");
+    // When the preferences cannot be written the file is still written: a newer file is never worse than none.
+    FlushPrefs();
+}
+
+bool AbstractDataSaveManager::FlushPrefs() {
+    if (!engine::Preferences::IsOpen() || engine::Preferences::Save()) return true;
+    DebugQuor::LogError("AbstractDataSaveManager.FlushPrefs() the preferences were not written");
+    return false;
+}
+
+void AbstractDataSaveManager::CopyToBuf(engine::serial::Saved& objectTo) {
+    Load();
+    engine::serial::CopyFields(ConstructBinaryFormatter(), *this, objectTo);
+}
+
+namespace {
+
+void DeleteOwnFile(const std::string& file, std::string_view caller) {
+    try {
+        SaveFile::Remove(file);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("{0} {1}", caller, error.what()));
+    }
+}
+
+}  // namespace
+
+void AbstractDataSaveManager::DeleteSaves() {
+    DeleteOwnFile(FullDataFileName(), "AbstractDataSaveManager.DeleteSaves()");
+}
+
+void AbstractDataSaveManager::DeleteSavesBkp() {
+    DeleteOwnFile(FullDataFileNameBkp(), "AbstractDataSaveManager.DeleteSavesBkp()");
+}
+
+void AbstractDataSaveManager::DeleteSavesDubleBkp() {
+    DeleteOwnFile(FullDataFileNameDubleBkp(), "AbstractDataSaveManager.DeleteSavesDubleBkp()");
+}

@@ -1,0 +1,165 @@
+#include "core/save/GameDataManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "core/Singleton.h"
+#include "core/server/ServerTimeManager.h"
+#include "core/settings/SettingManager.h"
+#include "core/utils/DebugQuor.h"
+#include "personnel/HRManager.h"
+
+std::shared_ptr<GameDataManager> GameDataManager::Create() {
+    auto state = std::make_shared<GameDataManager>();
+    const engine::DateTime now = Singleton::CurrentDateTime();
+    state->curWorkshopId = std::string(DEFAULT_WORKSHOP_ID);
+    state->playerState = PlayerState::Create();
+    state->saveDateTime = now;
+    state->lastUpdateTick = now;
+    state->welcomeBackBonusExitDT = now;
+    state->lastSalaryPaymentDateTime = HRManager::InitGetCurretSalaryPaymentDateTime();
+    state->currentVersion = -1;
+    state->isFirstRun = true;
+    state->isEducationActive = true;
+    state->isEduTriggerActive = true;
+    state->isOrderPorfitLocked = true;
+    state->isProductStoreLocked = true;
+    state->isPremiumRepairServiceActive = true;
+    state->isPremiumRestoreServiceActive = true;
+    state->goldIndexationUpdate115 = true;
+    state->showNewsUpdate115 = true;
+    state->initRewardTaskUpdate116 = true;
+    return state;
+}
+
+GameDataManager* GameDataManager::Instance() { return Singleton::Instance().gameDataManager.get(); }
+
+void GameDataManager::InitDefault() {
+    // The default workshop (number DEFAULT_WORKSHOP_NUM, type DefaultWorkshop) is added to an empty workshopList
+    // once workshops are saved.
+}
+
+void GameDataManager::ValidateData() {
+    // Machines naming an order that no longer runs lose it, and staff repair their order links
+    // (ManState::ValidateOrders), once workshops and running orders are saved.
+}
+
+void GameDataManager::OnDeserialized() {
+    const engine::DateTime now = Singleton::CurrentDateTime();
+    if (currentVersion <= 0) {
+        // Also, with their records: a new specOfferManager with the id "1", everyDayRewardState, iapLog and a
+        // missing factoryStatsManager.
+        feedbackLater = engine::DateTime::MinValue();
+        lastPlayerNameChangeRequest = engine::DateTime::MinValue();
+        lastGetPlayerRatingValuesRequest = engine::DateTime::MinValue();
+        advertLastTime = engine::DateTime::MinValue();
+        ratingLevelTime = 0.0;
+        isFirstRun = true;
+        lastSalaryPaymentDateTime = HRManager::GetCurretSalaryPaymentDateTime();
+        saveDateTime = now;
+        rewardedAdvertDayCounterRub = 0;
+        rewardedAdvertDayCounterGold = 0;
+        botButtonsInfoShown = false;
+        repairButtonInfoShown = false;
+        fullDegradationMachineInfoShown = false;
+        wsTileListIsClear = false;
+        // Players of these saves have seen the free-coins offer already.
+        SettingManager::Instance().SetGetFreeCoinsWasShown(true);
+    }
+    if (currentVersion <= VERSION_1) {
+        isPremiumRepairServiceActive = true;
+        isPremiumRestoreServiceActive = true;
+    }
+    // Older saves could hold a full level's experience without the level-up.
+    if (currentVersion <= VERSION_2 && playerState) {
+        const std::int32_t threshold = playerState->GetExp4LvlUp();
+        if (playerState->Experience() >= threshold) playerState->SetExperience(threshold - 1);
+    }
+    if (currentVersion <= VERSION_3) {
+        welcomeBackBonusExitDT = now;
+        retantionSentList.clear();
+    }
+    // On every load, with their records: the statistics arrays of factoryStatsManager back to 30 entries, the
+    // missing ratingStatsManager, storyStateMessageQueueW0, notifCenterDataManager and playerTaskManager,
+    // ResearchDataManager::Init, and InitOrderStartedList from the running orders.
+}
+
+void GameDataManager::InitCurrentVersion() {
+    if (currentVersion <= VERSION_3) currentVersion = VERSION_4;
+}
+
+std::string GameDataManager::TrafficSourceURL() {
+    const GameDataManager* live = Instance();
+    return live != nullptr ? live->trafficSourceURL : std::string();
+}
+
+void GameDataManager::SetTrafficSourceURL(std::string value) {
+    if (GameDataManager* live = Instance()) live->trafficSourceURL = std::move(value);
+}
+
+void GameDataManager::SetNewGameDateTime() { gameDateTime = Singleton::CurrentDateTime().TruncateToSeconds(); }
+
+void GameDataManager::ReInitGameDateTime() {
+    if (gameDateTime != engine::DateTime::MinValue()) gameDateTime = gameDateTime.TruncateToSeconds();
+}
+
+bool GameDataManager::AddOrderToStartedList(std::string_view orderId) {
+    try {
+        if (IsOrderStarted(orderId)) return false;
+        orderStartedList.emplace_back(orderId);
+        // The player task PlayerTaskStateStartNewProduct advances by 1 (PlayerTaskState::AddDoneQtyByType) and
+        // the started product goes to analytics (AnalyticsController::StartProductEvent, its failure only logged).
+        return true;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameDataManager.AddOrderToStartedList() | {0}", error.what()));
+        return false;
+    }
+}
+
+bool GameDataManager::AddOrderToStartedListStatic(std::string_view orderId) {
+    GameDataManager* live = Instance();
+    return live != nullptr && live->AddOrderToStartedList(orderId);
+}
+
+bool GameDataManager::IsOrderStarted(std::string_view orderId) const {
+    return std::find(orderStartedList.begin(), orderStartedList.end(), orderId) != orderStartedList.end();
+}
+
+std::int32_t GameDataManager::IncTradingOrderCounter() {
+    if (tradingOrderCounter >= TRADING_ORDER_COUNTER_MAX) return tradingOrderCounter;
+    ++tradingOrderCounter;
+    // Counts up to 200 go to analytics as "TradingOrderCounter" with "OrderDoneNum" = the counter
+    // (FirebaseController), once analytics exist.
+    return tradingOrderCounter;
+}
+
+void GameDataManager::SetWelcomeBonusExitDT() {
+    try {
+        GameDataManager* live = Instance();
+        const ServerTimeManager* serverTime = ServerTimeManager::Instance();
+        if (!live || !serverTime || !serverTime->IsServerDateTimeInited()) return;
+        if (live->welcomeBackBonusExitDT != engine::DateTime::MinValue()) return;
+        live->welcomeBackBonusExitDT = Singleton::WelcomeBonusDT();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameDataManager.SetWelcomeBonusExitDT() | {0}", error.what()));
+    }
+}
+
+void GameDataManager::SetWelcomeBonusDT(Currency currency) {
+    try {
+        GameDataManager* live = Instance();
+        if (!live) return;
+        const engine::DateTime now = Singleton::WelcomeBonusDT();
+        switch (currency) {
+            case Currency::Rb: live->welcomeBackBonusRbDT = now; break;
+            case Currency::Gold: live->welcomeBackBonusAuDT = now; break;
+            case Currency::RUB: live->welcomeBackBonusAgDT = now; break;
+        }
+        live->welcomeBackBonusExitDT = engine::DateTime::MinValue();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameDataManager.SetWelcomeBonusDT() | {0}", error.what()));
+    }
+}

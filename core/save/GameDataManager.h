@@ -1,0 +1,288 @@
+#pragma once
+// The root of the saved game: one object graph with the wallet and every flag, counter and time stamp of the
+// game, written to the device as a whole. The live object is Singleton's gameDataManager; a loaded graph is
+// migrated by its version when read and then copied into the live object field by field.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/AbstractDataSaveManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/GameEnums.h"
+#include "engine/time/DateTime.h"
+
+struct GameDataFromStr;
+
+class GameDataManager final : public AbstractDataSaveManager {
+public:
+    static constexpr std::int32_t VERSION_1 = 1;
+    static constexpr std::int32_t VERSION_2 = 2;
+    static constexpr std::int32_t VERSION_3 = 3;
+    static constexpr std::int32_t VERSION_4 = 4;
+    static constexpr std::string_view DATAFILENAME = "GameDataManager";
+    static constexpr std::string_view DEFAULT_WORKSHOP_ID = "1";
+    static constexpr std::int32_t DEFAULT_WORKSHOP_NUM = 1;
+    static constexpr std::int32_t DEFAULT_STORE_TILE_COUNT_MATERIALS = 1;
+    static constexpr std::int32_t DEFAULT_STORE_TILE_COUNT_MACHINES = 1;
+    // Completed trading orders are counted no further than this.
+    static constexpr std::int32_t TRADING_ORDER_COUNTER_MAX = 1000;
+    static constexpr std::string_view NATIVE_BKP_FOLDER_NAME = "NativeBkpFolder";
+    static constexpr std::string_view MOVE_BKP_FOLDER_NAME = "MoveBkp";
+    // The folder under the data folder that stands for the platform's internal files directory.
+    static constexpr std::string_view PLATFORM_NATIVE_FOLDER_NAME = "files";
+    // The cloud-save string: prefix, save text, delimiter, match-3 text.
+    static constexpr std::string_view SAVED_INCLUDE_MATCH3_PREFIX = "-SAVED_INCLUDE_MATCH3_PREFIX-";
+    static constexpr std::string_view SAVED_INCLUDE_MATCH3_DELIMITER = "-SAVED_INCLUDE_MATCH3_DELIMITER-";
+
+    // The internal files directory once found.
+    static inline std::string nativePathStored;
+
+    // A new game's state with its values on creation. The default constructor leaves every field blank, as the
+    // reader needs.
+    static std::shared_ptr<GameDataManager> Create();
+
+    // The live state; nullptr until the start sequence installs one.
+    static GameDataManager* Instance();
+    static bool IsNull() { return Instance() == nullptr; }
+
+    // After loading: a state without workshops gets the default one.
+    void InitDefault();
+    // After InitDefault: repairs links between the loaded workshops, machines, staff and running orders.
+    void ValidateData();
+    // Migrates a freshly read state from its currentVersion; the version itself is raised by the load.
+    void OnDeserialized() override;
+
+    static std::int32_t CurrentVersion() { return VERSION_4; }
+    void InitCurrentVersion();
+    std::string DataFileName() const override { return std::string(DATAFILENAME); }
+
+    // "" and writes ignored while there is no live state.
+    static std::string TrafficSourceURL();
+    static void SetTrafficSourceURL(std::string value);
+
+    // gameDateTime becomes now without the fraction of a second.
+    void SetNewGameDateTime();
+    // Drops the fraction of a second from a gameDateTime that has one.
+    void ReInitGameDateTime();
+
+    // False when the product was started before; otherwise records it and counts the start.
+    bool AddOrderToStartedList(std::string_view orderId);
+    // On the live state; false without one.
+    static bool AddOrderToStartedListStatic(std::string_view orderId);
+    bool IsOrderStarted(std::string_view orderId) const;
+
+    // Counts a completed trading order, up to TRADING_ORDER_COUNTER_MAX; returns the counter.
+    std::int32_t IncTradingOrderCounter();
+
+    // Fills the live state from the best copy: the preference mirror outright, else the newer of the main file and
+    // its backup, else the native and double backups. Never throws; at worst the values on creation stay.
+    void Load() override;
+    // Writes the main file, its mirror and the native backup under the save guard. Throws on failure, with the
+    // guard released.
+    void Save() override;
+    // Writes the backup file and its mirror; failures are logged and leave the previous backup in place.
+    void SaveBkp();
+    // The double backup is only ever read.
+    void SaveDubleBkp() {}
+    void DeleteNativeBkp();
+
+    // The internal files directory: <data folder>/files on the desktop, created when missing.
+    static std::string GetPathNative();
+    static std::string NativeBkpPath();
+    std::string NativeBkpFileName() const;
+
+    // A new state read from a cloud-save string (with or without its match-3 part). Throws when the save text is
+    // not Base64, does not inflate, holds no readable state or is larger than DataCompressor::MAX_UNZIPPED_BYTES.
+    static GameDataFromStr ResotreFromStr(std::string_view strData, bool decompresse);
+
+    // Welcome-back stamps on the live state, in server time. The exit stamp is set when the player leaves, only
+    // while the server time is known and no earlier exit is still waiting; a bonus stamp clears it, so each absence
+    // offers one bonus.
+    static void SetWelcomeBonusExitDT();
+    static void SetWelcomeBonusDT(Currency currency);
+
+    // Structure of the factory.
+    std::string curWorkshopId;
+    // Products of which an order has finished, and products ever started.
+    std::vector<std::string> orderDoneList;
+    std::vector<std::string> orderStartedList;
+    std::int32_t doneOrderCounter = 0;
+    std::int32_t startedOrderCounter = 0;
+    std::int32_t pTaskStateNewProductDoneCounter = 0;
+    // Banked production speed-up seconds.
+    float productionSpeedUpTime = 0.0f;
+
+    std::shared_ptr<PlayerState> playerState;
+    // Messages waiting for the modal dialog.
+    std::vector<std::string> messageQueue;
+
+    // Times. The smallest date-time means never.
+    engine::DateTime saveDateTime;
+    engine::DateTime lastUpdateTick;
+    // The save's date for cloud-save comparisons, whole seconds.
+    engine::DateTime gameDateTime;
+    engine::DateTime startGame;
+    engine::DateTime lastSalaryPaymentDateTime;
+    engine::DateTime feedbackLater;
+    engine::DateTime advertLastTime;
+    engine::DateTime welcomeBackBonusAgDT;
+    engine::DateTime welcomeBackBonusAuDT;
+    engine::DateTime welcomeBackBonusRbDT;
+    engine::DateTime welcomeBackBonusExitDT;
+    engine::DateTime lastPlayerNameChangeRequest;
+    engine::DateTime lastGetPlayerRatingValuesRequest;
+    // Seconds from startGame to reaching the leaderboard's level.
+    double ratingLevelTime = 0.0;
+
+    // Counters, identities and values.
+    std::int32_t currentVersion = 0;
+    std::int32_t playTimeCounter = 0;
+    std::vector<std::int32_t> retantionSentList;
+    std::int32_t rewardedAdvertDayCounterRub = 0;
+    std::int32_t rewardedAdvertDayCounterGold = 0;
+    std::int32_t rewardedAdvertDayCounterRb = 0;
+    std::int32_t tradingOrderCounter = 0;
+    std::int32_t efficiencyRatingValue = 0;
+    std::int32_t profitGoldRatingValue = 0;
+    std::int32_t profitRubRatingValue = 0;
+    std::int32_t efficiencyRatingDiff = 0;
+    std::int32_t profitGoldRatingDiff = 0;
+    std::int32_t profitRubRatingDiff = 0;
+    std::string lastSavedDataPlayerId;
+    std::string trafficSourceURL;
+    // Kept in the record for older saves; nothing uses them.
+    std::int64_t gameNum = 0;
+    std::int32_t wsCounterMessage = 0;
+
+    // Flags: the first start, the tutorial, premium services, salaries, one-time hints, one-time repairs, release
+    // migrations still to run and the trading game's own tutorial.
+    bool isFirstRun = false;
+    bool isEducationActive = false;
+    bool isEduTriggerActive = false;
+    bool isOrderPorfitLocked = false;
+    bool isProductStoreLocked = false;
+    bool isEduLastInfoShown = false;
+    bool isPremiumRepairServiceActive = false;
+    bool isPremiumRestoreServiceActive = false;
+    bool workerSalaryIsPayd = false;
+    bool engineerSalaryIsPayd = false;
+    bool repairerSalaryIsPayd = false;
+    bool paySalaryAllIsDone = false;
+    bool botButtonsInfoShown = false;
+    bool repairButtonInfoShown = false;
+    bool fullDegradationMachineInfoShown = false;
+    bool isPStoreCellSizeHintShown = false;
+    bool isChangeEmplForMachineHintShown = false;
+    bool isMachineToStoreHintShown = false;
+    bool isStopProductionHintShown = false;
+    bool wsTileListIsClear = false;
+    bool checkMCnt = false;
+    bool goldIndexationUpdate115 = false;
+    bool showNewsUpdate115 = false;
+    bool initRewardTaskUpdate116 = false;
+    bool isTradingEduDone = false;
+    bool isTradingEduProductFailedDone = false;
+    bool isTradingEduToolDonePaint = false;
+    bool isTradingEduToolDoneFurniture = false;
+    bool isTradingEduToolDoneHandPaint = false;
+    bool isTradingEduToolDoneLacquer = false;
+    bool isTradingFirstSessionDone = false;
+
+    static constexpr auto Fields = engine::serial::Table<GameDataManager, AbstractDataSaveManager>(
+        "GameDataManager",
+        engine::serial::Field("curWorkshopId", &GameDataManager::curWorkshopId),
+        engine::serial::Field("orderDoneList", &GameDataManager::orderDoneList),
+        engine::serial::Field("orderStartedList", &GameDataManager::orderStartedList),
+        engine::serial::Field("doneOrderCounter", &GameDataManager::doneOrderCounter),
+        engine::serial::Field("startedOrderCounter", &GameDataManager::startedOrderCounter),
+        engine::serial::Field("pTaskStateNewProductDoneCounter", &GameDataManager::pTaskStateNewProductDoneCounter),
+        engine::serial::Field("productionSpeedUpTime", &GameDataManager::productionSpeedUpTime),
+        engine::serial::Field("playerState", &GameDataManager::playerState),
+        engine::serial::Field("messageQueue", &GameDataManager::messageQueue),
+        engine::serial::Field("saveDateTime", &GameDataManager::saveDateTime),
+        engine::serial::Field("lastUpdateTick", &GameDataManager::lastUpdateTick),
+        engine::serial::Field("gameDateTime", &GameDataManager::gameDateTime),
+        engine::serial::Field("startGame", &GameDataManager::startGame),
+        engine::serial::Field("lastSalaryPaymentDateTime", &GameDataManager::lastSalaryPaymentDateTime),
+        engine::serial::Field("feedbackLater", &GameDataManager::feedbackLater),
+        engine::serial::Field("advertLastTime", &GameDataManager::advertLastTime),
+        engine::serial::Field("welcomeBackBonusAgDT", &GameDataManager::welcomeBackBonusAgDT),
+        engine::serial::Field("welcomeBackBonusAuDT", &GameDataManager::welcomeBackBonusAuDT),
+        engine::serial::Field("welcomeBackBonusRbDT", &GameDataManager::welcomeBackBonusRbDT),
+        engine::serial::Field("welcomeBackBonusExitDT", &GameDataManager::welcomeBackBonusExitDT),
+        engine::serial::Field("lastPlayerNameChangeRequest", &GameDataManager::lastPlayerNameChangeRequest),
+        engine::serial::Field("lastGetPlayerRatingValuesRequest", &GameDataManager::lastGetPlayerRatingValuesRequest),
+        engine::serial::Field("ratingLevelTime", &GameDataManager::ratingLevelTime),
+        engine::serial::Field("currentVersion", &GameDataManager::currentVersion),
+        engine::serial::Field("playTimeCounter", &GameDataManager::playTimeCounter),
+        engine::serial::Field("retantionSentList", &GameDataManager::retantionSentList),
+        engine::serial::Field("rewardedAdvertDayCounterRub", &GameDataManager::rewardedAdvertDayCounterRub),
+        engine::serial::Field("rewardedAdvertDayCounterGold", &GameDataManager::rewardedAdvertDayCounterGold),
+        engine::serial::Field("rewardedAdvertDayCounterRb", &GameDataManager::rewardedAdvertDayCounterRb),
+        engine::serial::Field("tradingOrderCounter", &GameDataManager::tradingOrderCounter),
+        engine::serial::Field("efficiencyRatingValue", &GameDataManager::efficiencyRatingValue),
+        engine::serial::Field("profitGoldRatingValue", &GameDataManager::profitGoldRatingValue),
+        engine::serial::Field("profitRubRatingValue", &GameDataManager::profitRubRatingValue),
+        engine::serial::Field("efficiencyRatingDiff", &GameDataManager::efficiencyRatingDiff),
+        engine::serial::Field("profitGoldRatingDiff", &GameDataManager::profitGoldRatingDiff),
+        engine::serial::Field("profitRubRatingDiff", &GameDataManager::profitRubRatingDiff),
+        engine::serial::Field("lastSavedDataPlayerId", &GameDataManager::lastSavedDataPlayerId),
+        engine::serial::Field("trafficSourceURL", &GameDataManager::trafficSourceURL),
+        engine::serial::Field("gameNum", &GameDataManager::gameNum),
+        engine::serial::Field("wsCounterMessage", &GameDataManager::wsCounterMessage),
+        engine::serial::Field("isFirstRun", &GameDataManager::isFirstRun),
+        engine::serial::Field("isEducationActive", &GameDataManager::isEducationActive),
+        engine::serial::Field("isEduTriggerActive", &GameDataManager::isEduTriggerActive),
+        engine::serial::Field("isOrderPorfitLocked", &GameDataManager::isOrderPorfitLocked),
+        engine::serial::Field("isProductStoreLocked", &GameDataManager::isProductStoreLocked),
+        engine::serial::Field("isEduLastInfoShown", &GameDataManager::isEduLastInfoShown),
+        engine::serial::Field("isPremiumRepairServiceActive", &GameDataManager::isPremiumRepairServiceActive),
+        engine::serial::Field("isPremiumRestoreServiceActive", &GameDataManager::isPremiumRestoreServiceActive),
+        engine::serial::Field("workerSalaryIsPayd", &GameDataManager::workerSalaryIsPayd),
+        engine::serial::Field("engineerSalaryIsPayd", &GameDataManager::engineerSalaryIsPayd),
+        engine::serial::Field("repairerSalaryIsPayd", &GameDataManager::repairerSalaryIsPayd),
+        engine::serial::Field("paySalaryAllIsDone", &GameDataManager::paySalaryAllIsDone),
+        engine::serial::Field("botButtonsInfoShown", &GameDataManager::botButtonsInfoShown),
+        engine::serial::Field("repairButtonInfoShown", &GameDataManager::repairButtonInfoShown),
+        engine::serial::Field("fullDegradationMachineInfoShown", &GameDataManager::fullDegradationMachineInfoShown),
+        engine::serial::Field("isPStoreCellSizeHintShown", &GameDataManager::isPStoreCellSizeHintShown),
+        engine::serial::Field("isChangeEmplForMachineHintShown", &GameDataManager::isChangeEmplForMachineHintShown),
+        engine::serial::Field("isMachineToStoreHintShown", &GameDataManager::isMachineToStoreHintShown),
+        engine::serial::Field("isStopProductionHintShown", &GameDataManager::isStopProductionHintShown),
+        engine::serial::Field("wsTileListIsClear", &GameDataManager::wsTileListIsClear),
+        engine::serial::Field("checkMCnt", &GameDataManager::checkMCnt),
+        engine::serial::Field("goldIndexationUpdate115", &GameDataManager::goldIndexationUpdate115),
+        engine::serial::Field("showNewsUpdate115", &GameDataManager::showNewsUpdate115),
+        engine::serial::Field("initRewardTaskUpdate116", &GameDataManager::initRewardTaskUpdate116),
+        engine::serial::Field("isTradingEduDone", &GameDataManager::isTradingEduDone),
+        engine::serial::Field("isTradingEduProductFailedDone", &GameDataManager::isTradingEduProductFailedDone),
+        engine::serial::Field("isTradingEduToolDonePaint", &GameDataManager::isTradingEduToolDonePaint),
+        engine::serial::Field("isTradingEduToolDoneFurniture", &GameDataManager::isTradingEduToolDoneFurniture),
+        engine::serial::Field("isTradingEduToolDoneHandPaint", &GameDataManager::isTradingEduToolDoneHandPaint),
+        engine::serial::Field("isTradingEduToolDoneLacquer", &GameDataManager::isTradingEduToolDoneLacquer),
+        engine::serial::Field("isTradingFirstSessionDone", &GameDataManager::isTradingFirstSessionDone));
+
+private:
+    bool LoadDataFromPrefs();
+    // Chooses persistentDataPath; oldPath is the directory the save was last found in.
+    void ValidateSaveData(const std::string& oldPath);
+    void CopySavedData2NewFolder(const std::string& oldPath, const std::string& newPath) const;
+    // Moves one copy unless the new place has one already; a non-empty moveBkpFolder keeps an extra old copy there.
+    void CopyDataFile(const std::string& from, const std::string& to, const std::string& moveBkpFolder) const;
+    void RestoreSaveFromNativeBkp();
+    void LoadFromFiles(const std::string& oldPath);
+    // The main file is unreadable: the backup (already read, may be empty), the native and the double backup.
+    void LoadFromOtherCopies(const std::shared_ptr<GameDataManager>& backup);
+    // False when the file is missing or unreadable; an unreadable one is added to `unreadable`.
+    bool LoadCopy(const std::string& file, std::vector<std::string>& unreadable);
+    void CopySaveToNative() const;
+    void AfterLoad();
+    // Copies a read state's fields into this one.
+    void Install(const GameDataManager& loaded);
+
+    // Set when a load found copies but could read none: no backup or mirror is written until this run saves, so
+    // that nothing overwrites what might still be recovered.
+    static inline bool backupsHeld_ = false;
+};

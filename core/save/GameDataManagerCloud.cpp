@@ -1,0 +1,38 @@
+// Reading a cloud-save string back into a new GameDataManager.
+#include <stdexcept>
+#include <string_view>
+
+#include "core/save/DataCompressor.h"
+#include "core/save/GameDataFromStr.h"
+#include "core/save/GameDataManager.h"
+#include "engine/platform/Base64.h"
+#include "engine/serial/FieldCopy.h"
+#include "engine/serial/Reader.h"
+
+GameDataFromStr GameDataManager::ResotreFromStr(std::string_view strData, bool decompresse) {
+    GameDataFromStr result(Create(), nullptr);
+    if (strData.empty()) return result;
+
+    std::string_view saveText = strData;
+    if (strData.starts_with(SAVED_INCLUDE_MATCH3_PREFIX)) {
+        const std::string_view body = strData.substr(SAVED_INCLUDE_MATCH3_PREFIX.size());
+        // Only the first delimiter splits; the match-3 part is kept whole.
+        const std::size_t delimiter = body.find(SAVED_INCLUDE_MATCH3_DELIMITER);
+        if (delimiter != std::string_view::npos) {
+            saveText = body.substr(0, delimiter);
+            result.match3Str = std::string(body.substr(delimiter + SAVED_INCLUDE_MATCH3_DELIMITER.size()));
+        }
+    }
+
+    if (saveText.size() / 4 * 3 > DataCompressor::MAX_UNZIPPED_BYTES)
+        throw std::length_error("the cloud save is larger than the game accepts");
+    engine::Bytes bytes = engine::Base64::Decode(saveText);
+    if (decompresse) bytes = DataCompressor::UnZipByte2Byte(bytes);
+
+    const engine::serial::Registry& registry = ConstructBinaryFormatter();
+    engine::serial::ReadOptions options;
+    options.limits.maxBytes = DataCompressor::MAX_UNZIPPED_BYTES;
+    if (const std::shared_ptr<GameDataManager> loaded = engine::serial::Read<GameDataManager>(registry, bytes, options))
+        engine::serial::CopyFields(registry, *loaded, *result.gameDataManager);
+    return result;
+}

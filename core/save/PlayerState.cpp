@@ -1,0 +1,232 @@
+#include "core/save/PlayerState.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "core/Singleton.h"
+#include "core/lang/DurationExtensions.h"
+#include "core/save/GameDataManager.h"
+#include "core/settings/SettingManager.h"
+#include "core/utils/DebugQuor.h"
+
+namespace {
+
+// Each character of a number's decimal text is replaced by the character at the same place in the other row.
+constexpr std::string_view PLAIN_CHARS = "0123456789-";
+constexpr std::string_view SCRAMBLED_CHARS = "KqZhmXbtRwJ";
+
+constexpr std::int64_t START_RUB = 1'000'000;
+constexpr std::int64_t START_GOLD = 100;
+constexpr std::int64_t START_RB = 10;
+constexpr std::int64_t START_EXPERIENCE = 0;
+constexpr std::int64_t START_LVL = 1;
+
+std::string Scramble(std::int64_t value) {
+    std::string text = std::to_string(value);
+    for (char& c : text) c = SCRAMBLED_CHARS[PLAIN_CHARS.find(c)];
+    return text;
+}
+
+std::int64_t Unscramble(std::string_view scrambled) {
+    std::string text(scrambled);
+    for (char& c : text) {
+        const std::size_t at = SCRAMBLED_CHARS.find(c);
+        if (at == std::string_view::npos) throw std::invalid_argument("unexpected character in a scrambled number");
+        c = PLAIN_CHARS[at];
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("a scrambled number that is no 64-bit whole number");
+    return value;
+}
+
+// Empty text reads as 0, and so does text that cannot be read back, after a log line.
+std::int64_t ReadScrambled(std::string_view scrambled) {
+    if (scrambled.empty()) return 0;
+    try {
+        return Unscramble(scrambled);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("PlayerState: {0}", error.what()));
+        return 0;
+    }
+}
+
+// Toward zero; NaN gives 0 and values past the 64-bit range stop at its ends.
+std::int64_t TruncateToWhole(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double limit = 9'223'372'036'854'775'808.0;  // 2^63
+    if (value >= limit) return std::numeric_limits<std::int64_t>::max();
+    if (value < -limit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+void LogUnknownCurrency(Currency currency) {
+    DebugQuor::LogError(fmt::format("Неизвестная валюта {0}", static_cast<std::int32_t>(currency)));
+}
+
+void ReportRefusedTrans(std::string_view transId, Currency currency, double difference,
+                        std::int32_t expValue, bool isDebt) {
+    // With the server API the text also goes to ServerApi::SendErrorMessage with SERVER_METHOD_NAME_TRANS_ERROR
+    // and transId as the error code.
+    try {
+        const std::string message =
+            fmt::format("_currency = {0}, _difference = {1}, _expValue = {2}, _isDebt = {3}, ratingGuid = {4}",
+                        DurationExtensions::ToDescription(currency), difference, expValue, isDebt,
+                        SettingManager::RatingGuid());
+        DebugQuor::LogError(
+            fmt::format("{0} {1}: {2}", PlayerState::SERVER_METHOD_NAME_TRANS_ERROR, transId, message));
+    } catch (const std::exception&) {
+        // The report of a refusal must never fail the caller.
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerState> PlayerState::Create() {
+    auto state = std::make_shared<PlayerState>();
+    state->secR = Scramble(START_RUB);
+    state->secG = Scramble(START_GOLD);
+    state->secC = Scramble(START_RB);
+    state->secE = Scramble(START_EXPERIENCE);
+    state->secL = Scramble(START_LVL);
+    return state;
+}
+
+double PlayerState::MoneyRUB() const { return static_cast<double>(ReadScrambled(secR)); }
+double PlayerState::MoneyGold() const { return static_cast<double>(ReadScrambled(secG)); }
+double PlayerState::MoneyRb() const { return static_cast<double>(ReadScrambled(secC)); }
+void PlayerState::SetMoneyRUB(double value) { secR = Scramble(TruncateToWhole(value)); }
+void PlayerState::SetMoneyGold(double value) { secG = Scramble(TruncateToWhole(value)); }
+void PlayerState::SetMoneyRb(double value) { secC = Scramble(TruncateToWhole(value)); }
+std::int32_t PlayerState::Experience() const { return static_cast<std::int32_t>(ReadScrambled(secE)); }
+void PlayerState::SetExperience(std::int32_t value) { secE = Scramble(value); }
+std::int32_t PlayerState::Lvl() const { return static_cast<std::int32_t>(ReadScrambled(secL)); }
+void PlayerState::SetLvl(std::int32_t value) { secL = Scramble(value); }
+
+std::string* PlayerState::Balance(Currency currency) {
+    return const_cast<std::string*>(std::as_const(*this).Balance(currency));
+}
+
+const std::string* PlayerState::Balance(Currency currency) const {
+    switch (currency) {
+        case Currency::RUB: return &secR;
+        case Currency::Gold: return &secG;
+        case Currency::Rb: return &secC;
+    }
+    return nullptr;
+}
+
+bool PlayerState::CommitBuyTrans(std::string_view transId, Currency currency, double difference,
+                                 std::int32_t expValue, [[maybe_unused]] bool updateLog, bool isDebt,
+                                 bool checkAmount) {
+    const bool signDisagrees = (difference < 0.0 && !isDebt) || (isDebt && difference >= 0.0);
+    if (checkAmount && signDisagrees) {
+        ReportRefusedTrans(transId, currency, difference, expValue, isDebt);
+        return false;
+    }
+    SetDifMoneyValue(currency, difference);
+    // Also with no experience, so that the experience panel and OnAddExp are refreshed.
+    AddExp(expValue);
+    // With the factory statistics, when updateLog: FactoryStatsManager::CommitTrans(currency, difference, expValue).
+    return true;
+}
+
+double PlayerState::GetMoneyValue(Currency currency) const {
+    const std::string* balance = Balance(currency);
+    if (balance == nullptr) {
+        LogUnknownCurrency(currency);
+        return 0.0;
+    }
+    return static_cast<double>(ReadScrambled(*balance));
+}
+
+double PlayerState::SetDifMoneyValue(Currency currency, double difference) {
+    std::string* balance = Balance(currency);
+    if (balance == nullptr) {
+        LogUnknownCurrency(currency);
+        return 0.0;
+    }
+    const std::int64_t updated = TruncateToWhole(static_cast<double>(ReadScrambled(*balance)) + difference);
+    *balance = Scramble(updated);
+    return static_cast<double>(updated);
+}
+
+void PlayerState::AddExp(std::int32_t expValue) {
+    const std::int64_t total = std::int64_t{Experience()} + expValue;
+    const std::int32_t threshold = GetExp4LvlUp();
+    std::int64_t experience = total;
+    if (total >= threshold) {
+        SetLvl(Lvl() + 1);
+        const std::int32_t newThreshold = GetExp4LvlUp();
+        const std::int64_t carry = Lvl() == 2 ? 0 : total - threshold;
+        experience = std::min<std::int64_t>(carry, newThreshold - 1);
+        OnLevelUp();
+    }
+    SetExperience(static_cast<std::int32_t>(experience));
+    // The experience panel (InfoPanelController::InitExpInfoPanel) and the head-employee window's level view
+    // (HeadEmplWindowController::UpdateViewLevelInfo(false), its failure swallowed) refresh here.
+    try {
+        OnAddExp.Raise(*this, EventArgsCommon::Construct());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("PlayerState.OnAddExp | {0}", error.what()));
+    }
+    // The rate-us dialog is offered here when its conditions hold (FeedbackController::ShowDialogStatic).
+}
+
+void PlayerState::OnLevelUp() {
+    // With their subsystems: the level analytics events (AnalyticsController::LvlUpCustomEvent,
+    // FirebaseController::LogEventLevelUp), the player status (PlayerStatusManager::CalcCurrentStatus), the
+    // level-up window's count (NewLevelInfoController::DoLvlUp), the running orders' stop intervals up to level 6
+    // (OrderManager::CalcOrderStopIntervalsAll(false, false)) and the player tasks' rewards
+    // (PlayerTaskManager::InitRewardAllTasks).
+    GameDataManager* gameData = GameDataManager::Instance();
+    if (gameData == nullptr) return;
+    constexpr std::int32_t RATING_LEVEL = 15;
+    const engine::DateTime now = Singleton::CurrentDateTime();
+    if (Lvl() == RATING_LEVEL && gameData->startGame != engine::DateTime::MinValue() && gameData->startGame < now)
+        gameData->ratingLevelTime = (now - gameData->startGame).TotalSeconds();
+    // The leaderboard positions are asked for again.
+    gameData->lastGetPlayerRatingValuesRequest = engine::DateTime::MinValue();
+}
+
+void PlayerState::AddExpMultiLvl(std::int32_t expValue) {
+    std::int32_t left = expValue;
+    while (left > 0) {
+        const std::int32_t step = std::min(left, GetExp4NextLvl());
+        if (step <= 0) break;
+        AddExp(step);
+        left -= step;
+    }
+}
+
+std::int32_t PlayerState::GetExp4LvlUp() const { return GetExp4LvlUp(Lvl()); }
+
+std::int32_t PlayerState::GetExp4LvlUp(std::int32_t lvl) {
+    const auto& table = Singleton::Instance().expLvlValues;
+    const std::int32_t capped = std::min<std::int32_t>(lvl, static_cast<std::int32_t>(table.size()));
+    // Levels count from 1; a level below that is a broken state, not a value to guess at.
+    return table.at(static_cast<std::size_t>(capped - 1));
+}
+
+std::int32_t PlayerState::GetExp4NextLvl() const { return GetExp4LvlUp() - Experience(); }
+
+void PlayerState::AddEfficiency(Currency currency, double amount) {
+    switch (currency) {
+        case Currency::RUB: agEfficiency += amount; return;
+        case Currency::Gold: auEfficiency += amount; return;
+        case Currency::Rb: rbEfficiency += amount; return;
+    }
+    LogUnknownCurrency(currency);
+}
+
+double PlayerState::TotalEfficiency() const {
+    return auEfficiency + agEfficiency / Singleton::currencyRate + rbEfficiency * Singleton::currencyRateRbAu;
+}

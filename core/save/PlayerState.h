@@ -1,0 +1,85 @@
+#pragma once
+// The player's wallet: the three balances, the experience inside the current level and the level, and what was
+// spent on accelerations. Every change of money or experience in the game goes through CommitBuyTrans.
+// Balances, experience and level are kept only as scrambled digit strings, read back on every access, so the
+// numbers never sit in memory or in the save as plain values.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/utils/EventArgsCommon.h"
+#include "core/utils/GameEnums.h"
+#include "engine/object/Event.h"
+#include "engine/serial/Table.h"
+
+class PlayerState final : public engine::serial::Saved {
+public:
+    using Currency = ::Currency;
+
+    static constexpr std::string_view SERVER_METHOD_NAME_TRANS_ERROR = "PlayerStateCommitBuyTrans";
+
+    // A new game's wallet with its starting balances at level 1.
+    static std::shared_ptr<PlayerState> Create();
+
+    double MoneyRUB() const;
+    double MoneyGold() const;
+    double MoneyRb() const;
+    // The writes keep the whole part, truncated toward zero.
+    void SetMoneyRUB(double value);
+    void SetMoneyGold(double value);
+    void SetMoneyRb(double value);
+    std::int32_t Experience() const;
+    void SetExperience(std::int32_t value);
+    std::int32_t Lvl() const;
+    void SetLvl(std::int32_t value);
+
+    // Applies a change of money and experience; false, with nothing changed, when checkAmount is set and the sign
+    // of difference disagrees with isDebt (a spend is negative, a gain zero or more). Lack of money is never a
+    // reason to refuse: callers check the balance first, and a larger spend leaves the balance negative.
+    bool CommitBuyTrans(std::string_view transId, Currency currency, double difference, std::int32_t expValue,
+                        bool updateLog, bool isDebt, bool checkAmount);
+    // 0, logged, for a value outside the three currencies.
+    double GetMoneyValue(Currency currency) const;
+    // The new balance; an unknown currency is logged and gives 0 without a change.
+    double SetDifMoneyValue(Currency currency, double difference);
+
+    // One call raises the level by one at most; the rest of the experience past the threshold is capped.
+    void AddExp(std::int32_t expValue);
+    // Experience that may span several levels, added one level's worth at a time.
+    void AddExpMultiLvl(std::int32_t expValue);
+    std::int32_t GetExp4LvlUp() const;
+    // Levels past the experience table keep its last threshold.
+    static std::int32_t GetExp4LvlUp(std::int32_t lvl);
+    std::int32_t GetExp4NextLvl() const;
+
+    void AddEfficiency(Currency currency, double amount);
+    // All acceleration spending in Gold.
+    double TotalEfficiency() const;
+
+    // After every experience change, with the wallet as sender.
+    static inline engine::Event<PlayerState&, const EventArgsCommon&> OnAddExp;
+
+    std::string secR;
+    std::string secG;
+    std::string secC;
+    std::string secE;
+    std::string secL;
+    double agEfficiency = 0.0;
+    double auEfficiency = 0.0;
+    double rbEfficiency = 0.0;
+
+    static constexpr auto Fields = engine::serial::Table<PlayerState>(
+        "PlayerState", engine::serial::Field("secR", &PlayerState::secR),
+        engine::serial::Field("secG", &PlayerState::secG), engine::serial::Field("secC", &PlayerState::secC),
+        engine::serial::Field("secE", &PlayerState::secE), engine::serial::Field("secL", &PlayerState::secL),
+        engine::serial::Field("agEfficiency", &PlayerState::agEfficiency),
+        engine::serial::Field("auEfficiency", &PlayerState::auEfficiency),
+        engine::serial::Field("rbEfficiency", &PlayerState::rbEfficiency));
+
+private:
+    // The scrambled text of a currency's balance; nullptr for an unknown currency.
+    std::string* Balance(Currency currency);
+    const std::string* Balance(Currency currency) const;
+    void OnLevelUp();
+};

@@ -1,0 +1,5 @@
+#include "core/utils/DateHelpers.h"
+
+#include "engine/time/Clock.h"
+
+engine::DateTime DateHelpers::CurrentDateTime() { return engine::Clock::Current().Now(); }

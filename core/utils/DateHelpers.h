@@ -1,0 +1,13 @@
+#pragma once
+// The device's date and time as the game reads it, and the calendar steps built on it.
+#include "engine/time/DateTime.h"
+
+class DateHelpers {
+public:
+    // The device's local date and time; every in-game time stamp uses it.
+    static engine::DateTime CurrentDateTime();
+    // The midnight that starts the day after the given date.
+    static engine::DateTime CalcMidNightDateTime(engine::DateTime dateTime) { return dateTime.Date().AddDays(1); }
+    // Both on the same calendar day.
+    static bool CompareDayOfYear(engine::DateTime a, engine::DateTime b) { return a.Date() == b.Date(); }
+};

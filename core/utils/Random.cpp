@@ -1,0 +1,29 @@
+#include "core/utils/Random.h"
+
+#include <limits>
+#include <random>
+
+namespace {
+
+std::mt19937& Generator() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+std::int32_t Random::Range(std::int32_t min, std::int32_t max) {
+    if (max <= min) return min;
+    const std::int64_t span = static_cast<std::int64_t>(max) - min;
+    std::uniform_int_distribution<std::int64_t> draw(0, span - 1);
+    return static_cast<std::int32_t>(min + draw(Generator()));
+}
+
+float Random::Range(float min, float max) {
+    // A whole 32-bit draw over its largest value reaches 1 exactly, which a half-open distribution never does.
+    constexpr double Largest = std::numeric_limits<std::mt19937::result_type>::max();
+    const double fraction = Generator()() / Largest;
+    return static_cast<float>(min + (static_cast<double>(max) - min) * fraction);
+}

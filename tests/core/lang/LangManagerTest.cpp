@@ -1,0 +1,196 @@
+// Localisation: the choice of language, translating keys, switching the language, and the scene labels with their
+// fonts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/lang/FontManager.h"
+#include "core/lang/LangManager.h"
+#include "core/lang/LangTextLabel.h"
+#include "core/settings/SettingManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/Camera2D.h"
+#include "engine/text/Text.h"
+#include "tests/core/lang/LangTest.h"
+
+namespace core::testing {
+namespace {
+
+struct DesktopChoice {
+    const char* language;
+    const char* country;
+    SystemLanguage chosen;
+};
+
+class LanguageChoiceTest : public LangTest, public ::testing::WithParamInterface<DesktopChoice> {};
+
+TEST_P(LanguageChoiceTest, TheDesktopLanguageMapsOntoTheTenLanguagesAndTheChoiceIsStored) {
+    SetDesktopLanguage(GetParam().language, GetParam().country);
+    EXPECT_EQ(LangManager::Instance().CurrentLanguage(), GetParam().chosen);
+    EXPECT_EQ(SettingManager::CurrentLanguage(), static_cast<std::int32_t>(GetParam().chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, LanguageChoiceTest,
+    ::testing::Values(
+        DesktopChoice{"en", "GB", SystemLanguage::English}, DesktopChoice{"ru", "RU", SystemLanguage::Russian},
+        DesktopChoice{"uk", "UA", SystemLanguage::Russian}, DesktopChoice{"be", "BY", SystemLanguage::Russian},
+        DesktopChoice{"et", "EE", SystemLanguage::Russian}, DesktopChoice{"lv", "LV", SystemLanguage::Russian},
+        DesktopChoice{"pt", "BR", SystemLanguage::English}, DesktopChoice{"lt", "LT", SystemLanguage::English},
+        DesktopChoice{"fr", "CA", SystemLanguage::French}, DesktopChoice{"de", "", SystemLanguage::German},
+        DesktopChoice{"es", "", SystemLanguage::Spanish}, DesktopChoice{"it", "", SystemLanguage::Italian},
+        DesktopChoice{"ja", "JP", SystemLanguage::Japanese}, DesktopChoice{"ko", "KR", SystemLanguage::Korean},
+        DesktopChoice{"zh", "", SystemLanguage::ChineseSimplified},
+        DesktopChoice{"zh", "CN", SystemLanguage::ChineseSimplified},
+        DesktopChoice{"zh", "TW", SystemLanguage::ChineseTraditional},
+        DesktopChoice{"zh", "HK", SystemLanguage::ChineseTraditional}));
+
+class LangManagerTest : public LangTest {};
+
+TEST_F(LangManagerTest, ADesktopThatNamesNoLanguageStartsInEnglish) {
+    engine::SystemLocale::Override(std::vector<engine::Locale>{});
+    EXPECT_EQ(LangManager::Instance().CurrentLanguage(), SystemLanguage::English);
+}
+
+TEST_F(LangManagerTest, TheSavedChoiceWinsOverTheDesktopLanguage) {
+    SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(SystemLanguage::Russian));
+    SetDesktopLanguage("de");
+    EXPECT_EQ(LangManager::Translate("LBLY0303"), "Не сейчас");
+    EXPECT_EQ(LangManager::Instance().CurrentLanguage(), SystemLanguage::Russian);
+}
+
+TEST_F(LangManagerTest, TheSharedManagerExistsFromTheFirstTranslation) {
+    EXPECT_FALSE(LangManager::IsInitialized());
+    EXPECT_EQ(LangManager::Translate("LBLY0424"), "OK");
+    EXPECT_TRUE(LangManager::IsInitialized());
+}
+
+TEST_F(LangManagerTest, AMissingLabelShowsItsKeyAndBackslashNBreaksTheLineWhenHandedOut) {
+    WriteTable("XFont2", "LBLA;A\\nB\nLBLB;one\\ntwo\\nthree\n");
+    EXPECT_EQ(LangManager::Translate("LBLA"), "A\nB");
+    EXPECT_EQ(LangManager::Translate("LBLB"), "one\ntwo\nthree");
+    EXPECT_EQ(LangManager::Translate("LBLY0313"), "LBLY0313");
+}
+
+TEST_F(LangManagerTest, EachLanguageHasItsTableAndOtherCodesHaveNone) {
+    const std::pair<SystemLanguage, const char*> tables[]{
+        {SystemLanguage::Russian, "XFont/XFont1"},
+        {SystemLanguage::English, "XFont/XFont2"},
+        {SystemLanguage::German, "XFont/XFont3"},
+        {SystemLanguage::French, "XFont/XFont4"},
+        {SystemLanguage::Spanish, "XFont/XFont5"},
+        {SystemLanguage::Italian, "XFont/XFont6"},
+        {SystemLanguage::Korean, "XFont/XFont7"},
+        {SystemLanguage::Japanese, "XFont/XFont8"},
+        {SystemLanguage::ChineseSimplified, "XFont/XFont9"},
+        {SystemLanguage::ChineseTraditional, "XFont/XFont10"},
+        {SystemLanguage::Ukrainian, "XFont/"},
+        {SystemLanguage::Chinese, "XFont/"},
+    };
+    LangManager& manager = LangManager::Instance();
+    for (const auto& [language, table] : tables) {
+        SCOPED_TRACE(SystemLanguageName(language));
+        manager.ChangeLanguage(language);
+        EXPECT_EQ(manager.GetReposFileName(), table);
+        EXPECT_EQ(LangManager::IsLanguageAvailable(language), std::string(table) != "XFont/");
+    }
+}
+
+TEST_F(LangManagerTest, ChangingTheLanguageReloadsTheTableStoresTheChoiceAndRaisesTheCounter) {
+    LangManager& manager = LangManager::Instance();
+    const std::int32_t before = manager.ChangeCounter();
+
+    manager.ChangeLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(manager.DoTranslate("LBLY0424"), "ОК");
+    EXPECT_EQ(SettingManager::CurrentLanguage(), 30);
+    EXPECT_EQ(manager.ChangeCounter(), before + 1);
+
+    // The current language again changes nothing.
+    manager.ChangeLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(manager.ChangeCounter(), before + 1);
+}
+
+TEST_F(LangManagerTest, WithoutATableEveryTextShowsItsKeyAndTheCameraLooksAway) {
+    engine::Camera2D& camera = engine::GameObject::Create("camera").AddComponent<engine::Camera2D>();
+    LangManager& manager = LangManager::Instance();
+    manager.ChangeLanguage(SystemLanguage::Italian);
+    EXPECT_EQ(manager.DoTranslate("LBLY0424"), "LBLY0424");
+    EXPECT_TRUE(log.Contains("LangManager.LoadLabelsDictionary()"));
+    EXPECT_EQ(camera.GetTransform().Position(), (engine::Vector3{0.0f, 0.0f, -1000.0f}));
+}
+
+TEST_F(LangManagerTest, SizeToFitAndThinFontsByLanguage) {
+    for (SystemLanguage language : {SystemLanguage::Chinese, SystemLanguage::Japanese,
+                                    SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional})
+        EXPECT_FALSE(LangManager::IsBestFitLang(language)) << SystemLanguageName(language);
+    for (SystemLanguage language : {SystemLanguage::Korean, SystemLanguage::English, SystemLanguage::Russian})
+        EXPECT_TRUE(LangManager::IsBestFitLang(language)) << SystemLanguageName(language);
+    EXPECT_TRUE(LangManager::IsThinFont(SystemLanguage::Japanese));
+    EXPECT_TRUE(LangManager::IsThinFont(SystemLanguage::Korean));
+    EXPECT_FALSE(LangManager::IsThinFont(SystemLanguage::ChineseSimplified));
+}
+
+class SceneLabelTest : public LangTest {
+protected:
+    engine::Text& MakeText(const std::string& label, const std::string& font, bool isLabel = true) {
+        engine::GameObject& object = engine::GameObject::Create("text " + label);
+        engine::Text& text = object.AddComponent<engine::Text>();
+        text.SetFont(font);
+        text.SetFontStyle(engine::FontStyle::Bold);
+        LangTextLabel& marker = object.AddComponent<LangTextLabel>();
+        marker.isLabel = isLabel;
+        marker.langLabel = label;
+        return text;
+    }
+
+    FontManager& fonts = engine::GameObject::Create("fonts").AddComponent<FontManager>();
+};
+
+TEST_F(SceneLabelTest, LabelsAreTranslatedInactiveOnesTooAndFollowALanguageChange) {
+    engine::Text& shown = MakeText("LBLY0424", engine::Font::DefaultFamily);
+    engine::Text& hidden = MakeText("LBLY0303", engine::Font::DefaultFamily);
+    hidden.GetGameObject().SetActive(false);
+    engine::Text& plain = MakeText("LBLY0424", engine::Font::DefaultFamily, false);
+    plain.SetText("as it was");
+
+    LangManager& manager = LangManager::Instance();
+    EXPECT_EQ(shown.GetText(), "OK");
+    EXPECT_EQ(hidden.GetText(), "Not now");
+    EXPECT_EQ(plain.GetText(), "as it was");
+
+    manager.ChangeLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(shown.GetText(), "ОК");
+    EXPECT_EQ(hidden.GetText(), "Не сейчас");
+}
+
+TEST_F(SceneLabelTest, HieroglyphLanguagesUseTheRegularBodyFontTheDisplayFaceNeverChanges) {
+    engine::Text& body = MakeText("LBLY0424", engine::Font::DefaultFamily);
+    engine::Text& heading = MakeText("LBLY0303", fonts.passionOneFont);
+    engine::Text& fixed = MakeText("LBLY0303", engine::Font::DefaultFamily);
+    fixed.GetGameObject().GetComponent<LangTextLabel>()->skipChangeFont = true;
+
+    LangManager& manager = LangManager::Instance();
+    EXPECT_EQ(body.Font(), fonts.arialBoldFont);
+    EXPECT_EQ(body.FontStyle(), engine::FontStyle::Regular);
+
+    manager.ChangeLanguage(SystemLanguage::Japanese);
+    EXPECT_EQ(body.Font(), fonts.arialNormalFont);
+    EXPECT_EQ(body.GetText(), "了解");
+    manager.ChangeLanguage(SystemLanguage::English);
+    EXPECT_EQ(body.Font(), fonts.arialBoldFont);
+
+    EXPECT_EQ(heading.Font(), fonts.passionOneFont);
+    EXPECT_EQ(heading.FontStyle(), engine::FontStyle::Bold);
+    EXPECT_EQ(fixed.Font(), engine::Font::DefaultFamily);
+}
+
+TEST(LangTextLabelTest, HieroglyphLanguages) {
+    for (SystemLanguage language : {SystemLanguage::Chinese, SystemLanguage::Japanese, SystemLanguage::Korean,
+                                    SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional})
+        EXPECT_TRUE(LangTextLabel::IsHieroglyphs(language)) << SystemLanguageName(language);
+    for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian, SystemLanguage::Unknown})
+        EXPECT_FALSE(LangTextLabel::IsHieroglyphs(language)) << SystemLanguageName(language);
+}
+
+}  // namespace
+}  // namespace core::testing

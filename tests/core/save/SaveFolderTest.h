@@ -1,0 +1,72 @@
+#pragma once
+// A live saved game over a temporary data folder: the platform's save directory, the internal files directory and
+// helpers that plant copies of a state in them.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "core/save/AbstractDataSaveManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/SaveFile.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/serial/Writer.h"
+#include "tests/core/save/GameDataTest.h"
+
+namespace core::testing {
+
+// A save time on the test day.
+inline engine::DateTime At(int hour, int minute) {
+    return engine::DateTime(2024, 3, 1, hour, minute, 0, 0, engine::DateTimeKind::Local);
+}
+
+class SaveFolderTest : public GameDataTest {
+protected:
+    SaveFolderTest() {
+        engine::DataFolder::Override(data.Path());
+        ForgetChosenPaths();
+        Singleton::SetIsFirstRunGame(false);
+        Singleton::isStartNewGame = false;
+        GameManager::canSave = true;
+    }
+    void TearDown() override {
+        ForgetChosenPaths();
+        engine::DataFolder::Override({});
+        GameManager::canSave = true;
+        GameDataTest::TearDown();
+    }
+
+    // What a new run knows of the paths.
+    static void ForgetChosenPaths() {
+        AbstractDataSaveManager::persistentDataPath.clear();
+        GameDataManager::nativePathStored.clear();
+    }
+
+    std::filesystem::path Save() const { return data.Path() / "save"; }
+    std::filesystem::path Native() const { return data.Path() / "files"; }
+    std::filesystem::path MainFile() const { return Save() / FileName; }
+    std::filesystem::path BkpFile() const { return Save() / "BkpSave" / FileName; }
+    std::filesystem::path DubleBkpFile() const { return Save() / "DubleBkpSave" / FileName; }
+    std::filesystem::path NativeFile() const { return Native() / "NativeBkpFolder" / FileName; }
+
+    // A stored state told apart by doneOrderCounter, saved at `saveTime`.
+    static engine::Bytes StateBytes(int marker, engine::DateTime saveTime) {
+        const std::shared_ptr<GameDataManager> state = GameDataManager::Create();
+        state->doneOrderCounter = marker;
+        state->currentVersion = GameDataManager::VERSION_4;
+        state->saveDateTime = saveTime;
+        return engine::serial::Write(AbstractDataSaveManager::ConstructBinaryFormatter(), *state);
+    }
+    static void Plant(const std::filesystem::path& file, int marker, engine::DateTime saveTime) {
+        SaveFile::WriteAll(file, StateBytes(marker, saveTime));
+    }
+    static void PlantGarbage(const std::filesystem::path& file) { SaveFile::WriteAll(file, engine::ToBytes("torn")); }
+
+    static constexpr const char* FileName = "GameDataManager__0001.dat";
+    engine::TempFolder data;
+};
+
+}  // namespace core::testing

@@ -1,0 +1,87 @@
+// File downloads into the download folder: success hands over to the follow-up, failure is logged and keeps the
+// previous file, and the product-table download needs its site to be set.
+#include "core/server/InternetDownloadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/settings/DeploymentSettings.h"
+#include "engine/object/GameObject.h"
+#include "tests/core/server/OnlineTest.h"
+
+namespace core::testing {
+namespace {
+
+using joinery::testing::AnswerWith;
+using joinery::testing::NotFound;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class InternetDownloadManagerTest : public OnlineTest {
+protected:
+    ~InternetDownloadManagerTest() override { DeploymentSettings::Install(deploymentBefore); }
+
+    const DeploymentSettings deploymentBefore = DeploymentSettings::Current();
+    InternetDownloadManager& manager =
+        engine::GameObject::Create("downloads").AddComponent<InternetDownloadManager>();
+    int processed = 0;
+
+    void Download(const std::string& script, const std::string& fileName) {
+        manager.StartCoroutine(manager.DownloadFileHttp(server.BaseUrl() + script, fileName, [this] { ++processed; }));
+        ASSERT_TRUE(FramesUntil([&] { return client->RunningCount() == 0; }));
+        Step(0.0f);
+    }
+};
+
+TEST_F(InternetDownloadManagerTest, KeepsDownloadsInTheirOwnFolderOfTheDataFolder) {
+    EXPECT_EQ(InternetDownloadManager::FilePath("FontMap.txt"), dataFolder.Path() / "downloadQEV" / "FontMap.txt");
+}
+
+TEST_F(InternetDownloadManagerTest, ASuccessfulDownloadReplacesTheFileAndRunsTheFollowUp) {
+    server.Serve("table.csv", AnswerWith(200, "old"));
+    Download("table.csv", "table.txt");
+    server.Serve("table.csv", AnswerWith(200, "id;price\n7;120\n"));
+    Download("table.csv", "table.txt");
+
+    EXPECT_EQ(ReadFile(InternetDownloadManager::FilePath("table.txt")), "id;price\n7;120\n");
+    EXPECT_EQ(processed, 2);
+    EXPECT_EQ(server.Requests("table.csv").at(0).method, "GET");
+}
+
+TEST_F(InternetDownloadManagerTest, AFailedDownloadIsLoggedAndSkipsTheFollowUp) {
+    server.Serve("table.csv", AnswerWith(200, "kept"));
+    Download("table.csv", "table.txt");
+    server.Serve("table.csv", NotFound());
+    Download("table.csv", "table.txt");
+
+    EXPECT_EQ(processed, 1);
+    EXPECT_EQ(ReadFile(InternetDownloadManager::FilePath("table.txt")), "kept");
+    EXPECT_TRUE(log.Contains("InternetDownloadManager.DownloadFileHttp() error | HTTP 404"));
+}
+
+TEST_F(InternetDownloadManagerTest, TheProductTableIsDownloadedOnlyFromAConfiguredAddress) {
+    DeploymentSettings::Install({});
+    bool reloaded = false;
+    manager.onOrderFileDownloaded = [&] { reloaded = true; };
+    manager.DownloadOrderFile();
+    EXPECT_TRUE(log.Contains("no product table address is set"));
+    EXPECT_EQ(client->RunningCount(), 0u);
+
+    server.Serve("orders/OrderList.csv", AnswerWith(200, "id;name\n"));
+    DeploymentSettings deployment;
+    deployment.orderFileUrl = server.BaseUrl() + "orders/OrderList.csv";
+    DeploymentSettings::Install(deployment);
+    manager.DownloadOrderFile();
+    ASSERT_TRUE(FramesUntil([&] { return reloaded; }));
+    EXPECT_EQ(ReadFile(InternetDownloadManager::FilePath("FontMap.txt")), "id;name\n");
+}
+
+}  // namespace
+}  // namespace core::testing

@@ -1,0 +1,78 @@
+// Deployment settings: reading the file, values of the wrong type, and the shipped file, which names no server.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/settings/DeploymentSettings.h"
+#include "engine/log/CapturingSink.h"
+#include "engine/platform/TempFolder.h"
+
+namespace core::testing {
+namespace {
+
+TEST(DeploymentSettingsTest, ReadsEverySetting) {
+    const DeploymentSettings settings = DeploymentSettings::Parse(R"({
+        "serverNameURL": "https://main.test/",
+        "timeServerUrlReserve": "https://reserve.test/",
+        "fallbackURL": "https://site.test/",
+        "amazonAppstoreUrl": "https://store.test/joinery",
+        "supportEmail": "help@joinery.test",
+        "orderFileUrl": "https://site.test/orders/OrderList.csv",
+        "connectTimeoutMs": 2500,
+        "totalTimeoutMs": 9000
+    })",
+                                                                  "test");
+    EXPECT_EQ(settings.serverNameURL, "https://main.test/");
+    EXPECT_EQ(settings.timeServerUrlReserve, "https://reserve.test/");
+    EXPECT_EQ(settings.fallbackURL, "https://site.test/");
+    EXPECT_EQ(settings.amazonAppstoreUrl, "https://store.test/joinery");
+    EXPECT_EQ(settings.supportEmail, "help@joinery.test");
+    EXPECT_EQ(settings.orderFileUrl, "https://site.test/orders/OrderList.csv");
+    EXPECT_EQ(settings.RequestOptions().connectTimeout, std::chrono::milliseconds(2500));
+    EXPECT_EQ(settings.RequestOptions().totalTimeout, std::chrono::milliseconds(9000));
+}
+
+TEST(DeploymentSettingsTest, AWrongValueKeepsItsDefaultAndIsLogged) {
+    engine::CapturingSink log;
+    const DeploymentSettings settings = DeploymentSettings::Parse(
+        R"({"serverNameURL": 7, "connectTimeoutMs": 0, "totalTimeoutMs": 1.5, "supportEmail": "a@b.test"})", "test");
+    EXPECT_EQ(settings.serverNameURL, "");
+    EXPECT_EQ(settings.supportEmail, "a@b.test");
+    EXPECT_EQ(settings.connectTimeout, DeploymentSettings{}.connectTimeout);
+    EXPECT_EQ(settings.totalTimeout, DeploymentSettings{}.totalTimeout);
+    EXPECT_TRUE(log.Contains("serverNameURL"));
+    EXPECT_TRUE(log.Contains("connectTimeoutMs"));
+    EXPECT_TRUE(log.Contains("totalTimeoutMs"));
+}
+
+TEST(DeploymentSettingsTest, AMissingOrBrokenFileLeavesEverythingAtItsDefaultAndIsLogged) {
+    engine::CapturingSink log;
+    engine::TempFolder folder;
+    DeploymentSettings::Load(folder.Path() / "none.json");
+    EXPECT_EQ(DeploymentSettings::Current().serverNameURL, "");
+    EXPECT_TRUE(log.Contains("No deployment settings at"));
+
+    std::ofstream(folder.Path() / "broken.json") << R"({"serverNameURL": "https://main.test/")";
+    DeploymentSettings::Load(folder.Path() / "broken.json");
+    EXPECT_EQ(DeploymentSettings::Current().serverNameURL, "");
+    EXPECT_TRUE(log.Contains("is not a JSON object"));
+    DeploymentSettings::Install({});
+}
+
+TEST(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddressAndTimeOuts) {
+    engine::CapturingSink log;
+    DeploymentSettings::Load(DeploymentSettings::DefaultFile());
+    const DeploymentSettings& shipped = DeploymentSettings::Current();
+    EXPECT_FALSE(log.Contains("deployment")) << "the shipped file is missing or broken";
+    EXPECT_EQ(shipped.serverNameURL, "");
+    EXPECT_EQ(shipped.timeServerUrlReserve, "");
+    EXPECT_EQ(shipped.fallbackURL, "");
+    EXPECT_EQ(shipped.amazonAppstoreUrl, "");
+    EXPECT_EQ(shipped.orderFileUrl, "");
+    EXPECT_FALSE(shipped.supportEmail.empty());
+    EXPECT_GT(shipped.totalTimeout, shipped.connectTimeout);
+    DeploymentSettings::Install({});
+}
+
+}  // namespace
+}  // namespace core::testing

@@ -1,0 +1,120 @@
+// The logging facade writes any value through the engine's sink; the game's sink keeps warnings and errors in a
+// capped file.
+#include "core/utils/DebugQuor.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "core/utils/GameLogSink.h"
+#include "core/utils/ProfilerSimp.h"
+#include "engine/log/CapturingSink.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/prefs/DataFolder.h"
+#include "tests/core/CoreWorldTest.h"
+
+namespace core::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DebugQuorTest : public CoreWorldTest {};
+
+TEST_F(DebugQuorTest, WritesAnyValueAtItsLevel) {
+    DebugQuor::Log("started");
+    DebugQuor::LogWarning(42);
+    DebugQuor::LogError(std::runtime_error("disk full"));
+    DebugQuor::LogError(std::string("NewsManager.ShowNews() | timeout"));
+
+    ASSERT_EQ(log.entries.size(), 4u);
+    EXPECT_EQ(log.entries[0].level, engine::LogLevel::Info);
+    EXPECT_EQ(log.entries[0].message, "started");
+    EXPECT_EQ(log.entries[1].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.entries[1].message, "42");
+    EXPECT_EQ(log.entries[2].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.entries[2].message, "disk full");
+    EXPECT_EQ(log.entries[3].message, "NewsManager.ShowNews() | timeout");
+}
+
+TEST_F(DebugQuorTest, TheStopwatchLogsTheTimeSinceItsStart) {
+    ProfilerSimp::Start();
+    clock->AdvanceSeconds(3723.5);
+    ProfilerSimp::Finish();
+    EXPECT_TRUE(log.Contains("01:02:03.5000000"));
+}
+
+class GameLogSinkTest : public CoreWorldTest {
+protected:
+    std::filesystem::path File() const { return folder.Path() / "joinery.log"; }
+
+    engine::TempFolder folder;
+};
+
+TEST_F(GameLogSinkTest, KeepsWarningsAndErrorsWithTheirTimeInTheFileButNotInfo) {
+    GameLogSink sink(File(), 1024, false);
+    sink.Write(engine::LogLevel::Info, "frame");
+    sink.Write(engine::LogLevel::Warning, "slow frame");
+    sink.Write(engine::LogLevel::Error, "save failed");
+
+    EXPECT_EQ(ReadFile(File()),
+              "2024-03-01 12:00:00 [warning] slow frame\n"
+              "2024-03-01 12:00:00 [error] save failed\n");
+}
+
+TEST_F(GameLogSinkTest, AFullFileIsMovedAsideAndANewOneBegins) {
+    constexpr std::uintmax_t Cap = 100;
+    const std::string message(30, 'x');  // 59 bytes a line with its time and level
+    {
+        GameLogSink sink(File(), Cap, false);
+        for (int line = 0; line < 5; ++line) sink.Write(engine::LogLevel::Error, message);
+    }
+    EXPECT_LE(std::filesystem::file_size(File()), Cap);
+    EXPECT_LE(std::filesystem::file_size(GameLogSink::PreviousFile(File())), Cap);
+    EXPECT_EQ(GameLogSink::PreviousFile(File()).filename(), "joinery.old.log");
+
+    // A sink opened later counts what the file already holds.
+    GameLogSink reopened(File(), Cap, false);
+    reopened.Write(engine::LogLevel::Error, message);
+    EXPECT_LE(std::filesystem::file_size(File()), Cap);
+}
+
+TEST_F(GameLogSinkTest, EchoesEverythingToStandardErrorWhenAskedAndWarningsWhenTheFileCannotBeWritten) {
+    GameLogSink echoing(File(), 1024, true);
+    ::testing::internal::CaptureStderr();
+    echoing.Write(engine::LogLevel::Info, "frame");
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("[info] frame"));
+
+    GameLogSink unwritable(folder.Path() / "missing" / "joinery.log", 1024, false);
+    ::testing::internal::CaptureStderr();
+    unwritable.Write(engine::LogLevel::Info, "frame");
+    unwritable.Write(engine::LogLevel::Error, "save failed");
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(printed, HasSubstr("[error] save failed"));
+    EXPECT_THAT(printed, Not(HasSubstr("frame")));
+}
+
+TEST_F(GameLogSinkTest, TheDefaultSinkKeepsTheGamesLogFileInTheDataFolder) {
+    engine::DataFolder::Override(folder.Path());
+    DebugQuor::UseDefaultSink();
+    DebugQuor::LogError("save failed");
+    engine::Log::SetSink(&log);
+    engine::DataFolder::Override({});
+
+    EXPECT_THAT(ReadFile(folder.Path() / DebugQuor::LOG_FILE_NAME), HasSubstr("[error] save failed"));
+}
+
+}  // namespace
+}  // namespace core::testing
