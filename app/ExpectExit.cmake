@@ -1,9 +1,19 @@
-# Runs PROGRAM with ARGUMENTS and fails unless it exits with EXPECTED_EXIT and prints EXPECTED_OUTPUT.
+# Runs PROGRAM with ARGUMENTS and fails unless it exits with EXPECTED_EXIT and prints every text of the list
+# EXPECTED_OUTPUT, in EXPECTED_LINES lines when that is given.
 execute_process(COMMAND ${PROGRAM} ${ARGUMENTS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code STREQUAL EXPECTED_EXIT)
   message(FATAL_ERROR "${PROGRAM} ${ARGUMENTS} exited with ${code}, expected ${EXPECTED_EXIT}\n${out}${err}")
 endif()
-string(FIND "${out}${err}" "${EXPECTED_OUTPUT}" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "${PROGRAM} ${ARGUMENTS} did not print \"${EXPECTED_OUTPUT}\"\n${out}${err}")
+foreach(expected IN LISTS EXPECTED_OUTPUT)
+  string(FIND "${out}${err}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${PROGRAM} ${ARGUMENTS} did not print \"${expected}\"\n${out}${err}")
+  endif()
+endforeach()
+if(DEFINED EXPECTED_LINES)
+  string(REGEX MATCHALL "\n" ends "${out}${err}")
+  list(LENGTH ends lines)
+  if(NOT lines EQUAL EXPECTED_LINES)
+    message(FATAL_ERROR "${PROGRAM} ${ARGUMENTS} printed ${lines} lines, expected ${EXPECTED_LINES}\n${out}${err}")
+  endif()
 endif()

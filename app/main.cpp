@@ -43,9 +43,11 @@ constexpr int ScreenshotFrames = 3;
 constexpr std::string_view UiDemo = "ui";
 // Showcase screenshots are judged at the size the interface is laid out for.
 constexpr engine::PixelSize DemoScreenshotSize{1920, 1080};
+// Said instead of running on with a window nobody can see.
+constexpr const char* NoDisplayHint =
+    "joinery: no display found; use --headless to run without a window, or --screenshot FILE.png to draw a frame\n";
 
-void OpenPreferences(const engine::LaunchOptions& options) {
-    if (options.dataFolder) engine::DataFolder::Override(*options.dataFolder);
+void OpenPreferences() {
     try {
         engine::Preferences::Open(engine::DataFolder::Path());
     } catch (const std::exception& error) {
@@ -53,10 +55,13 @@ void OpenPreferences(const engine::LaunchOptions& options) {
     }
 }
 
-// The game's log file, its files, its deployment and remote settings, and the request time-outs of the deployment.
-void ConfigureGame(const engine::LaunchOptions& options, const std::filesystem::path& assets) {
+// The game's log file, its deployment and remote settings, and the request time-outs of the deployment.
+void ConfigureGame(const engine::LaunchOptions& options) {
     DebugQuor::UseDefaultSink();
-    AssetFolder::Override(assets);
+    if (AssetFolder::Path().empty())
+        DebugQuor::LogError("No folder of game files was found, neither installed nor in the source tree");
+    else
+        DebugQuor::Log("Game files from " + AssetFolder::Path().string());
     DeploymentSettings::Load(options.deployment.value_or(DeploymentSettings::DefaultFile()));
     RemoteConfigService::Instance().UseDocument(options.remoteConfig);
     const engine::HttpClientOptions timeouts = DeploymentSettings::Current().RequestOptions();
@@ -80,7 +85,7 @@ int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, cons
 int Run(const engine::LaunchOptions& options) {
     // Declared before the backend: its renderer keeps textures made from these pictures and needs them to the end.
     engine::ProceduralSprites sprites;
-    const std::filesystem::path assets = JOINERY_ASSET_DIR;
+    const std::filesystem::path assets = AssetFolder::Path();
     std::optional<engine::Theme> theme;
     if (options.demo) theme = engine::Theme::Load(assets / "theme.json");
 
@@ -91,14 +96,20 @@ int Run(const engine::LaunchOptions& options) {
     } else {
         engine::WindowSettings settings;
         if (options.demo && options.screenshot) settings.size = DemoScreenshotSize;
-        auto sdl = engine::SdlBackend::Open(settings, &sprites);
-        if (!sdl) return ExitFailure;
-        window = sdl.get();
-        backend = std::move(sdl);
+        settings.offscreenAllowed = options.screenshot.has_value();
+        engine::SdlBackend::Opened sdl = engine::SdlBackend::Open(settings, &sprites);
+        if (!sdl.backend) {
+            if (sdl.failure == engine::WindowFailure::NoDisplay) std::fputs(NoDisplayHint, stderr);
+            return ExitFailure;
+        }
+        window = sdl.backend.get();
+        backend = std::move(sdl.backend);
     }
 
-    OpenPreferences(options);
-    ConfigureGame(options, assets);
+    // --data-dir for the whole run; without it the empty path keeps the user's folder.
+    const engine::DataFolder::Binding dataFolder = engine::DataFolder::Use(options.dataFolder.value_or(""));
+    OpenPreferences();
+    ConfigureGame(options);
     std::string_view scene = joinery::PlaceholderScene::Name;
     if (theme) {
         joinery::demo::UiDemo::Register(*theme, assets / "audio", options.screenshot.has_value());

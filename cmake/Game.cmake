@@ -12,11 +12,17 @@ if(game_sources)
   add_library(game STATIC ${game_sources})
   target_include_directories(game PUBLIC ${JOINERY_ROOT})
   target_link_libraries(game PUBLIC engine fmt::fmt nlohmann_json::nlohmann_json)
+  # The installed files first, then the source tree's, so that a build folder anywhere finds them too.
+  set_property(SOURCE ${JOINERY_ROOT}/core/utils/AssetFolder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+               JOINERY_INSTALL_BIN_DIR="${CMAKE_INSTALL_BINDIR}"
+               JOINERY_INSTALL_ASSET_DIR="${JOINERY_INSTALL_ASSET_DIR}"
+               JOINERY_BUILD_ASSET_DIR="${JOINERY_ROOT}/assets")
 else()
   add_library(game INTERFACE)
   target_link_libraries(game INTERFACE engine)
 endif()
 
+# In a new order and twice, so that a test leaning on what an earlier one left behind fails here.
 foreach(folder ${JOINERY_GAME_FOLDERS})
-  joinery_tests(${folder}_tests ${folder} LIBS game)
+  joinery_tests(${folder}_tests ${folder} LIBS game ARGS --gtest_shuffle --gtest_repeat=2)
 endforeach()

@@ -2,6 +2,10 @@
 
 set(JOINERY_ROOT ${CMAKE_SOURCE_DIR})
 
+# Installed, <prefix>/bin/joinery reads <prefix>/share/joinery/assets; the game finds that folder from its own path.
+include(GNUInstallDirs)
+set(JOINERY_INSTALL_ASSET_DIR ${CMAKE_INSTALL_DATADIR}/joinery/assets)
+
 # Helpers that any test folder may use, such as the fake game server.
 find_package(Threads REQUIRED)
 file(GLOB test_support_sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/tests/support/*.cpp)
@@ -9,17 +13,20 @@ add_library(joinery_test_support STATIC ${test_support_sources})
 target_include_directories(joinery_test_support PUBLIC ${JOINERY_ROOT})
 target_link_libraries(joinery_test_support PUBLIC PkgConfig::HTTPLIB Threads::Threads)
 
-# joinery_tests(<target> <folder under tests/> LIBS ...): one test executable per folder, one CTest entry.
+# joinery_tests(<target> <folder under tests/> LIBS ... [ARGS ...]): one test executable per folder, one CTest entry
+# that runs it with ARGS.
 function(joinery_tests target folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ARGS" ${ARGN})
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/tests/${folder}/*.cpp)
   if(NOT test_sources)
     return()
   endif()
   add_executable(${target} ${test_sources})
   target_include_directories(${target} PRIVATE ${JOINERY_ROOT})
+  # Tests read the shipped files from the sources, wherever the build folder is.
+  target_compile_definitions(${target} PRIVATE JOINERY_SOURCE_DIR="${JOINERY_ROOT}")
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} joinery_test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  add_test(NAME ${target} COMMAND ${target})
+  add_test(NAME ${target} COMMAND ${target} ${ARG_ARGS})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 

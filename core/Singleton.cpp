@@ -28,9 +28,16 @@ void CollectWithTag(engine::GameObject& object, std::string_view tag, engine::Ga
 
 }  // namespace
 
+Singleton::Statics Singleton::statics_;
+
 Singleton& Singleton::Instance() {
     static Singleton instance;
     return instance;
+}
+
+void Singleton::ResetStatics() {
+    statics_ = Statics();
+    Instance() = Singleton();
 }
 
 bool Singleton::IsFirstRunGame() {

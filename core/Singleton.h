@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/utils/CoreUtils.h"
 #include "core/utils/DateHelpers.h"
@@ -64,17 +63,31 @@ public:
 
     static constexpr std::size_t EXP_LVL_COUNT = 49;
 
+private:
+    // The locator's statics in one value, so that ResetStatics puts every one back to the start values written here.
+    struct Statics {
+        float currencyRate = 100.0f;
+        float currencyRateOrig = currencyRate * 10.0f;
+        float currencyRateRbAu = 10.0f;
+        AppBranch appBranch = AppBranch::Main;
+        bool isStartNewGame = false;
+        std::int32_t match3OpenLevel = 0;
+    };
+    // Defined in Singleton.cpp: the struct's start values must be complete before the object is.
+    static Statics statics_;
+
+public:
     // RUB per Gold.
-    static inline float currencyRate = 100.0f;
+    static inline float& currencyRate = statics_.currencyRate;
     // RUB per Gold for turning the RUB prices of quality levels and head employees into Gold.
-    static inline float currencyRateOrig = currencyRate * 10.0f;
+    static inline float& currencyRateOrig = statics_.currencyRateOrig;
     // Gold per Rb.
-    static inline float currencyRateRbAu = 10.0f;
-    static inline AppBranch appBranch = AppBranch::Main;
+    static inline float& currencyRateRbAu = statics_.currencyRateRbAu;
+    static inline AppBranch& appBranch = statics_.appBranch;
     // True while a new game is being set up.
-    static inline bool isStartNewGame = false;
+    static inline bool& isStartNewGame = statics_.isStartNewGame;
     // The level the match-3 game opens.
-    static inline std::int32_t match3OpenLevel = 0;
+    static inline std::int32_t& match3OpenLevel = statics_.match3OpenLevel;
 
     static Singleton& Instance();
     // Nothing left to prepare: the start sequence calls it so that the locator exists from then on.
@@ -98,7 +111,7 @@ public:
 
     bool IsGameDataManagerNotNull() const { return gameDataManager != nullptr; }
     // Depth of scene positions computed from isometric coordinates.
-    const float DefaultZValue = 0.0f;
+    static constexpr float DefaultZValue = 0.0f;
 
     // True on the device's first start: a missing preference is stored as 1 on the first read.
     static bool IsFirstRunGame();
@@ -173,21 +186,9 @@ public:
     static bool IsGooglePlayStoreSelected() { return false; }
     static bool IsUDPStoreSelected() { return false; }
 
-    template <class T>
-    static T* FindFirstObjectOfType(bool excludePrefab, bool additionalCheck) {
-        return Zorv::Core::CoreUtils::FindFirstObjectOfType<T>(excludePrefab, additionalCheck);
-    }
-    // Every component of the type that passes the same test, in the engine's order.
-    template <class T>
-    static std::vector<T*> FindObjectsOfTypeAll(bool excludePrefab, bool additionalCheck);
+    // The statics above and the shared instance back to their values at start-up; ResetCoreState calls it.
+    static void ResetStatics();
 
 private:
     Singleton() = default;
 };
-
-template <class T>
-std::vector<T*> Singleton::FindObjectsOfTypeAll(bool /*excludePrefab*/, bool additionalCheck) {
-    std::vector<T*> found = engine::FindObjectsOfTypeAll<T>();
-    if (additionalCheck) std::erase_if(found, [](const T* item) { return !item->GetGameObject().IsInLoadedScene(); });
-    return found;
-}

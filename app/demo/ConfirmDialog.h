@@ -1,19 +1,24 @@
 #pragma once
 // The demo's modal dialog: a question about a tile's entry with a blue confirming and a red cancelling button,
 // over an overlay that dims everything beneath and keeps taps from it. Both show and hide through the view kit.
+#include <string>
+
 #include "app/demo/DemoCatalogue.h"
-#include "app/demo/ThemedUi.h"
+#include "engine/form/Form.h"
+#include "engine/form/WindowDescription.h"
+#include "engine/look/Theme.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
-#include "engine/view/UIView.h"
 
 namespace joinery::demo {
 
 class ConfirmDialog final : public engine::Component {
 public:
-    // Builds the overlay and the dialog, hidden, on the canvas; the dialog's centre is `centre` in canvas units from
-    // the canvas's centre. Returns the dialog's component.
-    static ConfirmDialog& Build(const ThemedUi& ui, engine::GameObject& canvas, engine::Vector2 centre);
+    static constexpr const char* Name = "Dialog";
+
+    static engine::form::WindowDescription Describe(const engine::Theme& theme);
+    // Builds the registered dialog, hidden, on the canvas; nothing when it could not be built.
+    static ConfirmDialog* Build(const engine::Theme& theme, engine::GameObject& canvas);
 
     void Open(const DemoEntry& entry, bool instant = false);
     void Close();
@@ -23,10 +28,7 @@ public:
 private:
     void Confirm();
 
-    engine::Handle<engine::UIView> overlay_;
-    engine::Handle<engine::UIView> panel_;
-    engine::Handle<engine::Text> message_;
-    engine::Handle<engine::UiImage> picture_;
+    engine::Handle<engine::form::Form> form_;
     std::string subject_;
 };
 

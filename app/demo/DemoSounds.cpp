@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Music.h"
+#include "engine/form/ListView.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/view/UIButton.h"
@@ -17,7 +18,8 @@ void DemoSounds::Load(const std::filesystem::path& folder, float musicVolume) {
 
 void DemoSounds::TapOnEveryButton() {
     for (engine::UIButton* button : engine::FindObjectsOfType<engine::UIButton>(true))
-        button->OnClick().AddListener<&DemoSounds::Tap>(*this);
+        if (!button->GetComponentInParent<engine::form::ListView>(true))
+            button->OnClick().AddListener<&DemoSounds::Tap>(*this);
 }
 
 void DemoSounds::Tap() {

@@ -19,7 +19,8 @@ public:
     // Reads the tap and the music from `folder` and starts the music; a file that cannot be read only leaves its
     // sound out (the clip logs why).
     void Load(const std::filesystem::path& folder, float musicVolume);
-    // Makes every button of the loaded scenes tap when clicked.
+    // Makes every button of the loaded scenes tap when clicked, but for the rows of lists: a list makes its rows as
+    // it needs them, so whoever wires a row's buttons adds the tap.
     void TapOnEveryButton();
 
     void Tap();

@@ -1,42 +1,50 @@
 #include "app/demo/TabStrip.h"
 
-#include "engine/object/GameObject.h"
+#include "engine/form/ThemedUi.h"
 
 namespace joinery::demo {
 namespace {
 
-constexpr std::array<DemoTab, 3> Tabs{DemoTab::Machines, DemoTab::Staff, DemoTab::Orders};
+namespace form = engine::form;
+
+struct TabPart {
+    DemoTab tab;
+    const char* id;
+};
+
+constexpr std::array<TabPart, 3> Tabs{{
+    {DemoTab::Machines, "machines"},
+    {DemoTab::Staff, "staff"},
+    {DemoTab::Orders, "orders"},
+}};
+
+constexpr float TabWidth = 180.0f;
 
 }  // namespace
 
-void TabStrip::Build(const ThemedUi& ui, ItemList& list, float width) {
-    theme_ = &ui.Look();
+form::Part TabStrip::Describe(const engine::Theme& theme) {
+    std::vector<form::Part> tabs;
+    for (const TabPart& tab : Tabs)
+        tabs.push_back(form::Tab(DemoCatalogue::TabTitle(tab.tab)).Id(tab.id).Size(TabWidth,
+                                                                                    theme.SpacingOf("tabHeight")));
+    return form::Row(std::move(tabs)).Id(PartId).Gap(theme.SpacingOf("gap")).FillWidth();
+}
+
+void TabStrip::Build(const engine::Theme& theme, const form::Form& window, ItemList& list) {
+    theme_ = &theme;
     list_ = &list;
-    const float height = ui.Look().SpacingOf("tabHeight");
-    const float gap = ui.Look().SpacingOf("gap");
     for (std::size_t i = 0; i < Tabs.size(); ++i) {
-        const DemoTab tab = Tabs[i];
-        engine::GameObject& object =
-            ThemedUi::Place(DemoCatalogue::TabTitle(tab), GetGameObject(),
-                            {static_cast<float>(i) * (width + gap), 0}, {width, height})
-                .GetGameObject();
-        engine::UiImage& face = ui.Rounded(object, "tab", "controlRadius");
-        engine::GameObject& captionArea = ThemedUi::Stretch("Caption", object).GetGameObject();
-        engine::Text& caption = ui.Label(captionArea, DemoCatalogue::TabTitle(tab), "button", "text",
-                                         engine::TextAnchor::MiddleCenter, true);
-        object.AddComponent<engine::UIButton>().OnClick().AddListener([this, tab] { Select(tab); });
-        tabs_[i] = {&face, &caption};
+        engine::UIButton& tab = window.Get<engine::UIButton>(Tabs[i].id);
+        tab.OnClick().AddListener([this, chosen = Tabs[i].tab] { Select(chosen); });
+        tabs_[i] = &tab;
     }
     Select(list.Shown());
 }
 
 void TabStrip::Select(DemoTab tab) {
-    const ThemedUi ui(*theme_);
-    for (std::size_t i = 0; i < Tabs.size(); ++i) {
-        const bool selected = Tabs[i] == tab;
-        tabs_[i].face->SetSprite(ui.RoundedSprite(selected ? "tabSelected" : "tab", "controlRadius"));
-        tabs_[i].caption->SetColor(theme_->ColorOf(selected ? "textOnColor" : "text"));
-    }
+    const form::ThemedUi ui(*theme_);
+    for (std::size_t i = 0; i < Tabs.size(); ++i)
+        if (engine::UIButton* button = tabs_[i].Get()) ui.SelectTab(*button, Tabs[i].tab == tab);
     if (list_ && list_->Shown() != tab) list_->Show(tab);
 }
 

@@ -12,9 +12,9 @@ class UiDemo {
 public:
     static constexpr std::string_view Name = "UiDemo";
 
-    // Registers the scene with the scene manager; load it by Name. `theme` must outlive the scene; the sounds are
-    // read from `soundFolder`. With `dialogOpen` the dialog is already open when the scene starts, as a still
-    // picture of everything wants it.
+    // Registers the scene with the scene manager, and the demo's windows; load it by Name. `theme` must outlive the
+    // scene; the sounds are read from `soundFolder`. With `dialogOpen` the dialog is already open when the scene
+    // starts, as a still picture of everything wants it.
     static void Register(const engine::Theme& theme, std::filesystem::path soundFolder, bool dialogOpen);
 };
 

@@ -5,8 +5,9 @@
 
 #include "app/demo/DemoCatalogue.h"
 #include "app/demo/DemoSounds.h"
-#include "app/demo/ThemedUi.h"
-#include "engine/view/UIView.h"
+#include "engine/form/Form.h"
+#include "engine/form/WindowDescription.h"
+#include "engine/look/Theme.h"
 
 namespace joinery::demo {
 
@@ -14,11 +15,11 @@ class WorkshopWindow {
 public:
     static constexpr const char* Title = "Workshop";
 
-    // Builds the window on the canvas, `topLeft` and `size` in canvas units. The footer's switch and slider work
-    // `sounds`; `confirm` runs for a tile's button and for the footer's dialog button.
-    static engine::UIView& Build(const ThemedUi& ui, engine::GameObject& canvas, engine::Vector2 topLeft,
-                                 engine::Vector2 size, DemoSounds& sounds,
-                                 std::function<void(const DemoEntry&)> confirm);
+    static engine::form::WindowDescription Describe(const engine::Theme& theme);
+    // Builds the registered window on the canvas and wires it: the footer's switch and slider work `sounds`;
+    // `confirm` runs for a tile's button and for the footer's dialog button. Nothing when it could not be built.
+    static engine::form::Form* Build(const engine::Theme& theme, engine::GameObject& canvas, DemoSounds& sounds,
+                                     std::function<void(const DemoEntry&)> confirm);
 };
 
 }  // namespace joinery::demo

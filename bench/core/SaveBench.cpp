@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameState.h"
 #include "core/save/GameDataManager.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/prefs/DataFolder.h"
@@ -42,7 +43,7 @@ nlohmann::json ToJson(const GameDataManager& state) {
 
 void BM_SaveAndLoadThroughStorage(benchmark::State& bench) {
     engine::TempFolder folder;
-    engine::DataFolder::Override(folder.Path());
+    const engine::DataFolder::Binding dataFolder = engine::DataFolder::Use(folder.Path());
     engine::Preferences::Open(folder.Path() / "prefs");
     const std::shared_ptr<GameDataManager> state = LargeState();
     for (auto _ : bench) {
@@ -53,9 +54,7 @@ void BM_SaveAndLoadThroughStorage(benchmark::State& bench) {
         benchmark::DoNotOptimize(loaded->orderDoneList.size());
     }
     engine::Preferences::Close();
-    engine::DataFolder::Override({});
-    AbstractDataSaveManager::persistentDataPath.clear();
-    GameDataManager::nativePathStored.clear();
+    ResetGameState();
 }
 BENCHMARK(BM_SaveAndLoadThroughStorage)->Unit(benchmark::kMillisecond);
 

@@ -21,8 +21,9 @@ constexpr int ModelCount = 100;
 struct BenchModel : serial::Saved {
     std::string name;
     std::int32_t price = 0;
-    static constexpr auto Fields = serial::Table<BenchModel>("BenchModel", serial::Field("name", &BenchModel::name),
-                                                             serial::Field("price", &BenchModel::price));
+    static constexpr auto Fields = SAVED_TABLE(BenchModel, serial::Saved,
+        SAVED_FIELD(BenchModel, name),
+        SAVED_FIELD(BenchModel, price));
 };
 
 struct BenchPart : serial::Saved {
@@ -31,17 +32,20 @@ struct BenchPart : serial::Saved {
     float progress = 0.0f;
     engine::Vector2 tile;
     std::shared_ptr<BenchModel> model;
-    static constexpr auto Fields = serial::Table<BenchPart>(
-        "BenchPart", serial::Field("itemId", &BenchPart::itemId), serial::Field("level", &BenchPart::level),
-        serial::Field("progress", &BenchPart::progress), serial::Field("tile", &BenchPart::tile),
-        serial::Field("model", &BenchPart::model));
+    static constexpr auto Fields = SAVED_TABLE(BenchPart, serial::Saved,
+        SAVED_FIELD(BenchPart, itemId),
+        SAVED_FIELD(BenchPart, level),
+        SAVED_FIELD(BenchPart, progress),
+        SAVED_FIELD(BenchPart, tile),
+        SAVED_FIELD(BenchPart, model));
 };
 
 struct BenchHall : serial::Saved {
     std::vector<std::shared_ptr<BenchModel>> models;
     std::vector<std::shared_ptr<BenchPart>> parts;
-    static constexpr auto Fields = serial::Table<BenchHall>("BenchHall", serial::Field("models", &BenchHall::models),
-                                                            serial::Field("parts", &BenchHall::parts));
+    static constexpr auto Fields = SAVED_TABLE(BenchHall, serial::Saved,
+        SAVED_FIELD(BenchHall, models),
+        SAVED_FIELD(BenchHall, parts));
 };
 
 struct Fixture {

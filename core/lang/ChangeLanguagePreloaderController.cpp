@@ -1,13 +1,11 @@
 #include "core/lang/ChangeLanguagePreloaderController.h"
 
-#include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "core/utils/SceneService.h"
 #include "engine/time/Time.h"
 
 ChangeLanguagePreloaderController* ChangeLanguagePreloaderController::Instance() {
-    static engine::Handle<ChangeLanguagePreloaderController> instance;
-    if (!instance) instance = Singleton::FindFirstObjectOfType<ChangeLanguagePreloaderController>(true, false);
-    return instance.Get();
+    return SceneService<ChangeLanguagePreloaderController>::Find();
 }
 
 void ChangeLanguagePreloaderController::Show(const std::string& message, SystemLanguage target) {
@@ -23,8 +21,7 @@ void ChangeLanguagePreloaderController::Update() {
     LangManager& manager = LangManager::Instance();
     if (changeLanguage && targetLanguage != SystemLanguage::Unknown) {
         manager.ChangeLanguage(targetLanguage);
-        // With the settings window: its game-services name follows
-        // (SettingWindowController::InitGameServiceNameTextStatic).
+        // UNWIRED: SettingWindowController.InitGameServiceNameTextStatic
         changeLanguage = false;
     }
     if (timeOutCounter > timeout || targetLanguage == manager.CurrentLanguage()) {

@@ -8,7 +8,7 @@
 
 class ChangeLanguagePreloaderController final : public engine::Component {
 public:
-    // The scene's screen, inactive ones included, found on first use and kept while it lives.
+    // The scene's one, by the scene-service look-up (SceneService.h); nullptr, logged, when there is none.
     static ChangeLanguagePreloaderController* Instance();
 
     float timeout = 3.0f;

@@ -1,12 +1,8 @@
 #include "core/lang/FontManager.h"
 
-#include "core/Singleton.h"
-#include "engine/object/Handle.h"
+#include "core/utils/SceneService.h"
+#include "engine/object/GameObject.h"
 
-FontManager* FontManager::Instance() {
-    static engine::Handle<FontManager> instance;
-    if (!instance) instance = Singleton::FindFirstObjectOfType<FontManager>(true, false);
-    return instance.Get();
-}
+FontManager* FontManager::Instance() { return SceneService<FontManager>::Find(); }
 
 void FontManager::Awake() { engine::DontDestroyOnLoad(GetGameObject().Root()); }

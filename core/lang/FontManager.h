@@ -9,7 +9,7 @@
 
 class FontManager final : public engine::Component {
 public:
-    // The scene's component, inactive objects included, found on first use and kept while it lives.
+    // The scene's one, by the scene-service look-up (SceneService.h); nullptr, logged, when there is none.
     static FontManager* Instance();
 
     std::string passionOneFont = engine::Font::DisplayFamily;

@@ -14,6 +14,7 @@
 #include "core/utils/AssetFolder.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/app/SystemLocale.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/Camera2D.h"
@@ -68,7 +69,7 @@ LangManager& LangManager::Instance() {
 
 bool LangManager::IsInitialized() { return instance_ != nullptr; }
 
-void LangManager::DropInstance() { instance_.reset(); }
+void LangManager::ResetStatics() { instance_.reset(); }
 
 LangManager::LangManager(bool translateLabels) { Init(translateLabels); }
 
@@ -89,7 +90,7 @@ void LangManager::InitCurrentLanguage() {
     const SystemLanguage system = GetSystemLanguage();
     currentLanguage_ = IsLanguageAvailable(system) ? system : GetCurrentBySystemLanguage(system);
     SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(currentLanguage_));
-    // With the analytics: AnalyticsController::CurrentLanguage receives SystemLanguageName(currentLanguage_).
+    // UNWIRED: AnalyticsController.CurrentLanguage (receives SystemLanguageName(currentLanguage_))
 }
 
 void LangManager::LoadLabelsDictionary() {
@@ -114,7 +115,7 @@ std::string LangManager::DoTranslate(std::string_view label) const {
     try {
         const auto found = labelsDict_.find(std::string(label));
         if (found != labelsDict_.end()) return WithLineBreaks(found->second);
-        // With the analytics: the event "BadLanguageLabel" with the value "{language name}_{label}".
+        // UNWIRED: AnalyticsController.BadLanguageLabel (the value "{language name}_{label}")
         return WithLineBreaks(std::string(label));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("LangManager.DoTranslate() | {0}", error.what()));
@@ -129,19 +130,21 @@ void LangManager::ChangeLanguage(SystemLanguage language) {
     SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(language));
     LoadLabelsDictionary();
     TranslateSceneLabels();
-    // With their subsystems, in this order: the object pools are rebuilt so pooled tiles get the new texts
-    // (PoolSetup::Initialize); the cached default windows go (UIManager::ClearWindowList); the employees' default
-    // names (HRManager::TranslateEmplNames) and the catalogue texts (ItemRepository::Translate of the all-items
-    // catalogue) are translated; the settings window's texts (SettingWindowController::InitAppInfo) and the main
-    // screen's workshop label (InfoPanelController::InitWorkshopPanel) are refreshed.
+    // With their subsystems, in this order:
+    // UNWIRED: PoolSetup.Initialize (pooled tiles get the new texts)
+    // UNWIRED: UIManager.ClearWindowList (the cached default windows go)
+    // UNWIRED: HRManager.TranslateEmplNames (the employees' default names)
+    // UNWIRED: ItemRepository.Translate (of the all-items catalogue)
+    // UNWIRED: SettingWindowController.InitAppInfo
+    // UNWIRED: InfoPanelController.InitWorkshopPanel
     ++changeCounter_;
-    // With the main screen: its money panel is reset (MoneyPanelController::InitDefault).
+    // UNWIRED: MoneyPanelController.InitDefault
     InitTextBestFit();
 }
 
 void LangManager::TranslateSceneLabels() {
     try {
-        for (LangTextLabel* label : Singleton::FindObjectsOfTypeAll<LangTextLabel>(true, false))
+        for (LangTextLabel* label : engine::FindObjectsOfTypeAll<LangTextLabel>())
             label->Translate(*this);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("LangManager.TranslateSceneLabels() | {0}", error.what()));
@@ -151,8 +154,8 @@ void LangManager::TranslateSceneLabels() {
 void LangManager::InitTextBestFit() {
     try {
         if (engine::SceneManager::GetActiveScene().Name() != Singleton::WORKSHOP_SCENE_NAME) return;
-        // With the main screen: the message texts of its modal dialog and its cloud-save dialog get size-to-fit
-        // exactly when IsBestFitLang(currentLanguage_).
+        // UNWIRED: InfoPanelController.InitTextBestFit (the main screen's modal and cloud-save dialog texts get
+        // size-to-fit exactly when IsBestFitLang(currentLanguage_))
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("LangManager.InitTextBestFit() | {0}", error.what()));
     }

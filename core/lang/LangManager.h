@@ -35,8 +35,8 @@ public:
     // The shared manager, made on first use with the scene's labels translated.
     static LangManager& Instance();
     static bool IsInitialized();
-    // The next use makes a fresh shared manager, as at start-up.
-    static void DropInstance();
+    // The next use makes a fresh shared manager, as at start-up; ResetCoreState calls it.
+    static void ResetStatics();
 
     // Starts in English with an empty table, then chooses and loads the language.
     explicit LangManager(bool translateLabels);

@@ -5,9 +5,8 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/save/CoreSavedClasses.h"
 #include "core/save/DataCompressor.h"
-#include "core/save/GameDataManager.h"
-#include "core/save/PlayerState.h"
 #include "core/save/SaveFile.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/platform/Base64.h"
@@ -19,11 +18,15 @@
 
 namespace {
 
-// Each subsystem adds the saved classes it builds; a class reached only through a base link must be listed too.
+// One line per subsystem with saved classes: each registers its own, a class reached only through a base link
+// included (the round-trip check fails on a link to a class nobody registered).
+constexpr void (*SubsystemSavedClasses[])(engine::serial::Registry&) = {
+    RegisterCoreSavedClasses,
+};
+
 struct SavedClasses {
     SavedClasses() {
-        registry.Register<GameDataManager>();
-        registry.Register<PlayerState>();
+        for (const auto registerClasses : SubsystemSavedClasses) registerClasses(registry);
     }
     engine::serial::Registry registry;
 };
@@ -98,7 +101,7 @@ void AbstractDataSaveManager::Load() {
         engine::serial::CopyFields(registry, *loaded, *this);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("AbstractDataSaveManager.Load() {0}", error.what()));
-        // The modal message "LBLY0287" is shown here once the dialogs exist (InfoActionDialogController).
+        // UNWIRED: InfoActionDialogController.ShowMessage (the modal message "LBLY0287")
         DebugQuor::LogError("LBLY0287");
     }
 }

@@ -25,6 +25,8 @@ public:
 
     // The save directory chosen for this run; "" means the platform's directory.
     static inline std::string persistentDataPath;
+    // None chosen, as at start-up; ResetCoreState calls it.
+    static void ResetStatics() { persistentDataPath.clear(); }
     static std::string GetSaveDirectory();
     // <data folder>/save, created when missing; "" when the data folder cannot be had.
     static std::string PlatformPersistentDataPath();
@@ -58,10 +60,10 @@ public:
     void DeleteSavesBkp();
     void DeleteSavesDubleBkp();
 
-    // Every saved class of the game, registered once on first use.
+    // Every saved class of the game, registered once on first use by each subsystem's own function.
     static const engine::serial::Registry& ConstructBinaryFormatter();
 
-    static constexpr auto Fields = engine::serial::Table<AbstractDataSaveManager>("AbstractDataSaveManager");
+    static constexpr auto Fields = SAVED_TABLE(AbstractDataSaveManager, engine::serial::Saved);
 
 protected:
     // The serialised state. Throws SerialError when it would not read back, so that no copy is replaced by it.

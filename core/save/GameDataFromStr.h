@@ -14,7 +14,7 @@ struct GameDataFromStr {
 
     std::shared_ptr<GameDataManager> gameDataManager;
     std::shared_ptr<Match3DataManager> match3DataManager;
-    // The match-3 part of the string as it came, "" when empty or absent; Match3DataManager::Load reads it once the
-    // minigame exists.
+    // The match-3 part of the string as it came, "" when empty or absent.
+    // UNWIRED: Match3DataManager.Load
     std::string match3Str;
 };

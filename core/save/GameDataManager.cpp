@@ -38,20 +38,21 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
 GameDataManager* GameDataManager::Instance() { return Singleton::Instance().gameDataManager.get(); }
 
 void GameDataManager::InitDefault() {
-    // The default workshop (number DEFAULT_WORKSHOP_NUM, type DefaultWorkshop) is added to an empty workshopList
-    // once workshops are saved.
+    // UNWIRED: GameDataManager.workshopList (an empty list gets workshop DEFAULT_WORKSHOP_NUM, type DefaultWorkshop)
 }
 
 void GameDataManager::ValidateData() {
-    // Machines naming an order that no longer runs lose it, and staff repair their order links
-    // (ManState::ValidateOrders), once workshops and running orders are saved.
+    // UNWIRED: MachineState.orderId (machines naming an order that no longer runs lose it)
+    // UNWIRED: ManState.ValidateOrders
 }
 
 void GameDataManager::OnDeserialized() {
     const engine::DateTime now = Singleton::CurrentDateTime();
     if (currentVersion <= 0) {
-        // Also, with their records: a new specOfferManager with the id "1", everyDayRewardState, iapLog and a
-        // missing factoryStatsManager.
+        // UNWIRED: GameDataManager.specOfferManager (a new one with the id "1")
+        // UNWIRED: GameDataManager.everyDayRewardState (a new one)
+        // UNWIRED: GameDataManager.iapLog (a new one)
+        // UNWIRED: GameDataManager.factoryStatsManager (made when missing)
         feedbackLater = engine::DateTime::MinValue();
         lastPlayerNameChangeRequest = engine::DateTime::MinValue();
         lastGetPlayerRatingValuesRequest = engine::DateTime::MinValue();
@@ -82,9 +83,14 @@ void GameDataManager::OnDeserialized() {
         welcomeBackBonusExitDT = now;
         retantionSentList.clear();
     }
-    // On every load, with their records: the statistics arrays of factoryStatsManager back to 30 entries, the
-    // missing ratingStatsManager, storyStateMessageQueueW0, notifCenterDataManager and playerTaskManager,
-    // ResearchDataManager::Init, and InitOrderStartedList from the running orders.
+    // On every load, with their records:
+    // UNWIRED: GameDataManager.factoryStatsManager (its statistics arrays back to 30 entries)
+    // UNWIRED: GameDataManager.ratingStatsManager (made when missing)
+    // UNWIRED: GameDataManager.storyStateMessageQueueW0 (made when missing)
+    // UNWIRED: GameDataManager.notifCenterDataManager (made when missing)
+    // UNWIRED: GameDataManager.playerTaskManager (made when missing)
+    // UNWIRED: ResearchDataManager.Init
+    // UNWIRED: GameDataManager.InitOrderStartedList (from the running orders)
 }
 
 void GameDataManager::InitCurrentVersion() {
@@ -110,8 +116,8 @@ bool GameDataManager::AddOrderToStartedList(std::string_view orderId) {
     try {
         if (IsOrderStarted(orderId)) return false;
         orderStartedList.emplace_back(orderId);
-        // The player task PlayerTaskStateStartNewProduct advances by 1 (PlayerTaskState::AddDoneQtyByType) and
-        // the started product goes to analytics (AnalyticsController::StartProductEvent, its failure only logged).
+        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateStartNewProduct by 1)
+        // UNWIRED: AnalyticsController.StartProductEvent (its failure only logged)
         return true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GameDataManager.AddOrderToStartedList() | {0}", error.what()));

@@ -30,14 +30,14 @@ std::shared_ptr<GameDataManager> ReadState(engine::ByteView bytes) {
 
 std::shared_ptr<GameDataManager> ReadStateFile(const std::string& file) { return ReadState(SaveFile::ReadAll(file)); }
 
-// Goes to the makers' server through the windows' report sender (InfoPanelController::SendPathError) once that
-// exists; logged until then.
+// Logged until the report sender exists.
+// UNWIRED: InfoPanelController.SendPathError
 void SendPathError(std::string_view oldPath, std::string_view newPath, std::string_view message,
                    std::string_view code) {
     DebugQuor::LogWarning(fmt::format("{0} {1} | old <{2}> new <{3}>", code, message, oldPath, newPath));
 }
 
-// The modal message "LBLY0287" (InfoActionDialogController) is shown here once the dialogs exist.
+// UNWIRED: InfoActionDialogController.ShowMessage (the modal message "LBLY0287")
 void ShowSaveLostMessage() { DebugQuor::LogError("LBLY0287"); }
 
 }  // namespace
@@ -240,8 +240,8 @@ void GameDataManager::Install(const GameDataManager& loaded) {
 }
 
 void GameDataManager::AfterLoad() {
-    // The staff's tidy-up runs here once employees are saved: null entries leave workersOutsideList and the rest
-    // get inTransit = false (HRManager), logged as "GameDataManager.Load() цикл по рабочим внецеха {0}" on failure.
+    // UNWIRED: GameDataManager.workersOutsideList (null entries leave it, the rest get inTransit = false; logged as
+    // "GameDataManager.Load() цикл по рабочим внецеха {0}" on failure)
     InitCurrentVersion();
     SaveBkp();
 }

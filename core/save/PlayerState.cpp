@@ -74,8 +74,7 @@ void LogUnknownCurrency(Currency currency) {
 
 void ReportRefusedTrans(std::string_view transId, Currency currency, double difference,
                         std::int32_t expValue, bool isDebt) {
-    // With the server API the text also goes to ServerApi::SendErrorMessage with SERVER_METHOD_NAME_TRANS_ERROR
-    // and transId as the error code.
+    // UNWIRED: ServerApi.SendErrorMessage (the text, with SERVER_METHOD_NAME_TRANS_ERROR and transId as the code)
     try {
         const std::string message =
             fmt::format("_currency = {0}, _difference = {1}, _expValue = {2}, _isDebt = {3}, ratingGuid = {4}",
@@ -135,7 +134,7 @@ bool PlayerState::CommitBuyTrans(std::string_view transId, Currency currency, do
     SetDifMoneyValue(currency, difference);
     // Also with no experience, so that the experience panel and OnAddExp are refreshed.
     AddExp(expValue);
-    // With the factory statistics, when updateLog: FactoryStatsManager::CommitTrans(currency, difference, expValue).
+    // UNWIRED: FactoryStatsManager.CommitTrans (currency, difference, expValue; when updateLog)
     return true;
 }
 
@@ -171,22 +170,23 @@ void PlayerState::AddExp(std::int32_t expValue) {
         OnLevelUp();
     }
     SetExperience(static_cast<std::int32_t>(experience));
-    // The experience panel (InfoPanelController::InitExpInfoPanel) and the head-employee window's level view
-    // (HeadEmplWindowController::UpdateViewLevelInfo(false), its failure swallowed) refresh here.
+    // UNWIRED: InfoPanelController.InitExpInfoPanel
+    // UNWIRED: HeadEmplWindowController.UpdateViewLevelInfo (false; its failure swallowed)
     try {
         OnAddExp.Raise(*this, EventArgsCommon::Construct());
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("PlayerState.OnAddExp | {0}", error.what()));
     }
-    // The rate-us dialog is offered here when its conditions hold (FeedbackController::ShowDialogStatic).
+    // UNWIRED: FeedbackController.ShowDialogStatic (the rate-us dialog, when its conditions hold)
 }
 
 void PlayerState::OnLevelUp() {
-    // With their subsystems: the level analytics events (AnalyticsController::LvlUpCustomEvent,
-    // FirebaseController::LogEventLevelUp), the player status (PlayerStatusManager::CalcCurrentStatus), the
-    // level-up window's count (NewLevelInfoController::DoLvlUp), the running orders' stop intervals up to level 6
-    // (OrderManager::CalcOrderStopIntervalsAll(false, false)) and the player tasks' rewards
-    // (PlayerTaskManager::InitRewardAllTasks).
+    // UNWIRED: AnalyticsController.LvlUpCustomEvent
+    // UNWIRED: FirebaseController.LogEventLevelUp
+    // UNWIRED: PlayerStatusManager.CalcCurrentStatus
+    // UNWIRED: NewLevelInfoController.DoLvlUp (the level-up window's count)
+    // UNWIRED: OrderManager.CalcOrderStopIntervalsAll (false, false; up to level 6)
+    // UNWIRED: PlayerTaskManager.InitRewardAllTasks
     GameDataManager* gameData = GameDataManager::Instance();
     if (gameData == nullptr) return;
     constexpr std::int32_t RATING_LEVEL = 15;

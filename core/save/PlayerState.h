@@ -59,6 +59,8 @@ public:
 
     // After every experience change, with the wallet as sender.
     static inline engine::Event<PlayerState&, const EventArgsCommon&> OnAddExp;
+    // No subscribers, as at start-up; ResetCoreState calls it.
+    static void ResetStatics() { OnAddExp.Clear(); }
 
     std::string secR;
     std::string secG;
@@ -69,13 +71,15 @@ public:
     double auEfficiency = 0.0;
     double rbEfficiency = 0.0;
 
-    static constexpr auto Fields = engine::serial::Table<PlayerState>(
-        "PlayerState", engine::serial::Field("secR", &PlayerState::secR),
-        engine::serial::Field("secG", &PlayerState::secG), engine::serial::Field("secC", &PlayerState::secC),
-        engine::serial::Field("secE", &PlayerState::secE), engine::serial::Field("secL", &PlayerState::secL),
-        engine::serial::Field("agEfficiency", &PlayerState::agEfficiency),
-        engine::serial::Field("auEfficiency", &PlayerState::auEfficiency),
-        engine::serial::Field("rbEfficiency", &PlayerState::rbEfficiency));
+    static constexpr auto Fields = SAVED_TABLE(PlayerState, engine::serial::Saved,
+        SAVED_FIELD(PlayerState, secR),
+        SAVED_FIELD(PlayerState, secG),
+        SAVED_FIELD(PlayerState, secC),
+        SAVED_FIELD(PlayerState, secE),
+        SAVED_FIELD(PlayerState, secL),
+        SAVED_FIELD(PlayerState, agEfficiency),
+        SAVED_FIELD(PlayerState, auEfficiency),
+        SAVED_FIELD(PlayerState, rbEfficiency));
 
 private:
     // The scrambled text of a currency's balance; nullptr for an unknown currency.

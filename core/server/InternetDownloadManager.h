@@ -25,5 +25,6 @@ public:
     void DownloadOrderFile();
 
     // What to do with a downloaded product table: the product catalogue rebuilds itself from it.
+    // UNWIRED: OrderItemRepository.ReloadFromDownloadedFile
     std::function<void()> onOrderFileDownloaded;
 };

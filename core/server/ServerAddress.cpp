@@ -28,6 +28,8 @@ void ReportOnce(std::string_view base) {
 
 }  // namespace
 
+void ServerAddress::ResetStatics() { LastReported().reset(); }
+
 bool ServerAddress::IsUsable(std::string_view base) { return !base.empty() && engine::UrlRule::IsAllowed(base); }
 
 std::string ServerAddress::Join(std::string_view base, std::string_view script) {

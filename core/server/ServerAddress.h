@@ -12,4 +12,6 @@ public:
     // the base becomes unusable, not on every request.
     static std::string Join(std::string_view base, std::string_view script);
     static bool IsUsable(std::string_view base);
+    // Nothing reported yet, as at start-up; ResetCoreState calls it.
+    static void ResetStatics();
 };

@@ -10,10 +10,9 @@
 #include "core/server/ServerAddress.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/settings/SettingManager.h"
-#include "core/utils/CoreUtils.h"
 #include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
 #include "engine/net/HttpTransport.h"
-#include "engine/object/Handle.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -60,11 +59,7 @@ const RemoteConfigManager& Config() {
 
 }  // namespace
 
-ServerTimeManager* ServerTimeManager::Instance() {
-    static engine::Handle<ServerTimeManager> instance;
-    if (!instance) instance = Zorv::Core::CoreUtils::FindFirstObjectOfType<ServerTimeManager>(true, false);
-    return instance.Get();
-}
+ServerTimeManager* ServerTimeManager::Instance() { return SceneService<ServerTimeManager>::Find(); }
 
 engine::TimeSpan ServerTimeManager::CalcSpentTime() const {
     return engine::Clock::Current().NowOffset() - syncDateTime_;
@@ -107,8 +102,8 @@ void ServerTimeManager::ParseDateTimeStr(std::string_view reply) {
         serverDateTime_ = *server;
         syncDateTime_ = engine::Clock::Current().NowOffset();
         isServerDateTimeInited_ = true;
-        // The daily reward and the welcome-back bonus wait for this moment; they are called from here once their
-        // subsystems exist.
+        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+        // UNWIRED: GameManager.WelcomeBackBonusActivate
     } catch (const std::exception& error) {
         ResetIsInited();
         DebugQuor::LogError(fmt::format("ServerTimeManager.ParseDateTimeStr() | {0}", error.what()));

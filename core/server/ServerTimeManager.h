@@ -21,7 +21,7 @@ public:
     // The server part of the answer.
     static constexpr std::string_view SERVER_DATETIME_FORMAT = "dd.MM.yyyy HH:mm:ss";
 
-    // Found on first use, inactive objects included, and kept until it is destroyed; nullptr when there is none.
+    // The scene's one, by the scene-service look-up (SceneService.h); nullptr, logged, when there is none.
     static ServerTimeManager* Instance();
 
     engine::DateTime ServerDateTime() const { return serverDateTime_; }

@@ -5,7 +5,7 @@
 
 class CoreMono final : public engine::Component {
 public:
-    // Found on first use, inactive objects included, and kept until it is destroyed; nullptr when there is none.
+    // The scene's one, by the scene-service look-up (SceneService.h); nullptr, logged, when there is none.
     static CoreMono* Instance();
 
     BuildSettings buildSettings;

@@ -82,4 +82,6 @@ DeploymentSettings DeploymentSettings::Parse(std::string_view json, std::string_
 
 void DeploymentSettings::Install(DeploymentSettings settings) { CurrentSlot() = std::move(settings); }
 
+void DeploymentSettings::ResetStatics() { CurrentSlot().reset(); }
+
 std::filesystem::path DeploymentSettings::DefaultFile() { return AssetFolder::File(DEFAULT_RESOURCE, ".json"); }

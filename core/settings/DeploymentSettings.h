@@ -38,4 +38,6 @@ struct DeploymentSettings {
     static DeploymentSettings Parse(std::string_view json, std::string_view source);
     static void Install(DeploymentSettings settings);
     static std::filesystem::path DefaultFile();
+    // Nothing loaded, so the next Current() reads the default file, as at start-up; ResetCoreState calls it.
+    static void ResetStatics();
 };

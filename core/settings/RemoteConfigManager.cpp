@@ -9,7 +9,7 @@
 #include "core/settings/DeploymentSettings.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
-#include "engine/object/Handle.h"
+#include "core/utils/SceneService.h"
 
 namespace {
 
@@ -38,11 +38,7 @@ RemoteConfigManager::RemoteConfigManager(RemoteConfigService& service) : service
     amazonAppstoreUrl_ = deployment.amazonAppstoreUrl;
 }
 
-RemoteConfigManager* RemoteConfigManager::Instance() {
-    static engine::Handle<RemoteConfigManager> instance;
-    if (!instance) instance = Singleton::FindFirstObjectOfType<RemoteConfigManager>(true, false);
-    return instance.Get();
-}
+RemoteConfigManager* RemoteConfigManager::Instance() { return SceneService<RemoteConfigManager>::Find(); }
 
 void RemoteConfigManager::Start() {
     fetchCompleted_ = service_.FetchCompleted.Subscribe(
@@ -66,7 +62,7 @@ void RemoteConfigManager::UpdateConfig(bool force) {
         service_.FetchConfigs(userAttributes, appAttributes);
         configLastUpdateDateTime = now;
     } catch (const std::exception& error) {
-        // With the diagnostics this goes to TarvDiagnostic::ILogError under the same key.
+        // UNWIRED: TarvDiagnostic.ILogError (under the same key)
         DebugQuor::LogError(fmt::format("REMOTECONFIG {0}", error.what()));
     }
 }
@@ -97,11 +93,11 @@ void RemoteConfigManager::DoApplySettings() {
     amazonAppstoreUrl_ = Read(service_, "amazonAppstoreUrl", deployment.amazonAppstoreUrl);
     stockOldPriceProductId_ = Read(service_, "stockOldPriceProductId", std::string_view());
     wsChangeColorPrice_ = Read(service_, "wsChangeColorPrice", WS_CHANGE_COLOR_PRICE_DEFAULT);
-    // With the advertising: AdvertManager::Init restarts the rewarded-video services under the new advertType; its
-    // failure is reported as start-up step 30 (GameManager::SendException).
+    // UNWIRED: AdvertManager.Init (restarts the rewarded-video services under the new advertType)
+    // UNWIRED: GameManager.SendException (a failure of it, as start-up step 30)
 }
 
 std::int32_t RemoteConfigManager::WSChangeColorPrice() const {
-    // With the tutorial: 0 while the trigger StoryStateEduTrigger_WSChangeColor is active.
+    // UNWIRED: StoryStateEduTrigger.IsStoryActiveEduTrigger (0 while StoryStateEduTrigger_WSChangeColor is active)
     return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(wsChangeColorPrice_) * 10.0));
 }

@@ -118,8 +118,7 @@ public:
     RemoteConfigManager();
     explicit RemoteConfigManager(RemoteConfigService& service);
 
-    // The component, found among every loaded object on first use and kept while it lives; nullptr when the scene
-    // has none.
+    // The scene's one, by the scene-service look-up (SceneService.h); nullptr, logged, when there is none.
     static RemoteConfigManager* Instance();
 
     // Asks for a fetch, unless `force` is false and the last one is less than 30 minutes old. A failure is logged

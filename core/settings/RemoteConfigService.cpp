@@ -48,9 +48,11 @@ bool IsInt32(const json& value) {
 }  // namespace
 
 RemoteConfigService& RemoteConfigService::Instance() {
-    static RemoteConfigService instance;
-    return instance;
+    if (!instance_) instance_ = std::make_unique<RemoteConfigService>();
+    return *instance_;
 }
+
+void RemoteConfigService::ResetStatics() { instance_.reset(); }
 
 // Our document serves every player alike, so the attributes of the request select nothing.
 void RemoteConfigService::FetchConfigs(const UserAttributes& /*userAttributes*/,

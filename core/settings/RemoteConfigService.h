@@ -5,6 +5,7 @@
 // Poll, so readers never see values change in the middle of a frame.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -28,7 +29,11 @@ public:
     };
     struct AppAttributes {};
 
+    // The shared service, made on first use.
     static RemoteConfigService& Instance();
+    // The next use makes a fresh shared service, as at start-up; ResetCoreState calls it once the components
+    // holding the old one are gone.
+    static void ResetStatics();
 
     // Another document instead of the one in the data folder; nullopt goes back to that one.
     void UseDocument(std::optional<std::filesystem::path> file) { documentOverride_ = std::move(file); }
@@ -67,4 +72,6 @@ private:
     std::string customUserId_;
     nlohmann::json config_ = nlohmann::json::object();
     std::optional<Fetched> completed_;
+
+    static inline std::unique_ptr<RemoteConfigService> instance_;
 };

@@ -27,7 +27,7 @@ SettingManager& SettingManager::Instance() {
 
 void SettingManager::SetPlayBacktrack(bool value) {
     BoolPrefValue(PLAYER_PREF_BACKTRACK, value);
-    // With the sound service: the music follows the switch at once (SoundManager::InitBacktrackSound).
+    // UNWIRED: SoundManager.InitBacktrackSound (the music follows the switch at once)
 }
 
 SettingManager::GSLoginRequestStatus SettingManager::GSLoginRequestState() {

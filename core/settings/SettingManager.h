@@ -138,6 +138,9 @@ public:
     // Zeros in front until the text has strTargetLen characters, at most 1001 of them.
     static std::string StrAddZero(std::string str, std::size_t strTargetLen);
 
+    // No identity prepared, as at start-up; ResetCoreState calls it.
+    static void ResetStatics() { ratingGuidTmp.clear(); }
+
 private:
     SettingManager() = default;
 

@@ -10,6 +10,11 @@ void ThreadManager::AddAction(std::function<void()> action) {
     actionList_.push_back(std::move(action));
 }
 
+void ThreadManager::ResetStatics() {
+    const std::lock_guard lock(actionListLock_);
+    actionList_.clear();
+}
+
 void ThreadManager::Update() {
     std::vector<std::function<void()>> taken;
     {

@@ -11,6 +11,8 @@ class ThreadManager final : public engine::Component {
 public:
     // Callable from any thread.
     static void AddAction(std::function<void()> action);
+    // Drops what is still queued, as at start-up; ResetCoreState calls it.
+    static void ResetStatics();
 
 protected:
     // Runs the queued actions in the order they came; a failing one is logged and the next one runs.

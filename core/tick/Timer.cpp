@@ -10,33 +10,27 @@
 #include "core/save/GameDataManager.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
-#include "engine/object/Handle.h"
-#include "engine/object/ObjectFind.h"
+#include "core/utils/SceneService.h"
 
 Timer::Timer() : Timer(GameTickSteps()) {}
 
 Timer::Timer(std::vector<TickStep> steps) : steps_(std::move(steps)) {}
 
-Timer* Timer::Instance() {
-    static engine::Handle<Timer> instance;
-    if (!instance) instance = engine::FindObjectOfType<Timer>();
-    if (!instance) DebugQuor::LogWarning("Timer is not found");
-    return instance.Get();
-}
+Timer* Timer::Instance() { return SceneService<Timer>::Find(); }
 
-// Steps that wait for a subsystem not built yet are named in their place; the subsystem wires them there.
+// Steps that wait for a subsystem not built yet are marked in their place; the subsystem wires them there.
 std::vector<TickStep> Timer::GameTickSteps() {
     return {
-        // research: ResearchDataManager::UpdateStatic
-        // staff states: HRManager::UpdateStates
-        // running orders: OrderManager::UpdateStates
-        // repaired machines: MachineManager::UpdateRepairedMachines
-        // running orders a second time: OrderManager::UpdateStates
-        // the main screen: UIManager::UpdateStates
-        // workshops: WorkshopState::UpdateStates
-        // special offers, when the saved state has its offer manager: SpecOfferManager::Process
-        // queued dialog messages: InfoActionDialogController::ShowMessageFromQueue
-        // production speed-up: ProductionSpeedUpManager::ConsumeSpeedUpTime
+        // UNWIRED: ResearchDataManager.UpdateStatic (research)
+        // UNWIRED: HRManager.UpdateStates (staff states)
+        // UNWIRED: OrderManager.UpdateStates (running orders)
+        // UNWIRED: MachineManager.UpdateRepairedMachines (repaired machines)
+        // UNWIRED: OrderManager.UpdateStates (running orders a second time)
+        // UNWIRED: UIManager.UpdateStates (the main screen)
+        // UNWIRED: WorkshopState.UpdateStates (workshops)
+        // UNWIRED: SpecOfferManager.Process (special offers, when the saved state has its offer manager)
+        // UNWIRED: InfoActionDialogController.ShowMessageFromQueue (queued dialog messages)
+        // UNWIRED: ProductionSpeedUpManager.ConsumeSpeedUpTime (production speed-up)
         // The tick time, from which the next start catches up on the time spent away.
         {[](Timer&) {
              if (GameDataManager* gameData = GameDataManager::Instance())
@@ -44,25 +38,25 @@ std::vector<TickStep> Timer::GameTickSteps() {
          }},
         // A manager that fails on every tick must not stop the backups.
         {[](Timer& timer) { timer.SaveBkp(); }, TickGuard::Own},
-        // the promo-code delay: PromocodeWindowController::UpdateDelay
-        // promotions: StockManager::Process
-        // the settings window's timer: SettingWindowController::DoTimer
-        // cloud-save synchronisation: CloudSaveManager::ProcessSyncByInterval
-        // game-services login requests: GSManager::ProcessUserLoginRequest
-        // the main-engineer message queue: MainEngineerMessageWindowController::ProcessQueue
-        // the store's timer: DonateWindowController::ProcessTimer
-        // adverts: AdvertManager::ProcessTimer
-        // factory statistics: FactoryStatsManager::ProcessTimer
-        // the hiring pool: HRDataManager::Update
-        // head-employee premium periods: HeadEmplDataManager::ProcessTimerPremiumAll
+        // UNWIRED: PromocodeWindowController.UpdateDelay (the promo-code delay)
+        // UNWIRED: StockManager.Process (promotions)
+        // UNWIRED: SettingWindowController.DoTimer (the settings window's timer)
+        // UNWIRED: CloudSaveManager.ProcessSyncByInterval (cloud-save synchronisation)
+        // UNWIRED: GSManager.ProcessUserLoginRequest (game-services login requests)
+        // UNWIRED: MainEngineerMessageWindowController.ProcessQueue (the main-engineer message queue)
+        // UNWIRED: DonateWindowController.ProcessTimer (the store's timer)
+        // UNWIRED: AdvertManager.ProcessTimer (adverts)
+        // UNWIRED: FactoryStatsManager.ProcessTimer (factory statistics)
+        // UNWIRED: HRDataManager.Update (the hiring pool)
+        // UNWIRED: HeadEmplDataManager.ProcessTimerPremiumAll (head-employee premium periods)
         {[](Timer& timer) { timer.UpdateRemoteConfig(); }},
-        // workshop-completion messages: MainEngineerMessageWindowController::ProcessWSConstructedMessage
-        // machine-improvement help: MachineImproveHelper::ProcessTimer
-        // the rate-us timer: FeedbackController::ProcessTimer
-        // player-task generation, when the task manager exists: PlayerTaskManager::GenerateTasks
-        // player-task done counters, when the task manager exists: PlayerTaskManager::InitDoneCounter
-        // the social SDK's start: FacebookSDKManager::InitSDK
-        // the production speed-up button, when it exists: ProductionSpeedUpUIButtonController::Process
+        // UNWIRED: MainEngineerMessageWindowController.ProcessWSConstructedMessage (workshop-completion messages)
+        // UNWIRED: MachineImproveHelper.ProcessTimer (machine-improvement help)
+        // UNWIRED: FeedbackController.ProcessTimer (the rate-us timer)
+        // UNWIRED: PlayerTaskManager.GenerateTasks (player-task generation, when the task manager exists)
+        // UNWIRED: PlayerTaskManager.InitDoneCounter (player-task done counters, when the task manager exists)
+        // UNWIRED: FacebookSDKManager.InitSDK (the social SDK's start)
+        // UNWIRED: ProductionSpeedUpUIButtonController.Process (the production speed-up button, when it exists)
     };
 }
 
@@ -77,8 +71,10 @@ engine::Routine Timer::TickRoutine() {
 
 void Timer::UpdateStates() {
     if (isStoped) return;
-    // The diagnostics span "Timer.UpdateStates()" opens here, and closes at the end and on a failure, once the
-    // diagnostics exist (TarvDiagnostic::IStartKey, IEndKey, ILogError).
+    // The diagnostics span "Timer.UpdateStates()" opens here and closes at the end and on a failure:
+    // UNWIRED: TarvDiagnostic.IStartKey
+    // UNWIRED: TarvDiagnostic.IEndKey
+    // UNWIRED: TarvDiagnostic.ILogError
     bool failed = false;
     for (const TickStep& step : steps_) {
         if (failed && step.guard == TickGuard::Shared) continue;

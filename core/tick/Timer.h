@@ -27,7 +27,7 @@ public:
     Timer();
     explicit Timer(std::vector<TickStep> steps);
 
-    // The first active Timer of the loaded scenes, kept while it lives; nullptr (logged) when there is none.
+    // The scene's one, by the scene-service look-up (SceneService.h); nullptr, logged, when there is none.
     static Timer* Instance();
     static std::vector<TickStep> GameTickSteps();
 

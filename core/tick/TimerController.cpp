@@ -2,24 +2,11 @@
 
 #include <cstddef>
 
-#include "core/Singleton.h"
+#include "core/utils/SceneService.h"
 #include "engine/object/Destruction.h"
-#include "engine/object/Handle.h"
 #include "engine/time/Time.h"
 
-namespace {
-
-engine::Handle<TimerController>& Cached() {
-    static engine::Handle<TimerController> instance;
-    return instance;
-}
-
-}  // namespace
-
-TimerController* TimerController::Instance() {
-    if (!Cached()) Cached() = Singleton::FindFirstObjectOfType<TimerController>(true, false);
-    return Cached().Get();
-}
+TimerController* TimerController::Instance() { return SceneService<TimerController>::Find(); }
 
 std::shared_ptr<QuorTimer> TimerController::Timer(engine::TimeSpan interval) {
     std::shared_ptr<QuorTimer> timer = QuorTimer::Create(interval);
@@ -28,11 +15,9 @@ std::shared_ptr<QuorTimer> TimerController::Timer(engine::TimeSpan interval) {
 }
 
 void TimerController::Awake() {
-    if (Cached() && Cached().Get() != this) {
-        engine::Destroy(this);
-        return;
-    }
-    Cached() = this;
+    // The scene's controller is the one the look-up gives; any other removes itself.
+    const TimerController* kept = Instance();
+    if (kept && kept != this) engine::Destroy(this);
 }
 
 void TimerController::Start() { StartCoroutine(TickTimers()); }

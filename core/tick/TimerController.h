@@ -10,7 +10,7 @@
 
 class TimerController final : public engine::Behaviour {
 public:
-    // Found on first use, inactive objects included; nullptr when there is none.
+    // The scene's one, by the scene-service look-up (SceneService.h); nullptr, logged, when there is none.
     static TimerController* Instance();
     // A countdown ticked by the controller; without one it is returned all the same but never runs.
     static std::shared_ptr<QuorTimer> Timer(engine::TimeSpan interval);

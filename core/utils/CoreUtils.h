@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/ObjectFind.h"
 #include "engine/platform/Bytes.h"
 
 namespace Zorv::Core {
@@ -21,11 +20,8 @@ public:
 
     // The API level once looked up; "" after a failed look-up, which stays for the rest of the run.
     static inline std::string androidApilVL{ANDROID_API_LVL_NOT_INITIALIZED_VALUE};
-
-    // The first component of the type among every object, inactive ones and templates included, in the engine's
-    // order. With additionalCheck only objects in a loaded scene count. excludePrefab has no effect.
-    template <class T>
-    static T* FindFirstObjectOfType(bool excludePrefab, bool additionalCheck);
+    // Not looked up yet, as at start-up; ResetCoreState calls it.
+    static void ResetStatics() { androidApilVL = ANDROID_API_LVL_NOT_INITIALIZED_VALUE; }
 
     static bool HasInternet();
 
@@ -41,12 +37,5 @@ public:
     // The two characters after "API-" in the operating-system text, looked up once.
     static std::string AndroidApiLvl();
 };
-
-template <class T>
-T* CoreUtils::FindFirstObjectOfType(bool /*excludePrefab*/, bool additionalCheck) {
-    for (T* found : engine::FindObjectsOfTypeAll<T>())
-        if (!additionalCheck || found->GetGameObject().IsInLoadedScene()) return found;
-    return nullptr;
-}
 
 }  // namespace Zorv::Core

@@ -30,9 +30,12 @@ public:
         engine::Log::Error(Text(message));
     }
 
-    // Warnings and errors to LOG_FILE_NAME in the data folder, kept under MAX_LOG_FILE_BYTES; in debug builds every
-    // message to standard error as well. When the data folder cannot be had, the engine's default sink stays.
+    // Warnings and errors to LOG_FILE_NAME in the data folder in force, kept under MAX_LOG_FILE_BYTES; in debug
+    // builds every message to standard error as well. When the data folder cannot be had, the sink in force stays.
     static void UseDefaultSink();
+    // Closes the log file and, when it was the sink in force, goes back to the engine's default sink, so that the
+    // next UseDefaultSink opens the file in the data folder then in force; ResetCoreState calls it.
+    static void ResetStatics();
 
 private:
     template <class T>

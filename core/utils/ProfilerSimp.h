@@ -8,4 +8,6 @@ public:
 
     static void Start();
     static void Finish();
+    // Never started, as at start-up; ResetCoreState calls it.
+    static void ResetStatics() { startDateTime = {}; }
 };

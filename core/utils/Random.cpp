@@ -14,6 +14,8 @@ std::mt19937& Generator() {
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
 
+void Random::ResetStatics() { Generator().seed(std::random_device{}()); }
+
 std::int32_t Random::Range(std::int32_t min, std::int32_t max) {
     if (max <= min) return min;
     const std::int64_t span = static_cast<std::int64_t>(max) - min;

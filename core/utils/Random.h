@@ -6,6 +6,8 @@
 class Random {
 public:
     static void InitState(std::uint32_t seed);
+    // A fresh seed of the operating system's, as at start-up; ResetCoreState calls it.
+    static void ResetStatics();
 
     // From min up to but not including max; min when max is not above it.
     static std::int32_t Range(std::int32_t min, std::int32_t max);

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "engine/app/SdlEventTranslator.h"
 #include "engine/app/SdlUiBridge.h"
 #include "engine/app/SdlVideoSession.h"
+#include "engine/app/VideoDriverChoice.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/log/Log.h"
@@ -34,9 +36,18 @@ double SecondsSince(std::uint64_t counter) {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    return driver != "offscreen" && driver != "dummy";
+bool HasDisplay() { return !DrawsOffScreen(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : ""); }
+
+// The drivers SDL was built with, in the order it tries them.
+std::vector<std::string> CompiledVideoDrivers() {
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+    return drivers;
+}
+
+// libwayland finds its compositor through one of these; without them it cannot connect.
+bool WaylandReachable() {
+    return SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("WAYLAND_SOCKET") || SDL_getenv("XDG_RUNTIME_DIR");
 }
 
 SdlRendererPtr MakeRenderer(SDL_Window* window, bool& software) {
@@ -83,24 +94,33 @@ struct SdlBackend::Window {
     bool software;
 };
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, SpriteSource* sprites) {
-    auto video = std::make_unique<SdlVideoSession>();
-    if (!video->IsStarted()) return nullptr;
+SdlBackend::Opened SdlBackend::Open(const WindowSettings& settings, SpriteSource* sprites) {
+    const std::string drivers =
+        settings.offscreenAllowed ? "" : OnScreenVideoDrivers(CompiledVideoDrivers(), WaylandReachable());
+    auto video = std::make_unique<SdlVideoSession>(drivers);
+    // Without a display SDL either starts no driver or one that draws in memory (the user's SDL_VIDEODRIVER may
+    // name one): either way a window to play in would go unseen.
+    if (!settings.offscreenAllowed && (!video->IsStarted() || !HasDisplay()))
+        return {nullptr, WindowFailure::NoDisplay};
+    if (!video->IsStarted()) {
+        Log::Error("SDL: cannot start video: " + video->Error());
+        return {};
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth scaled sprites
     WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.size.width, settings.size.height, SDL_WINDOW_RESIZABLE));
     if (!window) {
         Log::Error(std::string("SDL: cannot open a window: ") + SDL_GetError());
-        return nullptr;
+        return {};
     }
     bool software = false;
     SdlRendererPtr sdl = MakeRenderer(window.get(), software);
     if (!sdl) {
         Log::Error(std::string("SDL: cannot make a renderer: ") + SDL_GetError());
-        return nullptr;
+        return {};
     }
-    return std::unique_ptr<SdlBackend>(new SdlBackend(
-        std::make_unique<Window>(std::move(video), std::move(window), std::move(sdl), software, sprites)));
+    return {std::unique_ptr<SdlBackend>(new SdlBackend(
+        std::make_unique<Window>(std::move(video), std::move(window), std::move(sdl), software, sprites)))};
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Window> window) : window_(std::move(window)) {}

@@ -16,12 +16,26 @@ namespace engine {
 struct WindowSettings {
     std::string title = "Joinery";
     PixelSize size{1280, 720};
+    // A window drawn in memory only (SDL's offscreen or dummy driver) will do for frames that are read back, such
+    // as screenshots; a window to play in needs a display.
+    bool offscreenAllowed = false;
+};
+
+// Why no window was opened.
+enum class WindowFailure {
+    NoDisplay,  // nothing to show a window on: not logged, the caller says what to do instead
+    Error,      // logged
 };
 
 class SdlBackend final : public Backend {
 public:
-    // Nothing (and logged) when no window or renderer can be made. `sprites` is not owned and may be null.
-    static std::unique_ptr<SdlBackend> Open(const WindowSettings& settings, SpriteSource* sprites = nullptr);
+    struct Opened {
+        std::unique_ptr<SdlBackend> backend;
+        WindowFailure failure = WindowFailure::Error;  // when there is no backend
+    };
+
+    // No backend when no window or renderer can be made. `sprites` is not owned and may be null.
+    static Opened Open(const WindowSettings& settings, SpriteSource* sprites = nullptr);
     ~SdlBackend() override;
 
     void PollEvents(std::vector<PlatformEvent>& events) override;

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::optional<std::vector<Locale>>& OverrideSlot() {
+std::optional<std::vector<Locale>>& BoundLocales() {
     static std::optional<std::vector<Locale>> locales;
     return locales;
 }
@@ -15,7 +15,7 @@ std::optional<std::vector<Locale>>& OverrideSlot() {
 }  // namespace
 
 std::vector<Locale> SystemLocale::Preferred() {
-    if (OverrideSlot()) return *OverrideSlot();
+    if (BoundLocales()) return *BoundLocales();
     std::vector<Locale> locales;
     SDL_Locale* list = SDL_GetPreferredLocales();
     if (!list) return locales;
@@ -25,6 +25,11 @@ std::vector<Locale> SystemLocale::Preferred() {
     return locales;
 }
 
-void SystemLocale::Override(std::optional<std::vector<Locale>> locales) { OverrideSlot() = std::move(locales); }
+SystemLocale::Binding SystemLocale::Use(std::vector<Locale> locales) {
+    Binding binding(std::exchange(BoundLocales(), std::move(locales)));
+    return binding;
+}
+
+void SystemLocale::Set(std::optional<std::vector<Locale>> locales) { BoundLocales() = std::move(locales); }
 
 }  // namespace engine

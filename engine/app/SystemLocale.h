@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/ScopedBinding.h"
+
 namespace engine {
 
 struct Locale {
@@ -17,10 +19,17 @@ struct Locale {
 
 class SystemLocale {
 public:
-    // Most preferred first; empty when the system says nothing. The override when one is set.
+    // Keeps its languages in force while it lives; bindings end in the reverse order they were made.
+    using Binding = ScopedBinding<SystemLocale, std::optional<std::vector<Locale>>>;
+
+    // Most preferred first; empty when the system says nothing. The bound list while there is one.
     static std::vector<Locale> Preferred();
-    // Tests stand in for another desktop; nullopt restores the real reading.
-    static void Override(std::optional<std::vector<Locale>> locales);
+    // Tests stand in for another desktop.
+    [[nodiscard]] static Binding Use(std::vector<Locale> locales);
+
+private:
+    friend Binding;
+    static void Set(std::optional<std::vector<Locale>> locales);
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 class Audio {
 public:
     // Keeps its device in force while it lives; bindings end in the reverse order they were made.
-    using Binding = ScopedBinding<Audio, AudioDevice>;
+    using Binding = ScopedBinding<Audio, AudioDevice*>;
 
     // The device must outlive the binding. It takes the listener's volume at once.
     [[nodiscard]] static Binding Use(AudioDevice& device);

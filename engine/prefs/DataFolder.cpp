@@ -5,11 +5,12 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
 
-std::filesystem::path& OverrideFolder() {
+std::filesystem::path& BoundFolder() {
     static std::filesystem::path folder;
     return folder;
 }
@@ -28,7 +29,7 @@ std::filesystem::path UserDataFolder() {
 }  // namespace
 
 std::filesystem::path DataFolder::Path() {
-    const std::filesystem::path& folder = OverrideFolder();
+    const std::filesystem::path& folder = BoundFolder();
     if (folder.empty()) return UserDataFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -36,6 +37,11 @@ std::filesystem::path DataFolder::Path() {
     return folder;
 }
 
-void DataFolder::Override(std::filesystem::path folder) { OverrideFolder() = std::move(folder); }
+DataFolder::Binding DataFolder::Use(std::filesystem::path folder) {
+    Binding binding(std::exchange(BoundFolder(), std::move(folder)));
+    return binding;
+}
+
+void DataFolder::Set(std::filesystem::path folder) { BoundFolder() = std::move(folder); }
 
 }  // namespace engine

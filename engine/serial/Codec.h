@@ -48,12 +48,13 @@ protected:
     ~ReadContext() = default;
 };
 
-// Supplies objects for sample links: a blank object of a creatable class that is a `declared`, and the root of
-// the graph being filled (for back links).
+// Supplies objects for sample links declared as `declared` (saved as `name`): a blank object of a creatable class
+// of that kind, and the root of the graph being filled (for back links). Both throw SerialError when no registered
+// class could ever fill the link, so the check reports it instead of leaving the link blank.
 class SampleContext {
 public:
-    virtual std::shared_ptr<Saved> SampleObject(std::type_index declared) = 0;
-    virtual std::shared_ptr<Saved> Root() = 0;
+    virtual std::shared_ptr<Saved> SampleObject(std::type_index declared, std::string_view name) = 0;
+    virtual std::shared_ptr<Saved> Root(std::type_index declared, std::string_view name) = 0;
 
 protected:
     ~SampleContext() = default;

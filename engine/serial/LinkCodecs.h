@@ -43,7 +43,7 @@ struct Codec<std::shared_ptr<T>> {
     }
     static bool IsBlank(const std::shared_ptr<T>& value) { return !value; }
     static std::shared_ptr<T> Sample(SampleContext& context) {
-        return std::static_pointer_cast<T>(context.SampleObject(typeid(T)));
+        return std::static_pointer_cast<T>(context.SampleObject(typeid(T), SavedName<T>()));
     }
 };
 
@@ -63,7 +63,9 @@ struct Codec<std::weak_ptr<T>> {
     }
     static bool IsBlank(const std::weak_ptr<T>& value) { return value.expired(); }
     // Back links can only point at an object something else owns: the root, when it is of the declared class.
-    static std::weak_ptr<T> Sample(SampleContext& context) { return std::dynamic_pointer_cast<T>(context.Root()); }
+    static std::weak_ptr<T> Sample(SampleContext& context) {
+        return std::dynamic_pointer_cast<T>(context.Root(typeid(T), SavedName<T>()));
+    }
 };
 
 }  // namespace engine::serial

@@ -1,25 +1,11 @@
 #include "engine/serial/Registry.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 
+#include "engine/platform/TypeName.h"
 #include "engine/serial/SerialError.h"
 
 namespace engine::serial {
-namespace {
-
-// The C++ name of a type, for messages about classes that have no saved name.
-std::string ReadableName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                           &std::free);
-    return status == 0 ? name.get() : type.name();
-}
-
-}  // namespace
 
 const ClassInfo* Registry::Find(std::string_view name) const {
     const auto found = byName_.find(name);
@@ -33,7 +19,7 @@ const ClassInfo* Registry::Find(std::type_index type) const {
 
 const ClassInfo& Registry::ClassOf(const Saved& object) const {
     if (const ClassInfo* info = Find(typeid(object))) return *info;
-    throw SerialError("an object of unregistered class " + ReadableName(typeid(object)));
+    throw SerialError("an object of unregistered class " + ReadableTypeName(typeid(object)));
 }
 
 const ClassInfo& Registry::Add(std::unique_ptr<ClassInfo> info) {

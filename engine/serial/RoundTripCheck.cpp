@@ -1,27 +1,39 @@
 #include "engine/serial/RoundTripCheck.h"
 
 #include "engine/serial/Reader.h"
+#include "engine/serial/SerialError.h"
 #include "engine/serial/Writer.h"
 
 namespace engine::serial {
 namespace {
 
-// Sample links point at a blank object of the first creatable class of the declared kind.
+// Sample links point at a blank object of the first creatable class of the declared kind. A link that no
+// registered class can fill is an error: left blank, it would pass untested and fail the first save that fills it.
 class Samples final : public SampleContext {
 public:
     Samples(const Registry& registry, std::shared_ptr<Saved> root) : registry_(registry), root_(std::move(root)) {}
 
-    std::shared_ptr<Saved> SampleObject(std::type_index declared) override {
-        const ClassInfo* kind = registry_.Find(declared);
-        if (!kind && declared != typeid(Saved)) return nullptr;
+    std::shared_ptr<Saved> SampleObject(std::type_index declared, std::string_view name) override {
+        const ClassInfo* kind = KindOf(declared, name);
         for (const ClassInfo* info : registry_.Classes())
             if (info->CanCreate() && (!kind || info->IsKindOf(*kind))) return info->CreateBlank();
-        return nullptr;
+        throw SerialError("links to " + std::string(name) + ", of which no registered class can be created");
     }
 
-    std::shared_ptr<Saved> Root() override { return root_; }
+    std::shared_ptr<Saved> Root(std::type_index declared, std::string_view name) override {
+        KindOf(declared, name);
+        return root_;
+    }
 
 private:
+    // Null for links to any saved object.
+    const ClassInfo* KindOf(std::type_index declared, std::string_view name) const {
+        if (declared == typeid(Saved)) return nullptr;
+        const ClassInfo* kind = registry_.Find(declared);
+        if (!kind) throw SerialError("links to " + std::string(name) + ", which is not registered");
+        return kind;
+    }
+
     const Registry& registry_;
     std::shared_ptr<Saved> root_;
 };
@@ -57,8 +69,13 @@ private:
         const auto filled = info_.CreateBlank();
         Samples samples(registry_, filled);
         std::vector<const FieldBinding*> sampled;
-        for (const FieldBinding* field : info_.Fields())
-            if (field->FillSample(*filled, samples)) sampled.push_back(field);
+        for (const FieldBinding* field : info_.Fields()) {
+            try {
+                if (field->FillSample(*filled, samples)) sampled.push_back(field);
+            } catch (const SerialError& error) {
+                ReportField(*field, error.what());
+            }
+        }
         const auto bytes = Write(registry_, *filled);
         const auto back = Read(registry_, bytes, AsStored());
         for (const FieldBinding* field : sampled)
@@ -73,6 +90,9 @@ private:
     }
 
     void Report(const std::string& problem) { problems_.push_back(std::string(info_.Name()) + ": " + problem); }
+    void ReportField(const FieldBinding& field, const std::string& problem) {
+        problems_.push_back(std::string(info_.Name()) + "." + std::string(field.Name()) + ": " + problem);
+    }
 
     const Registry& registry_;
     const ClassInfo& info_;

@@ -12,7 +12,7 @@ namespace engine {
 class TextMetrics {
 public:
     // Keeps its metrics in force while it lives; bindings end in the reverse order they were made.
-    using Binding = ScopedBinding<TextMetrics, FontMetrics>;
+    using Binding = ScopedBinding<TextMetrics, FontMetrics*>;
 
     // The metrics must outlive the binding.
     [[nodiscard]] static Binding Use(FontMetrics& metrics);

@@ -1,31 +1,24 @@
-// The first-run flag on the preferences, the operating-system readings, and the look-ups of scene objects.
+// The first-run flag on the preferences, the operating-system readings, and the look-ups of tagged children and
+// rectangle sizes.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/Singleton.h"
 #include "core/utils/CoreUtils.h"
-#include "core/utils/DebugObject.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Prefabs.h"
-#include "engine/object/SceneManager.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
 
 using Zorv::Core::CoreUtils;
 
-class SingletonDeviceTest : public CoreWorldTest {
+class SingletonDeviceTest : public joinery::testing::GameTest {
 protected:
-    SingletonDeviceTest() { CoreUtils::androidApilVL = CoreUtils::ANDROID_API_LVL_NOT_INITIALIZED_VALUE; }
-    ~SingletonDeviceTest() override {
-        engine::SystemInfo::OverrideOperatingSystem(std::nullopt);
-        CoreUtils::androidApilVL = CoreUtils::ANDROID_API_LVL_NOT_INITIALIZED_VALUE;
-        engine::Prefabs::Reset();
-    }
+    ~SingletonDeviceTest() override { engine::SystemInfo::OverrideOperatingSystem(std::nullopt); }
 };
 
 TEST_F(SingletonDeviceTest, IsFirstRunGameStoresOneOnTheFirstReadAndStaysTrueUntilCleared) {
@@ -52,7 +45,7 @@ TEST_F(SingletonDeviceTest, AFailedApiLevelLookUpStaysEmptyForTheRestOfTheRun) {
     engine::SystemInfo::OverrideOperatingSystem("Android OS 9 / API-28 (PPR1.180610.011)");
     EXPECT_EQ(CoreUtils::AndroidApiLvl(), "");
 
-    CoreUtils::androidApilVL = CoreUtils::ANDROID_API_LVL_NOT_INITIALIZED_VALUE;
+    CoreUtils::ResetStatics();
     engine::SystemInfo::OverrideOperatingSystem("Android OS 9 / API-2");
     EXPECT_EQ(CoreUtils::AndroidApiLvl(), "");
 }
@@ -76,20 +69,6 @@ TEST_F(SingletonDeviceTest, TheDesktopReportsNoPhonePlatformAndNoStore) {
     EXPECT_FALSE(Singleton::IsGooglePlayStoreSelected());
     EXPECT_FALSE(Singleton::IsUDPStoreSelected());
     EXPECT_EQ(engine::SystemInfo::OperatingSystem().find(Singleton::ANDROID_API_SUBSTR), std::string::npos);
-}
-
-TEST_F(SingletonDeviceTest, TheSceneCheckSkipsTemplatesAndOtherwiseEverythingCountsInCreationOrder) {
-    engine::Prefabs::Register("marker", [](engine::GameObject& root) { root.AddComponent<DebugObject>(); });
-    const DebugObject* onTemplate = engine::Prefabs::Template("marker")->GetComponent<DebugObject>();
-    engine::GameObject& inactive = engine::GameObject::Create("inactive");
-    const DebugObject& inScene = inactive.AddComponent<DebugObject>();
-    inactive.SetActive(false);
-
-    EXPECT_EQ(Singleton::FindFirstObjectOfType<DebugObject>(true, false), onTemplate);
-    EXPECT_EQ(Singleton::FindFirstObjectOfType<DebugObject>(true, true), &inScene);
-    EXPECT_EQ(Singleton::FindObjectsOfTypeAll<DebugObject>(true, false).size(), 2u);
-    EXPECT_EQ(Singleton::FindObjectsOfTypeAll<DebugObject>(true, true), std::vector<DebugObject*>{
-                                                                            const_cast<DebugObject*>(&inScene)});
 }
 
 TEST_F(SingletonDeviceTest, FindChildWithTagGivesTheLastTaggedObjectDepthFirstInactiveOnesIncluded) {

@@ -36,7 +36,6 @@ TEST_F(SupportEmailTest, TheLinkGoesToTheDeploymentsAddressWithTheTranslatedSubj
     DeploymentSettings::Install(deployment);
     EXPECT_EQ(Singleton::SupportEmailUrl("Hello%0D%0AWorld"),
               "mailto:help@joinery.test?subject=Joinery%20support%20%26%20help%20&body=Hello%0D%0AWorld");
-    DeploymentSettings::Install({});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/Singleton.h"
 #include "engine/log/CapturingSink.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
@@ -16,7 +17,8 @@ struct IntText {
     const char* grouped;
 };
 
-class IntTextTest : public ::testing::TestWithParam<IntText> {};
+// The digit groups take "." while no language is loaded.
+class IntTextTest : public joinery::testing::GameTest, public ::testing::WithParamInterface<IntText> {};
 
 TEST_P(IntTextTest, GroupsDigitsByThreesOnlyWhenAsked) {
     EXPECT_EQ(Singleton::Int2Str(GetParam().value, false), GetParam().plain);
@@ -46,17 +48,19 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundedTextTest,
                                            RoundedText{-2.5, "-2"}, RoundedText{-0.4, "0"}, RoundedText{0.5, "0"},
                                            RoundedText{1499.5, "1500"}));
 
-TEST(SingletonTextTest, LargeDoublesAreWrittenInFullAndGrouped) {
+class SingletonTextTest : public joinery::testing::GameTest {};
+
+TEST_F(SingletonTextTest, LargeDoublesAreWrittenInFullAndGrouped) {
     EXPECT_EQ(Singleton::Double2StrInt(12345678901.4, true), "12.345.678.901");
     EXPECT_EQ(Singleton::Float2StrInt(1e9f, true), "1.000.000.000");
 }
 
-TEST(SingletonTextTest, PercentagesAreGroupedWholeNumbersWithASign) {
+TEST_F(SingletonTextTest, PercentagesAreGroupedWholeNumbersWithASign) {
     EXPECT_EQ(Singleton::Int2PercentStr(5), "5%");
     EXPECT_EQ(Singleton::Int2PercentStr(12000), "12.000%");
 }
 
-TEST(SingletonTextTest, UrlEscapingKeepsOnlyUnreservedCharactersAndWritesBlanksAsPercent20) {
+TEST_F(SingletonTextTest, UrlEscapingKeepsOnlyUnreservedCharactersAndWritesBlanksAsPercent20) {
     EXPECT_EQ(Singleton::MyEscapeURL("Joinery support"), "Joinery%20support");
     EXPECT_EQ(Singleton::MyEscapeURL("a+b&c=d/e?f"), "a%2Bb%26c%3Dd%2Fe%3Ff");
     EXPECT_EQ(Singleton::MyEscapeURL("keep-_.~09AZaz"), "keep-_.~09AZaz");
@@ -87,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, HexColorTest,
                                            HexColor{"#0xff000080", {1, 0, 0, 128 / 255.0f}},
                                            HexColor{"3E99F1FF", {0x3E / 255.0f, 0x99 / 255.0f, 0xF1 / 255.0f, 1}}));
 
-TEST(SingletonTextTest, AColourTextOfAnotherLengthIsLoggedAndAShortOrNonHexOneThrows) {
-    engine::CapturingSink log;
+TEST_F(SingletonTextTest, AColourTextOfAnotherLengthIsLoggedAndAShortOrNonHexOneThrows) {
     const engine::Color longer = Singleton::ParseHexStringColor("#7AC343FF00");
     EXPECT_FLOAT_EQ(longer.g, 0xC3 / 255.0f);
     EXPECT_TRUE(log.Contains("7AC343FF00 is not a valid color string."));
@@ -98,7 +101,7 @@ TEST(SingletonTextTest, AColourTextOfAnotherLengthIsLoggedAndAShortOrNonHexOneTh
     EXPECT_THROW(Singleton::ParseHexStringColor("#GG000080"), std::invalid_argument);
 }
 
-TEST(SingletonTextTest, Md5IsOfTheUtf8BytesInLowerCase) {
+TEST_F(SingletonTextTest, Md5IsOfTheUtf8BytesInLowerCase) {
     EXPECT_EQ(Singleton::GetMd5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Singleton::GetMd5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
     // The UTF-8 bytes of the letter, not a question mark standing in for it.

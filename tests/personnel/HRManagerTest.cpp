@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
 
 using engine::DateTime;
 
-class HRManagerTest : public CoreWorldTest {
+class HRManagerTest : public joinery::testing::GameTest {
 protected:
     void SetNow(DateTime local) { clock->SetDeviceTime(local); }
 };

@@ -5,7 +5,7 @@
 
 #include "core/lang/LangManager.h"
 #include "core/settings/SettingManager.h"
-#include "engine/prefs/Preferences.h"
+#include "tests/support/GameTest.h"
 #include "windows/UIManager.h"
 
 namespace windows::testing {
@@ -16,15 +16,11 @@ struct Separator {
     const char* separator;
 };
 
-class UIManagerDelimiterTest : public ::testing::TestWithParam<Separator> {
+class UIManagerDelimiterTest : public joinery::testing::GameTest, public ::testing::WithParamInterface<Separator> {
 protected:
-    void SetUp() override {
+    UIManagerDelimiterTest() {
         SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(GetParam().language));
         LangManager::Instance();
-    }
-    void TearDown() override {
-        LangManager::DropInstance();
-        engine::Preferences::DeleteAll();
     }
 };
 

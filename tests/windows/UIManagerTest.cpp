@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/support/GameTest.h"
+
 namespace windows::testing {
 namespace {
 
@@ -13,7 +15,10 @@ struct Grouping {
     const char* grouped;
 };
 
-class AmountDelimiterTest : public ::testing::TestWithParam<Grouping> {};
+// Before the languages load, so the separator is ".".
+class AmountDelimiterTest : public joinery::testing::GameTest, public ::testing::WithParamInterface<Grouping> {};
+
+class UIManagerTest : public joinery::testing::GameTest {};
 
 TEST_P(AmountDelimiterTest, SeparatesGroupsOfThreeFromTheRightAndKeepsTheSignInFront) {
     EXPECT_EQ(UIManager::AmountDelimiterStr(GetParam().amount), GetParam().grouped);
@@ -26,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, AmountDelimiterTest,
                                            Grouping{"-", "-"}, Grouping{"-123", "-123"}, Grouping{"-1234", "-1.234"},
                                            Grouping{"-123456", "-123.456"}));
 
-TEST(UIManagerTest, TheSeparatorIsADotBeforeTheLanguagesLoad) { EXPECT_EQ(UIManager::GetDelimiter(), "."); }
+TEST_F(UIManagerTest, TheSeparatorIsADotBeforeTheLanguagesLoad) { EXPECT_EQ(UIManager::GetDelimiter(), "."); }
 
-TEST(UIManagerTest, ATextNeedingTooManyGroupsComesBackAsItIs) {
+TEST_F(UIManagerTest, ATextNeedingTooManyGroupsComesBackAsItIs) {
     const std::string longest(3 * UIManager::MAX_DELIMITED_GROUPS, '9');  // 100 separators
     const std::string tooLong = longest + "9";                           // 101
     EXPECT_EQ(UIManager::AmountDelimiterStr(longest).size(), longest.size() + 100);

@@ -6,11 +6,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "app/demo/DemoCatalogue.h"
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/HeadlessUiDriver.h"
 #include "engine/app/Input.h"
+#include "engine/form/Form.h"
+#include "engine/form/ListView.h"
+#include "engine/form/WindowDescriptions.h"
 #include "engine/log/CapturingSink.h"
 #include "engine/look/IsoArt.h"
 #include "engine/object/GameObject.h"
@@ -30,7 +36,7 @@ namespace {
 using engine::UIView;
 using Visibility = engine::UIView::VisibilityState;
 
-const std::filesystem::path Assets = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+const std::filesystem::path Assets = std::filesystem::path(JOINERY_SOURCE_DIR) / "assets";
 // Long enough for any show or hide of the view kit to end.
 constexpr int SettleFrames = 30;
 
@@ -60,9 +66,24 @@ protected:
         engine::EventSystem::Reset();
         engine::SceneInput::Reset();
         engine::Screen::Reset();
+        engine::form::WindowDescriptions::Clear();
     }
 
-    static UIView& View(std::string_view path) { return *engine::UiProbe::Find(path)->GetComponent<UIView>(); }
+    // The built window of this name, and its parts by id.
+    static engine::form::Form& Window(std::string_view name) {
+        return *engine::UiProbe::Find("Canvas/" + std::string(name))->GetComponent<engine::form::Form>();
+    }
+    static engine::GameObject& Part(std::string_view window, std::string_view id) {
+        return Window(window).GetObject(id);
+    }
+    static UIView& View(std::string_view window) { return *Window(window).View(); }
+    static engine::form::ListView& List() { return Window("Workshop").Get<engine::form::ListView>("list"); }
+    // A part of the live row that shows the list's entry `index`.
+    static engine::GameObject& InRow(int index, std::string_view id) {
+        engine::form::Form* row = List().RowAt(index);
+        if (!row) throw std::out_of_range("row " + std::to_string(index) + " is not live");
+        return row->GetObject(id);
+    }
     static engine::TouchCamera& Gestures() {
         return *engine::UiProbe::Find("Main Camera")->GetComponent<engine::TouchCamera>();
     }
@@ -87,7 +108,7 @@ protected:
 TEST_F(UiDemoTest, TheScreenComesUpWithoutAWarning) {
     for (const engine::CapturingSink::Entry& entry : log_.entries)
         EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
-    EXPECT_EQ(View("Canvas/Workshop").Visibility(), Visibility::Visible);
+    EXPECT_EQ(View("Workshop").Visibility(), Visibility::Visible);
 }
 
 TEST_F(UiDemoTest, TappingAMachineLogsItsName) {
@@ -99,54 +120,59 @@ TEST_F(UiDemoTest, TappingAMachineLogsItsName) {
 }
 
 TEST_F(UiDemoTest, ATilesButtonOpensTheDialogWhichHoldsTheFloorUntilItCloses) {
-    ASSERT_EQ(View("Canvas/Dialog").Visibility(), Visibility::NotVisible);
-    ASSERT_TRUE(probe_->Tap("Canvas/Workshop/List/Viewport/Content/Tile 2/Action"));
+    ASSERT_EQ(View("Dialog").Visibility(), Visibility::NotVisible);
+    ASSERT_TRUE(probe_->Tap(InRow(1, "action")));
     Settle();
-    EXPECT_EQ(View("Canvas/Dialog").Visibility(), Visibility::Visible);
-    EXPECT_EQ(View("Canvas/Overlay").Visibility(), Visibility::Visible);
-    EXPECT_NE(engine::UiProbe::Text("Canvas/Dialog/Message")->find("Drill press No. 2"), std::string::npos);
+    EXPECT_EQ(View("Dialog").Visibility(), Visibility::Visible);
+    EXPECT_EQ(Window("Dialog").Overlay()->Visibility(), Visibility::Visible);
+    EXPECT_NE(engine::UiProbe::Text(Part("Dialog", "message"))->find("Drill press No. 2"), std::string::npos);
     EXPECT_FALSE(Gestures().CanMove());
     TapAt(OnMachine("Drill press"));  // on the dimmed floor
     EXPECT_FALSE(log_.Contains("Tapped"));
 
-    ASSERT_TRUE(probe_->Tap("Canvas/Dialog/Cancel"));
+    ASSERT_TRUE(probe_->Tap(Part("Dialog", "cancel")));
     Settle();
-    EXPECT_EQ(View("Canvas/Dialog").Visibility(), Visibility::NotVisible);
-    EXPECT_EQ(View("Canvas/Overlay").Visibility(), Visibility::NotVisible);
+    EXPECT_EQ(View("Dialog").Visibility(), Visibility::NotVisible);
+    EXPECT_EQ(Window("Dialog").Overlay()->Visibility(), Visibility::NotVisible);
     EXPECT_FALSE(log_.Contains("Bought"));
     EXPECT_TRUE(Gestures().CanMove());
     TapAt(OnMachine("Drill press"));
     EXPECT_TRUE(log_.Contains("Tapped Drill press"));
 
-    ASSERT_TRUE(probe_->Tap("Canvas/Workshop/Dialog"));
+    ASSERT_TRUE(probe_->Tap(Part("Workshop", "dialog")));
     Settle();
-    ASSERT_TRUE(probe_->Tap("Canvas/Dialog/Buy"));
+    ASSERT_TRUE(probe_->Tap(Part("Dialog", "buy")));
     Settle();
     EXPECT_TRUE(log_.Contains("Bought Band saw No. 1"));
-    EXPECT_EQ(View("Canvas/Dialog").Visibility(), Visibility::NotVisible);
+    EXPECT_EQ(View("Dialog").Visibility(), Visibility::NotVisible);
 }
 
-TEST_F(UiDemoTest, TabsRefillTheListWhichScrolls) {
-    const std::string title = "Canvas/Workshop/List/Viewport/Content/Tile 1/Title";
-    EXPECT_EQ(engine::UiProbe::Text(title), "Band saw No. 1");
-    ASSERT_TRUE(probe_->Tap("Canvas/Workshop/Tabs/Staff"));
-    EXPECT_EQ(engine::UiProbe::Text(title), "Anna Ivanova");
-    EXPECT_EQ(engine::UiProbe::Text("Canvas/Workshop/List/Viewport/Content/Tile 200/Action"), "Hire");
+TEST_F(UiDemoTest, TabsRefillTheListWhichScrollsOnAFewLiveRows) {
+    EXPECT_EQ(engine::UiProbe::Text(InRow(0, "title")), "Band saw No. 1");
+    ASSERT_TRUE(probe_->Tap(Part("Workshop", "staff")));
+    EXPECT_EQ(engine::UiProbe::Text(InRow(0, "title")), "Anna Ivanova");
+    // A view's worth of rows is live, not a row per entry.
+    EXPECT_LT(List().LiveRows().size(), 12u);
 
-    const float before = engine::UiProbe::ScreenRect(title)->y;
-    ASSERT_TRUE(probe_->Scroll("Canvas/Workshop/List", {0, -3}));
+    const float before = engine::UiProbe::ScreenRect(InRow(4, "title"))->y;
+    ASSERT_TRUE(probe_->Scroll(Part("Workshop", "list"), {0, -3}));
     app_->Step(1);
-    EXPECT_LT(engine::UiProbe::ScreenRect(title)->y, before);
+    EXPECT_LT(engine::UiProbe::ScreenRect(InRow(4, "title"))->y, before);
+    EXPECT_EQ(engine::UiProbe::Text(InRow(8, "title")), DemoCatalogue::Entry(DemoTab::Staff, 8).title);
+
+    List().Scroll()->SetVerticalNormalizedPosition(0);
+    app_->Step(1);
+    EXPECT_EQ(engine::UiProbe::Text(InRow(DemoCatalogue::EntryCount - 1, "action")), "Hire");
 }
 
 TEST_F(UiDemoTest, TheWindowClosesAndTheHudBringsItBack) {
-    ASSERT_TRUE(probe_->Tap("Canvas/Workshop/Close"));
+    ASSERT_TRUE(probe_->Tap(Part("Workshop", "close")));
     Settle();
-    EXPECT_EQ(View("Canvas/Workshop").Visibility(), Visibility::NotVisible);
-    EXPECT_EQ(View("Canvas/Workshop").Category(), "Windows");
-    ASSERT_TRUE(probe_->Tap("Canvas/Open Window"));
+    EXPECT_EQ(View("Workshop").Visibility(), Visibility::NotVisible);
+    EXPECT_EQ(View("Workshop").Category(), "Windows");
+    ASSERT_TRUE(probe_->Tap(Part("Hud", "open window")));
     Settle();
-    EXPECT_EQ(View("Canvas/Workshop").Visibility(), Visibility::Visible);
+    EXPECT_EQ(View("Workshop").Visibility(), Visibility::Visible);
 }
 
 }  // namespace

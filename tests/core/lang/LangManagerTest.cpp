@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 class LangManagerTest : public LangTest {};
 
 TEST_F(LangManagerTest, ADesktopThatNamesNoLanguageStartsInEnglish) {
-    engine::SystemLocale::Override(std::vector<engine::Locale>{});
+    SetDesktopLanguages({});
     EXPECT_EQ(LangManager::Instance().CurrentLanguage(), SystemLanguage::English);
 }
 

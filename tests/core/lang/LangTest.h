@@ -1,8 +1,9 @@
 #pragma once
-// A world whose asset folder holds small language tables of the test's own, whose desktop reports the language the
-// test sets, and whose shared language manager is made afresh.
+// A world whose asset folder holds small language tables of the test's own and whose desktop reports the language
+// the test sets.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,29 +11,26 @@
 #include "core/utils/AssetFolder.h"
 #include "engine/app/SystemLocale.h"
 #include "engine/platform/TempFolder.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 
-class LangTest : public CoreWorldTest {
+class LangTest : public joinery::testing::GameTest {
 protected:
     LangTest() {
-        AssetFolder::Override(assets.Path());
         SetDesktopLanguage("en", "US");
         WriteTable("XFont2", "LBLY0424;OK\nLBLY0303;Not now\n");
         WriteTable("XFont1", "LBLY0424;ОК\nLBLY0303;Не сейчас\n");
         WriteTable("XFont8", "LBLY0424;了解\n");
-        LangManager::DropInstance();
-    }
-    void TearDown() override {
-        CoreWorldTest::TearDown();
-        LangManager::DropInstance();
-        engine::SystemLocale::Override(std::nullopt);
-        AssetFolder::Override({});
     }
 
     void SetDesktopLanguage(std::string language, std::string country = "") {
-        engine::SystemLocale::Override(std::vector<engine::Locale>{{std::move(language), std::move(country)}});
+        SetDesktopLanguages({{std::move(language), std::move(country)}});
+    }
+    // An empty list is a desktop that names no language.
+    void SetDesktopLanguages(std::vector<engine::Locale> locales) {
+        desktop.reset();
+        desktop.emplace(engine::SystemLocale::Use(std::move(locales)));
     }
     void WriteTable(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(assets.Path() / "XFont");
@@ -40,6 +38,8 @@ protected:
     }
 
     engine::TempFolder assets;
+    AssetFolder::Binding assetFolder = AssetFolder::Use(assets.Path());
+    std::optional<engine::SystemLocale::Binding> desktop;
 };
 
 }  // namespace core::testing

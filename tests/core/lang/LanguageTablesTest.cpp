@@ -17,7 +17,7 @@
 namespace core::testing {
 namespace {
 
-const std::filesystem::path RepositoryRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+const std::filesystem::path RepositoryRoot = JOINERY_SOURCE_DIR;
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

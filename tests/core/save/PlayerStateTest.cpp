@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "core/lang/LangManager.h"
+#include "core/lang/SystemLanguage.h"
 #include "core/settings/SettingManager.h"
 #include "tests/core/save/GameDataTest.h"
 
@@ -86,7 +86,6 @@ TEST_F(PlayerStateTest, ARefusedTransactionChangesNothingAndIsLogged) {
     SetLevel(1, 20);
     wallet.SetMoneyRUB(25);
     EXPECT_FALSE(wallet.CommitBuyTrans("TR_ID_18", Currency::RUB, 10, 10, true, true, true));
-    LangManager::DropInstance();
     EXPECT_EQ(wallet.MoneyRUB(), 25);
     EXPECT_EQ(wallet.Lvl(), 1);
     EXPECT_EQ(wallet.Experience(), 20);

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/save/AbstractDataSaveManager.h"
 #include "core/save/GameDataManager.h"
@@ -25,19 +24,7 @@ inline engine::DateTime At(int hour, int minute) {
 
 class SaveFolderTest : public GameDataTest {
 protected:
-    SaveFolderTest() {
-        engine::DataFolder::Override(data.Path());
-        ForgetChosenPaths();
-        Singleton::SetIsFirstRunGame(false);
-        Singleton::isStartNewGame = false;
-        GameManager::canSave = true;
-    }
-    void TearDown() override {
-        ForgetChosenPaths();
-        engine::DataFolder::Override({});
-        GameManager::canSave = true;
-        GameDataTest::TearDown();
-    }
+    SaveFolderTest() { Singleton::SetIsFirstRunGame(false); }
 
     // What a new run knows of the paths.
     static void ForgetChosenPaths() {
@@ -67,6 +54,7 @@ protected:
 
     static constexpr const char* FileName = "GameDataManager__0001.dat";
     engine::TempFolder data;
+    engine::DataFolder::Binding dataFolder = engine::DataFolder::Use(data.Path());
 };
 
 }  // namespace core::testing

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/GameManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/platform/Base64.h"
 #include "engine/prefs/Preferences.h"

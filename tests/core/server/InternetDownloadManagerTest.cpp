@@ -26,9 +26,6 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class InternetDownloadManagerTest : public OnlineTest {
 protected:
-    ~InternetDownloadManagerTest() override { DeploymentSettings::Install(deploymentBefore); }
-
-    const DeploymentSettings deploymentBefore = DeploymentSettings::Current();
     InternetDownloadManager& manager =
         engine::GameObject::Create("downloads").AddComponent<InternetDownloadManager>();
     int processed = 0;

@@ -8,23 +8,19 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/prefs/DataFolder.h"
-#include "tests/core/CoreWorldTest.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakeScripts.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/PumpHttp.h"
 
 namespace core::testing {
 
-class OnlineTest : public CoreWorldTest {
+class OnlineTest : public joinery::testing::GameTest {
 protected:
-    OnlineTest() {
-        engine::HttpTransport::Install(client);
-        engine::DataFolder::Override(dataFolder.Path());
-    }
+    OnlineTest() { engine::HttpTransport::Install(client); }
     void TearDown() override {
-        CoreWorldTest::TearDown();
+        GameTest::TearDown();
         engine::HttpTransport::Install(nullptr);
-        engine::DataFolder::Override({});
     }
 
     // Frames of no length until the condition holds, the network being given its time between them.
@@ -37,6 +33,7 @@ protected:
         .connectTimeout = std::chrono::milliseconds(5000), .totalTimeout = std::chrono::milliseconds(5000)});
     joinery::testing::FakeGameServer server;
     engine::TempFolder dataFolder;
+    engine::DataFolder::Binding dataFolderBinding = engine::DataFolder::Use(dataFolder.Path());
 };
 
 }  // namespace core::testing

@@ -6,6 +6,7 @@
 
 #include "core/server/ServerAddress.h"
 #include "engine/log/CapturingSink.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
@@ -34,12 +35,14 @@ int Count(const engine::CapturingSink& log, std::string_view fragment) {
         log.entries, [fragment](const auto& entry) { return entry.message.find(fragment) != std::string::npos; }));
 }
 
-TEST(ServerAddressTest, JoinsTheScriptToTheBase) {
+// Nothing reported yet when a test starts.
+class ServerAddressTest : public joinery::testing::GameTest {};
+
+TEST_F(ServerAddressTest, JoinsTheScriptToTheBase) {
     EXPECT_EQ(ServerAddress::Join("https://game.test/", "datetime.php"), "https://game.test/datetime.php");
 }
 
-TEST(ServerAddressTest, AnUnusableBaseIsReportedOnceUntilAnotherBaseIsInForce) {
-    engine::CapturingSink log;
+TEST_F(ServerAddressTest, AnUnusableBaseIsReportedOnceUntilAnotherBaseIsInForce) {
     ServerAddress::Join("https://game.test/", "a.php");
     ServerAddress::Join("", "a.php");
     ServerAddress::Join("", "b.php");

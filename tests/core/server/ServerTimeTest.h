@@ -23,10 +23,6 @@ protected:
         config.SetServerNameURL(server.BaseUrl() + "main/");
         config.SetTimeServerUrlReserve(server.BaseUrl() + "reserve/");
     }
-    void TearDown() override {
-        Singleton::Instance().gameDataManager.reset();
-        OnlineTest::TearDown();
-    }
 
     // The echoed request time `age` seconds before now, and the server's own time.
     std::string Reply(double age, const std::string& serverTime = "01.02.2024 10:00:00") const {

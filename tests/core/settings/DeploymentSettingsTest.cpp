@@ -4,13 +4,16 @@
 #include <fstream>
 
 #include "core/settings/DeploymentSettings.h"
-#include "engine/log/CapturingSink.h"
 #include "engine/platform/TempFolder.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
 
-TEST(DeploymentSettingsTest, ReadsEverySetting) {
+// The settings in force are put back by the fixture's reset.
+class DeploymentSettingsTest : public joinery::testing::GameTest {};
+
+TEST_F(DeploymentSettingsTest, ReadsEverySetting) {
     const DeploymentSettings settings = DeploymentSettings::Parse(R"({
         "serverNameURL": "https://main.test/",
         "timeServerUrlReserve": "https://reserve.test/",
@@ -32,8 +35,7 @@ TEST(DeploymentSettingsTest, ReadsEverySetting) {
     EXPECT_EQ(settings.RequestOptions().totalTimeout, std::chrono::milliseconds(9000));
 }
 
-TEST(DeploymentSettingsTest, AWrongValueKeepsItsDefaultAndIsLogged) {
-    engine::CapturingSink log;
+TEST_F(DeploymentSettingsTest, AWrongValueKeepsItsDefaultAndIsLogged) {
     const DeploymentSettings settings = DeploymentSettings::Parse(
         R"({"serverNameURL": 7, "connectTimeoutMs": 0, "totalTimeoutMs": 1.5, "supportEmail": "a@b.test"})", "test");
     EXPECT_EQ(settings.serverNameURL, "");
@@ -45,8 +47,7 @@ TEST(DeploymentSettingsTest, AWrongValueKeepsItsDefaultAndIsLogged) {
     EXPECT_TRUE(log.Contains("totalTimeoutMs"));
 }
 
-TEST(DeploymentSettingsTest, AMissingOrBrokenFileLeavesEverythingAtItsDefaultAndIsLogged) {
-    engine::CapturingSink log;
+TEST_F(DeploymentSettingsTest, AMissingOrBrokenFileLeavesEverythingAtItsDefaultAndIsLogged) {
     engine::TempFolder folder;
     DeploymentSettings::Load(folder.Path() / "none.json");
     EXPECT_EQ(DeploymentSettings::Current().serverNameURL, "");
@@ -56,11 +57,9 @@ TEST(DeploymentSettingsTest, AMissingOrBrokenFileLeavesEverythingAtItsDefaultAnd
     DeploymentSettings::Load(folder.Path() / "broken.json");
     EXPECT_EQ(DeploymentSettings::Current().serverNameURL, "");
     EXPECT_TRUE(log.Contains("is not a JSON object"));
-    DeploymentSettings::Install({});
 }
 
-TEST(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddressAndTimeOuts) {
-    engine::CapturingSink log;
+TEST_F(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddressAndTimeOuts) {
     DeploymentSettings::Load(DeploymentSettings::DefaultFile());
     const DeploymentSettings& shipped = DeploymentSettings::Current();
     EXPECT_FALSE(log.Contains("deployment")) << "the shipped file is missing or broken";
@@ -71,7 +70,6 @@ TEST(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddress
     EXPECT_EQ(shipped.orderFileUrl, "");
     EXPECT_FALSE(shipped.supportEmail.empty());
     EXPECT_GT(shipped.totalTimeout, shipped.connectTimeout);
-    DeploymentSettings::Install({});
 }
 
 }  // namespace

@@ -10,25 +10,19 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/prefs/DataFolder.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 
-class RemoteConfigTest : public CoreWorldTest {
+class RemoteConfigTest : public joinery::testing::GameTest {
 protected:
     RemoteConfigTest() {
-        engine::DataFolder::Override(dataFolder.Path());
         DeploymentSettings deployment;
         deployment.serverNameURL = "https://main.test/";
         deployment.timeServerUrlReserve = "https://reserve.test/";
         deployment.fallbackURL = "https://site.test/";
         deployment.amazonAppstoreUrl = "https://store.test/joinery";
         DeploymentSettings::Install(deployment);
-    }
-    void TearDown() override {
-        CoreWorldTest::TearDown();
-        DeploymentSettings::Install({});
-        engine::DataFolder::Override({});
     }
 
     void WriteDocument(const std::string& json) {
@@ -41,6 +35,7 @@ protected:
     }
 
     engine::TempFolder dataFolder;
+    engine::DataFolder::Binding dataFolderBinding = engine::DataFolder::Use(dataFolder.Path());
     RemoteConfigService service;
 };
 

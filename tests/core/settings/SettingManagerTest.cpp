@@ -12,7 +12,7 @@
 #include "core/Singleton.h"
 #include "core/settings/SettingManager.h"
 #include "engine/prefs/Preferences.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
@@ -42,7 +42,7 @@ struct FreshRead {
     std::optional<std::variant<std::int32_t, std::string>> stored;
 };
 
-class SettingManagerTest : public CoreWorldTest {
+class SettingManagerTest : public joinery::testing::GameTest {
 protected:
     SettingManager& settings = SettingManager::Instance();
 };

@@ -11,7 +11,7 @@
 #include "core/tick/TimerController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
@@ -21,7 +21,7 @@ using ::testing::IsEmpty;
 
 constexpr float SixtiethOfASecond = 1.0f / 60.0f;
 
-class QuorTimerTest : public CoreWorldTest {
+class QuorTimerTest : public joinery::testing::GameTest {
 protected:
     std::function<void()> Record(std::string name) {
         return [this, name] { calls.push_back(name); };

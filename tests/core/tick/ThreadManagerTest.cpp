@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ThreadManagerTest : public CoreWorldTest {
+class ThreadManagerTest : public joinery::testing::GameTest {
 protected:
     ThreadManagerTest() { engine::GameObject::Create("threads").AddComponent<ThreadManager>(); }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/GameManager.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/tick/Timer.h"
 #include "engine/object/Destruction.h"

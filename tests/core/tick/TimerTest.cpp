@@ -11,7 +11,7 @@
 
 #include "core/Singleton.h"
 #include "engine/object/GameObject.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class TimerTest : public CoreWorldTest {
+class TimerTest : public joinery::testing::GameTest {
 protected:
     TickStep Record(std::string name, TickGuard guard = TickGuard::Shared) {
         return {[this, name](Timer&) { calls.push_back(name); }, guard};
@@ -129,15 +129,16 @@ TEST_F(TimerTest, AStoppedTimerKeepsItsRoutineButRunsNoStepAndCountsNoBackupTick
     EXPECT_FLOAT_EQ(timer.saveTimer, 2.0f);
 }
 
-TEST_F(TimerTest, InstanceIsTheActiveTimerOfTheSceneOrNothingLogged) {
+// The scene-service look-up (SceneServiceTest), inactive timers included.
+TEST_F(TimerTest, InstanceIsTheFirstTimerOfTheSceneOrNothingLogged) {
     EXPECT_EQ(Timer::Instance(), nullptr);
     EXPECT_TRUE(log.Contains("Timer is not found"));
 
     engine::GameObject& inactive = engine::GameObject::Create("inactive");
-    inactive.AddComponent<Timer>(std::vector<TickStep>{});
+    const Timer& first = inactive.AddComponent<Timer>(std::vector<TickStep>{});
     inactive.SetActive(false);
-    Timer& active = MakeTimer({});
-    EXPECT_EQ(Timer::Instance(), &active);
+    MakeTimer({});
+    EXPECT_EQ(Timer::Instance(), &first);
 }
 
 }  // namespace

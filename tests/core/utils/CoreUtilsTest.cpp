@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/CryptoStr.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using ::testing::HasSubstr;
 using Zorv::Core::CoreUtils;
 
-class CoreUtilsTest : public CoreWorldTest {};
+class CoreUtilsTest : public joinery::testing::GameTest {};
 
 TEST_F(CoreUtilsTest, TheDesktopIsOnlineUnlessTheSettingSaysOtherwise) {
     EXPECT_TRUE(CoreUtils::HasInternet());

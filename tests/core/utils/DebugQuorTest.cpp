@@ -11,12 +11,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/GameState.h"
 #include "core/utils/GameLogSink.h"
 #include "core/utils/ProfilerSimp.h"
 #include "engine/log/CapturingSink.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/prefs/DataFolder.h"
-#include "tests/core/CoreWorldTest.h"
+#include "tests/support/GameTest.h"
 
 namespace core::testing {
 namespace {
@@ -31,7 +32,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-class DebugQuorTest : public CoreWorldTest {};
+class DebugQuorTest : public joinery::testing::GameTest {};
 
 TEST_F(DebugQuorTest, WritesAnyValueAtItsLevel) {
     DebugQuor::Log("started");
@@ -56,7 +57,7 @@ TEST_F(DebugQuorTest, TheStopwatchLogsTheTimeSinceItsStart) {
     EXPECT_TRUE(log.Contains("01:02:03.5000000"));
 }
 
-class GameLogSinkTest : public CoreWorldTest {
+class GameLogSinkTest : public joinery::testing::GameTest {
 protected:
     std::filesystem::path File() const { return folder.Path() / "joinery.log"; }
 
@@ -107,13 +108,39 @@ TEST_F(GameLogSinkTest, EchoesEverythingToStandardErrorWhenAskedAndWarningsWhenT
 }
 
 TEST_F(GameLogSinkTest, TheDefaultSinkKeepsTheGamesLogFileInTheDataFolder) {
-    engine::DataFolder::Override(folder.Path());
-    DebugQuor::UseDefaultSink();
+    {
+        const engine::DataFolder::Binding data = engine::DataFolder::Use(folder.Path());
+        DebugQuor::UseDefaultSink();
+    }
     DebugQuor::LogError("save failed");
     engine::Log::SetSink(&log);
-    engine::DataFolder::Override({});
 
     EXPECT_THAT(ReadFile(folder.Path() / DebugQuor::LOG_FILE_NAME), HasSubstr("[error] save failed"));
+}
+
+// What a second run of the suite in another temporary folder needs.
+TEST_F(GameLogSinkTest, TheResetClosesTheFileAndTheNextDefaultSinkOpensInTheDataFolderThenInForce) {
+    {
+        const engine::DataFolder::Binding data = engine::DataFolder::Use(folder.Path());
+        DebugQuor::UseDefaultSink();
+    }
+    ResetGameState();
+    ::testing::internal::CaptureStderr();
+    DebugQuor::LogError("between runs");
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("[error] between runs"));
+
+    engine::TempFolder later;
+    {
+        const engine::DataFolder::Binding data = engine::DataFolder::Use(later.Path());
+        DebugQuor::UseDefaultSink();
+    }
+    DebugQuor::LogError("second run");
+    engine::Log::SetSink(&log);
+
+    EXPECT_THAT(ReadFile(later.Path() / DebugQuor::LOG_FILE_NAME), HasSubstr("[error] second run"));
+    const std::string first = ReadFile(folder.Path() / DebugQuor::LOG_FILE_NAME);
+    EXPECT_THAT(first, Not(HasSubstr("between runs")));
+    EXPECT_THAT(first, Not(HasSubstr("second run")));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "engine/log/CapturingSink.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,9 @@ class SdlBackendTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 
-    SdlBackendTest() : backend_(SdlBackend::Open(WindowSettings{"test", {64, 48}})) {}
+    SdlBackendTest() : backend_(SdlBackend::Open(Offscreen()).backend) {}
+
+    static WindowSettings Offscreen() { return {.title = "test", .size = {64, 48}, .offscreenAllowed = true}; }
 
     std::unique_ptr<SdlBackend> backend_;
 };
@@ -23,6 +27,18 @@ TEST_F(SdlBackendTest, DrawsInSoftwareWithoutADisplay) {
     ASSERT_NE(backend_, nullptr);
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") GTEST_SKIP() << "a display is available";
     EXPECT_TRUE(backend_->IsSoftware());
+}
+
+TEST_F(SdlBackendTest, AWindowToPlayInIsRefusedQuietlyWhenOnlyTheOffscreenDriverRuns) {
+    ASSERT_NE(backend_, nullptr);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") GTEST_SKIP() << "a display is available";
+    CapturingSink log;
+    WindowSettings settings = Offscreen();
+    settings.offscreenAllowed = false;
+    const SdlBackend::Opened opened = SdlBackend::Open(settings);
+    EXPECT_EQ(opened.backend, nullptr);
+    EXPECT_EQ(opened.failure, WindowFailure::NoDisplay);
+    EXPECT_TRUE(log.entries.empty()) << "the caller alone says that there is no display";
 }
 
 TEST_F(SdlBackendTest, CapturesTheFrameBeforePresentingItOnce) {

@@ -41,13 +41,19 @@ private:
     std::optional<std::string> savedLang_ = Read("LANG");
 };
 
-TEST(SystemLocaleTest, ReadsLanguageAndCountryFromTheSystemAndAnOverrideWinsUntilCleared) {
+TEST(SystemLocaleTest, ReadsLanguageAndCountryFromTheSystemAndABoundListWinsWhileItLives) {
     LanguageEnvironment environment(nullptr, "uk_UA.UTF-8");
     EXPECT_THAT(SystemLocale::Preferred(), ElementsAre(Locale{"uk", "UA"}));
-
-    SystemLocale::Override(std::vector<Locale>{{"zh", "TW"}, {"en", ""}});
-    EXPECT_THAT(SystemLocale::Preferred(), ElementsAre(Locale{"zh", "TW"}, Locale{"en", ""}));
-    SystemLocale::Override(std::nullopt);
+    {
+        const SystemLocale::Binding binding = SystemLocale::Use({{"zh", "TW"}, {"en", ""}});
+        EXPECT_THAT(SystemLocale::Preferred(), ElementsAre(Locale{"zh", "TW"}, Locale{"en", ""}));
+        {
+            // Even an empty list stands for the desktop: a system that names no language.
+            const SystemLocale::Binding silent = SystemLocale::Use({});
+            EXPECT_THAT(SystemLocale::Preferred(), ::testing::IsEmpty());
+        }
+        EXPECT_THAT(SystemLocale::Preferred(), ElementsAre(Locale{"zh", "TW"}, Locale{"en", ""}));
+    }
     EXPECT_THAT(SystemLocale::Preferred(), ElementsAre(Locale{"uk", "UA"}));
 }
 

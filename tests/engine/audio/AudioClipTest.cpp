@@ -42,7 +42,7 @@ TEST(AudioClipTest, RefusesWhatIsNoSoundAndSaysSo) {
 }
 
 TEST(AudioClipTest, EveryShippedSoundLoadsAndIsShort) {
-    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "../../../assets/audio";
+    const std::filesystem::path folder = std::filesystem::path(JOINERY_SOURCE_DIR) / "assets/audio";
     int sounds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto clip = AudioClip::Load(entry.path());

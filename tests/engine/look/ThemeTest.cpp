@@ -76,7 +76,7 @@ TEST(ThemeTest, AnUnreadableFileGivesAnEmptyThemeAndAnError) {
 }
 
 TEST(ThemeTest, TheGamesThemeFileReadsAndHoldsTheDialogColours) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "../../../assets/theme.json";
+    const std::filesystem::path file = std::filesystem::path(JOINERY_SOURCE_DIR) / "assets/theme.json";
     CapturingSink log;
     const Theme theme = Theme::Load(file);
     EXPECT_EQ(HexColor::Format(theme.ColorOf("buttonBlue")), "#3E99F1FF");

@@ -35,30 +35,38 @@ private:
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    void TearDown() override { DataFolder::Override({}); }
     TempFolder temp_;
 };
 
-TEST_F(DataFolderTest, UsesAndCreatesTheOverride) {
+TEST_F(DataFolderTest, UsesAndCreatesTheBoundFolder) {
     const std::filesystem::path folder = temp_.Path() / "a" / "b";
-    DataFolder::Override(folder);
+    const DataFolder::Binding binding = DataFolder::Use(folder);
     EXPECT_EQ(DataFolder::Path(), folder);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
-TEST_F(DataFolderTest, DefaultsToTheGamesFolderInTheUserDataHome) {
+TEST_F(DataFolderTest, DefaultsToTheGamesFolderInTheUserDataHomeOnceTheBindingEnds) {
     ScopedDataHome home(temp_.Path());
-    DataFolder::Override(temp_.Path() / "elsewhere");
-    DataFolder::Override({});
     const std::filesystem::path expected = temp_.Path() / "joinery";
+    {
+        const DataFolder::Binding outer = DataFolder::Use(temp_.Path() / "outer");
+        {
+            const DataFolder::Binding inner = DataFolder::Use(temp_.Path() / "inner");
+            EXPECT_EQ(DataFolder::Path(), temp_.Path() / "inner");
+            // An empty folder binds the user's folder for a while.
+            const DataFolder::Binding user = DataFolder::Use({});
+            EXPECT_EQ(DataFolder::Path(), expected);
+        }
+        EXPECT_EQ(DataFolder::Path(), temp_.Path() / "outer");
+    }
     EXPECT_EQ(DataFolder::Path(), expected);
     EXPECT_TRUE(std::filesystem::is_directory(expected));
 }
 
-TEST_F(DataFolderTest, FailsWhenTheOverrideCannotBeCreated) {
+TEST_F(DataFolderTest, FailsWhenTheBoundFolderCannotBeCreated) {
     const std::filesystem::path file = temp_.Path() / "file";
     std::ofstream(file) << "a file, not a folder";
-    DataFolder::Override(file / "sub");
+    const DataFolder::Binding binding = DataFolder::Use(file / "sub");
     EXPECT_THROW(DataFolder::Path(), std::runtime_error);
 }
 

@@ -24,14 +24,17 @@ struct Node : Saved {
     std::int32_t value = 0;
     DateTime when;
     Dictionary<std::string, std::int32_t> tally;
-    static constexpr auto Fields =
-        Table<Node>("Node", Field("next", &Node::next), Field("back", &Node::back), Field("value", &Node::value),
-                    Field("when", &Node::when), Field("tally", &Node::tally));
+    static constexpr auto Fields = SAVED_TABLE(Node, Saved,
+        SAVED_FIELD(Node, next),
+        SAVED_FIELD(Node, back),
+        SAVED_FIELD(Node, value),
+        SAVED_FIELD(Node, when),
+        SAVED_FIELD(Node, tally));
 };
 
 struct Shape : Saved {
     virtual double Area() const = 0;
-    static constexpr auto Fields = Table<Shape>("Shape");
+    static constexpr auto Fields = SAVED_TABLE(Shape, Saved);
 };
 
 Json Graph(Json classes, Json objects) {

@@ -16,12 +16,12 @@ struct Door;
 
 struct Room : Saved {
     std::shared_ptr<Door> door;
-    static constexpr auto Fields = Table<Room>("Room", Field("door", &Room::door));
+    static constexpr auto Fields = SAVED_TABLE(Room, Saved, SAVED_FIELD(Room, door));
 };
 
 struct Door : Saved {
     std::weak_ptr<Room> room;
-    static constexpr auto Fields = Table<Door>("Door", Field("room", &Door::room));
+    static constexpr auto Fields = SAVED_TABLE(Door, Saved, SAVED_FIELD(Door, room));
 };
 
 // Two versions of a record in one registry: same field names, not all of the same type.
@@ -30,17 +30,20 @@ struct LiveStats : Saved {
     std::string name;
     float speed = 0.0f;
     std::string cache;  // not saved
-    static constexpr auto Fields = Table<LiveStats>("LiveStats", Field("level", &LiveStats::level),
-                                                    Field("name", &LiveStats::name), Field("speed", &LiveStats::speed));
+    static constexpr auto Fields = SAVED_TABLE(LiveStats, Saved,
+        SAVED_FIELD(LiveStats, level),
+        SAVED_FIELD(LiveStats, name),
+        SAVED_FIELD(LiveStats, speed));
 };
 
 struct LoadedStats : Saved {
     std::int32_t level = 0;
     std::int64_t name = 0;
     std::string extra;
-    static constexpr auto Fields =
-        Table<LoadedStats>("LoadedStats", Field("level", &LoadedStats::level), Field("name", &LoadedStats::name),
-                           Field("extra", &LoadedStats::extra));
+    static constexpr auto Fields = SAVED_TABLE(LoadedStats, Saved,
+        SAVED_FIELD(LoadedStats, level),
+        SAVED_FIELD(LoadedStats, name),
+        SAVED_FIELD(LoadedStats, extra));
 };
 
 class FieldCopyTest : public ::testing::Test {

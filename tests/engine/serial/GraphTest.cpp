@@ -175,7 +175,7 @@ TEST_F(GraphTest, WritesABackLinkWhoseTargetIsGoneAsEmpty) {
 
 struct Chain : Saved {
     std::shared_ptr<Chain> next;
-    static constexpr auto Fields = Table<Chain>("Chain", Field("next", &Chain::next));
+    static constexpr auto Fields = SAVED_TABLE(Chain, Saved, SAVED_FIELD(Chain, next));
 };
 
 TEST_F(GraphTest, RefusesToWriteOwningLinksThatFormACycle) {

@@ -27,8 +27,10 @@ struct Step : Saved {
         if (name == "explodes") throw std::runtime_error("the hook failed");
     }
 
-    static constexpr auto Fields = Table<Step>("Step", Field("name", &Step::name), Field("children", &Step::children),
-                                               Field("parent", &Step::parent));
+    static constexpr auto Fields = SAVED_TABLE(Step, Saved,
+        SAVED_FIELD(Step, name),
+        SAVED_FIELD(Step, children),
+        SAVED_FIELD(Step, parent));
 };
 
 class HookTest : public ::testing::Test {

@@ -50,7 +50,7 @@ TEST(RegistryTest, TheClassOfAnUnregisteredObjectIsAnError) {
 
 struct Abstract : Saved {
     virtual void Run() = 0;
-    static constexpr auto Fields = Table<Abstract>("Abstract");
+    static constexpr auto Fields = SAVED_TABLE(Abstract, Saved);
 };
 
 TEST(RegistryTest, AbstractClassesAreKnownButCannotBeCreated) {
@@ -61,20 +61,25 @@ TEST(RegistryTest, AbstractClassesAreKnownButCannotBeCreated) {
     EXPECT_TRUE(registry.Register<Machine>().CanCreate());
 }
 
-struct OtherMachine : Saved {
-    static constexpr auto Fields = Table<OtherMachine>("Machine");
+namespace other {
+
+// Saved under the name of the model's Machine.
+struct Machine : Saved {
+    static constexpr auto Fields = SAVED_TABLE(Machine, Saved);
 };
 
+}  // namespace other
+
+// Its own `code` hides the base's and would be saved under the same name.
 struct RepeatsABaseField : StopReason {
-    std::int32_t again = 0;
-    static constexpr auto Fields = Table<RepeatsABaseField, StopReason>(
-        "RepeatsABaseField", Field("code", &RepeatsABaseField::again));
+    std::int32_t code = 0;
+    static constexpr auto Fields = SAVED_TABLE(RepeatsABaseField, StopReason, SAVED_FIELD(RepeatsABaseField, code));
 };
 
 TEST(RegistryTest, RefusesAmbiguousTables) {
     Registry registry;
     registry.Register<Machine>();
-    EXPECT_THROW(registry.Register<OtherMachine>(), SerialError);
+    EXPECT_THROW(registry.Register<other::Machine>(), SerialError);
     EXPECT_THROW(registry.Register<RepeatsABaseField>(), SerialError);
     EXPECT_EQ(registry.Find("RepeatsABaseField"), nullptr);
 }

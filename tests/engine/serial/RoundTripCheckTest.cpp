@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/serial/Dictionary.h"
+
 #include "tests/engine/serial/TestModel.h"
 
 namespace engine::serial {
@@ -38,9 +40,8 @@ TEST(RoundTripCheckTest, EveryClassOfTheModelPasses) {
 
 struct SetsACreationValueWhenBlank : Saved {
     std::int32_t currentVersion = -1;
-    static constexpr auto Fields =
-        Table<SetsACreationValueWhenBlank>("SetsACreationValueWhenBlank",
-                                           Field("currentVersion", &SetsACreationValueWhenBlank::currentVersion));
+    static constexpr auto Fields = SAVED_TABLE(SetsACreationValueWhenBlank, Saved,
+        SAVED_FIELD(SetsACreationValueWhenBlank, currentVersion));
 };
 
 struct FailsOnOldData : Saved {
@@ -48,12 +49,12 @@ struct FailsOnOldData : Saved {
     void OnDeserialized() override {
         if (!model) throw std::logic_error("no model");
     }
-    static constexpr auto Fields = Table<FailsOnOldData>("FailsOnOldData", Field("model", &FailsOnOldData::model));
+    static constexpr auto Fields = SAVED_TABLE(FailsOnOldData, Saved, SAVED_FIELD(FailsOnOldData, model));
 };
 
 struct HasAGauge : Saved {
     Gauge gauge;
-    static constexpr auto Fields = Table<HasAGauge>("HasAGauge", Field("gauge", &HasAGauge::gauge));
+    static constexpr auto Fields = SAVED_TABLE(HasAGauge, Saved, SAVED_FIELD(HasAGauge, gauge));
 };
 
 std::vector<std::string> ProblemsOf(void (*registerClass)(Registry&)) {
@@ -82,6 +83,57 @@ TEST(RoundTripCheckTest, ReportsClassesThatBreakTheRules) {
     problems = ProblemsOf([](Registry& r) { r.Register<HasAGauge>(); });
     Codec<Gauge>::dropsValues = false;
     EXPECT_TRUE(Mentions(problems, "HasAGauge: gauge is lost between writing and reading")) << problems.at(0);
+}
+
+// Linked to, never registered.
+struct Stray : Saved {
+    static constexpr auto Fields = SAVED_TABLE(Stray, Saved);
+};
+
+// Registered, but nothing of its kind can be created until MadeIdea is registered too.
+struct Idea : Saved {
+    virtual void Think() = 0;
+    static constexpr auto Fields = SAVED_TABLE(Idea, Saved);
+};
+
+struct MadeIdea : Idea {
+    void Think() override {}
+    static constexpr auto Fields = SAVED_TABLE(MadeIdea, Idea);
+};
+
+struct LinksElsewhere : Saved {
+    std::shared_ptr<Stray> owned;
+    std::weak_ptr<Stray> back;
+    std::vector<std::shared_ptr<Stray>> listed;
+    Dictionary<std::shared_ptr<Stray>, std::int32_t> queued;
+    std::shared_ptr<Idea> idea;
+    static constexpr auto Fields = SAVED_TABLE(LinksElsewhere, Saved,
+        SAVED_FIELD(LinksElsewhere, owned),
+        SAVED_FIELD(LinksElsewhere, back),
+        SAVED_FIELD(LinksElsewhere, listed),
+        SAVED_FIELD(LinksElsewhere, queued),
+        SAVED_FIELD(LinksElsewhere, idea));
+};
+
+TEST(RoundTripCheckTest, ReportsLinksThatNoRegisteredClassCanFill) {
+    EXPECT_EQ(ProblemsOf([](Registry& r) {
+                  r.Register<LinksElsewhere>();
+                  r.Register<Idea>();
+              }),
+              (std::vector<std::string>{
+                  "LinksElsewhere.owned: links to Stray, which is not registered",
+                  "LinksElsewhere.back: links to Stray, which is not registered",
+                  "LinksElsewhere.listed: links to Stray, which is not registered",
+                  "LinksElsewhere.queued: links to Stray, which is not registered",
+                  "LinksElsewhere.idea: links to Idea, of which no registered class can be created",
+              }));
+
+    EXPECT_EQ(ProblemsOf([](Registry& r) {
+                  r.Register<LinksElsewhere>();
+                  r.Register<Stray>();
+                  r.Register<MadeIdea>();
+              }),
+              std::vector<std::string>{});
 }
 
 }  // namespace

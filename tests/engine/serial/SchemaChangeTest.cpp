@@ -13,24 +13,32 @@ namespace {
 
 using fixture::Model;
 
-struct MachineBefore : Saved {
+// The same saved class, Machine, at two versions.
+namespace older {
+
+struct Machine : Saved {
     std::string itemId;
     std::int32_t level = 0;
     std::string retiredField;
-    static constexpr auto Fields = Table<MachineBefore>("Machine", Field("itemId", &MachineBefore::itemId),
-                                                        Field("level", &MachineBefore::level),
-                                                        Field("retiredField", &MachineBefore::retiredField));
+    static constexpr auto Fields = SAVED_TABLE(Machine, Saved,
+        SAVED_FIELD(Machine, itemId),
+        SAVED_FIELD(Machine, level),
+        SAVED_FIELD(Machine, retiredField));
 };
 
-struct MachineNow : Saved {
+}  // namespace older
+
+namespace current {
+
+struct Machine : Saved {
     std::string itemId;
     std::int32_t level = 0;
     float speed = 0.0f;
     std::shared_ptr<Model> model;
 
     // The create path: what a new machine starts with, never what a read one gets for a field its data lacks.
-    static std::shared_ptr<MachineNow> Create() {
-        auto machine = std::make_shared<MachineNow>();
+    static std::shared_ptr<Machine> Create() {
+        auto machine = std::make_shared<Machine>();
         machine->speed = 1.0f;
         machine->model = std::make_shared<Model>();
         return machine;
@@ -41,10 +49,14 @@ struct MachineNow : Saved {
         if (!model) model = std::make_shared<Model>();
     }
 
-    static constexpr auto Fields =
-        Table<MachineNow>("Machine", Field("itemId", &MachineNow::itemId), Field("level", &MachineNow::level),
-                          Field("speed", &MachineNow::speed), Field("model", &MachineNow::model));
+    static constexpr auto Fields = SAVED_TABLE(Machine, Saved,
+        SAVED_FIELD(Machine, itemId),
+        SAVED_FIELD(Machine, level),
+        SAVED_FIELD(Machine, speed),
+        SAVED_FIELD(Machine, model));
 };
+
+}  // namespace current
 
 // A registry that knows T in its version of the moment, and the Model that links point at.
 template <class T>
@@ -75,10 +87,10 @@ std::string ReadError(const std::function<void()>& read) {
 }
 
 TEST(SchemaChangeTest, AFieldTheDataLacksReadsBlankNotAsOnCreation) {
-    MachineBefore before;
+    older::Machine before;
     before.itemId = "saw";
     before.level = 4;
-    const auto now = ReadWith<MachineNow>(WriteWith(before));
+    const auto now = ReadWith<current::Machine>(WriteWith(before));
     EXPECT_EQ(now->itemId, "saw");
     EXPECT_EQ(now->level, 4);
     EXPECT_EQ(now->speed, 0.0f);
@@ -86,20 +98,20 @@ TEST(SchemaChangeTest, AFieldTheDataLacksReadsBlankNotAsOnCreation) {
 }
 
 TEST(SchemaChangeTest, AStoredFieldTheClassNoLongerHasIsSkipped) {
-    const auto machine = MachineNow::Create();
+    const auto machine = current::Machine::Create();
     machine->itemId = "saw";
-    MachineBefore before;
+    older::Machine before;
     before.retiredField = "kept by nobody";
     before.level = 2;
-    EXPECT_EQ(ReadWith<MachineBefore>(WriteWith(*machine))->itemId, "saw");
-    EXPECT_EQ(ReadWith<MachineNow>(WriteWith(before))->level, 2);
+    EXPECT_EQ(ReadWith<older::Machine>(WriteWith(*machine))->itemId, "saw");
+    EXPECT_EQ(ReadWith<current::Machine>(WriteWith(before))->level, 2);
 }
 
 // One field named "value" whose type differs between versions.
 template <class M>
 struct Holder : Saved {
     M value{};
-    static constexpr auto Fields = Table<Holder>("Holder", Field("value", &Holder::value));
+    static constexpr auto Fields = SAVED_TABLE(Holder, Saved, SAVED_FIELD(Holder, value));
 };
 
 template <class From, class To>
@@ -154,36 +166,44 @@ TEST(SchemaChangeTest, ValuesThatFitTheNewTypeStillRead) {
 }
 
 TEST(SchemaChangeTest, AClassTheRegistryDoesNotKnowIsALoadError) {
-    const auto bytes = WriteWith(MachineBefore{});
+    const auto bytes = WriteWith(older::Machine{});
     Registry other;
     other.Register<Model>();
     EXPECT_EQ(ReadError([&] { Read(other, bytes); }), "unknown class 'Machine'");
 }
 
-struct ShelfBefore : Saved {
+namespace older {
+
+struct Shelf : Saved {
     std::shared_ptr<Model> item;
-    static constexpr auto Fields = Table<ShelfBefore>("Shelf", Field("item", &ShelfBefore::item));
+    static constexpr auto Fields = SAVED_TABLE(Shelf, Saved, SAVED_FIELD(Shelf, item));
 };
 
-struct ShelfNow : Saved {
-    std::shared_ptr<MachineNow> item;
-    static constexpr auto Fields = Table<ShelfNow>("Shelf", Field("item", &ShelfNow::item));
+}  // namespace older
+
+namespace current {
+
+struct Shelf : Saved {
+    std::shared_ptr<Machine> item;
+    static constexpr auto Fields = SAVED_TABLE(Shelf, Saved, SAVED_FIELD(Shelf, item));
 };
+
+}  // namespace current
 
 TEST(SchemaChangeTest, ALinkToAnObjectOfAnotherClassIsALoadError) {
     Registry before;
-    before.Register<ShelfBefore>();
+    before.Register<older::Shelf>();
     before.Register<Model>();
-    ShelfBefore shelf;
+    older::Shelf shelf;
     shelf.item = std::make_shared<Model>();
     const auto bytes = Write(before, shelf);
 
     Registry now;
-    now.Register<ShelfNow>();
-    now.Register<MachineNow>();
+    now.Register<current::Shelf>();
+    now.Register<current::Machine>();
     now.Register<Model>();
     EXPECT_EQ(ReadError([&] { Read(now, bytes); }), "Shelf.item: a link to a Model where Machine is expected");
-    EXPECT_EQ(ReadError([&] { Read<MachineNow>(before, bytes); }), "the root is a Shelf, expected Machine");
+    EXPECT_EQ(ReadError([&] { Read<current::Machine>(before, bytes); }), "the root is a Shelf, expected Machine");
 }
 
 }  // namespace

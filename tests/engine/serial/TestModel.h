@@ -22,7 +22,7 @@ enum class MessageType : std::int32_t { Activate = 0, Done = 1 };
 
 struct Model : Saved {
     std::string name;
-    static constexpr auto Fields = Table<Model>("Model", Field("name", &Model::name));
+    static constexpr auto Fields = SAVED_TABLE(Model, Saved, SAVED_FIELD(Model, name));
 };
 
 struct Machine;
@@ -30,21 +30,20 @@ struct Machine;
 struct StopReason : Saved {
     std::int32_t code = 0;
     std::weak_ptr<Machine> machine;
-    static constexpr auto Fields = Table<StopReason>("StopReason", Field("code", &StopReason::code),
-                                                             Field("machine", &StopReason::machine));
+    static constexpr auto Fields = SAVED_TABLE(StopReason, Saved,
+        SAVED_FIELD(StopReason, code),
+        SAVED_FIELD(StopReason, machine));
 };
 
 struct BreakdownStop : StopReason {
     std::string brokenPart;
-    static constexpr auto Fields = Table<BreakdownStop, StopReason>(
-        "BreakdownStop", Field("brokenPart", &BreakdownStop::brokenPart));
+    static constexpr auto Fields = SAVED_TABLE(BreakdownStop, StopReason, SAVED_FIELD(BreakdownStop, brokenPart));
 };
 
 struct Worker : Saved {
     std::string name;
     std::weak_ptr<Machine> machine;
-    static constexpr auto Fields = Table<Worker>("Worker", Field("name", &Worker::name),
-                                                         Field("machine", &Worker::machine));
+    static constexpr auto Fields = SAVED_TABLE(Worker, Saved, SAVED_FIELD(Worker, name), SAVED_FIELD(Worker, machine));
 };
 
 struct Machine : Saved {
@@ -62,14 +61,21 @@ struct Machine : Saved {
     std::shared_ptr<Model> model;
     std::vector<std::shared_ptr<StopReason>> stopReasons;
     std::weak_ptr<Worker> repairer;
-    static constexpr auto Fields = Table<Machine>(
-        "Machine", Field("itemId", &Machine::itemId), Field("level", &Machine::level),
-        Field("serialNumber", &Machine::serialNumber), Field("processedTime", &Machine::processedTime),
-        Field("totalWork", &Machine::totalWork), Field("running", &Machine::running),
-        Field("status", &Machine::status), Field("tile", &Machine::tile),
-        Field("offset", &Machine::offset), Field("lastRepair", &Machine::lastRepair),
-        Field("serverStamp", &Machine::serverStamp), Field("model", &Machine::model),
-        Field("stopReasons", &Machine::stopReasons), Field("repairer", &Machine::repairer));
+    static constexpr auto Fields = SAVED_TABLE(Machine, Saved,
+        SAVED_FIELD(Machine, itemId),
+        SAVED_FIELD(Machine, level),
+        SAVED_FIELD(Machine, serialNumber),
+        SAVED_FIELD(Machine, processedTime),
+        SAVED_FIELD(Machine, totalWork),
+        SAVED_FIELD(Machine, running),
+        SAVED_FIELD(Machine, status),
+        SAVED_FIELD(Machine, tile),
+        SAVED_FIELD(Machine, offset),
+        SAVED_FIELD(Machine, lastRepair),
+        SAVED_FIELD(Machine, serverStamp),
+        SAVED_FIELD(Machine, model),
+        SAVED_FIELD(Machine, stopReasons),
+        SAVED_FIELD(Machine, repairer));
 };
 
 struct Workshop : Saved {
@@ -80,11 +86,14 @@ struct Workshop : Saved {
     Dictionary<std::string, std::vector<std::int32_t>> counters;
     std::optional<std::string> playerId;
     std::vector<bool> flags;
-    static constexpr auto Fields = Table<Workshop>(
-        "Workshop", Field("workshopId", &Workshop::workshopId), Field("machines", &Workshop::machines),
-        Field("workers", &Workshop::workers), Field("messageQueue", &Workshop::messageQueue),
-        Field("counters", &Workshop::counters), Field("playerId", &Workshop::playerId),
-        Field("flags", &Workshop::flags));
+    static constexpr auto Fields = SAVED_TABLE(Workshop, Saved,
+        SAVED_FIELD(Workshop, workshopId),
+        SAVED_FIELD(Workshop, machines),
+        SAVED_FIELD(Workshop, workers),
+        SAVED_FIELD(Workshop, messageQueue),
+        SAVED_FIELD(Workshop, counters),
+        SAVED_FIELD(Workshop, playerId),
+        SAVED_FIELD(Workshop, flags));
 };
 
 inline void RegisterModel(Registry& registry) {

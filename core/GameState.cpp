@@ -1,0 +1,6 @@
+#include "core/GameState.h"
+
+#include "core/CoreState.h"
+
+// personnel/ and windows/ keep no statics yet; their resets join here when they do.
+void ResetGameState() { ResetCoreState(); }
