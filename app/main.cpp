@@ -126,6 +126,8 @@ int Run(const engine::LaunchOptions& options) {
     // Objects go (their OnDestroy runs) while the engine is whole, not among static destructors.
     engine::ResetWorld();
     engine::Preferences::Close();
+    // A count of repeats held back by the log belongs in it too.
+    engine::Log::Flush();
     return status;
 }
 

@@ -1,6 +1,10 @@
 #include "core/GameState.h"
 
 #include "core/CoreState.h"
+#include "ui/UiState.h"
 
 // personnel/ and windows/ keep no statics yet; their resets join here when they do.
-void ResetGameState() { ResetCoreState(); }
+void ResetGameState() {
+    ResetCoreState();
+    ResetUiState();
+}

@@ -52,9 +52,7 @@ void Singleton::SetIsFirstRunGame(bool value) { engine::Preferences::SetInt(IS_F
 engine::DateTime Singleton::CurrentServerTime() {
     const ServerTimeManager* serverTime = ServerTimeManager::Instance();
     if (!serverTime) return engine::DateTime::MinValue();
-    // Without a held time the sum is meaningless and could leave the date range.
-    if (!serverTime->IsServerDateTimeInited()) return serverTime->ServerDateTime();
-    return serverTime->ServerDateTime() + serverTime->CalcSpentTime();
+    return serverTime->EstimatedServerTime();
 }
 
 std::int32_t Singleton::MaxExp(std::int32_t exp) {

@@ -1,5 +1,5 @@
-// Writes the fuzzer's starting corpus: saved graphs of the test model, blank, typical and with every kind of
-// value set. Usage: write_seeds <folder>
+// Writes the model target's starting corpus: saved graphs of the test model, blank, typical, with every kind of
+// value set, and large. Usage: write_seeds <folder>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -30,6 +30,20 @@ std::shared_ptr<Workshop> FullWorkshop() {
     return workshop;
 }
 
+// Thousands of machines, so the corpus starts with inputs of the size of a real floor.
+std::shared_ptr<Workshop> LargeWorkshop() {
+    auto workshop = FullWorkshop();
+    for (int i = 0; i < 3000; ++i) {
+        auto machine = std::make_shared<Machine>();
+        machine->itemId = "machine_" + std::to_string(i);
+        machine->serialNumber = i;
+        machine->model = workshop->machines[0]->model;
+        workshop->machines.push_back(machine);
+        workshop->counters.Add("counter_" + std::to_string(i), {i, -i});
+    }
+    return workshop;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,7 +54,8 @@ int main(int argc, char** argv) {
     serial::Registry registry;
     RegisterModel(registry);
     const std::pair<const char*, std::shared_ptr<Workshop>> seeds[] = {
-        {"blank", std::make_shared<Workshop>()}, {"typical", MakeWorkshop()}, {"full", FullWorkshop()}};
+        {"blank", std::make_shared<Workshop>()}, {"typical", MakeWorkshop()}, {"full", FullWorkshop()},
+        {"large", LargeWorkshop()}};
     for (const auto& [name, workshop] : seeds) {
         const auto bytes = serial::Write(registry, *workshop);
         std::ofstream file(std::string(argv[1]) + "/" + name + ".graph", std::ios::binary);

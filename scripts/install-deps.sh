@@ -14,7 +14,8 @@ packages=(
   sox
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
-  packages+=(clang libclang-rt-dev)
+  # 16 for std::source_location, which the game uses and clang 14 lacks.
+  packages+=(clang-16 libclang-rt-16-dev)
 fi
 
 missing=()

@@ -4,6 +4,8 @@
 
 #include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
+#include "engine/scene/Screen.h"
 
 namespace {
 
@@ -12,6 +14,15 @@ constexpr std::size_t GroupLength = 3;
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 
 }  // namespace
+
+UIManager* UIManager::Instance() { return SceneService<UIManager>::Find(); }
+
+float UIManager::CalcHeightWidthFactor() {
+    const int width = engine::Screen::Width();
+    const int height = engine::Screen::Height();
+    if (width == 0 || height == 0) return 1.0f;
+    return static_cast<float>(width) / static_cast<float>(height);
+}
 
 std::string_view UIManager::GetDelimiter() {
     if (!LangManager::IsInitialized()) return ".";

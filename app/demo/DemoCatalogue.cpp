@@ -22,7 +22,9 @@ constexpr std::array<const char*, 6> Products{"Chairs", "Stools", "Shelves", "Ta
 std::string Duration(int minutes) {
     const int hours = minutes / 60, rest = minutes % 60;
     if (hours == 0) return std::to_string(rest) + " min";
-    return std::to_string(hours) + " h" + (rest == 0 ? "" : " " + std::to_string(rest) + " min");
+    std::string text = std::to_string(hours) + " h";
+    if (rest != 0) text.append(" ").append(std::to_string(rest)).append(" min");
+    return text;
 }
 
 DemoEntry Machine(int index) {
@@ -65,7 +67,7 @@ DemoEntry Order(int index) {
                 Products[static_cast<std::size_t>(index) % Products.size()],
             std::to_string(pieces) + " pieces  \xC2\xB7  " + Duration(minutes),
             reward,
-            "+" + DemoCatalogue::Grouped(amount),
+            std::string("+").append(DemoCatalogue::Grouped(amount)),
             "Start",
             "buttonBlue"};
 }
@@ -94,9 +96,13 @@ std::string DemoCatalogue::Grouped(long long amount) {
     // In unsigned arithmetic, so that the most negative amount has a magnitude too.
     const unsigned long long magnitude =
         amount < 0 ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
-    std::string digits = std::to_string(magnitude);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), " ");
-    return amount < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(magnitude);
+    std::string text(amount < 0 ? "-" : "");
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(' ');
+        text.push_back(digits[i]);
+    }
+    return text;
 }
 
 }  // namespace joinery::demo

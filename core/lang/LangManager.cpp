@@ -16,7 +16,7 @@
 #include "engine/app/SystemLocale.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/SceneManager.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedFile.h"
 #include "engine/scene/Camera2D.h"
 
 namespace {
@@ -84,8 +84,14 @@ void LangManager::Init(bool translateLabels) {
 void LangManager::InitCurrentLanguage() {
     const std::int32_t saved = SettingManager::CurrentLanguage();
     if (saved != UNKNOWN_LANGUAGE) {
-        currentLanguage_ = static_cast<SystemLanguage>(saved);
-        return;
+        if (IsLanguageAvailable(static_cast<SystemLanguage>(saved))) {
+            currentLanguage_ = static_cast<SystemLanguage>(saved);
+            return;
+        }
+        // A code without a table would leave a blank scene and no menu to choose another language with.
+        DebugQuor::LogWarning(fmt::format(
+            "LangManager.InitCurrentLanguage() | the saved language {0} has no table; the desktop's is chosen again",
+            saved));
     }
     const SystemLanguage system = GetSystemLanguage();
     currentLanguage_ = IsLanguageAvailable(system) ? system : GetCurrentBySystemLanguage(system);
@@ -98,7 +104,7 @@ void LangManager::LoadLabelsDictionary() {
     labelsDict_.clear();
     try {
         const std::optional<std::string> text =
-            engine::AtomicFile::Read(AssetFolder::File(resourceName, TABLE_EXTENSION));
+            engine::BoundedFile::Read(AssetFolder::File(resourceName, TABLE_EXTENSION), LangTable::MAX_FILE_BYTES);
         if (text) {
             labelsDict_ = LangTable::Parse(*text, resourceName);
         } else {

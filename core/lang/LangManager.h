@@ -1,8 +1,8 @@
 #pragma once
 // Every text the game shows is a label key such as LBLY0313, translated at run time through the current
 // language's table. The manager chooses the language (the saved choice, else the device's language mapped onto the
-// ten languages the game has), loads its table, translates keys and the scene's labels, and switches the language
-// while the game runs.
+// ten languages the game has; a saved code outside the ten is logged and chosen again that way, and the choice
+// stored), loads its table, translates keys and the scene's labels, and switches the language while the game runs.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -8,6 +8,7 @@
 #include "core/save/CoreSavedClasses.h"
 #include "core/save/DataCompressor.h"
 #include "core/save/SaveFile.h"
+#include "core/save/SaveFrame.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/platform/Base64.h"
 #include "engine/prefs/DataFolder.h"
@@ -15,6 +16,7 @@
 #include "engine/serial/FieldCopy.h"
 #include "engine/serial/Reader.h"
 #include "engine/serial/Writer.h"
+#include "ui/InfoActionDialogController.h"
 
 namespace {
 
@@ -39,13 +41,18 @@ const engine::serial::Registry& AbstractDataSaveManager::ConstructBinaryFormatte
 }
 
 std::string AbstractDataSaveManager::GetSaveDirectory() {
-    return persistentDataPath.empty() ? PlatformPersistentDataPath() : persistentDataPath;
+    if (!persistentDataPath.empty()) return persistentDataPath;
+    std::string platform = PlatformPersistentDataPath();
+    if (platform.empty())
+        throw NoSaveDirectory("no save directory: none was chosen and the platform's cannot be made; nothing is "
+                              "read or written");
+    return platform;
 }
 
 std::string AbstractDataSaveManager::PlatformPersistentDataPath() {
     try {
         const std::filesystem::path folder = engine::DataFolder::Path() / PLATFORM_SAVE_FOLDER_NAME;
-        std::filesystem::create_directories(folder);
+        SaveFile::CreateFolder(folder);
         return folder.string();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("AbstractDataSaveManager.PlatformPersistentDataPath() {0}", error.what()));
@@ -76,6 +83,8 @@ engine::Bytes AbstractDataSaveManager::Serialize() const {
     // A copy that the next start would refuse (past the reader's limits) must not replace one it can read.
     engine::serial::ReadOptions readBack;
     readBack.runHooks = false;
+    // Room for the frame within what a file read takes.
+    readBack.limits.maxBytes -= SaveFrame::HEADER_SIZE;
     engine::serial::Read(ConstructBinaryFormatter(), bytes, readBack);
     return bytes;
 }
@@ -83,7 +92,7 @@ engine::Bytes AbstractDataSaveManager::Serialize() const {
 void AbstractDataSaveManager::Save() { WriteMirroredFile(FullDataFileName()); }
 
 void AbstractDataSaveManager::WriteMirroredFile(const std::string& file) const {
-    const engine::Bytes bytes = Serialize();
+    const engine::Bytes bytes = SaveFrame::Wrap(Serialize());
     // A crash from here on leaves no mirror, and the files decide the next load by their save times.
     ClearPrefsMirror();
     SaveFile::WriteAll(file, bytes);
@@ -96,19 +105,20 @@ void AbstractDataSaveManager::Load() {
         const std::string file = FullDataFileName();
         if (!SaveFile::Exists(file)) return;
         const engine::serial::Registry& registry = ConstructBinaryFormatter();
+        const engine::Bytes stored = SaveFile::ReadAll(file);
         const std::shared_ptr<engine::serial::Saved> loaded =
-            engine::serial::Read(registry, SaveFile::ReadAll(file));
+            engine::serial::Read(registry, SaveFrame::Unwrap(stored).state);
         engine::serial::CopyFields(registry, *loaded, *this);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("AbstractDataSaveManager.Load() {0}", error.what()));
-        // UNWIRED: InfoActionDialogController.ShowMessage (the modal message "LBLY0287")
         DebugQuor::LogError("LBLY0287");
+        InfoActionDialogController::ShowMessageStatic("LBLY0287");
     }
 }
 
 std::string AbstractDataSaveManager::GetSaveString(bool compress) {
     try {
-        engine::Bytes bytes = Serialize();
+        engine::Bytes bytes = SaveFrame::Wrap(Serialize());
         if (compress) bytes = DataCompressor::ZipByte2Byte(bytes);
         return engine::Base64::Encode(bytes);
     } catch (const std::exception& error) {
@@ -145,9 +155,11 @@ void AbstractDataSaveManager::CopyToBuf(engine::serial::Saved& objectTo) {
 
 namespace {
 
-void DeleteOwnFile(const std::string& file, std::string_view caller) {
+// The file's name is taken inside the guard: it fails when there is no save directory.
+void DeleteOwnFile(const AbstractDataSaveManager& manager, std::string (AbstractDataSaveManager::*file)() const,
+                   std::string_view caller) {
     try {
-        SaveFile::Remove(file);
+        SaveFile::Remove((manager.*file)());
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("{0} {1}", caller, error.what()));
     }
@@ -156,13 +168,14 @@ void DeleteOwnFile(const std::string& file, std::string_view caller) {
 }  // namespace
 
 void AbstractDataSaveManager::DeleteSaves() {
-    DeleteOwnFile(FullDataFileName(), "AbstractDataSaveManager.DeleteSaves()");
+    DeleteOwnFile(*this, &AbstractDataSaveManager::FullDataFileName, "AbstractDataSaveManager.DeleteSaves()");
 }
 
 void AbstractDataSaveManager::DeleteSavesBkp() {
-    DeleteOwnFile(FullDataFileNameBkp(), "AbstractDataSaveManager.DeleteSavesBkp()");
+    DeleteOwnFile(*this, &AbstractDataSaveManager::FullDataFileNameBkp, "AbstractDataSaveManager.DeleteSavesBkp()");
 }
 
 void AbstractDataSaveManager::DeleteSavesDubleBkp() {
-    DeleteOwnFile(FullDataFileNameDubleBkp(), "AbstractDataSaveManager.DeleteSavesDubleBkp()");
+    DeleteOwnFile(*this, &AbstractDataSaveManager::FullDataFileNameDubleBkp,
+                  "AbstractDataSaveManager.DeleteSavesDubleBkp()");
 }

@@ -3,9 +3,10 @@
 // game saves: the one serialiser set-up used for the game state and every other saved record.
 //
 // Copies of a save: the main file in the save directory, the periodic backup in its "BkpSave" folder, a read-only
-// double backup in "DubleBkpSave", and the preference mirror: the Base64 text of the file written last, which wins
-// outright at the next start. The mirror is emptied before a file is rewritten and set again after, so it is never
-// older than a file on disk.
+// double backup in "DubleBkpSave", and the preference mirror: the Base64 text of the file written last. Each holds
+// the state in a SaveFrame with its checksum. The mirror is emptied before a file is rewritten and set again after;
+// when the preferences cannot be written it stays behind, so a load compares its save time with the files'.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,19 @@ public:
     // The folder under the data folder that stands for the platform's persistent data directory.
     static constexpr std::string_view PLATFORM_SAVE_FOLDER_NAME = "save";
 
+    // No save directory can be had: nothing is read or written, rather than files at the root of the file system.
+    struct NoSaveDirectory : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     // The save directory chosen for this run; "" means the platform's directory.
     static inline std::string persistentDataPath;
     // None chosen, as at start-up; ResetCoreState calls it.
     static void ResetStatics() { persistentDataPath.clear(); }
+    // Never empty: throws NoSaveDirectory when none was chosen and the platform's cannot be made.
     static std::string GetSaveDirectory();
-    // <data folder>/save, created when missing; "" when the data folder cannot be had.
+    // <data folder>/save, created when missing; "" (logged) when it cannot be made or is not a folder of its own
+    // (a file or a link in its place).
     static std::string PlatformPersistentDataPath();
 
     // The file's name without its version suffix.
@@ -37,7 +45,7 @@ public:
     virtual void Save();
     // Fills this object from the main file.
     virtual void Load();
-    // Base64 of the serialised state, raw-DEFLATE compressed when asked; "" (logged) on failure.
+    // Base64 of the framed state, raw-DEFLATE compressed when asked; "" (logged) on failure.
     virtual std::string GetSaveString(bool compress);
 
     // The version-suffixed file name shared by every copy.
@@ -68,7 +76,7 @@ public:
 protected:
     // The serialised state. Throws SerialError when it would not read back, so that no copy is replaced by it.
     engine::Bytes Serialize() const;
-    // Writes the serialised state to `file` with the mirror emptied around the write and set from it after.
+    // Writes the framed state to `file` with the mirror emptied around the write and set from it after.
     void WriteMirroredFile(const std::string& file) const;
     // Empties the mirror and flushes the preferences.
     static void ClearPrefsMirror();

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <string>
 #include <utility>
 
 #include "core/Singleton.h"
+#include "core/save/LoadedValue.h"
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
@@ -46,7 +49,30 @@ void GameDataManager::ValidateData() {
     // UNWIRED: ManState.ValidateOrders
 }
 
+void GameDataManager::MendLoadedValues() {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    const std::pair<const char*, std::int32_t*> counts[] = {
+        {"doneOrderCounter", &doneOrderCounter},
+        {"startedOrderCounter", &startedOrderCounter},
+        {"pTaskStateNewProductDoneCounter", &pTaskStateNewProductDoneCounter},
+        {"playTimeCounter", &playTimeCounter},
+        {"rewardedAdvertDayCounterRub", &rewardedAdvertDayCounterRub},
+        {"rewardedAdvertDayCounterGold", &rewardedAdvertDayCounterGold},
+        {"rewardedAdvertDayCounterRb", &rewardedAdvertDayCounterRb},
+        {"wsCounterMessage", &wsCounterMessage},
+    };
+    for (const auto& [name, count] : counts)
+        LoadedValue::Clamp(std::string("GameDataManager.") + name, *count, 0, most);
+    LoadedValue::Clamp("GameDataManager.tradingOrderCounter", tradingOrderCounter, 0, TRADING_ORDER_COUNTER_MAX);
+    LoadedValue::Finite("GameDataManager.productionSpeedUpTime", productionSpeedUpTime, 0.0f);
+    LoadedValue::Clamp("GameDataManager.productionSpeedUpTime", productionSpeedUpTime, 0.0f,
+                       std::numeric_limits<float>::max());
+    LoadedValue::Finite("GameDataManager.ratingLevelTime", ratingLevelTime, 0.0);
+    LoadedValue::Clamp("GameDataManager.ratingLevelTime", ratingLevelTime, 0.0, std::numeric_limits<double>::max());
+}
+
 void GameDataManager::OnDeserialized() {
+    MendLoadedValues();
     const engine::DateTime now = Singleton::CurrentDateTime();
     if (currentVersion <= 0) {
         // UNWIRED: GameDataManager.specOfferManager (a new one with the id "1")

@@ -56,7 +56,8 @@ public:
     void InitDefault();
     // After InitDefault: repairs links between the loaded workshops, machines, staff and running orders.
     void ValidateData();
-    // Migrates a freshly read state from its currentVersion; the version itself is raised by the load.
+    // Mends values the game cannot reach (MendLoadedValues), then migrates a freshly read state from its
+    // currentVersion; the version itself is raised by the load.
     void OnDeserialized() override;
 
     static std::int32_t CurrentVersion() { return VERSION_4; }
@@ -81,11 +82,11 @@ public:
     // Counts a completed trading order, up to TRADING_ORDER_COUNTER_MAX; returns the counter.
     std::int32_t IncTradingOrderCounter();
 
-    // Fills the live state from the best copy: the preference mirror outright, else the newer of the main file and
-    // its backup, else the native and double backups. Never throws; at worst the values on creation stay.
+    // Fills the live state from the newest copy that reads whole, the mirror among them (SaveCopyChoice); files
+    // that do not read are kept aside (CorruptCopies). Never throws; at worst the values on creation stay.
     void Load() override;
     // Writes the main file, its mirror and the native backup under the save guard. Throws on failure, with the
-    // guard released.
+    // guard as it was found.
     void Save() override;
     // Writes the backup file and its mirror; failures are logged and leave the previous backup in place.
     void SaveBkp();
@@ -93,13 +94,16 @@ public:
     void SaveDubleBkp() {}
     void DeleteNativeBkp();
 
-    // The internal files directory: <data folder>/files on the desktop, created when missing.
+    // The internal files directory: <data folder>/files on the desktop, created when missing; "" (logged) when it
+    // cannot be had.
     static std::string GetPathNative();
+    // "" when there is no internal files directory, so no native copy is read or written anywhere else.
     static std::string NativeBkpPath();
     std::string NativeBkpFileName() const;
 
     // A new state read from a cloud-save string (with or without its match-3 part). Throws when the save text is
-    // not Base64, does not inflate, holds no readable state or is larger than DataCompressor::MAX_UNZIPPED_BYTES.
+    // not Base64, does not inflate, fails its checksum, holds no readable state or is larger than
+    // DataCompressor::MAX_UNZIPPED_BYTES.
     static GameDataFromStr ResotreFromStr(std::string_view strData, bool decompresse);
 
     // Welcome-back stamps on the live state, in server time. The exit stamp is set when the player leaves, only
@@ -269,22 +273,26 @@ public:
         SAVED_FIELD(GameDataManager, isTradingFirstSessionDone));
 
 private:
-    bool LoadDataFromPrefs();
     // Chooses persistentDataPath; oldPath is the directory the save was last found in.
     void ValidateSaveData(const std::string& oldPath);
     void CopySavedData2NewFolder(const std::string& oldPath, const std::string& newPath) const;
     // Moves one copy unless the new place has one already; a non-empty moveBkpFolder keeps an extra old copy there.
     void CopyDataFile(const std::string& from, const std::string& to, const std::string& moveBkpFolder) const;
-    void RestoreSaveFromNativeBkp();
-    void LoadFromFiles(const std::string& oldPath);
-    // The main file is unreadable: the backup (already read, may be empty), the native and the double backup.
-    void LoadFromOtherCopies(const std::shared_ptr<GameDataManager>& backup);
-    // False when the file is missing or unreadable; an unreadable one is added to `unreadable`.
-    bool LoadCopy(const std::string& file, std::vector<std::string>& unreadable);
+    void LoadNewestCopy(const std::string& oldPath);
+    // False (logged) when the stored copy does not read with its migrations.
+    bool InstallCopy(std::string_view name, engine::ByteView stored);
+    // Writes a copy that stands in for the missing main file in its place; from the native backup it is reported.
+    void RestoreMainFile(bool fromNative, const std::string& mainFile, engine::ByteView stored);
+    // A report of the save's folders and copies with its code; oldPath and newPath as the case has them.
+    static void SendPathError(std::string_view oldPath, std::string_view newPath, std::string_view message,
+                              std::string_view code);
     void CopySaveToNative() const;
     void AfterLoad();
     // Copies a read state's fields into this one.
     void Install(const GameDataManager& loaded);
+    // Counts below 0 become 0 (the trading count stops at its maximum); banked and measured seconds that are not
+    // finite or below 0 become 0. Each mended value is logged.
+    void MendLoadedValues();
 
     // Set when a load found copies but could read none: no backup or mirror is written until this run saves, so
     // that nothing overwrites what might still be recovered.

@@ -5,6 +5,7 @@
 #include "core/save/DataCompressor.h"
 #include "core/save/GameDataFromStr.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/SaveFrame.h"
 #include "engine/platform/Base64.h"
 #include "engine/serial/FieldCopy.h"
 #include "engine/serial/Reader.h"
@@ -32,7 +33,9 @@ GameDataFromStr GameDataManager::ResotreFromStr(std::string_view strData, bool d
     const engine::serial::Registry& registry = ConstructBinaryFormatter();
     engine::serial::ReadOptions options;
     options.limits.maxBytes = DataCompressor::MAX_UNZIPPED_BYTES;
-    if (const std::shared_ptr<GameDataManager> loaded = engine::serial::Read<GameDataManager>(registry, bytes, options))
+    // A string made before frames is a bare graph, read unchecked.
+    const engine::ByteView state = SaveFrame::Unwrap(bytes).state;
+    if (const std::shared_ptr<GameDataManager> loaded = engine::serial::Read<GameDataManager>(registry, state, options))
         engine::serial::CopyFields(registry, *loaded, *result.gameDataManager);
     return result;
 }

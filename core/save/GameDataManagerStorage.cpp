@@ -1,13 +1,11 @@
-// GameDataManager's copies on the device: the choice of the save directory, the load with its winner rule and
-// fallbacks, the save, the backup and the native backup.
+// GameDataManager's copies on the device: the choice of the save directory, the save, the backup and the native
+// backup. The load is in GameDataManagerLoad.cpp.
 #include <fmt/format.h>
 
 #include <exception>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/GameManager.h"
 #include "core/Singleton.h"
@@ -16,55 +14,13 @@
 #include "core/save/SaveFile.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
-#include "engine/platform/Base64.h"
 #include "engine/prefs/DataFolder.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/serial/FieldCopy.h"
-#include "engine/serial/Reader.h"
-
-namespace {
-
-std::shared_ptr<GameDataManager> ReadState(engine::ByteView bytes) {
-    return engine::serial::Read<GameDataManager>(AbstractDataSaveManager::ConstructBinaryFormatter(), bytes);
-}
-
-std::shared_ptr<GameDataManager> ReadStateFile(const std::string& file) { return ReadState(SaveFile::ReadAll(file)); }
 
 // Logged until the report sender exists.
 // UNWIRED: InfoPanelController.SendPathError
-void SendPathError(std::string_view oldPath, std::string_view newPath, std::string_view message,
-                   std::string_view code) {
+void GameDataManager::SendPathError(std::string_view oldPath, std::string_view newPath, std::string_view message,
+                                    std::string_view code) {
     DebugQuor::LogWarning(fmt::format("{0} {1} | old <{2}> new <{3}>", code, message, oldPath, newPath));
-}
-
-// UNWIRED: InfoActionDialogController.ShowMessage (the modal message "LBLY0287")
-void ShowSaveLostMessage() { DebugQuor::LogError("LBLY0287"); }
-
-}  // namespace
-
-void GameDataManager::Load() {
-    backupsHeld_ = false;
-    if (!LoadDataFromPrefs()) {
-        const std::string oldPath = SettingManager::ApplDataPath();
-        ValidateSaveData(oldPath);
-        LoadFromFiles(oldPath);
-    }
-    AfterLoad();
-}
-
-bool GameDataManager::LoadDataFromPrefs() {
-    const std::string mirror = engine::Preferences::GetString(PREFSKEY_GAMEDATA);
-    if (mirror.empty()) return false;
-    try {
-        if (const std::shared_ptr<GameDataManager> loaded = ReadState(engine::Base64::Decode(mirror))) Install(*loaded);
-        return true;
-    } catch (const std::exception& error) {
-        SendPathError("", FileName(),
-                      fmt::format("Не удалось загрузить сохранение из настроек устройства | {0}", error.what()),
-                      "_K15_");
-        DebugQuor::LogError(fmt::format("AbstractDataManager.Load() load from Prefs {0}", error.what()));
-        return false;
-    }
 }
 
 void GameDataManager::ValidateSaveData(const std::string& oldPath) {
@@ -86,7 +42,7 @@ void GameDataManager::ValidateSaveData(const std::string& oldPath) {
         // would start a new game there and bury the old save under it at the next move.
         const bool mainLeftBehind =
             !oldPath.empty() && SaveFile::Exists(oldPath + "/" + FileName()) &&
-            !SaveFile::Exists(newPath + "/" + FileName());
+            (newPath.empty() || !SaveFile::Exists(newPath + "/" + FileName()));
         persistentDataPath = mainLeftBehind ? oldPath : std::string();
         DebugQuor::LogError(fmt::format("GameDataManager.ValidateSaveData() {0}", error.what()));
         SendPathError(oldPath, "Неизвестно", fmt::format("Ошибка проверки пути {0}", error.what()), "_K11_");
@@ -113,7 +69,7 @@ void GameDataManager::CopyDataFile(const std::string& from, const std::string& t
         }
     }
     SaveFile::Copy(from, to);
-    if (SaveFile::Exists(to)) std::filesystem::remove(from);
+    if (SaveFile::Exists(to)) SaveFile::Remove(from);
 }
 
 std::string GameDataManager::GetPathNative() {
@@ -121,7 +77,7 @@ std::string GameDataManager::GetPathNative() {
         if (SaveFile::FolderExists(nativePathStored)) return nativePathStored;
         // The desktop has no internal files directory of the platform's; a second folder of ours stands for it.
         const std::filesystem::path folder = engine::DataFolder::Path() / PLATFORM_NATIVE_FOLDER_NAME;
-        std::filesystem::create_directories(folder);
+        SaveFile::CreateFolder(folder);
         const std::string path = folder.string();
         if (SaveFile::FolderExists(path))
             DebugQuor::Log("Got internal path: " + path);
@@ -135,123 +91,19 @@ std::string GameDataManager::GetPathNative() {
     }
 }
 
-std::string GameDataManager::NativeBkpPath() { return fmt::format("{0}/{1}", GetPathNative(), NATIVE_BKP_FOLDER_NAME); }
-
-std::string GameDataManager::NativeBkpFileName() const { return NativeBkpPath() + "/" + FileName(); }
-
-void GameDataManager::LoadFromFiles(const std::string& oldPath) {
-    const std::string mainFile = FullDataFileName();
-    const std::string bkpFile = FullDataFileNameBkp();
-    if (!SaveFile::Exists(mainFile) && SaveFile::Exists(bkpFile)) {
-        try {
-            SaveFile::Copy(bkpFile, mainFile);
-        } catch (const std::exception& error) {
-            DebugQuor::LogError(fmt::format("GameDataManager.Load() restore from the backup {0}", error.what()));
-        }
-    }
-    RestoreSaveFromNativeBkp();
-    if (!SaveFile::Exists(mainFile)) {
-        const bool saveExpected = !Singleton::IsFirstRunGame() && !Singleton::isStartNewGame;
-        if (saveExpected)
-            SendPathError(oldPath, FileName(), "Игра запущена не в первый раз, но файл сохранялки не найден.",
-                          "_K12_");
-        // Copies that could not take the main file's place are read where they are: the load's own backup and the
-        // first save would otherwise bury them under a new game.
-        std::vector<std::string> unreadable;
-        if (LoadCopy(bkpFile, unreadable) || !saveExpected) return;
-        if (!LoadCopy(NativeBkpFileName(), unreadable)) LoadCopy(FullDataFileNameDubleBkp(), unreadable);
-        return;
-    }
-
-    std::shared_ptr<GameDataManager> backup;
-    try {
-        if (SaveFile::Exists(bkpFile)) backup = ReadStateFile(bkpFile);
-    } catch (const std::exception& error) {
-        DebugQuor::LogError(fmt::format("GameDataManager.Load() backup {0}", error.what()));
-    }
-    std::shared_ptr<GameDataManager> main;
-    try {
-        main = ReadStateFile(mainFile);
-    } catch (const std::exception& error) {
-        DebugQuor::LogError(fmt::format("GameDataManager.Load() main file {0}", error.what()));
-        LoadFromOtherCopies(backup);
-        return;
-    }
-    // Equal times keep the main file.
-    const GameDataManager* winner = main ? main.get() : backup.get();
-    if (main && backup && backup->saveDateTime > main->saveDateTime) winner = backup.get();
-    if (winner) Install(*winner);
+std::string GameDataManager::NativeBkpPath() {
+    const std::string native = GetPathNative();
+    return native.empty() ? native : fmt::format("{0}/{1}", native, NATIVE_BKP_FOLDER_NAME);
 }
 
-void GameDataManager::LoadFromOtherCopies(const std::shared_ptr<GameDataManager>& backup) {
-    std::vector<std::string> unreadable{FullDataFileName()};
-    if (backup) {
-        try {
-            Install(*backup);
-            return;
-        } catch (const std::exception& error) {
-            DebugQuor::LogError(fmt::format("GameDataManager.Load() backup copy {0}", error.what()));
-        }
-    }
-    if (SaveFile::Exists(FullDataFileNameBkp())) unreadable.push_back(FullDataFileNameBkp());
-    if (LoadCopy(NativeBkpFileName(), unreadable) || LoadCopy(FullDataFileNameDubleBkp(), unreadable)) return;
-
-    ShowSaveLostMessage();
-    for (const std::string& file : unreadable) {
-        try {
-            SaveFile::KeepAside(file);
-        } catch (const std::exception& error) {
-            DebugQuor::LogError(fmt::format("GameDataManager.Load() keep aside {0}", error.what()));
-        }
-    }
-    backupsHeld_ = true;
-}
-
-bool GameDataManager::LoadCopy(const std::string& file, std::vector<std::string>& unreadable) {
-    if (!SaveFile::Exists(file)) return false;
-    try {
-        if (const std::shared_ptr<GameDataManager> loaded = ReadStateFile(file)) Install(*loaded);
-        return true;
-    } catch (const std::exception& error) {
-        DebugQuor::LogError(fmt::format("GameDataManager.Load() copy {0} {1}", file, error.what()));
-        unreadable.push_back(file);
-        return false;
-    }
-}
-
-void GameDataManager::RestoreSaveFromNativeBkp() {
-    const std::string mainFile = FullDataFileName();
-    if (SaveFile::Exists(mainFile) || Singleton::IsFirstRunGame() || Singleton::isStartNewGame) return;
-    try {
-        const std::string native = NativeBkpFileName();
-        if (!SaveFile::Exists(native)) return;
-        SaveFile::Copy(native, mainFile);
-        if (SaveFile::Exists(mainFile))
-            SendPathError("", FileName(), "Сохранение востановлено из нативного бекапа", "_K13_");
-    } catch (const std::exception& error) {
-        DebugQuor::LogError(fmt::format("GameDataManager.RestoreSaveFromNativeBkp() {0}", error.what()));
-        SendPathError("", FileName(), fmt::format("Ошибка восстановления из нативного бекапа {0}", error.what()),
-                      "_K14_");
-    }
-}
-
-void GameDataManager::Install(const GameDataManager& loaded) {
-    engine::serial::CopyFields(ConstructBinaryFormatter(), loaded, *this);
-}
-
-void GameDataManager::AfterLoad() {
-    // UNWIRED: GameDataManager.workersOutsideList (null entries leave it, the rest get inTransit = false; logged as
-    // "GameDataManager.Load() цикл по рабочим внецеха {0}" on failure)
-    InitCurrentVersion();
-    SaveBkp();
+std::string GameDataManager::NativeBkpFileName() const {
+    const std::string folder = NativeBkpPath();
+    return folder.empty() ? folder : folder + "/" + FileName();
 }
 
 void GameDataManager::Save() {
-    GameManager::canSave = false;
     // A failed save must not block the backups and the quit for good.
-    struct ReleaseGuard {
-        ~ReleaseGuard() { GameManager::canSave = true; }
-    } release;
+    const GameManager::SaveHold hold;
     try {
         saveDateTime = Singleton::CurrentDateTime();
         AbstractDataSaveManager::Save();

@@ -13,6 +13,7 @@
 #include "core/Singleton.h"
 #include "core/lang/DurationExtensions.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/LoadedValue.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 
@@ -127,7 +128,9 @@ bool PlayerState::CommitBuyTrans(std::string_view transId, Currency currency, do
                                  std::int32_t expValue, [[maybe_unused]] bool updateLog, bool isDebt,
                                  bool checkAmount) {
     const bool signDisagrees = (difference < 0.0 && !isDebt) || (isDebt && difference >= 0.0);
-    if (checkAmount && signDisagrees) {
+    // NaN fails every comparison, so it would pass the sign test; no amount that is not finite reaches a balance,
+    // checked or not.
+    if (!std::isfinite(difference) || (checkAmount && signDisagrees)) {
         ReportRefusedTrans(transId, currency, difference, expValue, isDebt);
         return false;
     }
@@ -159,10 +162,14 @@ double PlayerState::SetDifMoneyValue(Currency currency, double difference) {
 }
 
 void PlayerState::AddExp(std::int32_t expValue) {
-    const std::int64_t total = std::int64_t{Experience()} + expValue;
+    // Wide enough for any two 32-bit values; a loss of experience stops at 0.
+    const std::int64_t total = std::max<std::int64_t>(std::int64_t{Experience()} + expValue, 0);
     const std::int32_t threshold = GetExp4LvlUp();
     std::int64_t experience = total;
-    if (total >= threshold) {
+    if (total >= threshold && Lvl() >= MAX_LVL) {
+        // The top level fills up and stays full.
+        experience = threshold - 1;
+    } else if (total >= threshold) {
         SetLvl(Lvl() + 1);
         const std::int32_t newThreshold = GetExp4LvlUp();
         const std::int64_t carry = Lvl() == 2 ? 0 : total - threshold;
@@ -202,8 +209,11 @@ void PlayerState::AddExpMultiLvl(std::int32_t expValue) {
     while (left > 0) {
         const std::int32_t step = std::min(left, GetExp4NextLvl());
         if (step <= 0) break;
+        const std::int32_t lvl = Lvl();
         AddExp(step);
         left -= step;
+        // Only at MAX_LVL does a full step leave the level as it was; the rest would go one point at a time.
+        if (Lvl() == lvl) break;
     }
 }
 
@@ -216,7 +226,23 @@ std::int32_t PlayerState::GetExp4LvlUp(std::int32_t lvl) {
     return table.at(static_cast<std::size_t>(capped - 1));
 }
 
-std::int32_t PlayerState::GetExp4NextLvl() const { return GetExp4LvlUp() - Experience(); }
+std::int32_t PlayerState::GetExp4NextLvl() const {
+    const std::int64_t next = std::int64_t{GetExp4LvlUp()} - Experience();
+    return static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
+}
+
+void PlayerState::OnDeserialized() {
+    std::int64_t lvl = ReadScrambled(secL);
+    if (LoadedValue::Clamp<std::int64_t>("PlayerState.level", lvl, 1, MAX_LVL)) SetLvl(static_cast<std::int32_t>(lvl));
+    // More than the level needs is left to the level-up and the migrations; only what 32 bits cannot hold is mended.
+    std::int64_t experience = ReadScrambled(secE);
+    if (LoadedValue::Clamp<std::int64_t>("PlayerState.experience", experience, 0,
+                                         std::numeric_limits<std::int32_t>::max()))
+        SetExperience(static_cast<std::int32_t>(experience));
+    LoadedValue::Finite("PlayerState.agEfficiency", agEfficiency, 0.0);
+    LoadedValue::Finite("PlayerState.auEfficiency", auEfficiency, 0.0);
+    LoadedValue::Finite("PlayerState.rbEfficiency", rbEfficiency, 0.0);
+}
 
 void PlayerState::AddEfficiency(Currency currency, double amount) {
     switch (currency) {

@@ -18,6 +18,9 @@ public:
     using Currency = ::Currency;
 
     static constexpr std::string_view SERVER_METHOD_NAME_TRANS_ERROR = "PlayerStateCommitBuyTrans";
+    // The highest level. Past the experience table every level costs the table's last threshold (55 million), so
+    // no play comes near it, and the level arithmetic stays far from overflow.
+    static constexpr std::int32_t MAX_LVL = 1000;
 
     // A new game's wallet with its starting balances at level 1.
     static std::shared_ptr<PlayerState> Create();
@@ -34,9 +37,10 @@ public:
     std::int32_t Lvl() const;
     void SetLvl(std::int32_t value);
 
-    // Applies a change of money and experience; false, with nothing changed, when checkAmount is set and the sign
-    // of difference disagrees with isDebt (a spend is negative, a gain zero or more). Lack of money is never a
-    // reason to refuse: callers check the balance first, and a larger spend leaves the balance negative.
+    // Applies a change of money and experience; false, with nothing changed, when difference is not finite, or
+    // when checkAmount is set and its sign disagrees with isDebt (a spend is negative, a gain zero or more). Lack
+    // of money is never a reason to refuse: callers check the balance first, and a larger spend leaves the balance
+    // negative.
     bool CommitBuyTrans(std::string_view transId, Currency currency, double difference, std::int32_t expValue,
                         bool updateLog, bool isDebt, bool checkAmount);
     // 0, logged, for a value outside the three currencies.
@@ -44,7 +48,8 @@ public:
     // The new balance; an unknown currency is logged and gives 0 without a change.
     double SetDifMoneyValue(Currency currency, double difference);
 
-    // One call raises the level by one at most; the rest of the experience past the threshold is capped.
+    // One call raises the level by one at most, and not past MAX_LVL; the rest of the experience past the
+    // threshold is capped, and experience never drops below 0.
     void AddExp(std::int32_t expValue);
     // Experience that may span several levels, added one level's worth at a time.
     void AddExpMultiLvl(std::int32_t expValue);
@@ -61,6 +66,10 @@ public:
     static inline engine::Event<PlayerState&, const EventArgsCommon&> OnAddExp;
     // No subscribers, as at start-up; ResetCoreState calls it.
     static void ResetStatics() { OnAddExp.Clear(); }
+
+    // A read wallet with values the game cannot reach has them mended to the nearest it can, each with a log line:
+    // a level outside 1..MAX_LVL, experience below 0 or past 32 bits, acceleration spending that is not finite.
+    void OnDeserialized() override;
 
     std::string secR;
     std::string secG;

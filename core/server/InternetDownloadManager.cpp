@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -10,7 +11,23 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/prefs/DataFolder.h"
 
+namespace {
+
+constexpr std::size_t LoggedNameLength = 100;
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name.size() > InternetDownloadManager::MAX_FILE_NAME_LENGTH || name == "." || name == "..")
+        return false;
+    return std::ranges::none_of(name, [](char character) {
+        const auto c = static_cast<unsigned char>(character);
+        return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+    });
+}
+
+}  // namespace
+
 std::filesystem::path InternetDownloadManager::FilePath(std::string_view fileName) {
+    if (!IsPlainFileName(fileName)) return {};
     return engine::DataFolder::Path() / DOWNLOAD_DIR_NAME / fileName;
 }
 
@@ -18,7 +35,14 @@ engine::Routine InternetDownloadManager::DownloadFileHttp(std::string url, std::
                                                           std::function<void()> fileProcessingAction) {
     std::shared_ptr<engine::HttpOperation> operation;
     try {
-        operation = engine::HttpTransport::Current().Send(engine::HttpRequest::GetToFile(url, FilePath(fileName)));
+        const std::filesystem::path destination = FilePath(fileName);
+        if (destination.empty()) {
+            DebugQuor::LogError(
+                fmt::format("InternetDownloadManager.DownloadFileHttp() error | refused file name {0:?}",
+                            std::string_view(fileName).substr(0, LoggedNameLength)));
+            co_return;
+        }
+        operation = engine::HttpTransport::Current().Send(engine::HttpRequest::GetToFile(url, destination));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("InternetDownloadManager.DownloadFileHttp() error | {0}", error.what()));
         co_return;

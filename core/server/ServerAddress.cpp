@@ -22,7 +22,8 @@ void ReportOnce(std::string_view base) {
         DebugQuor::LogWarning("No server address is configured: online requests are off");
     } else {
         DebugQuor::LogError(
-            fmt::format("Server address refused, requests go only to https:// or to this machine: {0}", base));
+            fmt::format("Server address refused, requests go only to https:// or to this machine: {0}",
+                        engine::UrlRule::Printable(base)));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +21,9 @@
 namespace {
 
 constexpr std::string_view ReplyDelimiter = "|";
+
+engine::DateTime EarliestServerTime() { return engine::DateTime(1000, 1, 1); }
+engine::DateTime LatestServerTime() { return engine::DateTime(9000, 1, 1); }
 
 engine::HttpForm RequestForm() {
     engine::HttpForm form;
@@ -45,7 +50,8 @@ std::optional<engine::DateTime> AcceptedServerTime(std::string_view reply, doubl
         SettingManager::Str2DateTime(reply.substr(0, delimiter), SettingManager::DATETIME_FORMAT_SECONDS);
     const engine::DateTime server =
         SettingManager::Str2DateTime(reply.substr(delimiter + 1), ServerTimeManager::SERVER_DATETIME_FORMAT);
-    if (echoed == engine::DateTime::MinValue() || server == engine::DateTime::MinValue()) return std::nullopt;
+    if (echoed == engine::DateTime::MinValue() || server < EarliestServerTime() || server > LatestServerTime())
+        return std::nullopt;
     const double roundTrip = (engine::Clock::Current().Now() - echoed).TotalSeconds();
     if (roundTrip < 0.0 || roundTrip > allowedSeconds) return std::nullopt;
     return server;
@@ -63,6 +69,22 @@ ServerTimeManager* ServerTimeManager::Instance() { return SceneService<ServerTim
 
 engine::TimeSpan ServerTimeManager::CalcSpentTime() const {
     return engine::Clock::Current().NowOffset() - syncDateTime_;
+}
+
+engine::DateTime ServerTimeManager::EstimatedServerTime() const {
+    // Without a held time the sum is meaningless.
+    if (!isServerDateTimeInited_) return serverDateTime_;
+    // Both are within the date range, so their sum cannot overflow.
+    const std::int64_t ticks = serverDateTime_.Ticks() + CalcSpentTime().Ticks();
+    const std::int64_t kept = std::clamp(ticks, EarliestServerTime().Ticks(), LatestServerTime().Ticks());
+    if (kept != ticks && !estimateClampReported_) {
+        estimateClampReported_ = true;
+        DebugQuor::LogWarning(fmt::format(
+            "ServerTimeManager.EstimatedServerTime() | the device clock moved {0:.0f} days since the server time was "
+            "taken; the estimate is held at the edge of the years accepted",
+            CalcSpentTime().TotalDays()));
+    }
+    return engine::DateTime(kept, serverDateTime_.Kind());
 }
 
 void ServerTimeManager::GetCurrentServerTime() {
@@ -102,6 +124,7 @@ void ServerTimeManager::ParseDateTimeStr(std::string_view reply) {
         serverDateTime_ = *server;
         syncDateTime_ = engine::Clock::Current().NowOffset();
         isServerDateTimeInited_ = true;
+        estimateClampReported_ = false;
         // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
         // UNWIRED: GameManager.WelcomeBackBonusActivate
     } catch (const std::exception& error) {

@@ -31,6 +31,9 @@ public:
 
     // The absolute device time since the accepted answer; a time-zone change does not move it.
     engine::TimeSpan CalcSpentTime() const;
+    // The held time plus CalcSpentTime, kept within the accepted years (a device clock set centuries away is
+    // logged once per held time); ServerDateTime while no time is held.
+    engine::DateTime EstimatedServerTime() const;
     // Forgets the time and asks the game server anew (start, resume, new game, cloud restore).
     void GetCurrentServerTime();
     // Each starts its request unless one of its kind runs or a time is held.
@@ -40,7 +43,9 @@ public:
     void StopMainRequest();
     void StopReserveRequest();
     void ResetIsInited();
-    // Judges an answer "<echoed request time>|<server time>" while no time is held.
+    // Judges an answer "<echoed request time>|<server time>" while no time is held. A server time outside the
+    // years 1000 to 9000 is refused as malformed: that margin to the ends of engine::DateTime keeps the estimate and
+    // the spans the game adds to it inside the range.
     void ParseDateTimeStr(std::string_view reply);
 
     // The game server's base address (remote setting serverNameURL) followed by the script name.
@@ -80,6 +85,7 @@ private:
     engine::DateTime serverDateTime_ = engine::DateTime::MinValue();
     engine::DateTimeOffset syncDateTime_ = engine::DateTimeOffset::MinValue();
     bool isServerDateTimeInited_ = false;
+    mutable bool estimateClampReported_ = false;
     double retryCounter_ = 0.0;
     Request main_;
     Request reserve_;

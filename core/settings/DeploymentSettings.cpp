@@ -9,7 +9,8 @@
 
 #include "core/utils/AssetFolder.h"
 #include "core/utils/DebugQuor.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/json/BoundedJson.h"
+#include "engine/platform/BoundedFile.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ const DeploymentSettings& DeploymentSettings::Current() {
 
 void DeploymentSettings::Load(const std::filesystem::path& file) {
     try {
-        const std::optional<std::string> text = engine::AtomicFile::Read(file);
+        const std::optional<std::string> text = engine::BoundedFile::Read(file, MAX_FILE_BYTES);
         if (!text) {
             DebugQuor::LogError(fmt::format("No deployment settings at {0}; online requests stay off", file.string()));
             Install({});
@@ -64,11 +65,18 @@ void DeploymentSettings::Load(const std::filesystem::path& file) {
 
 DeploymentSettings DeploymentSettings::Parse(std::string_view json, std::string_view source) {
     DeploymentSettings settings;
-    const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    const engine::JsonDocument parsed = engine::ParseJsonBounded(json, {.maxBytes = MAX_FILE_BYTES});
+    if (!parsed.value) {
+        DebugQuor::LogError(fmt::format("{0} is not a JSON object within the bounds ({1}); online requests stay off",
+                                        source, parsed.refusal));
+        return settings;
+    }
+    const nlohmann::json& document = *parsed.value;
     if (!document.is_object()) {
         DebugQuor::LogError(fmt::format("{0} is not a JSON object; online requests stay off", source));
         return settings;
     }
+    if (parsed.duplicateCount > 0) DebugQuor::LogWarning(fmt::format("{0}: {1}", source, parsed.DuplicateKeysText()));
     ReadText(document, "serverNameURL", source, settings.serverNameURL);
     ReadText(document, "timeServerUrlReserve", source, settings.timeServerUrlReserve);
     ReadText(document, "fallbackURL", source, settings.fallbackURL);

@@ -4,6 +4,7 @@
 // Read from a JSON file of the assets (or the one the command line names). Nothing is built in: an empty base
 // address keeps the online requests off.
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 struct DeploymentSettings {
     // Under the asset folder.
     static constexpr std::string_view DEFAULT_RESOURCE = "config/deployment";
+    // A handful of addresses and numbers; a larger file is refused.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
     // Base of every request to the game server, ending with "/".
     std::string serverNameURL;
@@ -32,8 +35,9 @@ struct DeploymentSettings {
 
     // The settings in force: the last loaded or installed, else those of the default file on first use.
     static const DeploymentSettings& Current();
-    // A file that is missing or not a JSON object leaves every setting at its default; a value of the wrong type
-    // or a time-out that is not a positive whole number keeps that setting's default. Each is logged.
+    // A file that is missing, not a JSON object, larger than MAX_FILE_BYTES or nested too deep leaves every setting
+    // at its default; a value of the wrong type or a time-out that is not a positive whole number keeps that
+    // setting's default. Each is logged, and so is a key given twice (the last counts).
     static void Load(const std::filesystem::path& file);
     static DeploymentSettings Parse(std::string_view json, std::string_view source);
     static void Install(DeploymentSettings settings);

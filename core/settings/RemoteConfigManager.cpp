@@ -7,24 +7,47 @@
 
 #include "core/Singleton.h"
 #include "core/settings/DeploymentSettings.h"
+#include "core/settings/RemoteSettingRange.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 
 namespace {
 
-// Typed reads by the field's type, so the settings table drives the apply.
-bool Read(const RemoteConfigService& service, std::string_view key, bool fallback) {
-    return service.GetBool(key, fallback);
-}
 std::int32_t Read(const RemoteConfigService& service, std::string_view key, std::int32_t fallback) {
     return service.GetInt(key, fallback);
 }
 float Read(const RemoteConfigService& service, std::string_view key, float fallback) {
     return service.GetFloat(key, fallback);
 }
-std::string Read(const RemoteConfigService& service, std::string_view key, std::string_view fallback) {
-    return service.GetString(key, fallback);
+
+// An absent key gives the value on creation. A number that is refused, being of another type, beyond its type or
+// outside its range, leaves the previous value, so a bad document cannot undo a good one read before.
+template <class T>
+T ApplyNumber(const RemoteConfigService& service, std::string_view key, T initial, T previous) {
+    if (!service.Has(key)) return initial;
+    const T fetched = Read(service, key, previous);
+    const RemoteSettingRange* range = RemoteSettingRange::Of(key);
+    if (range == nullptr || range->Contains(fetched)) return fetched;
+    DebugQuor::LogWarning(fmt::format("Remote setting {0} is {1}, but it must be {2}; it stays {3}", key, fetched,
+                                      range->Text(), previous));
+    return previous;
+}
+
+// Applies by the field's type, so the settings table drives the apply.
+bool Apply(const RemoteConfigService& service, std::string_view key, bool initial, bool /*previous*/) {
+    return service.GetBool(key, initial);
+}
+std::string Apply(const RemoteConfigService& service, std::string_view key, const std::string& initial,
+                  const std::string& /*previous*/) {
+    return service.GetString(key, initial);
+}
+std::int32_t Apply(const RemoteConfigService& service, std::string_view key, std::int32_t initial,
+                   std::int32_t previous) {
+    return ApplyNumber(service, key, initial, previous);
+}
+float Apply(const RemoteConfigService& service, std::string_view key, float initial, float previous) {
+    return ApplyNumber(service, key, initial, previous);
 }
 
 }  // namespace
@@ -84,15 +107,15 @@ void RemoteConfigManager::ApplyRemoteSettings(const RemoteConfigService::ConfigR
 }
 
 void RemoteConfigManager::DoApplySettings() {
-#define JOINERY_APPLY_SETTING(type, key, property, initial) key##_ = Read(service_, #key, type(initial));
+#define JOINERY_APPLY_SETTING(type, key, property, initial) key##_ = Apply(service_, #key, type(initial), key##_);
     JOINERY_REMOTE_SETTINGS(JOINERY_APPLY_SETTING)
 #undef JOINERY_APPLY_SETTING
     const DeploymentSettings& deployment = DeploymentSettings::Current();
-    serverNameURL_ = Read(service_, "serverNameURL", deployment.fallbackURL);
-    timeServerUrlReserve_ = Read(service_, "timeServerUrlReserve", deployment.fallbackURL);
-    amazonAppstoreUrl_ = Read(service_, "amazonAppstoreUrl", deployment.amazonAppstoreUrl);
-    stockOldPriceProductId_ = Read(service_, "stockOldPriceProductId", std::string_view());
-    wsChangeColorPrice_ = Read(service_, "wsChangeColorPrice", WS_CHANGE_COLOR_PRICE_DEFAULT);
+    serverNameURL_ = service_.GetString("serverNameURL", deployment.fallbackURL);
+    timeServerUrlReserve_ = service_.GetString("timeServerUrlReserve", deployment.fallbackURL);
+    amazonAppstoreUrl_ = service_.GetString("amazonAppstoreUrl", deployment.amazonAppstoreUrl);
+    stockOldPriceProductId_ = service_.GetString("stockOldPriceProductId", std::string_view());
+    wsChangeColorPrice_ = Apply(service_, "wsChangeColorPrice", WS_CHANGE_COLOR_PRICE_DEFAULT, wsChangeColorPrice_);
     // UNWIRED: AdvertManager.Init (restarts the rewarded-video services under the new advertType)
     // UNWIRED: GameManager.SendException (a failure of it, as start-up step 30)
 }

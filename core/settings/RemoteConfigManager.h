@@ -126,7 +126,9 @@ public:
     void UpdateConfig(bool force);
     // The fetch's completion: defaults change nothing, a cached or fresh configuration is applied.
     void ApplyRemoteSettings(const RemoteConfigService::ConfigResponse& response);
-    // Copies every fetched key into its field.
+    // Copies every fetched key into its field. An absent key gives the field its value on creation; a number of
+    // another type, beyond its type or outside its range (RemoteSettingRange.h) is logged and leaves the field as
+    // it was.
     void DoApplySettings();
 
 #define JOINERY_DECLARE_SETTING(type, key, property, initial) \

@@ -4,10 +4,13 @@
 
 #include <exception>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include "core/utils/DebugQuor.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedFile.h"
 #include "engine/prefs/DataFolder.h"
 
 namespace {
@@ -16,14 +19,34 @@ using nlohmann::json;
 
 std::filesystem::path CachePath() { return engine::DataFolder::Path() / RemoteConfigService::CACHE_FILE_NAME; }
 
-// The file as a JSON object; nothing when it is missing or (logged) holds something else.
+constexpr engine::JsonLimits DocumentLimits{.maxBytes = RemoteConfigService::MAX_DOCUMENT_BYTES, .maxDepth = 16};
+
+// The file as a JSON object; nothing when it is missing or (logged) refused or holds something else.
 std::optional<json> ReadObject(const std::filesystem::path& file) {
-    const std::optional<std::string> text = engine::AtomicFile::Read(file);
+    std::optional<std::string> text;
+    try {
+        text = engine::BoundedFile::Read(file, DocumentLimits.maxBytes);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::file_too_large) throw;
+        DebugQuor::LogError(fmt::format("Remote configuration {0} is not used: {1}", file.string(), error.what()));
+        return std::nullopt;
+    }
     if (!text) return std::nullopt;
-    json document = json::parse(*text, nullptr, false);
-    if (document.is_object()) return document;
-    DebugQuor::LogError(fmt::format("Remote configuration {0} is not a JSON object and is not used", file.string()));
-    return std::nullopt;
+    engine::JsonDocument document = engine::ParseJsonBounded(*text, DocumentLimits);
+    if (!document.value) {
+        DebugQuor::LogError(
+            fmt::format("Remote configuration {0} is not used: {1}", file.string(), document.refusal));
+        return std::nullopt;
+    }
+    if (!document.value->is_object()) {
+        DebugQuor::LogError(
+            fmt::format("Remote configuration {0} is not a JSON object and is not used", file.string()));
+        return std::nullopt;
+    }
+    if (document.duplicateCount > 0)
+        DebugQuor::LogWarning(
+            fmt::format("Remote configuration {0}: {1}", file.string(), document.DuplicateKeysText()));
+    return std::move(*document.value);
 }
 
 void KeepCopy(const json& values) {
@@ -36,7 +59,6 @@ void KeepCopy(const json& values) {
 
 bool IsBool(const json& value) { return value.is_boolean(); }
 bool IsString(const json& value) { return value.is_string(); }
-bool IsNumber(const json& value) { return value.is_number(); }
 
 bool IsInt32(const json& value) {
     if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
@@ -86,8 +108,8 @@ const json* RemoteConfigService::Find(std::string_view key, std::string_view exp
     const auto found = config_.find(key);
     if (found == config_.end()) return nullptr;
     if (accepts(*found)) return &*found;
-    DebugQuor::LogWarning(
-        fmt::format("Remote setting {0} is a {1}, not a {2}; its fallback is used", key, found->type_name(), expected));
+    DebugQuor::LogWarning(fmt::format("Remote setting {0} is a {1} ({2}), not a {3}; it is not used", key,
+                                      found->type_name(), found->dump(), expected));
     return nullptr;
 }
 
@@ -102,9 +124,11 @@ std::int32_t RemoteConfigService::GetInt(std::string_view key, std::int32_t fall
 }
 
 float RemoteConfigService::GetFloat(std::string_view key, float fallback) const {
-    const json* value = Find(key, "number", IsNumber);
+    const json* value = Find(key, "number within the float range", engine::IsJsonFloat);
     return value ? value->get<float>() : fallback;
 }
+
+bool RemoteConfigService::Has(std::string_view key) const { return config_.contains(key); }
 
 std::string RemoteConfigService::GetString(std::string_view key, std::string_view fallback) const {
     const json* value = Find(key, "string", IsString);

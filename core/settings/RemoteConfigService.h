@@ -3,6 +3,7 @@
 // or the file the command line names) and keeps a copy of the last values read, so that a later run without the
 // document still has them. The completion reports where the values came from and is raised on the main thread by
 // Poll, so readers never see values change in the middle of a frame.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,9 @@ class RemoteConfigService {
 public:
     static constexpr std::string_view DOCUMENT_FILE_NAME = "remote-config.json";
     static constexpr std::string_view CACHE_FILE_NAME = "remote-config-cache.json";
+    // A few hundred settings at most; a larger document (or kept copy) is refused, and so is one nested more than
+    // 16 levels deep.
+    static constexpr std::size_t MAX_DOCUMENT_BYTES = 256 * 1024;
 
     // Built-in defaults (nothing loaded), the copy from an earlier run, or values read by this fetch.
     enum class ConfigOrigin { Default, Cached, Remote };
@@ -41,8 +45,8 @@ public:
     const std::string& CustomUserId() const { return customUserId_; }
 
     // Reads the document, or the kept copy when there is no readable document; FetchCompleted follows at the next
-    // Poll. A document that is not a JSON object is logged and counts as none. Throws when the data folder or an
-    // existing file cannot be read.
+    // Poll. A document that is not a JSON object, or is too large or too deep, is logged and counts as none; so is
+    // a key given twice (the last counts). Throws when the data folder or an existing file cannot be read.
     void FetchConfigs(const UserAttributes& userAttributes, const AppAttributes& appAttributes);
     // Raises FetchCompleted for a finished fetch, once; the values of a cached or fresh fetch become the current
     // configuration just before. Main thread.
@@ -50,7 +54,8 @@ public:
     engine::Event<const ConfigResponse&> FetchCompleted;
 
     // Typed reads of the current configuration. An absent key gives the fallback; so does a value of another type,
-    // which is logged. Float keys accept whole numbers.
+    // which is logged. Float keys accept whole numbers, but no number beyond the float's range.
+    bool Has(std::string_view key) const;
     bool GetBool(std::string_view key, bool fallback) const;
     std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
     float GetFloat(std::string_view key, float fallback) const;

@@ -11,6 +11,7 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
+#include "ui/InfoActionDialogController.h"
 
 Timer::Timer() : Timer(GameTickSteps()) {}
 
@@ -29,7 +30,11 @@ std::vector<TickStep> Timer::GameTickSteps() {
         // UNWIRED: UIManager.UpdateStates (the main screen)
         // UNWIRED: WorkshopState.UpdateStates (workshops)
         // UNWIRED: SpecOfferManager.Process (special offers, when the saved state has its offer manager)
-        // UNWIRED: InfoActionDialogController.ShowMessageFromQueue (queued dialog messages)
+        // Queued dialog messages.
+        {[](Timer&) {
+             if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
+                 dialog->ShowMessageFromQueue();
+         }},
         // UNWIRED: ProductionSpeedUpManager.ConsumeSpeedUpTime (production speed-up)
         // The tick time, from which the next start catches up on the time spent away.
         {[](Timer&) {
@@ -99,9 +104,10 @@ void Timer::SaveBkp() {
     const bool due = saveTimer > static_cast<float>(config->SavedBkpInterval());
     // A save or a change in several steps holds the backup back, but never past SAVE_TIME_LIMIT ticks.
     if (due && (GameManager::canSave || saveTimer > SAVE_TIME_LIMIT) && gameData != nullptr) {
-        GameManager::canSave = false;
-        gameData->SaveBkp();
-        GameManager::canSave = true;
+        {
+            const GameManager::SaveHold hold;
+            gameData->SaveBkp();
+        }
         saveTimer = 0.0f;
     }
 }

@@ -2,14 +2,19 @@
 
 #include <cstdio>
 
+#include "engine/log/BoundedSink.h"
+
 namespace engine {
 namespace {
 
-class StderrSink final : public LogSink {
+class StderrSink final : public BoundedSink {
 public:
-    void Write(LogLevel level, std::string_view message) override {
+    ~StderrSink() override { Flush(); }
+
+protected:
+    void WriteLine(LogLevel level, std::string_view line) override {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
-                     static_cast<int>(message.size()), message.data());
+                     static_cast<int>(line.size()), line.data());
     }
 };
 
@@ -22,7 +27,11 @@ LogSink* currentSink = nullptr;
 
 }  // namespace
 
-void Log::SetSink(LogSink* sink) { currentSink = sink; }
+void Log::SetSink(LogSink* sink) {
+    LogSink& leaving = Sink();
+    currentSink = sink;
+    if (&leaving != &Sink()) leaving.Flush();
+}
 
 LogSink& Log::Sink() { return currentSink ? *currentSink : DefaultSink(); }
 

@@ -1,12 +1,13 @@
 #include "engine/look/Theme.h"
 
-#include <fstream>
-#include <sstream>
+#include <exception>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "engine/look/HexColor.h"
+#include "engine/platform/BoundedFile.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,8 @@ using Json = nlohmann::json;
 
 constexpr Color MissingColor{1.0f, 0.0f, 1.0f, 1.0f};
 constexpr float MissingFontSize = 16.0f;
+// The theme is a small file of our own; anything larger is not one.
+constexpr JsonLimits ThemeLimits{.maxBytes = 256 * 1024, .maxDepth = 8};
 
 // Reads every entry of one section with `read`, which returns false for a bad value.
 template <typename Read>
@@ -35,11 +38,17 @@ bool ReadSection(const Json& section, std::string_view sectionName, Read read, s
 }  // namespace
 
 std::optional<Theme> Theme::Parse(std::string_view json, std::string& error) {
-    const Json root = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    const JsonDocument document = ParseJsonBounded(json, ThemeLimits);
+    if (!document.value) {
+        error = document.refusal;
+        return std::nullopt;
+    }
+    const Json& root = *document.value;
+    if (!root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
+    if (document.duplicateCount > 0) Log::Warning("Theme: " + document.DuplicateKeysText());
     Theme theme;
     const auto readColor = [&theme](const std::string& name, const Json& value) {
         const std::optional<Color> color = value.is_string() ? HexColor::Parse(value.get<std::string>()) : std::nullopt;
@@ -48,7 +57,7 @@ std::optional<Theme> Theme::Parse(std::string_view json, std::string& error) {
     };
     const auto readSize = [](std::map<std::string, float, std::less<>>& into, bool zeroAllowed) {
         return [&into, zeroAllowed](const std::string& name, const Json& value) {
-            if (!value.is_number()) return false;
+            if (!IsJsonFloat(value)) return false;
             const auto number = value.get<float>();
             if (number < 0.0f || (number == 0.0f && !zeroAllowed)) return false;
             into[name] = number;
@@ -72,15 +81,19 @@ std::optional<Theme> Theme::Parse(std::string_view json, std::string& error) {
 }
 
 Theme Theme::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::optional<std::string> text;
+    try {
+        text = BoundedFile::Read(file, ThemeLimits.maxBytes);
+    } catch (const std::exception& error) {
+        Log::Error("Theme: cannot read " + file.string() + ": " + error.what());
+        return {};
+    }
+    if (!text) {
         Log::Error("Theme: cannot read " + file.string());
         return {};
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
     std::string error;
-    std::optional<Theme> theme = Parse(text.str(), error);
+    std::optional<Theme> theme = Parse(*text, error);
     if (!theme) {
         Log::Error("Theme: " + file.string() + ": " + error);
         return {};

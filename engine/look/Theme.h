@@ -15,8 +15,9 @@ namespace engine {
 
 class Theme {
 public:
-    // Nothing, with the reason in `error`, when the text is not a theme: not JSON, a section that is not an object,
-    // an unknown section, a colour that is not "#RRGGBBAA", a font size that is not above zero or a spacing below it.
+    // Nothing, with the reason in `error`, when the text is not a theme: not JSON (or too large or deep for one), a
+    // section that is not an object, an unknown section, a colour that is not "#RRGGBBAA", a font size that is not
+    // above zero or a spacing below it, a number past the float's range. A name given twice is logged.
     static std::optional<Theme> Parse(std::string_view json, std::string& error);
     // The theme in `file`; an empty theme, and the reason logged, when it cannot be read.
     static Theme Load(const std::filesystem::path& file);

@@ -2,81 +2,65 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
+#include <exception>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/net/ParsedUrl.h"
+#include "engine/net/PartFile.h"
 #include "engine/net/UrlRule.h"
 
 namespace engine {
+namespace {
+
+// A body ended by the connection closing cannot be told from one cut short, so only a body with a length (libcurl
+// fails a shorter one), a chunked body (libcurl fails one without its last chunk) or one framed by HTTP/2 or later
+// counts as complete.
+bool BodyEndIsKnown(CURL* easy) {
+    long version = 0;
+    curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
+    if (version >= CURL_HTTP_VERSION_2_0) return true;
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length >= 0) return true;
+    curl_header* header = nullptr;
+    if (curl_easy_header(easy, "Transfer-Encoding", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return false;
+    std::string encoding = header->value;
+    for (char& c : encoding) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return encoding.find("chunked") != std::string::npos;
+}
+
+}  // namespace
 
 struct HttpClient::Transfer {
     std::weak_ptr<HttpOperation> operation;
     CURL* easy = curl_easy_init();
+    // The address exactly as judged; libcurl reads it from here.
+    std::optional<ParsedUrl> url;
+    std::size_t limit = 0;
+    std::size_t received = 0;
+    bool overLimit = false;
     std::string response;
-    std::filesystem::path destination;
-    std::filesystem::path partial;
-    std::FILE* file = nullptr;
-    bool writeFailed = false;
+    std::unique_ptr<PartFile> file;
     char errorText[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        CloseFile();
-        if (!partial.empty()) RemoveQuietly(partial);
         if (easy) curl_easy_cleanup(easy);
     }
 
-    void CloseFile() {
-        if (file && std::fclose(file) != 0) writeFailed = true;
-        file = nullptr;
-    }
-
-    // The partial file becomes the destination only for a complete answer with a 2xx status.
-    void KeepFile(HttpResult& result) {
-        CloseFile();
-        if (!result.Succeeded()) return;
-        if (writeFailed) {
-            result.networkError = true;
-            result.error = "cannot write " + partial.string();
-            return;
-        }
-        std::error_code error;
-        std::filesystem::rename(partial, destination, error);
-        if (error) {
-            result.networkError = true;
-            result.error = "cannot replace " + destination.string() + ": " + error.message();
-            return;
-        }
-        partial.clear();
-    }
-
-    // The body goes to a partial file next to the destination, in a folder made when missing.
-    bool OpenFile(const std::filesystem::path& target) {
-        std::error_code error;
-        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-        if (error) return false;
-        partial = target;
-        partial += ".part";
-        file = std::fopen(partial.c_str(), "wb");
-        if (!file) {
-            partial.clear();
-            return false;
-        }
-        destination = target;
-        return true;
-    }
-
     void Configure(const HttpRequest& request, const HttpClientOptions& options, std::uint64_t id) {
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_CURLU, url->Handle());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        // A proxy would carry a request meant for this machine, plain http included, over the network.
+        if (UrlRule::IsLoopback(*url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -84,6 +68,9 @@ struct HttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        // An announced length over the limit is refused before the body comes; Write catches the rest. Zero would
+        // mean no limit to libcurl.
+        if (limit > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
@@ -94,23 +81,38 @@ struct HttpClient::Transfer {
         }
     }
 
+    // Returning less than was given makes libcurl end the transfer with a write error.
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
         auto& transfer = *static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
+        if (bytes > transfer.limit - transfer.received) {
+            transfer.overLimit = true;
+            return 0;
+        }
+        transfer.received += bytes;
         if (!transfer.file) {
             transfer.response.append(data, bytes);
             return bytes;
         }
-        if (std::fwrite(data, 1, bytes, transfer.file) != bytes) {
-            transfer.writeFailed = true;
-            return 0;  // curl ends the transfer with a write error
-        }
-        return bytes;
+        return transfer.file->Write(data, bytes) ? bytes : 0;
     }
 
-    static void RemoveQuietly(const std::filesystem::path& path) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+    HttpResult Outcome(CURLcode code) const {
+        HttpResult result;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+        if (overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            result.networkError = true;
+            result.error = "the reply is over its limit of " + std::to_string(limit) + " bytes";
+        } else if (code != CURLE_OK) {
+            result.networkError = true;
+            result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        } else if (result.status < 200 || result.status >= 300) {
+            result.error = "HTTP " + std::to_string(result.status);
+        } else if (file && !BodyEndIsKnown(easy)) {
+            result.networkError = true;
+            result.error = "the download has neither a length nor chunks, so a cut could not be told from its end";
+        }
+        return result;
     }
 };
 
@@ -143,9 +145,15 @@ HttpClient::~HttpClient() {
 
 std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
     auto operation = NewOperation();
-    if (!UrlRule::IsAllowed(request.url)) {
-        Log::Warning("HttpClient: refused an address that is neither https nor this machine: " + request.url);
-        operation->Complete(HttpResult::Failed("address not allowed: " + request.url));
+    std::optional<ParsedUrl> url = ParsedUrl::Parse(request.url);
+    if (!url || !UrlRule::IsAllowed(*url)) {
+        const std::string printed = UrlRule::Printable(request.url);
+        Log::Warning("HttpClient: refused an address that is neither https nor this machine: " + printed);
+        operation->Complete(HttpResult::Failed("address not allowed: " + printed));
+        return operation;
+    }
+    if (!request.destination.empty() && IsDownloading(request.destination)) {
+        operation->Complete(HttpResult::Failed("already downloading " + request.destination.string()));
         return operation;
     }
 
@@ -155,10 +163,17 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
         return operation;
     }
     transfer->operation = operation;
+    transfer->url = std::move(url);
+    transfer->limit = request.maxBodyBytes;
 
-    if (!request.destination.empty() && !transfer->OpenFile(request.destination)) {
-        operation->Complete(HttpResult::Failed("cannot open " + request.destination.string() + " for writing"));
-        return operation;
+    if (!request.destination.empty()) {
+        try {
+            transfer->file = std::make_unique<PartFile>(request.destination);
+        } catch (const std::exception& error) {
+            operation->Complete(HttpResult::Failed("cannot open " + request.destination.string() +
+                                                   " for writing: " + error.what()));
+            return operation;
+        }
     }
     transfer->Configure(request, options_, operation->Id());
 
@@ -182,18 +197,7 @@ void HttpClient::Poll() {
         const auto id = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(privateData));
         const auto found = transfers_.find(id);
         if (found == transfers_.end()) continue;
-        const Transfer& transfer = *found->second;
-
-        HttpResult result;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &result.status);
-        const CURLcode code = message->data.result;
-        if (code != CURLE_OK) {
-            result.networkError = true;
-            result.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
-        } else if (result.status < 200 || result.status >= 300) {
-            result.error = "HTTP " + std::to_string(result.status);
-        }
-        Finish(id, std::move(result));
+        Finish(id, found->second->Outcome(message->data.result));
     }
 }
 
@@ -210,14 +214,23 @@ void HttpClient::WaitForActivity(std::chrono::milliseconds limit) {
     Poll();
 }
 
+bool HttpClient::IsDownloading(const std::filesystem::path& destination) const {
+    for (const auto& [id, transfer] : transfers_)
+        if (transfer->file && transfer->file->Target() == destination) return true;
+    return false;
+}
+
 void HttpClient::Finish(std::uint64_t id, HttpResult result) {
     const auto found = transfers_.find(id);
     std::unique_ptr<Transfer> transfer = std::move(found->second);
     transfers_.erase(found);
     curl_multi_remove_handle(Multi(multi_), transfer->easy);
-    if (transfer->file) {
-        transfer->KeepFile(result);
-    } else {
+    if (transfer->file && result.Succeeded()) {
+        if (std::string why = transfer->file->Install(); !why.empty()) {
+            result.networkError = true;
+            result.error = std::move(why);
+        }
+    } else if (!transfer->file && !result.networkError) {
         result.body = std::move(transfer->response);
     }
     if (const auto operation = transfer->operation.lock()) operation->Complete(std::move(result));

@@ -1,9 +1,11 @@
 #pragma once
 // The real transport: libcurl's multi interface, driven from the main thread without blocking. Certificates are
-// verified, redirects are not followed (one could lead off the allowed addresses), and every request is bounded by
-// a connect and a total time-out, so a hung server costs a feature that much time and no more.
+// verified, redirects are not followed (one could lead off the allowed addresses), a request to this machine never
+// goes through a proxy, and every request is bounded by a connect and a total time-out and its body by the
+// request's limit, so a hung or flooding server costs a feature that much time and memory and no more.
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -33,6 +35,8 @@ public:
 private:
     struct Transfer;
 
+    // Two downloads into one file would write over each other's partial file.
+    bool IsDownloading(const std::filesystem::path& destination) const;
     void Finish(std::uint64_t id, HttpResult result);
 
     HttpClientOptions options_;

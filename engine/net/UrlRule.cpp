@@ -2,44 +2,44 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <string>
+#include <cstdio>
 
 namespace engine {
 namespace {
 
-constexpr std::string_view Https = "https://";
-constexpr std::string_view Http = "http://";
 constexpr std::array<std::string_view, 3> LoopbackHosts{"127.0.0.1", "localhost", "[::1]"};
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-// The host with its port, up to the first "/", "?" or "#"; user information before an "@" is dropped, since
-// "http://127.0.0.1@example.com/" goes to example.com.
-std::string_view Authority(std::string_view rest) {
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    return authority;
-}
-
-std::string_view HostOf(std::string_view authority) {
-    if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
-    return authority.substr(0, authority.find(':'));
-}
+constexpr std::size_t PrintedLength = 200;
 
 }  // namespace
 
 bool UrlRule::IsAllowed(std::string_view url) {
-    const std::string lower = Lower(url);
-    const std::string_view text = lower;
-    if (text.starts_with(Https)) return !Authority(text.substr(Https.size())).empty();
-    if (!text.starts_with(Http)) return false;
-    const std::string_view host = HostOf(Authority(text.substr(Http.size())));
-    return std::ranges::find(LoopbackHosts, host) != LoopbackHosts.end();
+    const std::optional<ParsedUrl> parsed = ParsedUrl::Parse(url);
+    return parsed && IsAllowed(*parsed);
+}
+
+bool UrlRule::IsAllowed(const ParsedUrl& url) {
+    if (url.Scheme() == "https") return true;
+    return url.Scheme() == "http" && IsLoopback(url);
+}
+
+bool UrlRule::IsLoopback(const ParsedUrl& url) {
+    return std::ranges::find(LoopbackHosts, url.Host()) != LoopbackHosts.end();
+}
+
+std::string UrlRule::Printable(std::string_view url) {
+    std::string printed;
+    for (const char character : url.substr(0, PrintedLength)) {
+        const auto c = static_cast<unsigned char>(character);
+        if (c >= 0x20 && c != 0x7F) {
+            printed += character;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        printed += escaped;
+    }
+    if (url.size() > PrintedLength) printed += "...";
+    return printed;
 }
 
 }  // namespace engine

@@ -3,39 +3,64 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <system_error>
+
+#include "engine/platform/FileDescriptor.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view TempEnd = ".tmp";
+constexpr std::size_t RandomDigits = 16;
+// A name is taken only by another writer or a planted entry; this many in a row means something is wrong.
+constexpr int TempNameAttempts = 16;
 
 [[noreturn]] void ThrowErrno(const std::string& what, const std::filesystem::path& path) {
     throw std::system_error(errno, std::generic_category(), what + " " + path.string());
 }
 
-class FileDescriptor {
-public:
-    FileDescriptor(const std::filesystem::path& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+// The process id keeps running copies apart whatever their random numbers; the random part keeps apart the
+// writers within one process.
+std::string TempNameFor(std::string_view name) {
+    std::random_device random;
+    const std::uint64_t value = (std::uint64_t{random()} << 32) | random();
+    char digits[RandomDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(value));
+    return std::string(name) + "." + std::to_string(::getpid()) + "." + digits + std::string(TempEnd);
+}
 
-    bool IsOpen() const { return fd_ >= 0; }
-    int Get() const { return fd_; }
-    // Closing can report a failed delayed write, so it is checked rather than left to the destructor.
-    bool Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0;
-    }
+bool AllOf(std::string_view text, int (*test)(int)) {
+    for (const char c : text)
+        if (!test(static_cast<unsigned char>(c))) return false;
+    return !text.empty();
+}
 
-private:
-    int fd_;
-};
+bool IsTempNameOf(std::string_view name, std::string_view candidate) {
+    if (candidate.size() <= name.size() + 1 + TempEnd.size() || !candidate.starts_with(name) ||
+        candidate[name.size()] != '.' || !candidate.ends_with(TempEnd))
+        return false;
+    const std::string_view middle =
+        candidate.substr(name.size() + 1, candidate.size() - name.size() - 1 - TempEnd.size());
+    const std::size_t dot = middle.find('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view random = middle.substr(dot + 1);
+    return AllOf(middle.substr(0, dot), ::isdigit) && random.size() == RandomDigits && AllOf(random, ::isxdigit);
+}
+
+void RemoveQuietly(const SafeFolder& folder, const std::string& name) {
+    try {
+        folder.Remove(name);
+    } catch (const std::system_error&) {
+        // The failure being reported matters more; a leftover temporary file is never read.
+    }
+}
 
 void WriteAll(int fd, std::string_view contents, const std::filesystem::path& path) {
     while (!contents.empty()) {
@@ -48,43 +73,64 @@ void WriteAll(int fd, std::string_view contents, const std::filesystem::path& pa
     }
 }
 
-void WriteSynced(const std::filesystem::path& path, std::string_view contents) {
-    FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen()) ThrowErrno("cannot create", path);
-    WriteAll(file.Get(), contents, path);
-    if (::fsync(file.Get()) != 0) ThrowErrno("cannot sync", path);
-    if (!file.Close()) ThrowErrno("cannot close", path);
-}
-
-// Makes the renames themselves durable. Best effort: some file systems cannot sync a directory, and the data is
-// already safe in the synced files.
-void SyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor dir(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
-    if (dir.IsOpen()) ::fsync(dir.Get());
+// Creates, fills and syncs a temporary file for `name`; returns its name. Nothing is left on failure.
+std::string WriteTemporary(const SafeFolder& folder, std::string_view name, std::string_view contents) {
+    for (int attempt = 1;; ++attempt) {
+        const std::string temp = TempNameFor(name);
+        FileDescriptor file;
+        try {
+            file = folder.OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL);
+        } catch (const std::system_error& error) {
+            if (error.code() == std::errc::file_exists && attempt < TempNameAttempts) continue;
+            throw;
+        }
+        try {
+            const std::filesystem::path path = folder.PathOf(temp);
+            WriteAll(file.Get(), contents, path);
+            if (::fsync(file.Get()) != 0) ThrowErrno("cannot sync", path);
+            if (!file.Close()) ThrowErrno("cannot close", path);
+        } catch (...) {
+            RemoveQuietly(folder, temp);
+            throw;
+        }
+        return temp;
+    }
 }
 
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& target) {
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    return temp;
+    return target.parent_path() / TempNameFor(target.filename().string());
 }
 
 void AtomicFile::Write(const std::filesystem::path& target, std::string_view contents,
                        const std::filesystem::path& backup) {
-    const std::filesystem::path temp = TempPathFor(target);
+    if (!backup.empty() && backup.parent_path() != target.parent_path())
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "the backup " + backup.string() + " is not beside " + target.string());
+    Write(SafeFolder::OpenAsNamed(target.parent_path()), target.filename().string(), contents,
+          backup.filename().string());
+}
+
+void AtomicFile::Write(const SafeFolder& folder, std::string_view name, std::string_view contents,
+                       std::string_view backup) {
+    const std::string temp = WriteTemporary(folder, name, contents);
     try {
-        WriteSynced(temp, contents);
+        // Between these two renames there is no target file; readers then use the backup. A link in the target's
+        // place is no previous contents: the rename replaces it.
+        if (!backup.empty() && folder.Kind(name) == SafeFolder::Entry::File) folder.Rename(name, backup);
+        folder.Rename(temp, name);
     } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
+        RemoveQuietly(folder, temp);
         throw;
     }
-    // Between these two renames there is no target file; readers then use the backup.
-    if (!backup.empty() && std::filesystem::exists(target)) std::filesystem::rename(target, backup);
-    std::filesystem::rename(temp, target);
-    SyncFolder(target.parent_path());
+    folder.Sync();
+}
+
+void AtomicFile::Remove(const SafeFolder& folder, std::string_view name) {
+    for (const std::string& entry : folder.Names())
+        if (IsTempNameOf(name, entry)) folder.Remove(entry);
+    folder.Remove(name);
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedFile.h"
 
 namespace engine {
 namespace {
@@ -15,9 +16,9 @@ enum class ReadResult { Missing, Unreadable, Read };
 // Reads one file; a file that exists but cannot be read is logged.
 ReadResult TryRead(const std::filesystem::path& path, PreferenceMap& values) {
     try {
-        const std::optional<std::string> text = AtomicFile::Read(path);
+        const std::optional<std::string> text = BoundedFile::Read(path, PreferenceFormat::MaxFileBytes);
         if (!text) return ReadResult::Missing;
-        values = PreferenceFormat::Read(*text);
+        values = PreferenceFormat::Read(*text, path.string());
         return ReadResult::Read;
     } catch (const std::exception& e) {
         Log::Error("Preferences: cannot read " + path.string() + ": " + e.what());

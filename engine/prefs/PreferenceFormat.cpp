@@ -6,6 +6,9 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/json/BoundedJson.h"
+#include "engine/log/Log.h"
+
 namespace engine {
 namespace {
 
@@ -66,16 +69,21 @@ std::string PreferenceFormat::Write(const PreferenceMap& values) {
     return document.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
-PreferenceMap PreferenceFormat::Read(std::string_view text) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw PreferenceFormatError(e.what());
-    }
-    if (!document.is_object()) throw PreferenceFormatError("the file does not hold an object");
+PreferenceMap PreferenceFormat::Read(std::string_view text, std::string_view source) {
+    const JsonDocument document = ParseJsonBounded(text, {.maxBytes = MaxFileBytes});
+    if (!document.value) throw PreferenceFormatError(document.refusal);
+    if (!document.value->is_object()) throw PreferenceFormatError("the file does not hold an object");
+    const std::string prefix = "Preferences: " + std::string(source) + ": ";
+    if (document.duplicateCount > 0) Log::Warning(prefix + document.DuplicateKeysText());
     PreferenceMap values;
-    for (const auto& [key, entry] : document.items()) values.emplace(key, Untagged(key, entry));
+    for (const auto& [key, entry] : document.value->items()) {
+        try {
+            values.emplace(key, Untagged(key, entry));
+        } catch (const PreferenceFormatError& e) {
+            // One bad entry must not cost the player every other preference.
+            Log::Warning(prefix + e.what() + "; that entry is skipped");
+        }
+    }
     return values;
 }
 

@@ -2,33 +2,36 @@
 
 #include <string>
 
+#include "engine/serial/CborScan.h"
 #include "engine/serial/SerialError.h"
 
 namespace engine::serial {
 namespace {
 
-// Builds the decoded value as the parser reports it, refusing to go past the limits. Returning false stops the
-// parser at once, so a refused container is never descended into.
-class BoundedBuilder final : public nlohmann::json_sax<Json> {
+// Builds the decoded value as the parser reports it. Lists are reserved to their announced size, which the scan
+// has checked, and text is copied to its own length, so the tree takes what the scan charged and no growth slack.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
-    explicit BoundedBuilder(const ReadLimits& limits) : limits_(limits) {}
-
     bool null() override { return Value(nullptr); }
     bool boolean(bool value) override { return Value(value); }
     bool number_integer(number_integer_t value) override { return Value(value); }
     bool number_unsigned(number_unsigned_t value) override { return Value(value); }
     bool number_float(number_float_t value, const string_t&) override { return Value(value); }
-    bool string(string_t& value) override { return WithinLength(value) && Value(std::move(value)); }
+    // Copied, not moved: the parser grows its text a character at a time, and a copy keeps only what it needs.
+    bool string(string_t& value) override { return Value(Json(value)); }
     bool binary(binary_t&) override { return Fail("byte strings are not part of saved data"); }
 
-    bool start_object(std::size_t size) override { return Open(Json::object(), size); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
     bool key(string_t& name) override {
-        if (!Count() || !WithinLength(name)) return false;
-        pendingMember_ = &(*open_.back())[std::move(name)];
+        pendingMember_ = &(*open_.back())[name];
         return true;
     }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t size) override { return Open(Json::array(), size); }
+    bool start_array(std::size_t size) override {
+        Json list = Json::array();
+        list.get_ref<Json::array_t&>().reserve(size);
+        return Open(std::move(list));
+    }
     bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
@@ -42,12 +45,6 @@ private:
     bool Fail(std::string message) {
         error_ = std::move(message);
         return false;
-    }
-
-    bool Count() { return ++values_ <= limits_.maxValues || Fail("the data holds more values than the limit"); }
-
-    bool WithinLength(const string_t& text) {
-        return text.size() <= limits_.maxStringLength || Fail("the data holds a string longer than the limit");
     }
 
     Json* Place(Json value) {
@@ -65,17 +62,11 @@ private:
     }
 
     bool Value(Json value) {
-        if (!Count()) return false;
         Place(std::move(value));
         return true;
     }
 
-    // `size` is the announced element count, or -1 when the container ends with a break mark instead.
-    bool Open(Json container, std::size_t size) {
-        if (!Count()) return false;
-        if (open_.size() >= limits_.maxDepth) return Fail("the data is nested too deeply");
-        if (size != static_cast<std::size_t>(-1) && size > limits_.maxValues - values_)
-            return Fail("the data announces more values than the limit");
+    bool Open(Json container) {
         open_.push_back(Place(std::move(container)));
         return true;
     }
@@ -85,11 +76,9 @@ private:
         return true;
     }
 
-    const ReadLimits& limits_;
     Json root_;
     std::vector<Json*> open_;
     Json* pendingMember_ = nullptr;
-    std::size_t values_ = 0;
     std::string error_ = "corrupt data";
 };
 
@@ -97,11 +86,12 @@ private:
 
 std::vector<std::uint8_t> Cbor::Encode(const Json& value) { return Json::to_cbor(value); }
 
-Json Cbor::Decode(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
+Json Cbor::Decode(std::span<const std::uint8_t> bytes, const ReadLimits& limits, MemoryBudget& budget) {
     if (bytes.size() > limits.maxBytes)
         throw SerialError("the data is " + std::to_string(bytes.size()) + " bytes, more than the limit of " +
                           std::to_string(limits.maxBytes));
-    BoundedBuilder builder(limits);
+    ScanCbor(bytes, limits, budget);
+    TreeBuilder builder;
     bool parsed = false;
     try {
         parsed = Json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder, Json::input_format_t::cbor);

@@ -6,6 +6,7 @@
 
 #include "engine/serial/Cbor.h"
 #include "engine/serial/GraphFormat.h"
+#include "engine/serial/MemoryBudget.h"
 #include "engine/serial/OwnershipGraph.h"
 #include "engine/serial/SerialError.h"
 
@@ -30,12 +31,13 @@ std::string FieldContext(const ClassInfo& info, const FieldBinding& field) {
 
 class GraphReader final : public ReadContext {
 public:
-    GraphReader(const Registry& registry, const ReadOptions& options) : registry_(registry), options_(options) {}
+    GraphReader(const Registry& registry, const ReadOptions& options)
+        : registry_(registry), options_(options), budget_(options.limits.maxMemory) {}
     GraphReader(const GraphReader&) = delete;
     GraphReader& operator=(const GraphReader&) = delete;
 
     std::shared_ptr<Saved> ReadGraph(std::span<const std::uint8_t> bytes, const LinkTarget& root) {
-        const Json document = Cbor::Decode(bytes, options_.limits);
+        const Json document = Cbor::Decode(bytes, options_.limits, budget_);
         if (!document.is_object()) throw SerialError("the data is not a saved graph");
         CheckFormat(document);
         ReadClasses(ExpectList(Member(document, GraphFormat::ClassesKey), "classes"));
@@ -124,7 +126,8 @@ private:
         if (objects.empty()) throw SerialError("the data holds no root object");
         if (objects.size() > options_.limits.maxObjects)
             throw SerialError("the data holds more objects than the limit");
-        std::size_t bytes = 0;
+        objects_.reserve(objects.size());
+        objectClasses_.reserve(objects.size());
         for (const Json& entry : objects) {
             if (!entry.is_array() || entry.empty() || !entry[0].is_number_unsigned() ||
                 entry[0].get<std::uint64_t>() >= classes_.size())
@@ -133,11 +136,19 @@ private:
             if (entry.size() != stored.fields.size() + 1)
                 FailAtNextObject(std::string("(").append(stored.info->Name()) + ") has " + std::to_string(entry.size() - 1) +
                                  " values for " + std::to_string(stored.fields.size()) + " fields");
-            bytes += stored.info->Size();
-            if (bytes > options_.limits.maxObjectBytes) throw SerialError("the data's objects exceed the size limit");
+            budget_.Spend(BlankObjectBytes(*stored.info), "blank objects");
             objects_.push_back(stored.info->CreateBlank());
             objectClasses_.push_back(&stored);
         }
+    }
+
+    // One heap block with the object and its shared owner's counts (a table pointer and two counters), and its
+    // places in objects_ and objectClasses_.
+    static std::size_t BlankObjectBytes(const ClassInfo& info) {
+        constexpr std::size_t ControlBytes = sizeof(void*) + 2 * sizeof(int);
+        constexpr std::size_t AllocatorBytes = 16;
+        return info.Size() + ControlBytes + AllocatorBytes + sizeof(std::shared_ptr<Saved>) +
+               sizeof(const StoredClass*);
     }
 
     [[noreturn]] void FailAtNextObject(const std::string& problem) const {
@@ -180,6 +191,7 @@ private:
 
     const Registry& registry_;
     const ReadOptions& options_;
+    MemoryBudget budget_;
     std::vector<StoredClass> classes_;
     std::vector<std::shared_ptr<Saved>> objects_;
     std::vector<const StoredClass*> objectClasses_;

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace joinery::testing {
 namespace {
@@ -19,6 +20,34 @@ std::vector<std::pair<std::string, std::string>> ParseForm(const std::string& bo
     return fields;
 }
 
+// The body, or its first half when the connection is to drop, written in one go; a provider that returns false
+// closes the connection.
+void SetBody(httplib::Response& response, const FakeReply& reply) {
+    if (reply.framing == Framing::Length && !reply.drop) {
+        response.set_content(reply.body, "text/plain");
+        return;
+    }
+    const bool drop = reply.drop;
+    const std::string sent = drop ? reply.body.substr(0, reply.body.size() / 2) : reply.body;
+    const auto write = [sent, drop](httplib::DataSink& sink) {
+        sink.write(sent.data(), sent.size());
+        if (drop) return false;
+        sink.done();
+        return true;
+    };
+    if (reply.framing == Framing::Length) {
+        response.set_content_provider(
+            reply.body.size(), "text/plain",
+            [write](std::size_t, std::size_t, httplib::DataSink& sink) { return write(sink); });
+    } else if (reply.framing == Framing::Chunked) {
+        response.set_chunked_content_provider("text/plain",
+                                              [write](std::size_t, httplib::DataSink& sink) { return write(sink); });
+    } else {
+        response.set_content_provider("text/plain",
+                                      [write](std::size_t, httplib::DataSink& sink) { return write(sink); });
+    }
+}
+
 }  // namespace
 
 std::string FakeRequest::Field(const std::string& name) const {
@@ -27,26 +56,26 @@ std::string FakeRequest::Field(const std::string& name) const {
     return {};
 }
 
-FakeGameServer::FakeGameServer() : server_(std::make_unique<httplib::Server>()) {
+FakeGameServer::FakeGameServer(const std::string& host) : server_(std::make_unique<httplib::Server>()), host_(host) {
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         FakeRequest recorded{request.method, request.matches[1], {}};
         if (request.method == "POST") recorded.fields = ParseForm(request.body);
         FakeReply reply;
         Answer(std::move(recorded), reply);
         response.status = reply.status;
-        if (reply.drop) {
-            response.set_content_provider(reply.body.size(), "text/plain",
-                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-        } else {
-            response.set_content(reply.body, "text/plain");
-        }
+        SetBody(response, reply);
     };
     // One request per connection: no idle connection keeps the server waiting when it stops.
     server_->set_keep_alive_max_count(1);
+    server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        std::lock_guard lock(mutex_);
+        ++received_;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     server_->Get("/(.*)", handler);
     server_->Post("/(.*)", handler);
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("FakeGameServer: cannot bind to 127.0.0.1");
+    port_ = server_->bind_to_any_port(host_);
+    if (port_ <= 0) throw std::runtime_error("FakeGameServer: cannot bind to " + host_);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop that came before the accept loop began would be missed, and the loop would never end.
     const auto start = std::chrono::steady_clock::now();
@@ -70,7 +99,9 @@ FakeGameServer::~FakeGameServer() {
     thread_.join();
 }
 
-std::string FakeGameServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string FakeGameServer::BaseUrl() const { return "http://" + HostAndPort() + "/"; }
+
+std::string FakeGameServer::HostAndPort() const { return host_ + ":" + std::to_string(port_); }
 
 void FakeGameServer::Serve(const std::string& script, FakeScript reply) {
     std::lock_guard lock(mutex_);
@@ -84,6 +115,11 @@ std::vector<FakeRequest> FakeGameServer::Requests(const std::string& script) con
     for (const FakeRequest& request : requests_)
         if (request.script == script) found.push_back(request);
     return found;
+}
+
+int FakeGameServer::ReceivedCount() const {
+    std::lock_guard lock(mutex_);
+    return received_;
 }
 
 int FakeGameServer::HeldCount() const {

@@ -59,6 +59,34 @@ TEST_F(LangManagerTest, TheSavedChoiceWinsOverTheDesktopLanguage) {
     EXPECT_EQ(LangManager::Instance().CurrentLanguage(), SystemLanguage::Russian);
 }
 
+TEST_F(LangManagerTest, ASavedCodeWithoutATableFallsBackToTheDesktopLanguageAndIsCorrected) {
+    WriteTable("XFont3", "LBLY0424;OK\n");
+    engine::Camera2D& camera = engine::GameObject::Create("camera").AddComponent<engine::Camera2D>();
+    const struct {
+        std::int32_t saved;
+        const char* desktop;
+        SystemLanguage chosen;
+    } cases[] = {
+        {9999, "ru", SystemLanguage::Russian},
+        {-7, "ja", SystemLanguage::Japanese},
+        {static_cast<std::int32_t>(SystemLanguage::Ukrainian), "de", SystemLanguage::German},
+        {static_cast<std::int32_t>(SystemLanguage::Unknown), "pt", SystemLanguage::English},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        SettingManager::SetCurrentLanguage(c.saved);
+        SetDesktopLanguage(c.desktop);
+        LangManager::ResetStatics();
+        log.entries.clear();
+        LangManager& manager = LangManager::Instance();
+        EXPECT_EQ(manager.CurrentLanguage(), c.chosen);
+        EXPECT_EQ(SettingManager::CurrentLanguage(), static_cast<std::int32_t>(c.chosen));
+        EXPECT_TRUE(log.Contains("the saved language " + std::to_string(c.saved) + " has no table"));
+    }
+    EXPECT_EQ(LangManager::Translate("LBLY0424"), "OK");
+    EXPECT_EQ(camera.GetTransform().Position(), engine::Vector3{}) << "the scene was hidden";
+}
+
 TEST_F(LangManagerTest, TheSharedManagerExistsFromTheFirstTranslation) {
     EXPECT_FALSE(LangManager::IsInitialized());
     EXPECT_EQ(LangManager::Translate("LBLY0424"), "OK");

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/lang/LangTable.h"
 #include "engine/log/CapturingSink.h"
 
@@ -32,6 +34,18 @@ TEST(LangTableTest, ALineWithoutASemicolonIsSkippedAndLoggedAndTheTableGoesOn) {
     const LangTable::Labels labels = LangTable::Parse("LBLA;before\nnot a label\nLBLB;after", "XFont/T");
     EXPECT_THAT(labels, UnorderedElementsAre(Pair("LBLA", "before"), Pair("LBLB", "after")));
     EXPECT_TRUE(log.Contains("Language table XFont/T: line 2 has no ';' and is skipped"));
+}
+
+TEST(LangTableTest, AFewFaultsAreLoggedOneByOneAndTheRestAreCountedInOneLine) {
+    std::string text = "LBLA;first\n";
+    for (int i = 0; i < 100'000; ++i) text += i % 2 == 0 ? "LBLA;again\n" : "no label\n";
+    engine::CapturingSink log;
+    const LangTable::Labels labels = LangTable::Parse(text, "XFont/T");
+    EXPECT_THAT(labels, UnorderedElementsAre(Pair("LBLA", "first")));
+    ASSERT_EQ(log.entries.size(), LangTable::MAX_REPORTED_FAULTS + 1);
+    EXPECT_EQ(log.entries.back().message,
+              "Language table XFont/T: " + std::to_string(100'000 - LangTable::MAX_REPORTED_FAULTS) +
+                  " more faulty lines are not listed");
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 // part, the ways a string can be malformed, and the raw-DEFLATE compressor under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "core/save/DataCompressor.h"
 #include "core/save/GameDataFromStr.h"
+#include "core/save/SaveFrame.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Deflate.h"
 #include "engine/serial/ReadLimits.h"
+#include "engine/serial/Writer.h"
 #include "tests/core/save/SaveFolderTest.h"
 
 namespace core::testing {
@@ -78,6 +81,25 @@ TEST_F(CloudSaveStringTest, MalformedStringsRaiseAndLeaveTheLiveStateAlone) {
         EXPECT_THROW(GameDataManager::ResotreFromStr(text, true), std::exception) << text;
     EXPECT_EQ(gameData->doneOrderCounter, 3);
     EXPECT_EQ(Singleton::Instance().gameDataManager, gameData);
+}
+
+TEST_F(CloudSaveStringTest, AStringFromBeforeChecksumsIsStillReadAndAFlippedFlagIsRefused) {
+    gameData->doneOrderCounter = 9;
+    const engine::Bytes graph = engine::serial::Write(AbstractDataSaveManager::ConstructBinaryFormatter(), *gameData);
+
+    const std::string oldText = engine::Base64::Encode(DataCompressor::ZipByte2Byte(graph));
+    const GameDataFromStr old = GameDataManager::ResotreFromStr(Cloud(oldText, "TTNC"), true);
+    EXPECT_EQ(old.gameDataManager->doneOrderCounter, 9);
+    EXPECT_EQ(old.match3Str, "TTNC");
+
+    // The last `false` turned `true` still reads as a state; only the checksum tells.
+    engine::Bytes framed = SaveFrame::Wrap(graph);
+    const auto flag = std::find(framed.rbegin(), framed.rend(), std::uint8_t{0xF4});
+    ASSERT_NE(flag, framed.rend());
+    *flag = 0xF5;
+    const std::string zipped = engine::Base64::Encode(DataCompressor::ZipByte2Byte(framed));
+    EXPECT_THROW(GameDataManager::ResotreFromStr(Cloud(zipped, "TTNC"), true), SaveFrameError);
+    EXPECT_THROW(GameDataManager::ResotreFromStr(engine::Base64::Encode(framed), false), SaveFrameError);
 }
 
 TEST_F(CloudSaveStringTest, AStringThatInflatesPastTheLimitIsRefused) {

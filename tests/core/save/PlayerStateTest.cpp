@@ -96,6 +96,27 @@ TEST_F(PlayerStateTest, ARefusedTransactionChangesNothingAndIsLogged) {
         "_currency = Silver, _difference = 10, _expValue = 10, _isDebt = true, ratingGuid = rating-guid-1"));
 }
 
+TEST_F(PlayerStateTest, AnAmountThatIsNotFiniteIsRefusedCheckedOrNot) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    SetLevel(1, 20);
+    wallet.SetMoneyRUB(1'000'000);
+    for (const double difference : {nan, -nan, inf, -inf}) {
+        for (const bool isDebt : {true, false}) {
+            for (const bool checkAmount : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << difference << " isDebt " << isDebt << " check " << checkAmount);
+                log.entries.clear();
+                EXPECT_FALSE(wallet.CommitBuyTrans("TR_ID_3", Currency::RUB, difference, 10, true, isDebt,
+                                                   checkAmount));
+                EXPECT_EQ(wallet.MoneyRUB(), 1'000'000);
+                EXPECT_EQ(wallet.Experience(), 20);
+                EXPECT_TRUE(log.Contains("PlayerStateCommitBuyTrans TR_ID_3"));
+            }
+        }
+    }
+    EXPECT_EQ(expEvents, 0);
+}
+
 TEST_F(PlayerStateTest, ACommittedTransactionAddsItsExperienceAndAlwaysRaisesTheEvent) {
     SetLevel(1, 20);
     wallet.CommitBuyTrans("TR_ID_2", Currency::RUB, 100, 10, false, false, true);

@@ -6,8 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
+#include <string_view>
+#include <system_error>
 
 #include "engine/prefs/Preferences.h"
 #include "tests/core/save/SaveFolderTest.h"
@@ -52,8 +56,22 @@ protected:
     }
 };
 
+// The kill points come from a new seed each run; JOINERY_SAVE_CRASH_SEED replays the one a failure printed.
+std::uint32_t CrashSeed() {
+    if (const char* given = std::getenv("JOINERY_SAVE_CRASH_SEED")) {
+        const std::string_view text(given);
+        std::uint32_t seed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        if (error == std::errc() && end == text.data() + text.size()) return seed;
+        ADD_FAILURE() << "JOINERY_SAVE_CRASH_SEED=" << text << " is no 32-bit whole number; a new seed is drawn";
+    }
+    return std::random_device{}();
+}
+
 TEST_F(SaveCrashTest, AKilledSaveLoopLeavesTheLastReturnedOrTheInFlightSave) {
-    std::mt19937 random(20240301);
+    const std::uint32_t seed = CrashSeed();
+    SCOPED_TRACE(::testing::Message() << "kill points from JOINERY_SAVE_CRASH_SEED=" << seed);
+    std::mt19937 random(seed);
     std::int32_t loaded = 0;
     for (int round = 0; round < 25; ++round) {
         int report[2];

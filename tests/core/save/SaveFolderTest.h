@@ -5,13 +5,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "core/save/AbstractDataSaveManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/SaveFile.h"
+#include "core/save/SaveFrame.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/serial/Reader.h"
 #include "engine/serial/Writer.h"
 #include "tests/core/save/GameDataTest.h"
 
@@ -51,6 +54,24 @@ protected:
         SaveFile::WriteAll(file, StateBytes(marker, saveTime));
     }
     static void PlantGarbage(const std::filesystem::path& file) { SaveFile::WriteAll(file, engine::ToBytes("torn")); }
+
+    // The doneOrderCounter of a stored copy, framed or from before frames.
+    static int CounterOf(engine::ByteView stored) {
+        return engine::serial::Read<GameDataManager>(AbstractDataSaveManager::ConstructBinaryFormatter(),
+                                                     SaveFrame::Unwrap(stored).state)
+            ->doneOrderCounter;
+    }
+    static int CounterIn(const std::filesystem::path& file) { return CounterOf(SaveFile::ReadAll(file)); }
+    // The generations of `file` kept aside beside it.
+    static std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& file) {
+        std::vector<std::filesystem::path> kept;
+        const std::string prefix = file.filename().string() + ".";
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix) && name.ends_with(".corrupt")) kept.push_back(entry.path());
+        }
+        return kept;
+    }
 
     static constexpr const char* FileName = "GameDataManager__0001.dat";
     engine::TempFolder data;

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/platform/Base64.h"
+#include "engine/platform/FullDisk.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/serial/Reader.h"
 #include "tests/core/save/SaveFolderTest.h"
@@ -24,11 +25,6 @@ class SaveStorageTest : public SaveFolderTest {
 protected:
     std::string Mirror() const { return Preferences::GetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA); }
     std::string FileAsBase64(const fs::path& file) const { return engine::Base64::Encode(SaveFile::ReadAll(file)); }
-    static int CounterIn(const fs::path& file) {
-        return engine::serial::Read<GameDataManager>(AbstractDataSaveManager::ConstructBinaryFormatter(),
-                                                     SaveFile::ReadAll(file))
-            ->doneOrderCounter;
-    }
 };
 
 struct WinnerCase {
@@ -54,20 +50,30 @@ INSTANTIATE_TEST_SUITE_P(Times, SaveWinnerTest,
                                            WinnerCase{At(10, 5), At(10, 0), 1},
                                            WinnerCase{At(10, 0), At(10, 0), 1}));
 
-TEST_F(SaveStorageTest, TheMirrorWinsOutrightWithoutReadingFilesOrChoosingADirectory) {
-    Plant(MainFile(), 1, At(11, 0));
+struct MirrorCase {
+    engine::DateTime mirrorTime;
+    engine::DateTime mainTime;
+    int expected;
+};
+
+class MirrorWinnerTest : public SaveStorageTest, public ::testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(MirrorWinnerTest, TheMirrorWinsWhenItIsAtLeastAsNewAsTheNewestFile) {
+    Plant(MainFile(), 1, GetParam().mainTime);
     Preferences::SetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA,
-                           engine::Base64::Encode(StateBytes(7, At(9, 0))));
-    SettingManager::SetApplDataPath((data.Path() / "elsewhere").string());
+                           engine::Base64::Encode(StateBytes(7, GetParam().mirrorTime)));
 
     gameData->Load();
 
-    EXPECT_EQ(gameData->doneOrderCounter, 7);
-    EXPECT_EQ(AbstractDataSaveManager::persistentDataPath, "");
+    EXPECT_EQ(gameData->doneOrderCounter, GetParam().expected);
     EXPECT_FALSE(log.Contains("_K"));
     // The load ends with a backup, which the mirror then copies.
     EXPECT_EQ(Mirror(), FileAsBase64(BkpFile()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Times, MirrorWinnerTest,
+                         ::testing::Values(MirrorCase{At(11, 0), At(10, 0), 7}, MirrorCase{At(10, 0), At(10, 0), 7},
+                                           MirrorCase{At(9, 0), At(11, 0), 1}));
 
 TEST_F(SaveStorageTest, AnUnreadableMirrorIsReportedAndTheFilesDecide) {
     Preferences::SetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA, "not base64!");
@@ -146,9 +152,9 @@ TEST_F(SaveStorageTest, WhenNoCopyIsReadableTheyAreKeptAsideAndNothingIsOverwrit
     EXPECT_EQ(gameData->doneOrderCounter, 0);
     EXPECT_EQ(gameData->currentVersion, GameDataManager::VERSION_4);
     for (const fs::path& file : {MainFile(), BkpFile(), NativeFile()}) {
-        fs::path aside = file;
-        aside += ".corrupt";
-        EXPECT_EQ(engine::ToText(SaveFile::ReadAll(aside)), "torn") << aside;
+        const std::vector<fs::path> kept = KeptAside(file);
+        ASSERT_EQ(kept.size(), 1u) << file;
+        EXPECT_EQ(engine::ToText(SaveFile::ReadAll(kept.front())), "torn") << kept.front();
     }
     // The load's own backup and any periodic one wait.
     EXPECT_EQ(engine::ToText(SaveFile::ReadAll(BkpFile())), "torn");
@@ -159,7 +165,7 @@ TEST_F(SaveStorageTest, WhenNoCopyIsReadableTheyAreKeptAsideAndNothingIsOverwrit
     gameData->Save();
     gameData->SaveBkp();
     EXPECT_EQ(Mirror(), FileAsBase64(BkpFile()));
-    EXPECT_TRUE(SaveFile::Exists(fs::path(BkpFile()) += ".corrupt"));
+    EXPECT_EQ(KeptAside(BkpFile()).size(), 1u);
 }
 
 TEST_F(SaveStorageTest, NoFileIsReportedOnlyWhenThisIsNotTheFirstRun) {
@@ -180,7 +186,8 @@ TEST_F(SaveStorageTest, NoFileIsReportedOnlyWhenThisIsNotTheFirstRun) {
 
 TEST_F(SaveStorageTest, ABackupThatCannotTakeTheMainFilesPlaceIsReadWhereItIs) {
     Plant(BkpFile(), 4, At(10, 0));
-    fs::create_directories(fs::path(MainFile()) += ".tmp");
+    // A folder in the main file's place.
+    fs::create_directories(MainFile());
 
     gameData->Load();
 
@@ -232,8 +239,8 @@ TEST_F(SaveStorageTest, AFailedMoveIsReportedAndLeavesTheOldFileInPlace) {
     const fs::path old = data.Path() / "old";
     Plant(old / FileName, 1, At(10, 0));
     SettingManager::SetApplDataPath(old.string());
-    // A folder where the move's temporary file must go makes the copy fail.
-    fs::create_directories(fs::path(MainFile()) += ".tmp");
+    // A folder in the main file's place makes the move's copy fail.
+    fs::create_directories(MainFile());
 
     gameData->Load();
 
@@ -261,9 +268,10 @@ TEST_F(SaveStorageTest, SaveWritesTheMainFileItsMirrorAndTheNativeBackupAndFlush
 
 TEST_F(SaveStorageTest, AFailedSaveReleasesTheGuardLogsAndRaisesWithTheOldFileIntact) {
     Plant(MainFile(), 1, At(10, 0));
-    fs::create_directories(fs::path(MainFile()) += ".tmp");
-
-    EXPECT_THROW(gameData->Save(), std::exception);
+    {
+        const engine::FullDisk full;
+        EXPECT_THROW(gameData->Save(), std::exception);
+    }
 
     EXPECT_TRUE(GameManager::canSave);
     EXPECT_TRUE(log.Contains("GameDataManager.Save()"));
@@ -274,9 +282,10 @@ TEST_F(SaveStorageTest, AFailedSaveReleasesTheGuardLogsAndRaisesWithTheOldFileIn
 
 TEST_F(SaveStorageTest, AFailedBackupWriteIsLoggedAndKeepsThePreviousBackup) {
     Plant(BkpFile(), 2, At(10, 0));
-    fs::create_directories(fs::path(BkpFile()) += ".tmp");
-
-    gameData->SaveBkp();
+    {
+        const engine::FullDisk full;
+        gameData->SaveBkp();
+    }
 
     EXPECT_TRUE(log.Contains("GameDataMaager.SaveBkp() error"));
     EXPECT_EQ(SaveFile::ReadAll(BkpFile()), StateBytes(2, At(10, 0)));

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "core/settings/DeploymentSettings.h"
 #include "engine/object/GameObject.h"
@@ -39,6 +40,34 @@ protected:
 
 TEST_F(InternetDownloadManagerTest, KeepsDownloadsInTheirOwnFolderOfTheDataFolder) {
     EXPECT_EQ(InternetDownloadManager::FilePath("FontMap.txt"), dataFolder.Path() / "downloadQEV" / "FontMap.txt");
+    EXPECT_EQ(InternetDownloadManager::FilePath("..table.txt"), dataFolder.Path() / "downloadQEV" / "..table.txt");
+    const std::string longest(InternetDownloadManager::MAX_FILE_NAME_LENGTH, 'a');
+    EXPECT_EQ(InternetDownloadManager::FilePath(longest), dataFolder.Path() / "downloadQEV" / longest);
+}
+
+TEST_F(InternetDownloadManagerTest, ANameThatIsNotOnePlainFileNameHasNoPath) {
+    using namespace std::string_view_literals;
+    const std::string_view names[] = {
+        "../escaped.txt", "..", ".", "", "orders/table.txt", "/etc/passwd", "orders\\table.txt",
+        "table\0.txt"sv, "table\n.txt", "table\x7f.txt",
+    };
+    for (const std::string_view name : names) EXPECT_TRUE(InternetDownloadManager::FilePath(name).empty()) << name;
+    EXPECT_TRUE(
+        InternetDownloadManager::FilePath(std::string(InternetDownloadManager::MAX_FILE_NAME_LENGTH + 1, 'a')).empty());
+}
+
+TEST_F(InternetDownloadManagerTest, ARefusedNameIsLoggedAndNothingIsFetched) {
+    server.Serve("table.csv", AnswerWith(200, "escaped"));
+    manager.StartCoroutine(manager.DownloadFileHttp(server.BaseUrl() + "table.csv", "../escaped.txt", [this] {
+        ++processed;
+    }));
+    Step(0.0f);
+
+    EXPECT_TRUE(log.Contains("DownloadFileHttp() error | refused file name \"../escaped.txt\""));
+    EXPECT_EQ(client->RunningCount(), 0u);
+    EXPECT_TRUE(server.Requests("table.csv").empty());
+    EXPECT_EQ(processed, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "escaped.txt"));
 }
 
 TEST_F(InternetDownloadManagerTest, ASuccessfulDownloadReplacesTheFileAndRunsTheFollowUp) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/server/ServerAddress.h"
 #include "engine/log/CapturingSink.h"
@@ -40,6 +41,16 @@ class ServerAddressTest : public joinery::testing::GameTest {};
 
 TEST_F(ServerAddressTest, JoinsTheScriptToTheBase) {
     EXPECT_EQ(ServerAddress::Join("https://game.test/", "datetime.php"), "https://game.test/datetime.php");
+}
+
+// A NUL from the remote configuration or the deployment file would end the address libcurl reads.
+TEST_F(ServerAddressTest, ABaseWithAControlByteIsRefusedAndReportedReadably) {
+    using namespace std::string_view_literals;
+    const std::string_view base = "http://127.0.0.2:18182\0@localhost/"sv;
+    EXPECT_FALSE(ServerAddress::IsUsable(base));
+    EXPECT_EQ(ServerAddress::Join(base, "datetime.php"), "");
+    EXPECT_EQ(ServerAddress::Join("https://game.test/\n", "datetime.php"), "");
+    EXPECT_TRUE(log.Contains("this machine: http://127.0.0.2:18182\\x00@localhost/"));
 }
 
 TEST_F(ServerAddressTest, AnUnusableBaseIsReportedOnceUntilAnotherBaseIsInForce) {

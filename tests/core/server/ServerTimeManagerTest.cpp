@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,53 @@ TEST_F(ServerTimeManagerTest, JudgesTheRoundTripAndTheFormOfAnAnswer) {
     manager.GetCurrentServerTime();
     manager.ParseDateTimeStr(Reply(6));
     EXPECT_FALSE(manager.IsServerDateTimeInited());
+}
+
+// Near the ends of the date range, the estimate or a span the game adds to it would leave the range.
+TEST_F(ServerTimeManagerTest, ATimeNearTheEndsOfTheDateRangeIsRefused) {
+    struct Case {
+        const char* serverTime;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"31.12.9999 23:59:59", false}, {"01.01.9000 00:00:01", false}, {"01.01.9000 00:00:00", true},
+        {"01.01.1000 00:00:00", true},  {"31.12.0999 23:59:59", false}, {"01.01.0001 00:00:00", false},
+    };
+    for (const Case& c : cases) {
+        manager.GetCurrentServerTime();
+        manager.ParseDateTimeStr(Reply(0, c.serverTime));
+        EXPECT_EQ(manager.IsServerDateTimeInited(), c.accepted) << c.serverTime;
+        clock->AdvanceSeconds(5);
+        EXPECT_NO_THROW(Singleton::CurrentServerTime()) << c.serverTime;
+    }
+}
+
+TEST_F(ServerTimeManagerTest, TheEstimateStaysInTheAcceptedYearsWhereverTheDeviceClockGoes) {
+    manager.ParseDateTimeStr(Reply(0, "01.01.8999 00:00:00"));
+    ASSERT_TRUE(manager.IsServerDateTimeInited());
+    const engine::DateTime start = clock->Now();
+
+    clock->SetDeviceTime(engine::DateTime(9999, 12, 31));
+    EXPECT_EQ(Singleton::CurrentServerTime(), engine::DateTime(9000, 1, 1));
+    clock->AdvanceSeconds(5);
+    EXPECT_EQ(Singleton::CurrentServerTime(), engine::DateTime(9000, 1, 1));
+    EXPECT_NO_THROW(Singleton::CurrentServerTime().AddYears(900));
+
+    clock->SetDeviceTime(start.AddDays(1));
+    EXPECT_EQ(Singleton::CurrentServerTime(), engine::DateTime(8999, 1, 2));
+
+    manager.GetCurrentServerTime();
+    manager.ParseDateTimeStr(Reply(0, "01.01.1001 00:00:00"));
+    ASSERT_TRUE(manager.IsServerDateTimeInited());
+    clock->SetDeviceTime(engine::DateTime(1, 1, 1));
+    EXPECT_EQ(Singleton::CurrentServerTime(), engine::DateTime(1000, 1, 1));
+
+    EXPECT_EQ(std::ranges::count_if(log.entries,
+                                    [](const auto& entry) {
+                                        return entry.message.find("ServerTimeManager.EstimatedServerTime()") !=
+                                               std::string::npos;
+                                    }),
+              2);
 }
 
 TEST_F(ServerTimeManagerTest, AHeldTimeIgnoresLaterAnswersUntilItIsForgotten) {

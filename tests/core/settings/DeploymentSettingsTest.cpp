@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "core/settings/DeploymentSettings.h"
 #include "engine/platform/TempFolder.h"
@@ -57,6 +58,37 @@ TEST_F(DeploymentSettingsTest, AMissingOrBrokenFileLeavesEverythingAtItsDefaultA
     DeploymentSettings::Load(folder.Path() / "broken.json");
     EXPECT_EQ(DeploymentSettings::Current().serverNameURL, "");
     EXPECT_TRUE(log.Contains("is not a JSON object"));
+}
+
+TEST_F(DeploymentSettingsTest, AFileTooDeepOrTooLargeIsRefusedAndEverythingStaysAtItsDefault) {
+    engine::TempFolder folder;
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"deep.json", R"({"serverNameURL": "https://main.test/", "x": )" + std::string(10'000, '[') +
+                          std::string(10'000, ']') + "}",
+         "nested deeper than"},
+        {"large.json",
+         R"({"serverNameURL": "https://main.test/", "x": ")" + std::string(DeploymentSettings::MAX_FILE_BYTES, ' ') +
+             "\"}",
+         "allowed"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder.Path() / c.name) << c.text;
+        log.entries.clear();
+        DeploymentSettings::Load(folder.Path() / c.name);
+        EXPECT_EQ(DeploymentSettings::Current().serverNameURL, "") << c.name;
+        EXPECT_TRUE(log.Contains(c.reason)) << c.name;
+    }
+}
+
+TEST_F(DeploymentSettingsTest, AKeyGivenTwiceIsNamedInAWarningAndTheLastOneCounts) {
+    const DeploymentSettings settings = DeploymentSettings::Parse(
+        R"({"supportEmail": "first@b.test", "connectTimeoutMs": 2500, "supportEmail": "last@b.test"})", "test");
+    EXPECT_EQ(settings.supportEmail, "last@b.test");
+    EXPECT_TRUE(log.Contains("test: keys that come more than once (the last of each counts): supportEmail"));
 }
 
 TEST_F(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddressAndTimeOuts) {

@@ -237,7 +237,7 @@ TEST_F(RemoteConfigManagerTest, AValueOfAnotherTypeFallsBackAndIsLoggedWholeNumb
         "stockEnabled": 1,
         "serverNameURL": 5,
         "anrTime": 1500,
-        "itemResearchPriceFactor": -4,
+        "itemResearchPriceFactor": 4,
         "stockId": null,
         "noSuchSetting": true
     })");
@@ -250,7 +250,7 @@ TEST_F(RemoteConfigManagerTest, AValueOfAnotherTypeFallsBackAndIsLoggedWholeNumb
     EXPECT_EQ(manager.ServerNameURL(), "https://site.test/");
     EXPECT_EQ(manager.StockId(), "");
     EXPECT_FLOAT_EQ(manager.ANRTime(), 1500.0f);
-    EXPECT_FLOAT_EQ(manager.ItemResearchPriceFactor(), -4.0f);
+    EXPECT_FLOAT_EQ(manager.ItemResearchPriceFactor(), 4.0f);
     for (const char* key :
          {"savedBkpInterval", "advertType", "payAllSalaryPrice", "stockEnabled", "serverNameURL", "stockId"})
         EXPECT_TRUE(log.Contains(std::string("Remote setting ") + key + " is a")) << key;

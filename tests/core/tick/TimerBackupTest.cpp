@@ -47,8 +47,8 @@ TEST_F(TimerBackupTest, AHeldGuardDelaysTheBackupUntilTheCountPassesTheLimit) {
     EXPECT_FALSE(Ticks(50));
     EXPECT_TRUE(Ticks(1));
     EXPECT_EQ(timer.saveTimer, 0.0f);
-    // The backup releases the guard it took.
-    EXPECT_TRUE(GameManager::canSave);
+    // The backup puts back the hold it found: the change that holds it has not ended.
+    EXPECT_FALSE(GameManager::canSave);
 }
 
 TEST_F(TimerBackupTest, AGuardReleasedInTimeLetsTheWaitingBackupGoAtOnce) {

@@ -14,6 +14,7 @@
 #include "core/GameState.h"
 #include "core/utils/GameLogSink.h"
 #include "core/utils/ProfilerSimp.h"
+#include "engine/log/BoundedSink.h"
 #include "engine/log/CapturingSink.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/prefs/DataFolder.h"
@@ -77,10 +78,10 @@ TEST_F(GameLogSinkTest, KeepsWarningsAndErrorsWithTheirTimeInTheFileButNotInfo) 
 
 TEST_F(GameLogSinkTest, AFullFileIsMovedAsideAndANewOneBegins) {
     constexpr std::uintmax_t Cap = 100;
-    const std::string message(30, 'x');  // 59 bytes a line with its time and level
+    const std::string message(29, 'x');  // 59 bytes a line with its time, level and number
     {
         GameLogSink sink(File(), Cap, false);
-        for (int line = 0; line < 5; ++line) sink.Write(engine::LogLevel::Error, message);
+        for (int line = 0; line < 5; ++line) sink.Write(engine::LogLevel::Error, message + std::to_string(line));
     }
     EXPECT_LE(std::filesystem::file_size(File()), Cap);
     EXPECT_LE(std::filesystem::file_size(GameLogSink::PreviousFile(File())), Cap);
@@ -90,6 +91,49 @@ TEST_F(GameLogSinkTest, AFullFileIsMovedAsideAndANewOneBegins) {
     GameLogSink reopened(File(), Cap, false);
     reopened.Write(engine::LogLevel::Error, message);
     EXPECT_LE(std::filesystem::file_size(File()), Cap);
+}
+
+TEST_F(GameLogSinkTest, AHugeMessageIsCutAndARunOfOneMessageIsOneLineWithItsCount) {
+    {
+        GameLogSink sink(File(), DebugQuor::MAX_LOG_FILE_BYTES, false);
+        sink.Write(engine::LogLevel::Error, "reply: " + std::string(50u << 20, 'x'));
+        for (int i = 0; i < 2'000'000; ++i) sink.Write(engine::LogLevel::Warning, "duplicate label LBLA");
+        sink.Write(engine::LogLevel::Warning, "done");
+        sink.Write(engine::LogLevel::Warning, "done");
+    }
+    const std::string text = ReadFile(File());
+    EXPECT_LT(text.size(), 2 * engine::BoundedSink::MaxLineBytes);
+    EXPECT_THAT(text, HasSubstr("[cut, " + std::to_string((50u << 20) + 7 - engine::BoundedSink::MaxLineBytes) +
+                                " bytes]\n"));
+    EXPECT_THAT(text, HasSubstr("[warning] duplicate label LBLA\n2024-03-01 12:00:00 [warning] (repeated 1999999 "
+                                "more times)\n2024-03-01 12:00:00 [warning] done\n"));
+    EXPECT_THAT(text, ::testing::EndsWith("[warning] (repeated 1 more time)\n")) << "the count held back was lost";
+}
+
+TEST_F(GameLogSinkTest, ALinkAtTheFileOrAtThePreviousFileIsNotFollowedAndTheLogGoesToStandardError) {
+    for (const std::filesystem::path& link : {File(), GameLogSink::PreviousFile(File())}) {
+        SCOPED_TRACE(link.filename().string());
+        engine::TempFolder elsewhere;
+        const std::filesystem::path target = elsewhere.Path() / "precious";
+        std::ofstream(target) << "keep";
+        std::filesystem::remove(File());
+        std::filesystem::remove(GameLogSink::PreviousFile(File()));
+        std::filesystem::create_symlink(target, link);
+
+        ::testing::internal::CaptureStderr();
+        {
+            GameLogSink sink(File(), 100, false);
+            sink.Write(engine::LogLevel::Error, "first");
+            sink.Write(engine::LogLevel::Error, "second " + std::string(200, 'x'));
+        }
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(printed, HasSubstr("symbolic link"));
+        EXPECT_EQ(printed.find("the log file is refused"), printed.rfind("the log file is refused")) << "said once";
+        EXPECT_THAT(printed, HasSubstr("[error] first"));
+        EXPECT_THAT(printed, HasSubstr("[error] second"));
+        EXPECT_EQ(ReadFile(target), "keep");
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
 }
 
 TEST_F(GameLogSinkTest, EchoesEverythingToStandardErrorWhenAskedAndWarningsWhenTheFileCannotBeWritten) {

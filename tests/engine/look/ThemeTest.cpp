@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/log/CapturingSink.h"
 #include "engine/look/HexColor.h"
@@ -50,7 +51,7 @@ TEST(ThemeTest, MissingNamesAreLoggedOnceEachAndStandOut) {
 }
 
 TEST(ThemeTest, RejectsTextThatIsNotATheme) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"", "JSON"},
         {"[1, 2]", "JSON"},
         {R"({"colors": {"panel": "#F6EFE4"}})", "colors.panel"},
@@ -60,12 +61,23 @@ TEST(ThemeTest, RejectsTextThatIsNotATheme) {
         {R"({"fontSizes": {"body": "21"}})", "fontSizes.body"},
         {R"({"spacing": {"gap": -1}})", "spacing.gap"},
         {R"({"colours": {}})", "colours"},
+        {R"({"fontSizes": {"body": 1e39}})", "fontSizes.body"},
+        {R"({"spacing": {"gap": 1e400}})", "overflow"},
+        {R"({"colors": )" + std::string(10'000, '[') + std::string(10'000, ']') + "}", "nested deeper than"},
     };
     for (const auto& [json, reason] : cases) {
         std::string error;
         EXPECT_FALSE(Theme::Parse(json, error)) << json;
         EXPECT_NE(error.find(reason), std::string::npos) << json << " gave: " << error;
     }
+}
+
+TEST(ThemeTest, ANameGivenTwiceIsLoggedAndTheLastOneCounts) {
+    CapturingSink log;
+    const std::optional<Theme> theme = Parse(R"({"fontSizes": {"body": 20, "body": 22}})");
+    ASSERT_TRUE(theme);
+    EXPECT_FLOAT_EQ(theme->FontSizeOf("body"), 22.0f);
+    EXPECT_TRUE(log.Contains("Theme: keys that come more than once (the last of each counts): fontSizes.body"));
 }
 
 TEST(ThemeTest, AnUnreadableFileGivesAnEmptyThemeAndAnError) {

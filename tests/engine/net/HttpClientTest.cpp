@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/log/CapturingSink.h"
 #include "engine/platform/TempFolder.h"
@@ -17,6 +20,8 @@ namespace {
 using joinery::testing::AnswerWith;
 using joinery::testing::DropConnection;
 using joinery::testing::FakeGameServer;
+using joinery::testing::FakeReply;
+using joinery::testing::Framing;
 using joinery::testing::Held;
 using joinery::testing::NotFound;
 using joinery::testing::PumpUntil;
@@ -26,6 +31,36 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Sets an environment variable, or unsets it for nullptr, and puts the previous value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* previous = std::getenv(name)) previous_ = previous;
+        Set(value);
+    }
+    ~ScopedEnvironment() { Set(previous_ ? previous_->c_str() : nullptr); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    void Set(const char* value) {
+        if (value) {
+            ::setenv(name_, value, 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+joinery::testing::FakeScript Reply(std::string body, Framing framing, bool drop = false) {
+    return [=](const joinery::testing::FakeRequest&) {
+        return FakeReply{.body = body, .framing = framing, .drop = drop};
+    };
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -134,6 +169,65 @@ TEST_F(HttpClientTest, RefusesAddressesThatAreNeitherHttpsNorLocal) {
     EXPECT_TRUE(log.Contains("http://game.example/datetime.php"));
 }
 
+TEST_F(HttpClientTest, AnAddressWithANulIsRefusedBeforeAnythingIsSent) {
+    // The rule would read past the NUL to "localhost"; libcurl would stop at it and reach the other host.
+    FakeGameServer elsewhere("127.0.0.2");
+    CapturingSink log;
+    const std::string url = "http://" + elsewhere.HostAndPort() + std::string("\0@localhost/", 12);
+    const auto operation = client_->Send(HttpRequest::PostForm(url, {}));
+
+    ASSERT_TRUE(operation->IsDone());
+    EXPECT_TRUE(operation->Result().networkError);
+    EXPECT_EQ(client_->RunningCount(), 0u);
+    EXPECT_TRUE(log.Contains(elsewhere.HostAndPort() + "\\x00@localhost/"));
+    EXPECT_EQ(elsewhere.ReceivedCount(), 0);
+}
+
+TEST_F(HttpClientTest, RequestsToThisMachineNeverGoThroughAProxy) {
+    FakeGameServer proxy;
+    const std::string proxyAddress = proxy.BaseUrl();
+    const ScopedEnvironment httpProxy("http_proxy", proxyAddress.c_str());
+    const ScopedEnvironment allProxy("ALL_PROXY", proxyAddress.c_str());
+    const ScopedEnvironment noProxy("no_proxy", nullptr);
+    const ScopedEnvironment noProxyUpper("NO_PROXY", nullptr);
+    server_.Serve("datetime.php", AnswerWith(200, "direct"));
+
+    const HttpResult result = Finish(Post("datetime.php"));
+    EXPECT_TRUE(result.Succeeded()) << result.error;
+    EXPECT_EQ(result.body, "direct");
+    EXPECT_EQ(server_.Requests("datetime.php").size(), 1u);
+    EXPECT_EQ(proxy.ReceivedCount(), 0);
+}
+
+// Over the limit, a reply is cut off as soon as it shows: by its announced length or by the bytes that come.
+TEST_F(HttpClientTest, AReplyOverItsLimitFails) {
+    constexpr std::size_t Limit = 1000;
+    for (const Framing framing : {Framing::Length, Framing::Chunked, Framing::UntilClose}) {
+        SCOPED_TRACE(static_cast<int>(framing));
+        for (const std::size_t size : {Limit, Limit + 1, 100 * Limit}) {
+            server_.Serve("big.php", Reply(std::string(size, 'x'), framing));
+            HttpRequest request = HttpRequest::PostForm(server_.BaseUrl() + "big.php", {});
+            request.maxBodyBytes = Limit;
+            const HttpResult result = Finish(client_->Send(std::move(request)));
+            if (size <= Limit) {
+                EXPECT_TRUE(result.Succeeded()) << result.error;
+                EXPECT_EQ(result.body.size(), size);
+            } else {
+                EXPECT_TRUE(result.networkError);
+                EXPECT_NE(result.error.find("over its limit of 1000 bytes"), std::string::npos) << result.error;
+                EXPECT_TRUE(result.body.empty());
+            }
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AFormPostIsLimitedToTheReplyLimit) {
+    server_.Serve("big.php", Reply(std::string(HttpRequest::ReplyLimit + 1, 'x'), Framing::Chunked));
+    const HttpResult result = Finish(Post("big.php"));
+    EXPECT_TRUE(result.networkError);
+    EXPECT_NE(result.error.find("over its limit"), std::string::npos) << result.error;
+}
+
 TEST_F(HttpClientTest, ClosingTheClientEndsItsRequestsAsCancelled) {
     server_.Serve("datetime.php", Held(AnswerWith(200, "late")));
     const auto operation = Post("datetime.php");
@@ -148,8 +242,14 @@ protected:
     TempFolder folder_;
     const std::filesystem::path target_ = folder_.Path() / "downloads" / "table.csv";
 
-    HttpResult Download(const std::string& path) {
-        return Finish(client_->Send(HttpRequest::GetToFile(server_.BaseUrl() + path, target_)));
+    HttpResult Download(const std::string& path, std::size_t limit = HttpRequest::DownloadLimit) {
+        HttpRequest request = HttpRequest::GetToFile(server_.BaseUrl() + path, target_);
+        request.maxBodyBytes = limit;
+        return Finish(client_->Send(std::move(request)));
+    }
+    // Only the target: no partial file is left behind.
+    bool OnlyTheTargetIsLeft() const {
+        return std::distance(std::filesystem::directory_iterator(target_.parent_path()), {}) == 1;
     }
 };
 
@@ -174,8 +274,86 @@ TEST_F(HttpDownloadTest, AFailedDownloadKeepsThePreviousFile) {
         server_.Serve("orders/table.csv", script);
         EXPECT_FALSE(Download("orders/table.csv").Succeeded());
         EXPECT_EQ(ReadFile(target_), "previous");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target_.parent_path()), {}), 1);
+        EXPECT_TRUE(OnlyTheTargetIsLeft());
     }
+}
+
+// A body ended only by the connection closing looks the same whole or cut short, so it never replaces the file.
+TEST_F(HttpDownloadTest, ADownloadIsInstalledOnlyWhenItsEndIsKnown) {
+    struct Case {
+        Framing framing;
+        bool drop;
+        bool installed;
+    };
+    const Case cases[] = {
+        {Framing::Length, false, true},      {Framing::Chunked, false, true},
+        {Framing::Length, true, false},      {Framing::Chunked, true, false},
+        {Framing::UntilClose, false, false}, {Framing::UntilClose, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.framing) << (c.drop ? " dropped" : ""));
+        server_.Serve("orders/table.csv", AnswerWith(200, "previous"));
+        Download("orders/table.csv");
+        server_.Serve("orders/table.csv", Reply("id;name\n1;chair\n", c.framing, c.drop));
+
+        const HttpResult result = Download("orders/table.csv");
+        EXPECT_EQ(result.Succeeded(), c.installed) << result.error;
+        EXPECT_EQ(ReadFile(target_), c.installed ? "id;name\n1;chair\n" : "previous");
+        EXPECT_TRUE(OnlyTheTargetIsLeft());
+        EXPECT_EQ(result.networkError, !c.installed);
+    }
+}
+
+TEST_F(HttpDownloadTest, ADownloadOverItsLimitKeepsThePreviousFile) {
+    server_.Serve("orders/table.csv", AnswerWith(200, "previous"));
+    Download("orders/table.csv");
+    for (const Framing framing : {Framing::Length, Framing::Chunked}) {
+        server_.Serve("orders/table.csv", Reply(std::string(10'000, 'x'), framing));
+        const HttpResult result = Download("orders/table.csv", 1000);
+        EXPECT_NE(result.error.find("over its limit"), std::string::npos) << result.error;
+        EXPECT_EQ(ReadFile(target_), "previous");
+        EXPECT_TRUE(OnlyTheTargetIsLeft());
+    }
+}
+
+// Whatever waits at the partial file's path, a link planted there or the leftover of a crash, is replaced and
+// never written through.
+TEST_F(HttpDownloadTest, ThePartialFileIsNeverWrittenThroughWhatIsAlreadyThere) {
+    const std::filesystem::path outside = folder_.Path() / "outside.txt";
+    const std::filesystem::path partial = target_.string() + ".part";
+    std::filesystem::create_directories(target_.parent_path());
+    server_.Serve("orders/table.csv", AnswerWith(200, "id;name\n"));
+
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "link" : "leftover");
+        std::ofstream(outside) << "not the game's";
+        std::filesystem::remove(partial);
+        if (link) {
+            std::filesystem::create_symlink(outside, partial);
+        } else {
+            std::ofstream(partial) << "half a table from before";
+        }
+
+        EXPECT_TRUE(Download("orders/table.csv").Succeeded());
+        EXPECT_EQ(ReadFile(outside), "not the game's");
+        EXPECT_EQ(ReadFile(target_), "id;name\n");
+        EXPECT_FALSE(std::filesystem::is_symlink(target_));
+        EXPECT_TRUE(OnlyTheTargetIsLeft());
+    }
+}
+
+TEST_F(HttpDownloadTest, ASecondDownloadIntoTheSameFileIsRefusedWhileTheFirstRuns) {
+    server_.Serve("orders/table.csv", Held(AnswerWith(200, "first")));
+    const auto first = client_->Send(HttpRequest::GetToFile(server_.BaseUrl() + "orders/table.csv", target_));
+    ASSERT_TRUE(PumpUntil(*client_, [&] { return server_.HeldCount() == 1; }));
+
+    const auto second = client_->Send(HttpRequest::GetToFile(server_.BaseUrl() + "orders/table.csv", target_));
+    ASSERT_TRUE(second->IsDone());
+    EXPECT_TRUE(second->Result().networkError);
+
+    server_.ReleaseHeld();
+    EXPECT_TRUE(Finish(first).Succeeded());
+    EXPECT_EQ(ReadFile(target_), "first");
 }
 
 TEST_F(HttpDownloadTest, AFileThatCannotBeMadeFailsAtOnce) {

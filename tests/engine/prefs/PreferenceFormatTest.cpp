@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "engine/log/CapturingSink.h"
 
 namespace engine {
 namespace {
@@ -49,26 +52,53 @@ TEST(PreferenceFormatTest, ReplacesInvalidUtf8InsteadOfFailing) {
               "a\xEF\xBF\xBD" "b");
 }
 
-TEST(PreferenceFormatTest, RejectsAnythingNotWellFormed) {
-    const char* cases[] = {
+TEST(PreferenceFormatTest, RejectsATextThatIsNotAJsonObjectWithinTheBounds) {
+    const std::string cases[] = {
         "",
         "{\"a\": {\"int\": 1}",  // truncated
         "[]",
-        "{\"a\": 1}",
-        "{\"a\": {}}",
-        "{\"a\": {\"int\": 1, \"string\": \"x\"}}",
-        "{\"a\": {\"bool\": true}}",
-        "{\"a\": {\"int\": \"1\"}}",
-        "{\"a\": {\"int\": 1.5}}",
-        "{\"a\": {\"int\": 2147483648}}",
-        "{\"a\": {\"int\": -2147483649}}",
-        "{\"a\": {\"float\": 1.5}}",
-        "{\"a\": {\"float\": \"1.5x\"}}",
-        "{\"a\": {\"float\": \"\"}}",
-        "{\"a\": {\"string\": 3}}",
         "{\"a\": {\"string\": \"\xFF\"}}",
+        "{\"a\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}",
     };
-    for (const char* text : cases) EXPECT_THROW(PreferenceFormat::Read(text), PreferenceFormatError) << text;
+    for (const std::string& text : cases)
+        EXPECT_THROW(PreferenceFormat::Read(text), PreferenceFormatError) << text.substr(0, 40);
+}
+
+TEST(PreferenceFormatTest, ABadEntryIsSkippedAndLoggedAndTheOthersAreKept) {
+    const char* entries[] = {
+        "1",
+        "{}",
+        "{\"int\": 1, \"string\": \"x\"}",
+        "{\"bool\": true}",
+        "{\"int\": \"1\"}",
+        "{\"int\": 1.5}",
+        "{\"int\": 2147483648}",
+        "{\"int\": -2147483649}",
+        "{\"float\": 1.5}",
+        "{\"float\": \"1.5x\"}",
+        "{\"float\": \"\"}",
+        "{\"string\": 3}",
+    };
+    for (const char* entry : entries) {
+        CapturingSink log;
+        const std::string text =
+            std::string("{\"before\": {\"int\": 1}, \"bad\": ") + entry + ", \"after\": {\"string\": \"x\"}}";
+        const PreferenceMap values = PreferenceFormat::Read(text, "prefs.json");
+        EXPECT_EQ(values, (PreferenceMap{{"before", 1}, {"after", std::string("x")}})) << entry;
+        ASSERT_EQ(log.entries.size(), 1u) << entry;
+        const std::string& message = log.entries[0].message;
+        EXPECT_TRUE(message.starts_with("Preferences: prefs.json: ")) << message;
+        EXPECT_NE(message.find("\"bad\""), std::string::npos) << message;
+        EXPECT_NE(message.find("skipped"), std::string::npos) << message;
+    }
+}
+
+TEST(PreferenceFormatTest, AKeyGivenTwiceIsLoggedAndTheLastOneCounts) {
+    CapturingSink log;
+    const PreferenceMap values =
+        PreferenceFormat::Read("{\"lang\": {\"int\": 10}, \"lang\": {\"int\": 30}}", "prefs.json");
+    EXPECT_EQ(values, (PreferenceMap{{"lang", 30}}));
+    EXPECT_TRUE(log.Contains("Preferences: prefs.json: keys that come more than once (the last of each counts): lang"));
 }
 
 }  // namespace

@@ -135,9 +135,30 @@ TEST_F(PreferencesFileTest, FallsBackToTheBackupWhenTheMainFileIsCorrupt) {
     EXPECT_EQ(Preferences::GetInt("lang"), 11);
 }
 
+TEST_F(PreferencesFileTest, ABadEntryCostsOnlyItselfNotTheWholeFile) {
+    WriteFile(main_, "{\"lang\": {\"int\": 30}, \"volume\": {\"float\": \"loud\"}, \"name\": {\"string\": \"Ann\"}}");
+    WriteFile(backup_, olderFile_);
+    CapturingSink log;
+    Preferences::Open(folder_.Path());
+    EXPECT_EQ(Preferences::GetInt("lang"), 30);
+    EXPECT_EQ(Preferences::GetString("name"), "Ann");
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    EXPECT_TRUE(log.Contains(main_.string() + ": the float of \"volume\" is not a number"));
+    EXPECT_FALSE(log.Contains("backup"));
+}
+
+TEST_F(PreferencesFileTest, AMainFileNestedTooDeepIsBadAndTheBackupServes) {
+    WriteFile(main_, "{\"lang\": " + std::string(50'000, '[') + std::string(50'000, ']') + "}");
+    WriteFile(backup_, olderFile_);
+    CapturingSink log;
+    Preferences::Open(folder_.Path());
+    EXPECT_EQ(Preferences::GetInt("lang"), 10);
+    EXPECT_TRUE(log.Contains("nested deeper than"));
+}
+
 TEST_F(PreferencesFileTest, StartsEmptyWhenNoFileCanBeRead) {
     WriteFile(main_, "{");
-    WriteFile(backup_, "{\"lang\": 30}");
+    WriteFile(backup_, "[{\"lang\": {\"int\": 30}}]");
     CapturingSink log;
     Preferences::Open(folder_.Path());
     EXPECT_FALSE(Preferences::HasKey("lang"));

@@ -142,13 +142,15 @@ TEST_F(CorruptDataTest, MalformedDataIsRefusedWithAClearMessage) {
         {"a dictionary with a repeated key",
          nodeGraph({nodeWith(nullptr, 1, blankWhen, {{"dict", {"a", 1, "a", 2}}})}), "entry 1: a duplicate key"},
         {"trailing bytes", trailing, "corrupt data"},
-        {"a byte string", {0x41, 0x00}, "byte strings"},
-        {"a tag", {0xC1, 0x00}, "corrupt data"},
+        {"a byte string", {0x41, 0x00}, "a byte string"},
+        {"a tag", {0xC1, 0x00}, "a tag"},
         {"deep nesting", Repeated(100'000, 0x81, {0x00}), "nested too deeply"},
+        {"nested indefinite-length strings", Repeated(50'000, 0x7F), "indefinite-length"},
         {"an announced list longer than any data", {0x9B, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
          "announces more values"},
-        {"an announced string longer than the data", {0x7B, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-         "corrupt data"},
+        {"an announced string longer than the data", {0x7A, 0x00, 0x00, 0x00, 0x09, 0x61}, "ends inside a string"},
+        {"an announced string longer than any data", {0x7B, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+         "longer than the limit"},
     };
     for (const auto& [name, bytes, fragment] : cases) {
         const std::string error = ReadError(bytes);
@@ -160,6 +162,8 @@ TEST_F(CorruptDataTest, MalformedDataIsRefusedWithAClearMessage) {
 TEST_F(CorruptDataTest, EveryLimitIsEnforced) {
     const Bytes workshop = Write(registry_, *fixture::MakeWorkshop());
     ASSERT_EQ(ReadError(workshop), "no error");
+    MemoryBudget treeOnly(ReadLimits{}.maxMemory);
+    Cbor::Decode(workshop, {}, treeOnly);
     struct Limit {
         std::size_t ReadLimits::*limit;
         std::size_t value;
@@ -171,7 +175,8 @@ TEST_F(CorruptDataTest, EveryLimitIsEnforced) {
         {&ReadLimits::maxStringLength, 4, "longer than the limit"},
         {&ReadLimits::maxDepth, 3, "nested too deeply"},
         {&ReadLimits::maxObjects, 6, "more objects than the limit"},
-        {&ReadLimits::maxObjectBytes, sizeof(fixture::Workshop), "exceed the size limit"},
+        {&ReadLimits::maxMemory, treeOnly.Spent() - 1, "would take more memory than the limit"},
+        {&ReadLimits::maxMemory, treeOnly.Spent() + sizeof(fixture::Workshop), "blank objects would take more memory"},
     };
     for (const auto& [limit, value, fragment] : limits) {
         ReadOptions options;

@@ -23,7 +23,8 @@ protected:
 
     // The class names of the written objects, in their numbered order.
     std::vector<std::string> WrittenClasses(const Saved& root) {
-        const Json graph = Cbor::Decode(Write(registry_, root), {});
+        MemoryBudget budget(ReadLimits{}.maxMemory);
+        const Json graph = Cbor::Decode(Write(registry_, root), {}, budget);
         std::vector<std::string> names;
         for (const Json& object : graph.at("objects"))
             names.push_back(graph.at("classes").at(object.at(0).get<std::size_t>()).at(0).get<std::string>());
@@ -144,7 +145,8 @@ TEST_F(GraphTest, WritesVectorsAsRecordsOfTheirComponents) {
     Machine machine;
     machine.tile = {2.0f, 3.5f};
     machine.offset = {1.0f, 2.0f, 3.0f};
-    const Json graph = Cbor::Decode(Write(registry_, machine), {});
+    MemoryBudget budget(ReadLimits{}.maxMemory);
+    const Json graph = Cbor::Decode(Write(registry_, machine), {}, budget);
     const Json& layout = graph.at("classes").at(0);
     const Json& values = graph.at("objects").at(0);
     const auto valueOf = [&](const std::string& field) {

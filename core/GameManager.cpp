@@ -1,0 +1,94 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
+#include "engine/object/Destruction.h"
+#include "engine/object/ObjectRegistry.h"
+#include "engine/object/Prefabs.h"
+#include "ui/InfoActionDialogController.h"
+
+namespace {
+
+void Forget(std::vector<engine::Handle<engine::GameObject>>& list, const engine::GameObject* object) {
+    std::erase_if(list, [object](const engine::Handle<engine::GameObject>& kept) {
+        return kept.Get() == object || !kept;
+    });
+}
+
+}  // namespace
+
+GameManager* GameManager::Instance() { return SceneService<GameManager>::Find(); }
+
+bool GameManager::ValidateBuy(double amount, Currency currency, const std::string& message) {
+    try {
+        const GameDataManager* gameData = GameDataManager::Instance();
+        const double balance =
+            gameData && gameData->playerState ? gameData->playerState->GetMoneyValue(currency) : 0.0;
+        if (balance >= amount) return true;
+        if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
+            dialog->ShowDialogAddMoney(message);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameManager.ValidateBuy() | {0}", error.what()));
+    }
+    return false;
+}
+
+engine::GameObject* GameManager::InstantiateUIObject(const engine::GameObject& prefab) {
+    // UNWIRED: PoolManager.GetObject (a template with a pool component comes from its pool)
+    engine::GameObject* made = engine::Prefabs::Instantiate(prefab);
+    if (made) uiGOList.emplace_back(made);
+    return made;
+}
+
+engine::GameObject* GameManager::InstantiateSceneObject(const engine::GameObject& prefab) {
+    engine::GameObject* made = engine::Prefabs::Instantiate(prefab);
+    if (made) dynamicGOList.emplace_back(made);
+    return made;
+}
+
+void GameManager::DestroyGOScene(engine::GameObject* object) {
+    Forget(dynamicGOList, object);
+    DoDestroy(object);
+}
+
+void GameManager::DestroyGOUI(engine::GameObject* object) {
+    Forget(uiGOList, object);
+    // UNWIRED: PoolObject.ReturnToPool (a pooled object goes back to its pool instead)
+    DoDestroy(object);
+}
+
+void GameManager::DoDestroy(engine::GameObject* object) {
+    if (object) engine::Destroy(object);
+}
+
+void GameManager::ClearDynamicGOList() {
+    while (!dynamicGOList.empty()) DestroyGOScene(dynamicGOList.front().Get());
+}
+
+void GameManager::RemoveUIGOListItem(engine::GameObject* object) { Forget(uiGOList, object); }
+
+bool GameManager::ContainsUIGO(const engine::GameObject* object) const {
+    return object && std::ranges::any_of(uiGOList, [object](const auto& kept) { return kept.Get() == object; });
+}
+
+void GameManager::LogIdTaken(std::string_view name) {
+    DebugQuor::LogWarning(fmt::format("Массив уже содержит объект {0}", name));
+}
+
+bool GameManager::NameTakenByObject(std::string_view name) {
+    for (std::size_t slot = 0; slot < engine::ObjectRegistry::SlotCount(); ++slot) {
+        const engine::GameObject* object = engine::ObjectRegistry::At(slot);
+        if (object && object->IsInLoadedScene() && object->Name() == name) {
+            DebugQuor::LogWarning(fmt::format("Объект с именем {0} уже существует", name));
+            return true;
+        }
+    }
+    return false;
+}

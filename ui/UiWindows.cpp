@@ -1,0 +1,152 @@
+#include "ui/UiWindows.h"
+
+#include <string>
+
+#include "engine/form/FormBuilder.h"
+#include "engine/form/ThemedUi.h"
+#include "engine/form/WindowDescriptions.h"
+#include "engine/object/Prefabs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/widgets/UiImage.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/InfoCloudDialog.h"
+#include "ui/WindowBottomDialogController.h"
+#include "ui/WindowController.h"
+
+namespace UiWindows {
+namespace {
+
+namespace form = engine::form;
+
+constexpr float DialogWidth = 760.0f;
+constexpr float DialogButtonWidth = 240.0f;
+constexpr float SliderStepSize = 54.0f;
+constexpr float SliderValueWidth = 72.0f;
+constexpr float BottomWidth = 1100.0f;
+constexpr float BubbleWidth = 520.0f;
+constexpr float CloseSize = 48.0f;
+constexpr float PointerSize = 28.0f;
+constexpr float TabButtonWidth = 220.0f;
+// The bottom strip keeps clear of the screen's lower edge.
+constexpr float BottomLift = -24.0f;
+
+form::Part CentredRow(std::vector<form::Part> children, float gap) {
+    return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
+}
+
+}  // namespace
+
+form::WindowDescription DescribeInfoActionDialog(const engine::Theme& theme) {
+    const float pad = theme.SpacingOf("padding");
+    const float gap = theme.SpacingOf("gap");
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    form::WindowDescription dialog;
+    dialog.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
+    dialog.root =
+        form::Panel({
+                        form::Label("")
+                            .Id("title")
+                            .Text({"title", "text", true})
+                            .Align(engine::TextAnchor::MiddleCenter)
+                            .Height(theme.SpacingOf("headerHeight"))
+                            .FillWidth(),
+                        form::Label("").Id("message").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
+                        CentredRow({form::IconButton(engine::IconKind::Close, "buttonRed")
+                                        .Id("sliderMinus")
+                                        .Size(SliderStepSize, SliderStepSize),
+                                    form::Slider(1.0f).Id("slider").FillWidth().Height(SliderStepSize),
+                                    form::IconButton(engine::IconKind::Check, "buttonGreen")
+                                        .Id("sliderPlus")
+                                        .Size(SliderStepSize, SliderStepSize),
+                                    form::Label("")
+                                        .Id("sliderValue")
+                                        .Align(engine::TextAnchor::MiddleCenter)
+                                        .Size(SliderValueWidth, SliderStepSize)},
+                                   gap),
+                        form::Label("").Id("sliderInfo").Text({"small", "textMuted"}).FillWidth(),
+                        CentredRow({form::Icon(engine::IconKind::RUB), form::Icon(engine::IconKind::Gold),
+                                    form::Icon(engine::IconKind::Rb)},
+                                   gap)
+                            .Id("moneyPanel"),
+                        CentredRow({form::Button("", "buttonBlue").Id("left").Size(DialogButtonWidth, buttonHeight),
+                                    form::Button("", "buttonRed").Id("right").Size(DialogButtonWidth, buttonHeight)},
+                                   gap),
+                    })
+            .Width(DialogWidth)
+            .Pad(pad)
+            .Gap(gap);
+    return dialog;
+}
+
+form::WindowDescription DescribeBottomDialog(const engine::Theme& theme) {
+    const float pad = theme.SpacingOf("padding");
+    const float gap = theme.SpacingOf("gap");
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    form::WindowDescription strip;
+    strip.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
+    strip.placement.anchor = {0.5f, 1.0f};
+    strip.placement.offset = {0.0f, BottomLift};
+    strip.root = form::Panel({
+                                 form::Label("")
+                                     .Id("text")
+                                     .Text({"body", "text", false, 0, 1.15f})
+                                     .Align(engine::TextAnchor::MiddleCenter)
+                                     .FillWidth(),
+                                 CentredRow({form::Button("", "buttonGreen").Id("ok").Size(DialogButtonWidth,
+                                                                                             buttonHeight),
+                                             form::Button("", "buttonRed").Id("cancel").Size(DialogButtonWidth,
+                                                                                              buttonHeight)},
+                                            gap),
+                             })
+                     .Width(BottomWidth)
+                     .Pad(pad)
+                     .Gap(gap);
+    return strip;
+}
+
+form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme) {
+    const float pad = theme.SpacingOf("padding");
+    const float gap = theme.SpacingOf("gap");
+    form::WindowDescription bubble;
+    bubble.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
+    bubble.root = form::Panel({
+                                  form::Row({form::Icon(engine::IconKind::Check).Id("pointer").Size(PointerSize,
+                                                                                                     PointerSize),
+                                             form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
+                                             form::IconButton(engine::IconKind::Close, "buttonRed")
+                                                 .Id("close")
+                                                 .Size(CloseSize, CloseSize)})
+                                      .Gap(gap)
+                                      .Align(engine::TextAnchor::MiddleLeft)
+                                      .FillWidth(),
+                                  form::Label("").Id("text").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
+                              })
+                      .Width(BubbleWidth)
+                      .Pad(pad)
+                      .Gap(gap);
+    return bubble;
+}
+
+void Register(const engine::Theme& theme) {
+    using form::WindowDescriptions;
+    WindowDescriptions::Register(std::string(InfoActionDialogController::Name), &DescribeInfoActionDialog);
+    WindowDescriptions::Register(std::string(WindowBottomDialogController::Name), &DescribeBottomDialog);
+    WindowDescriptions::Register(std::string(InfoCloudDialog::Name), &DescribeInfoCloudDialog);
+    if (engine::Prefabs::Contains(TabButtonTemplate)) return;
+    engine::Prefabs::Register(std::string(TabButtonTemplate), [&theme](engine::GameObject& root) {
+        form::FormBuilder(theme).Build(form::Tab("").Size(TabButtonWidth, theme.SpacingOf("tabHeight")), root,
+                                       "Tab");
+    });
+}
+
+engine::UIView& BuildOverlay(const engine::Theme& theme, engine::GameObject& canvas) {
+    engine::GameObject& overlay = form::ThemedUi::Stretch("Overlay", canvas).GetGameObject();
+    overlay.AddComponent<engine::UiImage>().SetColor(theme.ColorOf("overlay"));
+    auto& view = overlay.AddComponent<engine::UIView>();
+    view.GetCanvas().SetOverrideSorting(true);
+    view.Hide(true);
+    return view;
+}
+
+}  // namespace UiWindows

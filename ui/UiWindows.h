@@ -1,0 +1,23 @@
+#pragma once
+// The framework's window descriptions (the modal dialog, the bottom strip, the hint bubble) and the shared pieces a
+// scene's UI hub holds: the dimming overlay and the tab-button template.
+#include <string_view>
+
+#include "engine/form/WindowDescription.h"
+#include "engine/look/Theme.h"
+#include "engine/object/GameObject.h"
+#include "engine/view/UIView.h"
+
+namespace UiWindows {
+
+inline constexpr std::string_view TabButtonTemplate = "WindowTabButton";
+
+// Registers the descriptions and the tab-button template (once; the theme must outlive the templates).
+void Register(const engine::Theme& theme);
+engine::form::WindowDescription DescribeInfoActionDialog(const engine::Theme& theme);
+engine::form::WindowDescription DescribeBottomDialog(const engine::Theme& theme);
+engine::form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme);
+// The overlay over the whole canvas, hidden.
+engine::UIView& BuildOverlay(const engine::Theme& theme, engine::GameObject& canvas);
+
+}  // namespace UiWindows
