@@ -70,7 +70,10 @@ void RequireReachable(const GameDataManager& state) {
     }
 }
 
-void RequireSameAfterRoundTrip(const GameDataManager& state) {
+// As the load leaves it, with its version raised, a state reads back to itself: no migration runs again, and
+// every value it holds is one the mending keeps.
+void RequireSameAfterRoundTrip(GameDataManager& state) {
+    state.InitCurrentVersion();
     const auto written = engine::serial::Write(Registry(), state);
     const auto again = engine::serial::Read<GameDataManager>(Registry(), written);
     Require(engine::serial::Write(Registry(), *again) == written);

@@ -1,5 +1,5 @@
-// Writing and reading a graph of 10,000 small saved objects that share 100 models, beside nlohmann-json's own
-// dump and parse of the same data as plain JSON (models referred to by index).
+// Writing, reading and checking before decoding a graph of 10,000 small saved objects that share 100 models,
+// beside nlohmann-json's own dump and parse of the same data as plain JSON (models referred to by index).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/serial/CborScan.h"
 #include "engine/serial/Reader.h"
 #include "engine/serial/Registry.h"
 #include "engine/serial/Writer.h"
@@ -111,6 +112,20 @@ void BM_SerialReadGraph(benchmark::State& state) {
     Report(state, written.size());
 }
 BENCHMARK(BM_SerialReadGraph)->Unit(benchmark::kMillisecond);
+
+// The check before decoding alone: its share of a read.
+void BM_SerialScanGraph(benchmark::State& state) {
+    const Fixture& data = Data();
+    const auto written = serial::Write(data.registry, data.hall);
+    const serial::ReadLimits limits;
+    for (auto _ : state) {
+        serial::MemoryBudget budget(limits.maxMemory);
+        serial::ScanCbor(written, limits, budget);
+        benchmark::DoNotOptimize(budget.Spent());
+    }
+    Report(state, written.size());
+}
+BENCHMARK(BM_SerialScanGraph)->Unit(benchmark::kMillisecond);
 
 void BM_PlainJsonDump(benchmark::State& state) {
     const Fixture& data = Data();

@@ -64,11 +64,8 @@ void GameDataManager::MendLoadedValues() {
     for (const auto& [name, count] : counts)
         LoadedValue::Clamp(std::string("GameDataManager.") + name, *count, 0, most);
     LoadedValue::Clamp("GameDataManager.tradingOrderCounter", tradingOrderCounter, 0, TRADING_ORDER_COUNTER_MAX);
-    LoadedValue::Finite("GameDataManager.productionSpeedUpTime", productionSpeedUpTime, 0.0f);
-    LoadedValue::Clamp("GameDataManager.productionSpeedUpTime", productionSpeedUpTime, 0.0f,
-                       std::numeric_limits<float>::max());
-    LoadedValue::Finite("GameDataManager.ratingLevelTime", ratingLevelTime, 0.0);
-    LoadedValue::Clamp("GameDataManager.ratingLevelTime", ratingLevelTime, 0.0, std::numeric_limits<double>::max());
+    LoadedValue::FiniteNotNegative("GameDataManager.productionSpeedUpTime", productionSpeedUpTime);
+    LoadedValue::FiniteNotNegative("GameDataManager.ratingLevelTime", ratingLevelTime);
 }
 
 void GameDataManager::OnDeserialized() {

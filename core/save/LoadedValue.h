@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "core/utils/DebugQuor.h"
@@ -29,6 +30,13 @@ void Finite(std::string_view field, F& value, F fallback) {
     DebugQuor::LogWarning(
         fmt::format("{0}: the saved {1} is not a finite number; read as {2}", field, value, fallback));
     value = fallback;
+}
+
+// An amount that cannot be negative, such as a span of seconds: not finite or below 0 reads as 0.
+template <class F>
+void FiniteNotNegative(std::string_view field, F& value) {
+    Finite(field, value, F{0});
+    Clamp(field, value, F{0}, std::numeric_limits<F>::max());
 }
 
 }  // namespace LoadedValue

@@ -1,10 +1,11 @@
 #pragma once
 // Bounds on what reading may cost, so corrupted or hostile data fails with an error instead of exhausting memory
-// or the stack. All of them are checked before the decoder allocates or recurses.
+// or the stack. The bounds on bytes, values, strings, depth and the tree's memory are checked before the decoder
+// allocates or recurses (ScanCbor), those on objects before any object is made.
 //
 // The figures are set against a large late-game save: thousands of machines, orders and employees and their log
 // entries come to a few MB and 10^5 to 10^6 encoded values, whose decoded tree takes about 50 bytes per value
-// (15 per byte of data): some 50 MB for a million values.
+// (5 to 15 per byte of data): some 50 MB for a million values.
 #include <cstddef>
 
 namespace engine::serial {
@@ -18,11 +19,12 @@ struct ReadLimits {
     std::size_t maxStringLength = 1u << 20;
     // Lists and records inside one another; a saved graph nests about seven deep.
     std::size_t maxDepth = 32;
+    // Saved objects; such a save has some 10^4 to 10^5.
     std::size_t maxObjects = 1u << 20;
     // The decoded tree's estimated memory and the blank objects' together: about 2.5 times the largest save's.
     // The fields filled from the tree afterwards take about as much again at most, so no data under maxBytes can
     // make a read cost more than some 256 MB, however cheap each of its values is to encode (an empty list is one
-    // byte and would take 56 in the tree).
+    // byte and would take 48 in the tree).
     std::size_t maxMemory = 128u << 20;
 };
 
