@@ -3,7 +3,9 @@
 // that still read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "core/save/DataCompressor.h"
@@ -20,8 +22,10 @@ using engine::Bytes;
 
 // A record {"format": ...} around the hostile value, so that it starts as a saved graph does and reaches the reader.
 Bytes AsGraph(const Bytes& value) {
-    Bytes bytes = {0xA1, 0x66, 'f', 'o', 'r', 'm', 'a', 't'};
-    bytes.insert(bytes.end(), value.begin(), value.end());
+    constexpr std::uint8_t head[] = {0xA1, 0x66, 'f', 'o', 'r', 'm', 'a', 't'};
+    Bytes bytes(sizeof head + value.size());
+    std::copy(std::begin(head), std::end(head), bytes.begin());
+    std::copy(value.begin(), value.end(), bytes.begin() + sizeof head);
     return bytes;
 }
 

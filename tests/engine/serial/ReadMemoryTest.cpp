@@ -30,8 +30,9 @@ Bytes ListOf(std::uint32_t count, const Bytes& item) {
 
 // A text item of `length` (24 to 255) characters.
 Bytes Text(std::uint8_t length) {
-    Bytes bytes = {0x78, length};
-    bytes.insert(bytes.end(), length, 'k');
+    Bytes bytes(2 + std::size_t{length}, 'k');
+    bytes[0] = 0x78;
+    bytes[1] = length;
     return bytes;
 }
 
