@@ -12,6 +12,7 @@
 
 #include "app/PlaceholderPalette.h"
 #include "app/PlaceholderScene.h"
+#include "app/WindowsDemo.h"
 #include "app/demo/UiDemo.h"
 #include "core/settings/DeploymentSettings.h"
 #include "core/settings/RemoteConfigService.h"
@@ -41,6 +42,7 @@ constexpr int ExitUsage = 2;
 // Frames drawn before a screenshot is kept, so that everything started on the first frame has settled.
 constexpr int ScreenshotFrames = 3;
 constexpr std::string_view UiDemo = "ui";
+constexpr std::string_view WindowsDemo = "windows";
 // Showcase screenshots are judged at the size the interface is laid out for.
 constexpr engine::PixelSize DemoScreenshotSize{1920, 1080};
 // Said instead of running on with a window nobody can see.
@@ -111,7 +113,10 @@ int Run(const engine::LaunchOptions& options) {
     OpenPreferences();
     ConfigureGame(options);
     std::string_view scene = joinery::PlaceholderScene::Name;
-    if (theme) {
+    if (theme && *options.demo == WindowsDemo) {
+        joinery::WindowsDemo::Register(*theme);
+        scene = joinery::WindowsDemo::Name;
+    } else if (theme) {
         joinery::demo::UiDemo::Register(*theme, assets / "audio", options.screenshot.has_value());
         scene = joinery::demo::UiDemo::Name;
     } else {
@@ -146,9 +151,9 @@ int main(int argc, char** argv) {
         std::fputs(engine::LaunchOptions::Usage(program).c_str(), stdout);
         return ExitOk;
     }
-    if (options->demo && *options->demo != UiDemo) {
-        std::fprintf(stderr, "%s: unknown demo \"%s\" (there is: %s)\n", program.c_str(), options->demo->c_str(),
-                     std::string(UiDemo).c_str());
+    if (options->demo && *options->demo != UiDemo && *options->demo != WindowsDemo) {
+        std::fprintf(stderr, "%s: unknown demo \"%s\" (there are: %s, %s)\n", program.c_str(),
+                     options->demo->c_str(), std::string(UiDemo).c_str(), std::string(WindowsDemo).c_str());
         return ExitUsage;
     }
     return Run(*options);

@@ -111,7 +111,7 @@ form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme) {
     form::WindowDescription bubble;
     bubble.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
     bubble.root = form::Panel({
-                                  form::Row({form::Icon(engine::IconKind::Check).Id("pointer").Size(PointerSize,
+                                  form::Row({form::Icon(engine::IconKind::Pointer).Id("pointer").Size(PointerSize,
                                                                                                      PointerSize),
                                              form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
                                              form::IconButton(engine::IconKind::Close, "buttonRed")
@@ -134,9 +134,10 @@ void Register(const engine::Theme& theme) {
     WindowDescriptions::Register(std::string(WindowBottomDialogController::Name), &DescribeBottomDialog);
     WindowDescriptions::Register(std::string(InfoCloudDialog::Name), &DescribeInfoCloudDialog);
     if (engine::Prefabs::Contains(TabButtonTemplate)) return;
+    // The root is the button itself: windows place it and read its width and click from it.
     engine::Prefabs::Register(std::string(TabButtonTemplate), [&theme](engine::GameObject& root) {
-        form::FormBuilder(theme).Build(form::Tab("").Size(TabButtonWidth, theme.SpacingOf("tabHeight")), root,
-                                       "Tab");
+        engine::RectTransform::Require(root).SetSizeDelta({TabButtonWidth, theme.SpacingOf("tabHeight")});
+        form::ThemedUi(theme).Tab(root, "");
     });
 }
 

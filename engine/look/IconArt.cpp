@@ -119,6 +119,13 @@ void Cross(Design& design) {
                          White);
 }
 
+// Amber with a dark rim, so that it reads on light panels and dark floors alike.
+void Arrow(Design& design) {
+    const Shape arrow = design.Polygon({{6, 32}, {32, 8}, {32, 22}, {58, 22}, {58, 42}, {32, 42}, {32, 56}});
+    design.Canvas().Fill(arrow.Grown(design.Length(2)), StarDark);
+    design.Canvas().Fill(arrow, Sweep(arrow.Bounds(), StarLight, Star));
+}
+
 }  // namespace
 
 Image IconArt::Icon(IconKind icon, int size) {
@@ -130,6 +137,7 @@ Image IconArt::Icon(IconKind icon, int size) {
         case IconKind::Xp: XpStar(design); break;
         case IconKind::Check: CheckMark(design); break;
         case IconKind::Close: Cross(design); break;
+        case IconKind::Pointer: Arrow(design); break;
     }
     return design.Canvas().ToImage();
 }

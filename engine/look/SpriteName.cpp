@@ -9,13 +9,14 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<IconKind, std::string_view>, 6> IconTexts{{
+constexpr std::array<std::pair<IconKind, std::string_view>, 7> IconTexts{{
     {IconKind::RUB, "RUB"},
     {IconKind::Gold, "Gold"},
     {IconKind::Rb, "Rb"},
     {IconKind::Xp, "Xp"},
     {IconKind::Check, "check"},
     {IconKind::Close, "close"},
+    {IconKind::Pointer, "pointer"},
 }};
 
 std::string Join(std::string_view kind, std::initializer_list<std::string_view> arguments) {

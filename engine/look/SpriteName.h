@@ -12,7 +12,8 @@
 namespace engine {
 
 enum class WallSide { Left, Right };
-enum class IconKind { RUB, Gold, Rb, Xp, Check, Close };
+// Pointer is an arrow pointing left, at what a hint explains.
+enum class IconKind { RUB, Gold, Rb, Xp, Check, Close, Pointer };
 
 // Tiles covered by an object on the isometric grid, along the grid's two axes.
 struct Footprint {

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/object/Prefabs.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +37,16 @@ public:
     engine::Vector3 TabButtonOffset() const override { return {}; }
     int activated = 0;
     int deactivated = 0;
+};
+
+// Its tabs are made where a window makes them: in InitTabs, before the base adds their buttons.
+class TabbedWindow : public WindowController {
+public:
+    void InitTabs() override {
+        for (int i = 0; i < 3; ++i) tabList.push_back(tabs.emplace_back(std::make_shared<CountingTab>()));
+        WindowController::InitTabs();
+    }
+    std::vector<std::shared_ptr<CountingTab>> tabs;
 };
 
 class WindowStackTest : public joinery::testing::GameTest {
@@ -166,6 +178,28 @@ TEST_F(WindowStackTest, ATabOutOfRangeLeavesTheCurrentTabActive) {
     a.ActiveTab(0);
     EXPECT_EQ(second->deactivated, 1);
     EXPECT_EQ(first->activated, 1);
+}
+
+// The hub's template as the game registers it: buttons side by side by the template's width, each choosing its tab.
+TEST_F(WindowStackTest, TabButtonsFromTheTemplateStandInARowAndChooseTheirTab) {
+    UiWindows::Register(theme);
+    hub->prefabWindowTabButton = engine::Prefabs::Template(UiWindows::TabButtonTemplate);
+    engine::GameObject::Create("Game").AddComponent<GameManager>();
+    TabbedWindow& a = MakeWindow<TabbedWindow>("A");
+    a.StartBase();
+    const std::vector<std::shared_ptr<CountingTab>>& tabs = a.tabs;
+
+    const float width = engine::RectTransform::Of(*tabs[0]->tabButton)->Rect().width;
+    EXPECT_GT(width, 0.0f);
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& button = *tabs[i]->tabButton;
+        EXPECT_EQ(button.Parent(), &a.GetGameObject());
+        EXPECT_FLOAT_EQ(button.GetTransform().LocalPosition().x - tabs[0]->tabButton->GetTransform().LocalPosition().x,
+                        static_cast<float>(i) * width);
+    }
+    tabs[2]->tabButton->GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_EQ(a.CurrentTabNum, 2);
+    EXPECT_EQ(tabs[2]->activated, 1);
 }
 
 struct Inset {

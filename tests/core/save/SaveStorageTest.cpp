@@ -8,12 +8,17 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/lang/LangManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/look/Theme.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/FullDisk.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/serial/Reader.h"
 #include "tests/core/save/SaveFolderTest.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/UiWindows.h"
 
 namespace core::testing {
 namespace {
@@ -139,6 +144,22 @@ TEST_F(SaveStorageTest, AnUnreadableMainFileFallsBackToTheBackupThenTheNativeThe
     third->Load();
     EXPECT_EQ(third->doneOrderCounter, 4);
     EXPECT_FALSE(log.Contains("LBLY0287"));
+}
+
+// The player is told in the game's message box, in the game's language.
+TEST_F(SaveStorageTest, AnUnreadableSaveOpensTheSaveLostMessage) {
+    const engine::Theme theme;
+    UiWindows::Register(theme);
+    InfoActionDialogController* dialog =
+        InfoActionDialogController::Build(theme, engine::form::FormBuilder::MakeCanvas("Canvas"));
+    ASSERT_NE(dialog, nullptr);
+    PlantGarbage(MainFile());
+
+    gameData->Load();
+
+    EXPECT_TRUE(dialog->IsActive());
+    EXPECT_EQ(dialog->messageText->GetText(), LangManager::Translate("LBLY0287"));
+    EXPECT_NE(dialog->messageText->GetText(), "LBLY0287");
 }
 
 TEST_F(SaveStorageTest, WhenNoCopyIsReadableTheyAreKeptAsideAndNothingIsOverwrittenUntilTheNextSave) {

@@ -71,6 +71,7 @@ TEST_F(ProceduralSpritesTest, EveryBuiltNameIsDrawnByTheBuiltInPainters) {
         SpriteName::Icon(IconKind::Xp, 32),
         SpriteName::Icon(IconKind::Check, 32),
         SpriteName::Icon(IconKind::Close, 32),
+        SpriteName::Icon(IconKind::Pointer, 32),
         SpriteName::Panel(Wood, 18),
         SpriteName::Rounded(Wood, 0),
         SpriteName::Button(Wood),
