@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/routine/Behaviour.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/view/UIView.h"
 #include "ui/InfoActionDialogController.h"
@@ -88,6 +89,9 @@ void Build(const engine::Theme& theme) {
     hubObject.AddComponent<GameManager>();
     auto& hub = hubObject.AddComponent<UIManager>();
     hub.uiViewOverlay = UiWindows::BuildOverlay(theme, canvas);
+    // One canvas carries the windows and the hint bubble alike.
+    hub.windowsCanvasScaler = canvas.GetComponent<engine::CanvasScaler>();
+    hub.infoCloudDialogCanvasScaler = hub.windowsCanvasScaler;
     const form::FormBuilder builder(theme);
     if (form::Form* buttons = builder.Build(MainButtons, canvas)) hub.mainButtonsPanel = buttons->GetGameObject();
 

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "core/pool/PoolManager.h"
 #include "core/save/AbstractDataSaveManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
@@ -25,6 +26,7 @@ void ResetCoreState() {
     PlayerState::ResetStatics();
     SettingManager::ResetStatics();
     LangManager::ResetStatics();
+    PoolManager::ResetStatics();
     RemoteConfigService::ResetStatics();
     DeploymentSettings::ResetStatics();
     ServerAddress::ResetStatics();

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/pool/PoolManager.h"
+#include "core/pool/PoolObject.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
@@ -12,6 +14,7 @@
 #include "engine/object/Destruction.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/object/Prefabs.h"
+#include "factory/ItemDescription.h"
 #include "ui/InfoActionDialogController.h"
 
 namespace {
@@ -40,9 +43,16 @@ bool GameManager::ValidateBuy(double amount, Currency currency, const std::strin
     return false;
 }
 
+bool GameManager::ValidateBuy(const ItemDescription& item, Currency currency, const std::string& message) {
+    return ValidateBuy(item.PriceValue(currency), currency, message);
+}
+
 engine::GameObject* GameManager::InstantiateUIObject(const engine::GameObject& prefab) {
-    // UNWIRED: PoolManager.GetObject (a template with a pool component comes from its pool)
-    engine::GameObject* made = engine::Prefabs::Instantiate(prefab);
+    // A template with a pool component comes from its pool, which hands out nothing when it has none.
+    const PoolObject* pooled = prefab.GetComponent<PoolObject>();
+    engine::GameObject* made =
+        pooled ? PoolManager::GetObject(prefab.Name(), prefab.GetTransform().LocalPosition(), pooled->savePosX)
+               : engine::Prefabs::Instantiate(prefab);
     if (made) uiGOList.emplace_back(made);
     return made;
 }
@@ -60,8 +70,10 @@ void GameManager::DestroyGOScene(engine::GameObject* object) {
 
 void GameManager::DestroyGOUI(engine::GameObject* object) {
     Forget(uiGOList, object);
-    // UNWIRED: PoolObject.ReturnToPool (a pooled object goes back to its pool instead)
-    DoDestroy(object);
+    if (PoolObject* pooled = object ? object->GetComponent<PoolObject>() : nullptr)
+        pooled->ReturnToPool();
+    else
+        DoDestroy(object);
 }
 
 void GameManager::DoDestroy(engine::GameObject* object) {

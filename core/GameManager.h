@@ -17,14 +17,17 @@
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
 
+class ItemDescription;
+
 class GameManager : public engine::Behaviour {
 public:
     static GameManager* Instance();
 
     // Whether the wallet holds `amount` of the currency; when not, the add-money prompt shows `message` (a shown
     // text) and the answer is false. Spends nothing.
-    // UNWIRED: ItemRepository.PriceValue (the form that takes a catalogue entry's price)
     static bool ValidateBuy(double amount, Currency currency, const std::string& message);
+    // The same for the entry's price in the currency.
+    static bool ValidateBuy(const ItemDescription& item, Currency currency, const std::string& message);
 
     // Copies of templates (Prefabs::Template) that the game keeps track of, so that a workshop change or a stop of
     // the main game takes them all down.

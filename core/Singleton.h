@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/utils/CoreUtils.h"
 #include "core/utils/DateHelpers.h"
@@ -25,6 +26,13 @@ namespace engine {
 class Text;
 }
 class GameDataManager;
+class MachineItemRepository;
+class ResearchItemRepository;
+class OrderItemRepository;
+class WorkerItemRepository;
+class EngineerItemRepository;
+class RepairerItemRepository;
+class ManDescription;
 
 class Singleton {
 public:
@@ -108,6 +116,15 @@ public:
     bool forceDisableAnimation = false;
     // The saved game; empty until the start sequence creates or loads it.
     std::shared_ptr<GameDataManager> gameDataManager;
+    // The catalogues, built by MachineRepositoryIniter when the main scene starts.
+    std::shared_ptr<MachineItemRepository> machineItemRepository;
+    std::shared_ptr<ResearchItemRepository> researchItemRepository;
+    std::shared_ptr<OrderItemRepository> orderItemRepository;
+    // The staff catalogues and their twelve entries (workers, engineers, repairers), built by EmplRepositoryIniter.
+    std::shared_ptr<WorkerItemRepository> workerItemRepository;
+    std::shared_ptr<EngineerItemRepository> engineerItemRepository;
+    std::shared_ptr<RepairerItemRepository> repairerItemRepository;
+    std::vector<std::shared_ptr<ManDescription>> emplAllList;
 
     bool IsGameDataManagerNotNull() const { return gameDataManager != nullptr; }
     // Depth of scene positions computed from isometric coordinates.

@@ -12,6 +12,8 @@
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/ThemedUi.h"
+#include "ui/widgets/SliderController.h"
+#include "windows/UIManager.h"
 
 namespace {
 
@@ -45,11 +47,8 @@ InfoActionDialogController* InfoActionDialogController::Build(const engine::Them
     dialog.sliderInfoText = form->Get<engine::Text>("sliderInfo");
     dialog.moneyPanelGO = form->GetObject("moneyPanel");
     dialog.slider->SetWholeNumbers(true);
-    dialog.slider->OnValueChanged().AddListener<&InfoActionDialogController::SliderMoved>(dialog);
-    dialog.sliderPlusButton->OnClick().AddListener(
-        [&dialog] { dialog.slider->SetValue(dialog.slider->Value() + 1.0f); });
-    dialog.sliderMinusButton->OnClick().AddListener(
-        [&dialog] { dialog.slider->SetValue(dialog.slider->Value() - 1.0f); });
+    form->GetGameObject().AddComponent<SliderController>().Bind(*dialog.slider, *dialog.sliderText,
+                                                                *dialog.sliderMinusButton, *dialog.sliderPlusButton);
     form->Hide(true);
     return &dialog;
 }
@@ -125,7 +124,10 @@ void InfoActionDialogController::ShowDialogAddMoney(std::string message) {
     request.message = std::move(message);
     request.leftButtonTxt = LangManager::Translate(ADD_MONEY_LABEL);
     request.rightButtonTxt = LangManager::Translate(CANCEL_LABEL);
-    // UNWIRED: UIManager.ShowBuyPlayMoneyWindow (the green button opens the currency store after closing)
+    // The green button opens the currency store after closing.
+    request.leftButtonAction = [] {
+        if (UIManager* hub = UIManager::Instance()) hub->ShowBuyPlayMoneyWindow(false);
+    };
     request.leftButtonColor = COLOR_GREEN_BUTTON_STRING;
     request.rightButtonColor = COLOR_RED_BUTTON_STRING;
     ShowDialog(std::move(request));
@@ -156,8 +158,10 @@ void InfoActionDialogController::SetSliderInfoText(std::string text) { sliderInf
 
 void InfoActionDialogController::CloseWindow() {
     WindowController::CloseWindow();
-    // UNWIRED: StoryStateEdu.IsEduActive (the steps StoryStateEdu_RunProduct2 and StoryStateEdu_NewLvl wait for a
-    // closed message)
+    // While the tutorial runs (StoryStateEdu.IsEduActive) the lessons that wait for a closed message complete, each
+    // when active and its goal is met, through StoryStateEdu.SetStoryDoneEdu:
+    // UNWIRED: StoryStateEdu_RunProduct2.ValidateDone
+    // UNWIRED: StoryStateEdu_NewLvl.ValidateDone
 }
 
 void InfoActionDialogController::ChangeColorsButton(engine::UIButton& button, std::string_view colorString) {
@@ -184,9 +188,4 @@ void InfoActionDialogController::SetButton(engine::UIButton& button, engine::Tex
         CloseWindow();
         if (action) action();
     });
-}
-
-void InfoActionDialogController::SliderMoved(float value) {
-    sliderText->SetText(std::to_string(static_cast<int>(value)));
-    if (IsActive()) RunSliderAction();
 }

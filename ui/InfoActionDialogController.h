@@ -89,5 +89,4 @@ public:
 private:
     void SetButton(engine::UIButton& button, engine::Text& caption, const std::string& text,
                    const std::string& color, Action action);
-    void SliderMoved(float value);
 };

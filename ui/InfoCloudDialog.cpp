@@ -12,6 +12,8 @@
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/ui/CanvasScaler.h"
+#include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -29,6 +31,9 @@ InfoCloudDialog* FreeBubble(GameDataManager*& gameData) {
 }
 
 int PlayerLvl(const GameDataManager& gameData) { return gameData.playerState ? gameData.playerState->Lvl() : 0; }
+
+// These hints wait for the main tutorial's end, and are off with the triggered lessons.
+bool TutorialHoldsHints() { return StoryStateEdu::IsEduActive() || !StoryStateEduTrigger::IsEduTriggerActive(); }
 
 }  // namespace
 
@@ -193,9 +198,8 @@ void InfoCloudDialog::ShowProductStoreCellSizeButtonHint() {
 void InfoCloudDialog::ShowChangeEmplForMachineButtonHint() {
     GameDataManager* gameData = nullptr;
     InfoCloudDialog* bubble = FreeBubble(gameData);
-    // UNWIRED: StoryStateEdu.IsEduActive (not while the main tutorial runs)
-    // UNWIRED: StoryStateEduTrigger.IsEduTriggerActive (not while trigger tutorials are off)
-    if (!bubble || gameData->isChangeEmplForMachineHintShown || PlayerLvl(*gameData) < CHANGE_EMPL_HINT_MIN_LVL)
+    if (!bubble || TutorialHoldsHints() || gameData->isChangeEmplForMachineHintShown ||
+        PlayerLvl(*gameData) < CHANGE_EMPL_HINT_MIN_LVL)
         return;
     gameData->isChangeEmplForMachineHintShown = true;
     bubble->AskHint("LBLW0238", "LBLW0239", bubble->changeEmplForMachineButttonPos, PointRight, {}, false);
@@ -205,9 +209,9 @@ void InfoCloudDialog::ShowMachineToStoreButtonHint() {
     GameDataManager* gameData = nullptr;
     InfoCloudDialog* bubble = FreeBubble(gameData);
     // UNWIRED: WindowEmplSelectController.IsActive (not while the employee selection is open)
-    // UNWIRED: StoryStateEdu.IsEduActive (not while the main tutorial runs)
-    // UNWIRED: StoryStateEduTrigger.IsEduTriggerActive (not while trigger tutorials are off)
-    if (!bubble || !gameData->isChangeEmplForMachineHintShown || gameData->isMachineToStoreHintShown) return;
+    if (!bubble || TutorialHoldsHints() || !gameData->isChangeEmplForMachineHintShown ||
+        gameData->isMachineToStoreHintShown)
+        return;
     gameData->isMachineToStoreHintShown = true;
     bubble->AskHint("LBLW0244", "LBLW0245", bubble->machineToStoreButtonPos, PointRight, {}, false);
 }
@@ -215,10 +219,8 @@ void InfoCloudDialog::ShowMachineToStoreButtonHint() {
 void InfoCloudDialog::StopProductionButtonHint() {
     GameDataManager* gameData = nullptr;
     InfoCloudDialog* bubble = FreeBubble(gameData);
-    // UNWIRED: StoryStateEdu.IsEduActive (not while the main tutorial runs)
-    // UNWIRED: StoryStateEduTrigger.IsEduTriggerActive (not while trigger tutorials are off)
-    if (!bubble || !gameData->isChangeEmplForMachineHintShown || gameData->isStopProductionHintShown ||
-        PlayerLvl(*gameData) < STOP_PRODUCTION_HINT_MIN_LVL)
+    if (!bubble || TutorialHoldsHints() || !gameData->isChangeEmplForMachineHintShown ||
+        gameData->isStopProductionHintShown || PlayerLvl(*gameData) < STOP_PRODUCTION_HINT_MIN_LVL)
         return;
     gameData->isStopProductionHintShown = true;
     bubble->AskHint("LBLW0247", "LBLW0248", bubble->machineToStoreButtonPos, PointRight, {}, false);

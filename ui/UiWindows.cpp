@@ -13,6 +13,7 @@
 #include "ui/InfoCloudDialog.h"
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowController.h"
+#include "ui/WindowDefaultController.h"
 
 namespace UiWindows {
 namespace {
@@ -28,6 +29,8 @@ constexpr float BubbleWidth = 520.0f;
 constexpr float CloseSize = 48.0f;
 constexpr float PointerSize = 28.0f;
 constexpr float TabButtonWidth = 220.0f;
+// The list windows keep this far in from the screen's edges.
+constexpr float DefaultWindowMargin = 48.0f;
 // The bottom strip keeps clear of the screen's lower edge.
 constexpr float BottomLift = -24.0f;
 
@@ -128,11 +131,36 @@ form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme) {
     return bubble;
 }
 
+form::WindowDescription DescribeWindowDefault(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    form::WindowDescription window;
+    window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
+    window.placement.fillWidth = true;
+    window.placement.fillHeight = true;
+    window.placement.margin = DefaultWindowMargin;
+    window.root = form::Panel({
+                                  form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
+                                             form::IconButton(engine::IconKind::Close, "buttonRed")
+                                                 .Id("close")
+                                                 .Size(CloseSize, CloseSize)})
+                                      .Gap(gap)
+                                      .Align(engine::TextAnchor::MiddleLeft)
+                                      .FillWidth(),
+                                  form::Row({}).Id("tabs").Gap(gap).FillWidth().Height(theme.SpacingOf("tabHeight")),
+                                  form::Spacer().Id("content"),
+                              })
+                      .Fill()
+                      .Pad(theme.SpacingOf("padding"))
+                      .Gap(gap);
+    return window;
+}
+
 void Register(const engine::Theme& theme) {
     using form::WindowDescriptions;
     WindowDescriptions::Register(std::string(InfoActionDialogController::Name), &DescribeInfoActionDialog);
     WindowDescriptions::Register(std::string(WindowBottomDialogController::Name), &DescribeBottomDialog);
     WindowDescriptions::Register(std::string(InfoCloudDialog::Name), &DescribeInfoCloudDialog);
+    WindowDescriptions::Register(std::string(WindowDefaultController::Name), &DescribeWindowDefault);
     if (engine::Prefabs::Contains(TabButtonTemplate)) return;
     // The root is the button itself: windows place it and read its width and click from it.
     engine::Prefabs::Register(std::string(TabButtonTemplate), [&theme](engine::GameObject& root) {

@@ -1,6 +1,6 @@
 #pragma once
-// The framework's window descriptions (the modal dialog, the bottom strip, the hint bubble) and the shared pieces a
-// scene's UI hub holds: the dimming overlay and the tab-button template.
+// The framework's window descriptions (the modal dialog, the bottom strip, the hint bubble, the list window) and the
+// shared pieces a scene's UI hub holds: the dimming overlay and the tab-button template.
 #include <string_view>
 
 #include "engine/form/WindowDescription.h"
@@ -17,6 +17,7 @@ void Register(const engine::Theme& theme);
 engine::form::WindowDescription DescribeInfoActionDialog(const engine::Theme& theme);
 engine::form::WindowDescription DescribeBottomDialog(const engine::Theme& theme);
 engine::form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme);
+engine::form::WindowDescription DescribeWindowDefault(const engine::Theme& theme);
 // The overlay over the whole canvas, hidden.
 engine::UIView& BuildOverlay(const engine::Theme& theme, engine::GameObject& canvas);
 

@@ -4,6 +4,7 @@
 
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
+#include "windows/UIManager.h"
 
 WindowBottomDialogController* WindowBottomDialogController::Instance() {
     return SceneService<WindowBottomDialogController>::Find();
@@ -53,12 +54,13 @@ void WindowBottomDialogController::DisableSceneAnimations() { SetAnimationEnable
 
 void WindowBottomDialogController::CloseWindow() {
     WindowController::CloseWindow();
-    // UNWIRED: UIManager.SetActiveAllColliders (the scene's taps come back when this strip had blocked them)
+    // The scene's taps come back when this strip had blocked them.
+    if (disableColliders) UIManager::SetActiveAllColliders(true);
     // UNWIRED: UIArrowController.ActivateAll (the tutorial arrows show again)
 }
 
 void WindowBottomDialogController::ShowWindow(int activeTabNum) {
     // UNWIRED: UIArrowController.ActivateAll (the tutorial arrows hide while the strip is open)
     WindowController::ShowWindow(activeTabNum);
-    // UNWIRED: UIManager.SetActiveAllColliders (with disableColliders, taps stop reaching scene objects)
+    if (disableColliders) UIManager::SetActiveAllColliders(false);
 }

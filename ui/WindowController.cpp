@@ -103,8 +103,10 @@ void WindowController::CloseWindow() {
     EnableSceneAnimations();
     HideWindowOverlay();
     RaiseStackChanged(CalcWindowSortingMax(), StackChangeEventType::Close);
-    // UNWIRED: StoryStateEduTrigger.DoStart (the statistics and rating triggers once the last window other than the
-    // bottom dialog closes)
+    // Once the last window other than the bottom dialog closes, with triggered lessons on, StoryStateEduTrigger.DoStart
+    // with validation for:
+    // UNWIRED: StoryStateEduTrigger_Statistic.DoStart
+    // UNWIRED: StoryStateEduTrigger_Rating.DoStart
     // UNWIRED: FeedbackController.ShowDialogStatic (the rate-us dialog when it is due)
 }
 

@@ -2,64 +2,80 @@
 
 #include <fmt/format.h>
 
-#include "core/lang/LangManager.h"
+#include <exception>
+
+#include "core/GameManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
-#include "engine/scene/Screen.h"
-
-namespace {
-
-constexpr std::size_t GroupLength = 3;
-// U+00A0 in UTF-8: groups stay on one line.
-constexpr std::string_view NoBreakSpace = "\xC2\xA0";
-
-}  // namespace
+#include "engine/object/ObjectFind.h"
+#include "engine/scene/PolygonCollider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/widgets/Outline.h"
+#include "ui/WindowController.h"
 
 UIManager* UIManager::Instance() { return SceneService<UIManager>::Find(); }
 
-float UIManager::CalcHeightWidthFactor() {
-    const int width = engine::Screen::Width();
-    const int height = engine::Screen::Height();
-    if (width == 0 || height == 0) return 1.0f;
-    return static_cast<float>(width) / static_cast<float>(height);
-}
-
-std::string_view UIManager::GetDelimiter() {
-    if (!LangManager::IsInitialized()) return ".";
-    switch (LangManager::Instance().CurrentLanguage()) {
-        case SystemLanguage::French:
-        case SystemLanguage::Russian:
-            return NoBreakSpace;
-        case SystemLanguage::English:
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified:
-        case SystemLanguage::ChineseTraditional:
-        case SystemLanguage::Japanese:
-        case SystemLanguage::Korean:
-            return ",";
-        default:
-            return ".";
-    }
-}
-
-std::string UIManager::AmountDelimiterStr(std::string_view amount) {
+engine::GameObject* UIManager::CreateChildSceneItem(engine::GameObject& /*parent*/, const engine::GameObject& prefab,
+                                                    engine::Vector2 /*offset*/) {
     try {
-        const std::size_t signLength = amount.starts_with('-') ? 1 : 0;
-        const std::string_view digits = amount.substr(signLength);
-        const std::size_t separators = digits.empty() ? 0 : (digits.size() - 1) / GroupLength;
-        if (separators >= MAX_DELIMITED_GROUPS) return std::string(amount);
-
-        const std::string_view delimiter = GetDelimiter();
-        const std::size_t headLength = digits.size() - separators * GroupLength;
-        std::string result(amount.substr(0, signLength + headLength));
-        result.reserve(amount.size() + separators * delimiter.size());
-        for (std::size_t start = headLength; start < digits.size(); start += GroupLength) {
-            result += delimiter;
-            result += digits.substr(start, GroupLength);
-        }
-        return result;
+        GameManager* manager = GameManager::Instance();
+        if (!manager) throw std::runtime_error("no game manager");
+        engine::GameObject* item = manager->InstantiateSceneObject(prefab);
+        // UNWIRED: ChildSceneItem.Init (the item follows `parent` at (offset.x, offset.y, 0))
+        return item;
     } catch (const std::exception& error) {
-        DebugQuor::LogError(fmt::format("UIManager.AmountDelimiterStr() | {0}", error.what()));
-        return std::string(amount);
+        DebugQuor::LogError(fmt::format("UIManager.CreateChildSceneItem() | {0}", error.what()));
+        return nullptr;
     }
+}
+
+void UIManager::UpdateStates() {
+    // UNWIRED: ManState.salaryDebt (the staff counter blinks while an employee of HRManager's list is owed salary)
+    // UNWIRED: ProductStoreDataManager.IsFullStore (the store button blinks while the store is full and no lesson
+    // runs; the blink is written only when it changes)
+    // UNWIRED: StoryStateHintManager.ShowHint (ProductStoreCellSize while the store blinks and neither the level-up
+    // window nor the daily reward is showing)
+    // Every frame, each only when its input changed:
+    // UNWIRED: MachineImproveHelper.HasActiveMachine (the go-to-improvement button)
+    // UNWIRED: NotifCenterDataManager.MessageUnreadCounter (the unread counter and its alarm)
+    // UNWIRED: PlayerTaskManager.TaskDoneCounter (the done and active task counters and their alarms)
+}
+
+void UIManager::SetEnabledMainSceneUI(bool enabled) {
+    if (engine::GameObject* panel = mainButtonsPanel.Get()) panel->SetActive(enabled);
+}
+
+void UIManager::SetActiveFloorGrid(bool active) {
+    if (engine::GameObject* grid = floorGreedGO.Get()) grid->SetActive(active);
+}
+
+void UIManager::SetActiveAllButtons(bool active) {
+    try {
+        for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true)) {
+            for (engine::Button* button : canvas->GetComponentsInChildren<engine::Button>(true)) {
+                if (button->GetGameObject().CompareTag(WindowController::IGNORE_DISABLING_BUTTONS_TAG)) continue;
+                button->SetInteractable(active);
+                if (auto* outline = button->GetComponentInChildren<engine::Outline>(true)) outline->SetEnabled(active);
+            }
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("UIManager.SetActiveAllButtons() | {0}", error.what()));
+    }
+}
+
+void UIManager::SetActiveAllColliders(bool active) {
+    try {
+        for (engine::PolygonCollider2D* collider : engine::FindObjectsOfType<engine::PolygonCollider2D>(true))
+            collider->SetEnabled(active);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("UIManager.SetActiveAllColliders() | {0}", error.what()));
+    }
+}
+
+void UIManager::SetButtonInteractable(engine::Button& button, bool value, bool changeOutline) {
+    if (button.Interactable() == value) return;
+    button.SetInteractable(value);
+    if (!changeOutline) return;
+    for (engine::Outline* outline : button.GetComponentsInChildren<engine::Outline>(true))
+        outline->SetEnabled(button.Interactable());
 }

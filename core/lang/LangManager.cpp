@@ -10,6 +10,7 @@
 
 #include "core/Singleton.h"
 #include "core/lang/LangTextLabel.h"
+#include "core/pool/PoolSetup.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/AssetFolder.h"
 #include "core/utils/DebugQuor.h"
@@ -18,6 +19,8 @@
 #include "engine/object/SceneManager.h"
 #include "engine/platform/BoundedFile.h"
 #include "engine/scene/Camera2D.h"
+#include "factory/AllItemsRepository.h"
+#include "windows/UIManager.h"
 
 namespace {
 
@@ -137,10 +140,12 @@ void LangManager::ChangeLanguage(SystemLanguage language) {
     LoadLabelsDictionary();
     TranslateSceneLabels();
     // With their subsystems, in this order:
-    // UNWIRED: PoolSetup.Initialize (pooled tiles get the new texts)
-    // UNWIRED: UIManager.ClearWindowList (the cached default windows go)
+    // Pooled tiles are made again with the new texts.
+    if (PoolSetup* pools = PoolSetup::Instance()) pools->Initialize();
+    // The cached default windows go.
+    if (UIManager* hub = UIManager::Instance()) hub->ClearWindowList();
     // UNWIRED: HRManager.TranslateEmplNames (the employees' default names)
-    // UNWIRED: ItemRepository.Translate (of the all-items catalogue)
+    AllItemsRepository::Instance().Translate();
     // UNWIRED: SettingWindowController.InitAppInfo
     // UNWIRED: InfoPanelController.InitWorkshopPanel
     ++changeCounter_;

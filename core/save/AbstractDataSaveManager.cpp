@@ -16,6 +16,9 @@
 #include "engine/serial/FieldCopy.h"
 #include "engine/serial/Reader.h"
 #include "engine/serial/Writer.h"
+#include "factory/FactorySavedClasses.h"
+#include "personnel/PersonnelSavedClasses.h"
+#include "story/StorySavedClasses.h"
 #include "ui/InfoActionDialogController.h"
 
 namespace {
@@ -24,6 +27,9 @@ namespace {
 // included (the round-trip check fails on a link to a class nobody registered).
 constexpr void (*SubsystemSavedClasses[])(engine::serial::Registry&) = {
     RegisterCoreSavedClasses,
+    RegisterFactorySavedClasses,
+    RegisterPersonnelSavedClasses,
+    RegisterStorySavedClasses,
 };
 
 struct SavedClasses {

@@ -20,6 +20,8 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     const engine::DateTime now = Singleton::CurrentDateTime();
     state->curWorkshopId = std::string(DEFAULT_WORKSHOP_ID);
     state->playerState = PlayerState::Create();
+    state->researchDataManager = std::make_shared<ResearchDataManager>();
+    state->productStoreDataManager = ProductStoreDataManager::Create();
     state->saveDateTime = now;
     state->lastUpdateTick = now;
     state->welcomeBackBonusExitDT = now;
@@ -46,7 +48,8 @@ void GameDataManager::InitDefault() {
 
 void GameDataManager::ValidateData() {
     // UNWIRED: MachineState.orderId (machines naming an order that no longer runs lose it)
-    // UNWIRED: ManState.ValidateOrders
+    // UNWIRED: WorkshopState.workersInsideList (each employee inside with CountOrders() > 0 runs
+    // ManState::ValidateOrders with the ids of the running orders of orderActiveList)
 }
 
 void GameDataManager::MendLoadedValues() {
@@ -66,6 +69,36 @@ void GameDataManager::MendLoadedValues() {
     LoadedValue::Clamp("GameDataManager.tradingOrderCounter", tradingOrderCounter, 0, TRADING_ORDER_COUNTER_MAX);
     LoadedValue::FiniteNotNegative("GameDataManager.productionSpeedUpTime", productionSpeedUpTime);
     LoadedValue::FiniteNotNegative("GameDataManager.ratingLevelTime", ratingLevelTime);
+    MendStoryStates();
+}
+
+void GameDataManager::MendStoryStates() {
+    const engine::serial::Registry& registry = ConstructBinaryFormatter();
+    decltype(storyStateList) states;
+    for (const auto& [name, state] : storyStateList) {
+        if (state && registry.ClassOf(*state).Name() == name)
+            states.Add(name, state);
+        else
+            DebugQuor::LogWarning(fmt::format(
+                "GameDataManager.storyStateList: the entry {0} holds no state of that class; dropped", name));
+    }
+    storyStateList = std::move(states);
+    const std::pair<const char*, decltype(storyStateMessageQueue)*> queues[] = {
+        {"storyStateMessageQueue", &storyStateMessageQueue},
+        {"storyStateMessageQueueW0", &storyStateMessageQueueW0},
+    };
+    for (const auto& [name, queue] : queues) {
+        decltype(storyStateMessageQueue) kept;
+        for (const auto& [state, type] : *queue) {
+            if (state && (type == StoryState::MessageType::Activate || type == StoryState::MessageType::Done))
+                kept.Add(state, type);
+            else
+                DebugQuor::LogWarning(
+                    fmt::format("GameDataManager.{0}: a message without a state or of type {1}; dropped", name,
+                                static_cast<std::int32_t>(type)));
+        }
+        *queue = std::move(kept);
+    }
 }
 
 void GameDataManager::OnDeserialized() {
@@ -109,10 +142,12 @@ void GameDataManager::OnDeserialized() {
     // On every load, with their records:
     // UNWIRED: GameDataManager.factoryStatsManager (its statistics arrays back to 30 entries)
     // UNWIRED: GameDataManager.ratingStatsManager (made when missing)
-    // UNWIRED: GameDataManager.storyStateMessageQueueW0 (made when missing)
     // UNWIRED: GameDataManager.notifCenterDataManager (made when missing)
     // UNWIRED: GameDataManager.playerTaskManager (made when missing)
-    // UNWIRED: ResearchDataManager.Init
+    if (!researchDataManager) researchDataManager = std::make_shared<ResearchDataManager>();
+    researchDataManager->Init();
+    // A save from before the store held its goods starts with a new one.
+    if (!productStoreDataManager) productStoreDataManager = ProductStoreDataManager::Create();
     // UNWIRED: GameDataManager.InitOrderStartedList (from the running orders)
 }
 

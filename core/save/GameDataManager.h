@@ -11,7 +11,12 @@
 #include "core/save/AbstractDataSaveManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/GameEnums.h"
+#include "engine/serial/Dictionary.h"
 #include "engine/time/DateTime.h"
+#include "factory/ProductStoreDataManager.h"
+#include "factory/ResearchDataManager.h"
+#include "personnel/ManState.h"
+#include "story/StoryState.h"
 
 struct GameDataFromStr;
 
@@ -114,6 +119,8 @@ public:
 
     // Structure of the factory.
     std::string curWorkshopId;
+    // Hired staff standing in no workshop.
+    std::vector<std::shared_ptr<ManState>> workersOutsideList;
     // Products of which an order has finished, and products ever started.
     std::vector<std::string> orderDoneList;
     std::vector<std::string> orderStartedList;
@@ -122,10 +129,19 @@ public:
     std::int32_t pTaskStateNewProductDoneCounter = 0;
     // Banked production speed-up seconds.
     float productionSpeedUpTime = 0.0f;
+    // Unlocked products with their quality levels, and the running researches.
+    std::shared_ptr<ResearchDataManager> researchDataManager;
+    // The finished goods of every running order and the store's cells.
+    std::shared_ptr<ProductStoreDataManager> productStoreDataManager;
 
     std::shared_ptr<PlayerState> playerState;
     // Messages waiting for the modal dialog.
     std::vector<std::string> messageQueue;
+    // The tutorial: each lesson and trigger under its class name, and the main engineer's waiting messages (those
+    // of the W0 queue wait until no window is open). The queues hold the registry's own states.
+    engine::Dictionary<std::string, std::shared_ptr<StoryState>> storyStateList;
+    engine::Dictionary<std::shared_ptr<StoryState>, StoryState::MessageType> storyStateMessageQueue;
+    engine::Dictionary<std::shared_ptr<StoryState>, StoryState::MessageType> storyStateMessageQueueW0;
 
     // Times. The smallest date-time means never.
     engine::DateTime saveDateTime;
@@ -201,14 +217,20 @@ public:
 
     static constexpr auto Fields = SAVED_TABLE(GameDataManager, AbstractDataSaveManager,
         SAVED_FIELD(GameDataManager, curWorkshopId),
+        SAVED_FIELD(GameDataManager, workersOutsideList),
         SAVED_FIELD(GameDataManager, orderDoneList),
         SAVED_FIELD(GameDataManager, orderStartedList),
         SAVED_FIELD(GameDataManager, doneOrderCounter),
         SAVED_FIELD(GameDataManager, startedOrderCounter),
         SAVED_FIELD(GameDataManager, pTaskStateNewProductDoneCounter),
         SAVED_FIELD(GameDataManager, productionSpeedUpTime),
+        SAVED_FIELD(GameDataManager, researchDataManager),
+        SAVED_FIELD(GameDataManager, productStoreDataManager),
         SAVED_FIELD(GameDataManager, playerState),
         SAVED_FIELD(GameDataManager, messageQueue),
+        SAVED_FIELD(GameDataManager, storyStateList),
+        SAVED_FIELD(GameDataManager, storyStateMessageQueue),
+        SAVED_FIELD(GameDataManager, storyStateMessageQueueW0),
         SAVED_FIELD(GameDataManager, saveDateTime),
         SAVED_FIELD(GameDataManager, lastUpdateTick),
         SAVED_FIELD(GameDataManager, gameDateTime),
@@ -288,11 +310,16 @@ private:
                               std::string_view code);
     void CopySaveToNative() const;
     void AfterLoad();
+    // Null entries leave workersOutsideList and nobody left in it is walking; a failure is logged and ends it.
+    void TidyWorkersOutside();
     // Copies a read state's fields into this one.
     void Install(const GameDataManager& loaded);
     // Counts below 0 become 0 (the trading count stops at its maximum); banked and measured seconds that are not
     // finite or below 0 become 0. Each mended value is logged.
     void MendLoadedValues();
+    // Registry entries that hold no state of their key's class, and queued messages without a state or of a type
+    // the game never writes, are dropped, logged; the rest keep their order.
+    void MendStoryStates();
 
     // Set when a load found copies but could read none: no backup or mirror is written until this run saves, so
     // that nothing overwrites what might still be recovered.

@@ -209,9 +209,17 @@ void GameDataManager::Install(const GameDataManager& loaded) {
     engine::serial::CopyFields(ConstructBinaryFormatter(), loaded, *this);
 }
 
+void GameDataManager::TidyWorkersOutside() {
+    try {
+        std::erase(workersOutsideList, nullptr);
+        for (const auto& man : workersOutsideList) man->inTransit = false;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameDataManager.Load() цикл по рабочим внецеха {0}", error.what()));
+    }
+}
+
 void GameDataManager::AfterLoad() {
-    // UNWIRED: GameDataManager.workersOutsideList (null entries leave it, the rest get inTransit = false; logged as
-    // "GameDataManager.Load() цикл по рабочим внецеха {0}" on failure)
+    TidyWorkersOutside();
     InitCurrentVersion();
     SaveBkp();
 }

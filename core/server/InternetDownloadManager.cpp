@@ -8,6 +8,7 @@
 
 #include "core/settings/DeploymentSettings.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderItemRepository.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/prefs/DataFolder.h"
 
@@ -55,6 +56,10 @@ engine::Routine InternetDownloadManager::DownloadFileHttp(std::string url, std::
         co_return;
     }
     if (fileProcessingAction) fileProcessingAction();
+}
+
+void InternetDownloadManager::ReloadOrderItemRepository() {
+    if (OrderItemRepository* products = OrderItemRepository::Instance()) products->ReloadFromDownloadedFile();
 }
 
 void InternetDownloadManager::DownloadOrderFile() {

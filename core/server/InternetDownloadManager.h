@@ -30,6 +30,9 @@ public:
     void DownloadOrderFile();
 
     // What to do with a downloaded product table: the product catalogue rebuilds itself from it.
-    // UNWIRED: OrderItemRepository.ReloadFromDownloadedFile
-    std::function<void()> onOrderFileDownloaded;
+    std::function<void()> onOrderFileDownloaded = ReloadOrderItemRepository;
+
+private:
+    // Nothing while the product catalogue is not built.
+    static void ReloadOrderItemRepository();
 };

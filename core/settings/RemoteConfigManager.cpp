@@ -121,6 +121,6 @@ void RemoteConfigManager::DoApplySettings() {
 }
 
 std::int32_t RemoteConfigManager::WSChangeColorPrice() const {
-    // UNWIRED: StoryStateEduTrigger.IsStoryActiveEduTrigger (0 while StoryStateEduTrigger_WSChangeColor is active)
+    // UNWIRED: StoryStateEduTrigger_WSChangeColor.IsStoryActiveEduTrigger (0 while that trigger is active)
     return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(wsChangeColorPrice_) * 10.0));
 }

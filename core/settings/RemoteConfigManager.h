@@ -131,9 +131,11 @@ public:
     // it was.
     void DoApplySettings();
 
-#define JOINERY_DECLARE_SETTING(type, key, property, initial) \
-    const type& property() const { return key##_; }           \
-    void Set##property(type value) { key##_ = std::move(value); }
+// Initial<Property>() is the value on creation, for readers that find no manager in the scene.
+#define JOINERY_DECLARE_SETTING(type, key, property, initial)   \
+    const type& property() const { return key##_; }             \
+    void Set##property(type value) { key##_ = std::move(value); } \
+    static type Initial##property() { return initial; }
     JOINERY_REMOTE_SETTINGS(JOINERY_DECLARE_SETTING)
     JOINERY_LOCAL_SETTINGS(JOINERY_DECLARE_SETTING)
 #undef JOINERY_DECLARE_SETTING

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Singleton.h"
+#include "core/sound/SoundManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/Guid.h"
 #include "engine/prefs/Preferences.h"
@@ -27,7 +28,8 @@ SettingManager& SettingManager::Instance() {
 
 void SettingManager::SetPlayBacktrack(bool value) {
     BoolPrefValue(PLAYER_PREF_BACKTRACK, value);
-    // UNWIRED: SoundManager.InitBacktrackSound (the music follows the switch at once)
+    // The music follows the switch at once.
+    if (SoundManager* sound = SoundManager::Instance(false)) sound->InitBacktrackSound();
 }
 
 SettingManager::GSLoginRequestStatus SettingManager::GSLoginRequestState() {

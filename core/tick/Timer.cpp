@@ -11,7 +11,10 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
+#include "factory/ResearchDataManager.h"
+#include "story/MainEngineerMessageWindowController.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/UIManager.h"
 
 Timer::Timer() : Timer(GameTickSteps()) {}
 
@@ -22,12 +25,16 @@ Timer* Timer::Instance() { return SceneService<Timer>::Find(); }
 // Steps that wait for a subsystem not built yet are marked in their place; the subsystem wires them there.
 std::vector<TickStep> Timer::GameTickSteps() {
     return {
-        // UNWIRED: ResearchDataManager.UpdateStatic (research)
+        // Research.
+        {[](Timer&) { ResearchDataManager::UpdateStatic(); }},
         // UNWIRED: HRManager.UpdateStates (staff states)
         // UNWIRED: OrderManager.UpdateStates (running orders)
         // UNWIRED: MachineManager.UpdateRepairedMachines (repaired machines)
         // UNWIRED: OrderManager.UpdateStates (running orders a second time)
-        // UNWIRED: UIManager.UpdateStates (the main screen)
+        // The main screen.
+        {[](Timer&) {
+             if (UIManager* hub = UIManager::Instance()) hub->UpdateStates();
+         }},
         // UNWIRED: WorkshopState.UpdateStates (workshops)
         // UNWIRED: SpecOfferManager.Process (special offers, when the saved state has its offer manager)
         // Queued dialog messages.
@@ -48,14 +55,19 @@ std::vector<TickStep> Timer::GameTickSteps() {
         // UNWIRED: SettingWindowController.DoTimer (the settings window's timer)
         // UNWIRED: CloudSaveManager.ProcessSyncByInterval (cloud-save synchronisation)
         // UNWIRED: GSManager.ProcessUserLoginRequest (game-services login requests)
-        // UNWIRED: MainEngineerMessageWindowController.ProcessQueue (the main-engineer message queue)
+        // The main-engineer message queue.
+        {[](Timer&) {
+             if (MainEngineerMessageWindowController* window = MainEngineerMessageWindowController::Instance())
+                 window->ProcessQueue();
+         }},
         // UNWIRED: DonateWindowController.ProcessTimer (the store's timer)
         // UNWIRED: AdvertManager.ProcessTimer (adverts)
         // UNWIRED: FactoryStatsManager.ProcessTimer (factory statistics)
         // UNWIRED: HRDataManager.Update (the hiring pool)
         // UNWIRED: HeadEmplDataManager.ProcessTimerPremiumAll (head-employee premium periods)
         {[](Timer& timer) { timer.UpdateRemoteConfig(); }},
-        // UNWIRED: MainEngineerMessageWindowController.ProcessWSConstructedMessage (workshop-completion messages)
+        // Workshop-completion messages.
+        {[](Timer&) { MainEngineerMessageWindowController::ProcessWSConstructedMessage(); }},
         // UNWIRED: MachineImproveHelper.ProcessTimer (machine-improvement help)
         // UNWIRED: FeedbackController.ProcessTimer (the rate-us timer)
         // UNWIRED: PlayerTaskManager.GenerateTasks (player-task generation, when the task manager exists)

@@ -39,6 +39,13 @@ engine::Color TextHelpers::ParseHexStringColor(std::string_view text) {
 
 std::string TextHelpers::GetMd5Hash(std::string_view text) { return engine::Md5::HexLower(text); }
 
+std::string TextHelpers::ToLowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& character : lower)
+        if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
+    return lower;
+}
+
 std::string TextHelpers::MyEscapeURL(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());

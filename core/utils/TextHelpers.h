@@ -14,4 +14,6 @@ public:
     static std::string GetMd5Hash(std::string_view text);
     // Escaped for a URL: letters, digits and "-_.~" stay, every other byte is "%XX" (a blank is "%20").
     static std::string MyEscapeURL(std::string_view text);
+    // A-Z as a-z; every other byte as it is.
+    static std::string ToLowerAscii(std::string_view text);
 };

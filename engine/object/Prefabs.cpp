@@ -21,6 +21,16 @@ bool Prefabs::Register(std::string name, Builder builder) {
 
 bool Prefabs::Contains(std::string_view name) { return Find(name) != nullptr; }
 
+bool Prefabs::Unregister(std::string_view name) {
+    const auto found = std::find_if(registrations_.begin(), registrations_.end(),
+                                    [name](const Registration& registration) { return registration.name == name; });
+    if (found == registrations_.end()) return false;
+    GameObject* built = found->built.Get();
+    registrations_.erase(found);
+    if (built) Destroy(built);
+    return true;
+}
+
 Prefabs::Registration* Prefabs::Find(std::string_view name) {
     for (Registration& registration : registrations_)
         if (registration.name == name) return &registration;

@@ -24,6 +24,9 @@ public:
     // A name registered twice keeps its first builder (logged, false).
     static bool Register(std::string name, Builder builder);
     static bool Contains(std::string_view name);
+    // Forgets the builder and destroys its template object at the end of the frame; instances made from it stay.
+    // False for a name that is not registered.
+    static bool Unregister(std::string_view name);
 
     // nullptr (logged) for a name that is not registered.
     static GameObject* Template(std::string_view name);

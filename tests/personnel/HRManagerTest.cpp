@@ -1,10 +1,14 @@
-// The payday calendar that a new game and an old save start from.
+// The payday calendar: the moment a new game and an old save start from, the latest and the next payday at any
+// time (the first day skipping a payday fewer than six hours away), and the next payday the saved state is due.
 #include "personnel/HRManager.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "core/Singleton.h"
+#include "core/save/GameDataManager.h"
 #include "tests/support/GameTest.h"
 
 namespace core::testing {
@@ -46,6 +50,72 @@ TEST_F(HRManagerTest, ANewGameSkipsAPaydayLessThanSixHoursAway) {
         SetNow(c.now);
         EXPECT_EQ(HRManager::InitGetCurretSalaryPaymentDateTime(), c.lastPaid) << c.now.Hour();
     }
+}
+
+class SalaryCalendarTest : public HRManagerTest {
+protected:
+    SalaryCalendarTest() {
+        gameData->startGame = DateTime(2024, 3, 1, 10, 0, 0);
+        Singleton::Instance().gameDataManager = gameData;
+    }
+
+    std::shared_ptr<GameDataManager> gameData = GameDataManager::Create();
+};
+
+TEST_F(SalaryCalendarTest, TheLatestAndTheNextPaydayTurnAtSevenAndOnTheFirstDayAtOne) {
+    struct Case {
+        const char* what;
+        DateTime t;
+        DateTime latest;
+        DateTime next;
+    };
+    const std::vector<Case> cases = {
+        {"a morning", DateTime(2024, 3, 2, 8, 0, 0), DateTime(2024, 3, 1, 19, 0, 0), DateTime(2024, 3, 2, 19, 0, 0)},
+        {"one o'clock on a later day", DateTime(2024, 3, 2, 13, 0, 0), DateTime(2024, 3, 1, 19, 0, 0),
+         DateTime(2024, 3, 2, 19, 0, 0)},
+        {"a second before payday", DateTime(2024, 3, 2, 18, 59, 59), DateTime(2024, 3, 1, 19, 0, 0),
+         DateTime(2024, 3, 2, 19, 0, 0)},
+        {"payday itself", DateTime(2024, 3, 2, 19, 0, 0), DateTime(2024, 3, 2, 19, 0, 0),
+         DateTime(2024, 3, 3, 19, 0, 0)},
+        {"before midnight", DateTime(2024, 3, 2, 23, 59, 59), DateTime(2024, 3, 2, 19, 0, 0),
+         DateTime(2024, 3, 3, 19, 0, 0)},
+        {"midnight", DateTime(2024, 3, 3, 0, 0, 0), DateTime(2024, 3, 2, 19, 0, 0), DateTime(2024, 3, 3, 19, 0, 0)},
+        {"the first day before one", DateTime(2024, 3, 1, 12, 59, 59), DateTime(2024, 2, 29, 19, 0, 0),
+         DateTime(2024, 3, 1, 19, 0, 0)},
+        {"the first day at one", DateTime(2024, 3, 1, 13, 0, 0), DateTime(2024, 3, 1, 19, 0, 0),
+         DateTime(2024, 3, 2, 19, 0, 0)},
+        {"the first day's evening", DateTime(2024, 3, 1, 20, 0, 0), DateTime(2024, 3, 1, 19, 0, 0),
+         DateTime(2024, 3, 2, 19, 0, 0)},
+        {"new year's eve", DateTime(2024, 12, 31, 19, 30, 0), DateTime(2024, 12, 31, 19, 0, 0),
+         DateTime(2025, 1, 1, 19, 0, 0)},
+        {"new year's night", DateTime(2025, 1, 1, 0, 30, 0), DateTime(2024, 12, 31, 19, 0, 0),
+         DateTime(2025, 1, 1, 19, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HRManager::GetCurrentWithTimeSalaryPaymentDateTime(c.t), c.latest) << c.what;
+        EXPECT_EQ(HRManager::GetNextSalaryTime(c.t), c.next) << c.what;
+    }
+}
+
+TEST_F(SalaryCalendarTest, WithoutASavedGameNoDayIsTheFirst) {
+    Singleton::Instance().gameDataManager.reset();
+    const DateTime firstDayAtTwo(2024, 3, 1, 14, 0, 0);
+    EXPECT_FALSE(HRManager::IsStartGameDate(firstDayAtTwo));
+    EXPECT_EQ(HRManager::GetCurrentWithTimeSalaryPaymentDateTime(firstDayAtTwo), DateTime(2024, 2, 29, 19, 0, 0));
+    EXPECT_EQ(HRManager::GetNextSalaryTime(firstDayAtTwo), DateTime(2024, 3, 1, 19, 0, 0));
+}
+
+TEST_F(SalaryCalendarTest, TheNextPaydayDueIsTheDayAfterTheLastOneCharged) {
+    gameData->lastSalaryPaymentDateTime = DateTime(2024, 2, 29, 19, 0, 0);
+    EXPECT_EQ(HRManager::GetNextSalaryPaymentDateTime(), DateTime(2024, 3, 1, 19, 0, 0));
+
+    // A save naming the calendar's last day has no payday after it.
+    gameData->lastSalaryPaymentDateTime = DateTime::MaxValue();
+    EXPECT_EQ(HRManager::GetNextSalaryPaymentDateTime(), DateTime::MaxValue());
+    EXPECT_TRUE(log.Contains("HRManager.GetNextSalaryPaymentDateTime()"));
+
+    Singleton::Instance().gameDataManager.reset();
+    EXPECT_EQ(HRManager::GetNextSalaryPaymentDateTime(), DateTime::MaxValue());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ protected:
         bubble = InfoCloudDialog::Build(theme, engine::form::FormBuilder::MakeCanvas("Canvas"));
         Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
         gameData().playerState = std::make_shared<PlayerState>();
+        // After the main tutorial, with triggered lessons on: the state in which the staff hints may come.
+        gameData().isEduTriggerActive = true;
     }
     GameDataManager& gameData() { return *Singleton::Instance().gameDataManager; }
 
@@ -84,6 +86,25 @@ TEST_F(InfoCloudDialogTest, ClosingTheFirstRepairBubblePreparesTheSecondWhoseClo
     InfoCloudDialog::NeedToShow = false;
     InfoCloudDialog::ShowRepaiMachineButtonInfo();
     EXPECT_FALSE(InfoCloudDialog::NeedToShow);
+}
+
+TEST_F(InfoCloudDialogTest, TheStaffHintsWaitForTheTutorialsEndAndNeedTriggeredLessonsOn) {
+    struct Case {
+        bool educationActive;
+        bool eduTriggerActive;
+        bool asked;
+    };
+    for (const Case c : {Case{true, true, false}, Case{false, false, false}, Case{false, true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "tutorial " << c.educationActive << ", triggers " << c.eduTriggerActive);
+        InfoCloudDialog::NeedToShow = false;
+        gameData().isChangeEmplForMachineHintShown = false;
+        gameData().isEducationActive = c.educationActive;
+        gameData().isEduTriggerActive = c.eduTriggerActive;
+        gameData().playerState->SetLvl(InfoCloudDialog::CHANGE_EMPL_HINT_MIN_LVL);
+        InfoCloudDialog::ShowChangeEmplForMachineButtonHint();
+        EXPECT_EQ(InfoCloudDialog::NeedToShow, c.asked);
+        EXPECT_EQ(gameData().isChangeEmplForMachineHintShown, c.asked);
+    }
 }
 
 TEST_F(InfoCloudDialogTest, WithoutASavedGameNoHintIsAskedFor) {

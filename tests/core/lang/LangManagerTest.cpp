@@ -7,6 +7,7 @@
 #include "core/lang/FontManager.h"
 #include "core/lang/LangManager.h"
 #include "core/lang/LangTextLabel.h"
+#include "core/pool/PoolSetup.h"
 #include "core/settings/SettingManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Camera2D.h"
@@ -136,6 +137,14 @@ TEST_F(LangManagerTest, ChangingTheLanguageReloadsTheTableStoresTheChoiceAndRais
     // The current language again changes nothing.
     manager.ChangeLanguage(SystemLanguage::Russian);
     EXPECT_EQ(manager.ChangeCounter(), before + 1);
+}
+
+TEST_F(LangManagerTest, ChangingTheLanguageBuildsThePooledTilesAgain) {
+    auto& pools = engine::GameObject::Create("Pools").AddComponent<PoolSetup>();
+    pools.Initialize();
+    const std::uint32_t builds = PoolManager::BuildCount();
+    LangManager::Instance().ChangeLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(PoolManager::BuildCount(), builds + 1);
 }
 
 TEST_F(LangManagerTest, WithoutATableEveryTextShowsItsKeyAndTheCameraLooksAway) {

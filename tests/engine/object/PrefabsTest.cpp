@@ -81,6 +81,24 @@ TEST_F(PrefabsTest, InstantiatingFromATemplateObjectOrOneOfItsComponents) {
     EXPECT_TRUE(fromComponent->GetGameObject().IsInLoadedScene());
 }
 
+TEST_F(PrefabsTest, AnUnregisteredTemplateGoesAtTheEndOfTheFrameButItsInstancesStay) {
+    const Handle<GameObject> original(*Prefabs::Template("Tile"));
+    GameObject* instance = Prefabs::Instantiate("Tile");
+    ASSERT_NE(instance, nullptr);
+    const Handle<GameObject> kept(*instance);
+
+    EXPECT_TRUE(Prefabs::Unregister("Tile"));
+    EXPECT_FALSE(Prefabs::Contains("Tile"));
+    EXPECT_FALSE(Prefabs::Unregister("Tile"));
+    Step();
+    EXPECT_FALSE(original);
+    EXPECT_TRUE(kept);
+
+    // The name is free for another builder.
+    EXPECT_TRUE(Prefabs::Register("Tile", [](GameObject&) {}));
+    EXPECT_NE(Prefabs::Template("Tile"), nullptr);
+}
+
 TEST_F(PrefabsTest, UnknownNamesNonTemplatesAndFailingBuildersGiveNothing) {
     EXPECT_EQ(Prefabs::Instantiate("Missing"), nullptr);
     EXPECT_TRUE(log.Contains("Template 'Missing' is not registered"));

@@ -1,0 +1,23 @@
+#include "factory/FactorySavedClasses.h"
+
+#include "factory/ItemResearchState.h"
+#include "factory/MachineState.h"
+#include "factory/MachineStopReason.h"
+#include "factory/MachineResearchState.h"
+#include "factory/ProductResearchState.h"
+#include "factory/ProductStoreDataManager.h"
+#include "factory/ResearchDataManager.h"
+#include "factory/SceneObjectState.h"
+#include "factory/StoreCellState.h"
+
+void RegisterFactorySavedClasses(engine::serial::Registry& registry) {
+    registry.Register<SceneObjectState>();
+    registry.Register<StoreCellState>();
+    registry.Register<ItemResearchState>();
+    registry.Register<ProductResearchState>();
+    registry.Register<MachineResearchState>();
+    registry.Register<ResearchDataManager>();
+    registry.Register<MachineStopReason>();
+    registry.Register<MachineState>();
+    registry.Register<ProductStoreDataManager>();
+}

@@ -1,0 +1,161 @@
+#include "factory/MachineDescription.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/GameManager.h"
+#include "core/lang/DurationExtensions.h"
+#include "core/lang/LangManager.h"
+#include "core/settings/RemoteConfigManager.h"
+#include "core/utils/DebugQuor.h"
+#include "factory/ResearchDataManager.h"
+#include "engine/view/UIButton.h"
+#include "ui/WindowTileIniter.h"
+#include "windows/UIManager.h"
+
+MachineDescription::MachineDescription(KindOfMachine kind, TypeOfMachine type)
+    : ItemDescription(std::string(TypeName(type))), kindOfMachine(kind), typeOfMachine(type) {
+    tileTxtLbl = DurationExtensions::ToDescriptionLabel(kind);
+    TranslateTileTxt();
+    SetPriceRUB(0.0f);
+    SetPriceGoldOrig(0.0f);
+    SetPriceRb(0.0f);
+}
+
+bool MachineDescription::BuyMethod(Currency currency) {
+    (void)currency;
+    // UNWIRED: MachineManager.BuyMachine (placement mode, the payment on placement; its answer is returned)
+    return false;
+}
+
+void MachineDescription::AddShopTileButtonListeners(engine::UIButton& button, WindowTileIniter* shopTileIniter,
+                                                    Currency currency) {
+    const std::weak_ptr<ItemDescription> self = weak_from_this();
+    const engine::Handle<WindowTileIniter> tile(shopTileIniter);
+    button.OnClick().AddListener([self, tile, currency] {
+        const auto model = std::static_pointer_cast<MachineDescription>(self.lock());
+        if (!model) return;
+        if (currency == Currency::RUB) {
+            model->DoBuy(tile.Get(), currency);
+            return;
+        }
+        model->BuyAction([self, tile, currency] {
+            if (const auto again = std::static_pointer_cast<MachineDescription>(self.lock()))
+                again->DoBuy(tile.Get(), currency);
+        }, currency, tile.Get(), LangManager::Translate(BUY_MACHINE_ERROR_LABEL));
+    });
+}
+
+void MachineDescription::ShowMainEngineerMessage(bool visibleBuyButtons, bool allowBigScreen) {
+    ItemDescription::ShowMainEngineerMessage(visibleBuyButtons, allowBigScreen);
+    // UNWIRED: EntityInfoWindowController.ShowMessage (the machine panel of the entity info window for this model)
+}
+
+std::int32_t MachineDescription::CountItemAivailable() const {
+    // UNWIRED: MachineManager.CountMachines (the machines of this model in the workshops and the warehouse)
+    return 0;
+}
+
+std::shared_ptr<ItemResearchState> MachineDescription::GetItemResearchState() {
+    const ResearchDataManager* research = ResearchDataManager::Instance();
+    if (!researchIsDone && research) {
+        if (research->IsMachineOpen(typeOfMachine)) {
+            researchIsDone = true;
+            machineResearchState.reset();
+        } else if (!machineResearchState) {
+            machineResearchState = research->FindMachineResearchState(typeOfMachine);
+        }
+    }
+    return researchIsDone ? nullptr : machineResearchState;
+}
+
+engine::Vector2 MachineDescription::OffsetManPos(ManType manType) const {
+    switch (manType) {
+        case ManType::Worker: return offsetWorkerPos;
+        case ManType::Engineer: return offsetEngineerPos;
+        case ManType::Repairer: return {offsetWorkerPos.x - 1.0f, offsetWorkerPos.y};
+    }
+    DebugQuor::LogError(fmt::format("OffsetManPos Неизвестный тип рабочего {0}", static_cast<std::int32_t>(manType)));
+    return {};
+}
+
+Currency MachineDescription::GetOverhaulCurrency() const {
+    if (priceRb() > 0.0f) return Currency::Rb;
+    return priceRUB() <= 0.0f ? Currency::Gold : Currency::RUB;
+}
+
+void MachineDescription::ClearResearchCash() {
+    machineResearchState.reset();
+    researchIsDone = false;
+}
+
+void MachineDescription::DoBuy(WindowTileIniter* shopTileIniter, Currency currency) {
+    try {
+        if (!GameManager::ValidateBuy(*this, currency, LangManager::Translate(BUY_MACHINE_ERROR_LABEL))) return;
+        // UNWIRED: HRManager.ValidateCommitTransBeforeSalary (the payday guard may ask first whether the money the
+        // coming salaries need is to be spent)
+        DoBuyDelegate(shopTileIniter, currency);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MachineDescription.DoBuy() | {0}", error.what()));
+    }
+}
+
+void MachineDescription::DoBuyDelegate(WindowTileIniter* shopTileIniter, Currency currency) {
+    try {
+        // UNWIRED: StoryStateHintManager.ShowHint (the not-enough-space hint, when it shows, closes the entity info
+        // window and ends the purchase)
+        if (shopTileIniter) {
+            shopTileIniter->CloseParentWindow();
+        } else {
+            // UNWIRED: OrderManager.OrderInfoOpendStateSave (the open orders-info window is remembered for reopening)
+            UIManager::CloseAllWindows(false, UIManager::DefaultWindowType::NorifCenter, false);
+        }
+        BuyMethod(currency);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MachineDescription.DoBuyDelegate() | {0}", error.what()));
+    }
+}
+
+void MachineDescription::SetDefaultResearchTime() {
+    const RemoteConfigManager* config = RemoteConfigManager::Instance();
+    SetResearchTime(DefaultResearchTime(
+        playerLvl, config ? config->ItemResearchTimeFactor() : RemoteConfigManager::InitialItemResearchTimeFactor()));
+}
+
+void MachineDescription::InitMaxRepair() {
+    if (playerLvl >= 5) maxRepair = MaxRepairByLvl(playerLvl);
+}
+
+std::int32_t MachineDescription::DefaultResearchTime(std::int32_t lvl, float itemResearchTimeFactor) {
+    switch (lvl) {
+        case 1: return 3;
+        case 2: return 5;
+        case 3: return 180;
+        case 4: return 240;
+        default: break;
+    }
+    const auto base = static_cast<std::int32_t>(itemResearchTimeFactor * static_cast<float>(lvl * 60));
+    std::int32_t multiplier = 1;
+    if (lvl >= 20) {
+        multiplier = lvl - 6;
+    } else if (lvl >= 15) {
+        multiplier = lvl - 8;
+    } else if (lvl >= 12) {
+        multiplier = lvl - 10;
+    }
+    return base * multiplier;
+}
+
+float MachineDescription::MaxRepairByLvl(std::int32_t lvl) {
+    if (lvl >= 25) return MAX_REPAIR_OVER_25;
+    if (lvl >= 15) return MAX_REPAIR_15_25;
+    if (lvl >= 5) return MAX_REPAIR_5_15;
+    return MAX_REPAIR_DEFAULT;
+}
+
+std::string_view MachineDescription::TypeName(TypeOfMachine type) {
+    for (const auto& entry : TypeOfMachineEntries)
+        if (entry.value == type) return entry.name;
+    return {};
+}

@@ -1,0 +1,243 @@
+#include "factory/ProductStoreDataManager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "core/Singleton.h"
+#include "core/lang/DurationExtensions.h"
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/LoadedValue.h"
+#include "core/utils/DebugQuor.h"
+#include "core/utils/TextFormat.h"
+#include "factory/ItemDescription.h"
+#include "ui/InfoActionDialogController.h"
+
+std::shared_ptr<ProductStoreDataManager> ProductStoreDataManager::Create() {
+    auto store = std::make_shared<ProductStoreDataManager>();
+    store->cellQty = DEFAULT_CELL_QTY;
+    return store;
+}
+
+ProductStoreDataManager* ProductStoreDataManager::Instance() {
+    GameDataManager* gameData = GameDataManager::Instance();
+    return gameData ? gameData->productStoreDataManager.get() : nullptr;
+}
+
+std::int32_t ProductStoreDataManager::CellSize() const {
+    // UNWIRED: HeadEmplDescriptionHeadOfWarehouse.CellSize (true: larger while a head of warehouse is hired)
+    return DEFAULT_CELL_SIZE;
+}
+
+float ProductStoreDataManager::ProductQty() const {
+    const float capacity = StoreSize();
+    return productQty > capacity ? capacity : productQty;
+}
+
+float ProductStoreDataManager::LoadValue() const {
+    const float capacity = StoreSize();
+    return capacity > 0.0f ? ProductQty() / capacity : 0.0f;
+}
+
+engine::DateTime ProductStoreDataManager::OverflowDateTime() const {
+    return overflowDateTime == engine::DateTime::MinValue() ? engine::DateTime::MaxValue() : overflowDateTime;
+}
+
+void ProductStoreDataManager::SetOverflowDateTime(engine::DateTime value) {
+    overflowDateTime = value;
+    lastOverflowCalcDateTime = Singleton::CurrentDateTime();
+}
+
+double ProductStoreDataManager::OverflowCalcTimeDelta() const {
+    const GameDataManager* gameData = GameDataManager::Instance();
+    if (!gameData) return 0.0;
+    return (Singleton::CurrentDateTime() - gameData->lastUpdateTick).TotalSeconds();
+}
+
+float ProductStoreDataManager::AddProduct(float value) {
+    try {
+        if (!std::isfinite(value)) {
+            DebugQuor::LogWarning(fmt::format("ProductStoreDataManager.AddProduct() | {0} is not an amount", value));
+            return 0.0f;
+        }
+        const bool wasFull = IsFullStore();
+        productQty += value;
+        if (!wasFull && IsFullStore()) {
+            // UNWIRED: NotifCenterDataManager.AddMessage (ProductStoreFull replaces its old message, no parameter)
+        }
+        if (ProductQty() < 0.0f) productQty = 0.0f;
+        // UNWIRED: WindowContentProductStore.UpdateView (the load panel of the open product-store tab)
+        return value;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductStoreDataManager.AddProduct() | {0}", error.what()));
+        return 0.0f;
+    }
+}
+
+bool ProductStoreDataManager::OverflowGate(float freeSpace, std::int32_t processOrderQty, double deltaSeconds) {
+    if (!(freeSpace > 0.0f)) return false;
+    return freeSpace <= static_cast<double>(processOrderQty) * LOAD_PER_SECOND * deltaSeconds;
+}
+
+bool ProductStoreDataManager::NeedRecalcOverflowDateTime() const {
+    // UNWIRED: GameDataManager.orderActiveList (the running orders whose status is Process are counted)
+    const std::int32_t processOrderQty = 0;
+    return OverflowGate(LeftStoreSize(), processOrderQty, OverflowCalcTimeDelta());
+}
+
+engine::DateTime ProductStoreDataManager::CalcOverflowTime(bool forceCalc) {
+    try {
+        // UNWIRED: TarvDiagnostic.IStartKey ("ProductStoreDataManager.CalcOverflowTime")
+        // Without producing orders nothing fills the store, and the forecast reads never.
+        if (forceCalc || NeedRecalcOverflowDateTime()) {
+            // UNWIRED: GameDataManager.orderActiveList (the goods of each producing order's cycles up to its next
+            // stop, summed by the date the cycles end, up to the first date the free space is filled)
+            // UNWIRED: HeadEmplDescription.HeadOfWarehouse (while his premium runs, the capacity without it counts
+            // from the premium's end)
+        }
+        SetOverflowDateTime(engine::DateTime::MaxValue());
+        // UNWIRED: TarvDiagnostic.IEndKey ("ActiveOrderQty = {0} | MachineQty = {1}")
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductStoreDataManager.CalcOverflowTime() | {0}", error.what()));
+    }
+    return OverflowDateTime();
+}
+
+void ProductStoreDataManager::RunBuyCellDialog(Action buyCellAction, Action setSliderInfoAction) {
+    try {
+        InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+        if (!dialog) return;
+        InfoActionDialogController::Request request;
+        request.leftButtonTxt = LangManager::Translate(BUY_CELL_LABEL);
+        request.leftButtonColor = InfoActionDialogController::COLOR_BLUE_STRING;
+        request.leftButtonAction = std::move(buyCellAction);
+        request.rightButtonTxt = LangManager::Translate(CANCEL_LABEL);
+        request.rightButtonColor = InfoActionDialogController::COLOR_RED_BUTTON_STRING;
+        request.showSlider = true;
+        request.sliderMinValue = BUY_CELL_SLIDER_MIN_VALUE;
+        request.sliderMaxValue = BUY_CELL_SLIDER_MAX_VALUE;
+        request.sliderValue = BUY_CELL_SLIDER_MIN_VALUE;
+        request.title = LangManager::Translate(BUY_CELL_TITLE_LABEL);
+        request.sliderAction = std::move(setSliderInfoAction);
+        request.showMoneyPanel = true;
+        dialog->ShowDialog(std::move(request));
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductStoreDataManager.RunBuyCellDialog() | {0}", error.what()));
+    }
+}
+
+namespace {
+
+// The slider's value, truncated; nothing without the dialog or its slider.
+std::optional<std::int32_t> SliderQty() {
+    InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+    engine::Slider* slider = dialog ? dialog->slider.Get() : nullptr;
+    if (!slider) return std::nullopt;
+    return static_cast<std::int32_t>(std::trunc(slider->Value()));
+}
+
+}  // namespace
+
+void ProductStoreDataManager::SetSliderInfoProductStoreBuyCell() {
+    try {
+        const std::optional<std::int32_t> qty = SliderQty();
+        if (!qty) return;
+        InfoActionDialogController::Instance()->SetSliderInfoText(
+            BuildProductStoreCellPriceInfoStr(*qty, DEFAULT_CELL_PRICE, Currency::RUB));
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductStoreDataManager.SetSliderInfoProductStoreBuyCell() | {0}",
+                                        error.what()));
+    }
+}
+
+void ProductStoreDataManager::BuyCell() {
+    if (const std::optional<std::int32_t> qty = SliderQty()) BuyCell(*qty);
+}
+
+void ProductStoreDataManager::BuyCell(std::int32_t qty) {
+    try {
+        if (qty < BUY_CELL_SLIDER_MIN_VALUE) {
+            DebugQuor::LogWarning(fmt::format("ProductStoreDataManager.BuyCell() | {0} cells refused", qty));
+            return;
+        }
+        const std::optional<std::int32_t> price = CellPrice(cellQty, qty, DEFAULT_CELL_PRICE);
+        if (!price) {
+            DebugQuor::LogError(fmt::format("ProductStoreDataManager.BuyCell() | no price for {0} cells", qty));
+            return;
+        }
+        if (!ItemDescription::ValidateBuy(*price, Currency::RUB, LangManager::Translate(NOT_ENOUGH_MONEY_LABEL)))
+            return;
+        // UNWIRED: HRManager.ValidateCommitTransBeforeSalary (the payday guard may ask first whether the money the
+        // coming salaries need is to be spent)
+        DoBuyCell(qty, *price);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductStoreDataManager.BuyCell() | {0}", error.what()));
+    }
+}
+
+void ProductStoreDataManager::DoBuyCell(std::int32_t qty, std::int32_t price) {
+    try {
+        GameDataManager* gameData = GameDataManager::Instance();
+        if (!gameData || !gameData->playerState) return;
+        if (price != 0 &&
+            !gameData->playerState->CommitBuyTrans(BUY_CELL_TRANS_ID, Currency::RUB, -price, qty, true, true, true))
+            return;
+        cellQty += qty;
+        // UNWIRED: WindowContentProductStore.UpdateView (the load panel and the store texts of the open tab)
+        // UNWIRED: OrderManager.CalcNewStatusAllOrders (orders stopped by a full store run again)
+        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadProductStoreCell by qty)
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductStoreDataManager.DoBuyCell() | {0}", error.what()));
+    }
+}
+
+std::optional<std::int32_t> ProductStoreDataManager::CellPrice(std::int32_t cellQty, std::int32_t qty,
+                                                               std::int32_t priceAmount) {
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min();
+    const auto fits = [&](std::int64_t value) -> std::optional<std::int32_t> {
+        if (value > most || value < least) return std::nullopt;
+        return static_cast<std::int32_t>(value);
+    };
+    if (qty < 1) return fits(static_cast<std::int64_t>(qty) * priceAmount);
+    if (qty > MAX_CELL_QTY) return std::nullopt;
+    std::int64_t sum = 0;
+    for (std::int64_t k = static_cast<std::int64_t>(cellQty) + 1; k <= static_cast<std::int64_t>(cellQty) + qty; ++k) {
+        const std::int64_t n = k - DEFAULT_CELL_QTY;
+        const std::int64_t factor = n <= 0 ? 1 : (n - 1) / PRICE_FACTOR_QTY + 1;
+        sum += priceAmount * factor;
+        if (sum > most || sum < least) return std::nullopt;
+    }
+    if (sum == 0) sum = static_cast<std::int64_t>(qty) * priceAmount;
+    return fits(sum);
+}
+
+std::optional<std::int32_t> ProductStoreDataManager::TryCalcStoreCellPrice(std::int32_t qty,
+                                                                          std::int32_t priceAmount) {
+    const ProductStoreDataManager* store = Instance();
+    if (!store) return std::nullopt;
+    return CellPrice(store->cellQty, qty, priceAmount);
+}
+
+std::int32_t ProductStoreDataManager::CalcStoreCellPrice(std::int32_t qty, std::int32_t priceAmount) {
+    const std::optional<std::int32_t> price = TryCalcStoreCellPrice(qty, priceAmount);
+    if (price) return *price;
+    DebugQuor::LogError(fmt::format("ProductStoreDataManager.CalcStoreCellPrice() error | {0}",
+                                    IsNull() ? "no store" : "the price passes 32 bits"));
+    return 0;
+}
+
+std::string ProductStoreDataManager::BuildProductStoreCellPriceInfoStr(std::int32_t qty, std::int32_t priceAmount,
+                                                                       Currency currency) {
+    return TextFormat::Format(LangManager::Translate(CELL_PRICE_INFO_LABEL),
+                              Singleton::Int2Str(CalcStoreCellPrice(qty, priceAmount), true),
+                              DurationExtensions::ToDescription(currency));
+}
+
+void ProductStoreDataManager::OnDeserialized() {
+    LoadedValue::Clamp("ProductStoreDataManager.cellQty", cellQty, DEFAULT_CELL_QTY, MAX_CELL_QTY);
+    LoadedValue::FiniteNotNegative("ProductStoreDataManager.productQty", productQty);
+}

@@ -1,0 +1,234 @@
+#include "personnel/ManState.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "core/Singleton.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/LoadedValue.h"
+#include "core/utils/DebugQuor.h"
+#include "personnel/ManDescription.h"
+#include "ui/InfoActionDialogController.h"
+
+ManState::ManState(ManType type, std::int32_t level, std::string manName)
+    : lvl(level), manType(type), age(START_AGE), name(std::move(manName)) {}
+
+engine::GameObject* ManState::GetTilePrefab(ItemPrefabType prefabType) {
+    (void)prefabType;
+    // UNWIRED: UIManager.prefabWindowTileEmplSelect (the selection tile, for EmplSelect)
+    // UNWIRED: UIManager.prefabWindowTileEmplList (the staff-list tile, for every other kind)
+    return nullptr;
+}
+
+std::shared_ptr<ManDescription> ManState::ManDescription() {
+    return std::dynamic_pointer_cast<::ManDescription>(ItemDescription());
+}
+
+bool ManState::IsReadyForLvlUp() {
+    const auto entry = ManDescription();
+    return entry && curExp == entry->lvlUpExp;
+}
+
+float ManState::CalcExpValuePartOfOne() {
+    const auto entry = ManDescription();
+    return entry && entry->lvlUpExp > 0.0f ? curExp / entry->lvlUpExp : 0.0f;
+}
+
+std::int32_t ManState::CountServiceMachines(bool withOrder) const {
+    (void)withOrder;
+    // UNWIRED: MachineManager.GetMachineList4ManState (his machines, those with an orderId when withOrder)
+    // UNWIRED: OrderSelectMode.selectedMachines (an engineer also counts the selected machines naming him)
+    return 0;
+}
+
+bool ManState::IsBusyInOrder() const {
+    switch (manType) {
+        case ManType::Worker: return !lastOrderId.empty();
+        case ManType::Engineer: return CountServiceMachines(true) > MAX_ENGINEER_MACHINES - 1;
+        case ManType::Repairer: break;
+    }
+    return false;
+}
+
+bool ManState::Available4Order() const {
+    switch (manType) {
+        case ManType::Repairer: return false;
+        case ManType::Engineer: return CountServiceMachines(true) <= MAX_ENGINEER_MACHINES - 1;
+        case ManType::Worker: break;
+    }
+    if (!lastOrderId.empty()) return false;
+    // UNWIRED: OrderSelectMode.isRunned (during a selection, a worker whose machine here is selected is taken)
+    return true;
+}
+
+std::string ManState::WorkshopId() const {
+    // UNWIRED: GameDataManager.workshopList (the workshop whose workersInsideList holds him)
+    return {};
+}
+
+std::string ManState::MachineWorkshopId(bool onlyMachineWithOrder) const {
+    (void)onlyMachineWithOrder;
+    // UNWIRED: MachineManager.GetMachineList4ManState (the workshop of his first machine, in an order when asked)
+    return {};
+}
+
+bool ManState::IsAvailableInWorkshop(std::string_view workshopId) const {
+    if (workshopId.empty()) return true;
+    const std::string machineWorkshop = MachineWorkshopId(true);
+    return machineWorkshop.empty() || machineWorkshop == workshopId;
+}
+
+ManState::WorkState ManState::GetWorkState4EmplListWindow() const {
+    if (salaryDebt > 0.0f) return WorkState::NeedPaySalary;
+    if (manType == ManType::Repairer) return workState;
+    return orderList.empty() ? WorkState::Idle : WorkState::Work;
+}
+
+std::string_view ManState::GetWindowTabName() const {
+    switch (manType) {
+        case ManType::Worker: return Singleton::TAB_NAME_WORKER_LIST;
+        case ManType::Engineer: return Singleton::TAB_NAME_ENGINEER_LIST;
+        case ManType::Repairer: break;
+    }
+    return Singleton::TAB_NAME_REPAIRER_LIST;
+}
+
+void ManState::SetLastOrderId(const std::string& orderId, bool isCancel, const MachineState* machineState) {
+    (void)machineState;
+    if (manType == ManType::Repairer) return;
+    const bool linked = std::ranges::find(orderList, orderId) != orderList.end();
+    if (!isCancel) {
+        if (linked) return;
+        orderList.push_back(orderId);
+        lastOrderId = orderId;
+        return;
+    }
+    // UNWIRED: MachineManager.GetMachineList4ManState (an engineer given a machine keeps the link while another of
+    // his machines has orderId as its order)
+    if (linked) std::erase(orderList, orderId);
+    lastOrderId = orderList.empty() ? std::string() : orderList.front();
+}
+
+void ManState::ValidateOrders(const std::vector<std::string>& activeOrderIds) {
+    const std::vector<std::string> linked = orderList;
+    for (const std::string& orderId : linked)
+        if (std::ranges::find(activeOrderIds, orderId) == activeOrderIds.end()) SetLastOrderId(orderId, true, nullptr);
+}
+
+void ManState::CalcNewStatus() {
+    // UNWIRED: MachineManager.GetMachineList4ManState (how many machines he has, and how many of them are in Work)
+    workState = StatusRule(manType, salaryDebt, !lastOrderId.empty(), 0, 0);
+}
+
+ManState::WorkState ManState::StatusRule(ManType type, float salaryDebt, bool hasOrder, std::int32_t machineCount,
+                                         std::int32_t workingMachineCount) {
+    if (type == ManType::Repairer) return salaryDebt <= 0.0f && machineCount > 0 ? WorkState::Work : WorkState::Idle;
+    if (!hasOrder) return WorkState::Idle;
+    // A worker stops with any of his machines; an engineer works while one of his does.
+    if (type == ManType::Worker) return workingMachineCount < machineCount ? WorkState::Idle : WorkState::Work;
+    return workingMachineCount > 0 ? WorkState::Work : WorkState::Idle;
+}
+
+void ManState::SetFree(bool isLeave, bool isReattach, bool isSelect4Machine) {
+    if (IsBusyInOrder() && !isLeave && !isSelect4Machine) {
+        DebugQuor::LogWarning(fmt::format("ManState.SetFree() | {0} is busy in an order and stays", sceneObjectId));
+        return;
+    }
+    if (manType == ManType::Engineer && isReattach) {
+        // UNWIRED: HRManager.SetFreeEmplMachine (while maintainedMachineCount > 2, his machines without an order
+        // and not selected in a running selection, in list order)
+    } else {
+        // UNWIRED: HRManager.SetFreeEmplMachine (each of his machines; a worker or repairer then stands outside, an
+        // engineer once his last machine is gone)
+    }
+    CalcNewStatus();
+}
+
+void ManState::Leave() {
+    // The outside list may hold the last reference to him.
+    const auto self = std::static_pointer_cast<ManState>(weak_from_this().lock());
+    CancelAllRefOrders();
+    SetFree(true, false, false);
+    GameDataManager* gameData = GameDataManager::Instance();
+    if (!gameData) return;
+    auto& outside = gameData->workersOutsideList;
+    try {
+        if (std::ranges::find(outside, self) == outside.end()) {
+            // UNWIRED: HRManager.MoveToOutsideMan (from his workshop, his figure walking out to the entrance)
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ManState.Leave() | {0}", error.what()));
+    }
+    std::erase(outside, self);
+    // UNWIRED: UIManager.HideUITileByState (his tile in the staff list of GetWindowTabName())
+    // UNWIRED: InfoPanelController.InitEmplInfoPanel
+    if (const auto entry = ManDescription()) entry->UpdateView();
+}
+
+void ManState::CancelAllRefOrders() {
+    // UNWIRED: OrderActiveState.Find (the running order of each of his machines with an orderId)
+    // UNWIRED: OrderManager.CancelOrder (each such order cancelled without an error message)
+}
+
+bool ManState::AddExp(float value) {
+    if (!std::isfinite(value)) {
+        DebugQuor::LogWarning(fmt::format("ManState.AddExp() | {0} is not an amount of experience", value));
+        return false;
+    }
+    const auto entry = ManDescription();
+    if (!entry) return false;
+    const bool wasReady = IsReadyForLvlUp();
+    curExp = std::min(curExp + value, entry->lvlUpExp);
+    if (wasReady || !IsReadyForLvlUp()) return false;
+    // UNWIRED: NotifCenterDataManager.ShowEmplExpLvlUpMessage (when the centre exists)
+    return true;
+}
+
+void ManState::LvlUp() {
+    if (lvl >= MAX_EMPL_LVLUP) {
+        InfoActionDialogController::ShowMessageStatic(NO_MORE_LVLUP_LABEL);
+        return;
+    }
+    if (CalcExpValuePartOfOne() != 1.0f) return;
+    const std::string oldDefaultName = ::ManDescription::NameByLvl(lvl);
+    ++lvl;
+    itemId = ::ManDescription::GetManItemId(manType, lvl);
+    ResetItemId();
+    if (name == oldDefaultName) name = ::ManDescription::NameByLvl(lvl);
+    // The figure depends on kind and level:
+    // UNWIRED: ManController.SetReSpawn (a walking figure is replaced once it stops)
+    // UNWIRED: Workshop.SpawnMan (a standing figure is replaced at once, at targetIsoPos)
+    curExp = 0.0f;
+    if (manType == ManType::Repairer) {
+        // His repair speed changed:
+        // UNWIRED: MachineManager.GetMachineList4ManState (each of his machines forecasts again: RecalcRestoredDateTime
+        // in FullDegradation, RecalcRepairedDateTime otherwise)
+    }
+    // UNWIRED: OrderActiveState.CalcStopIntervals (each running order of orderList, as his efficiency changed)
+}
+
+void ManState::TranslateName() {
+    if (isNameChanged) return;
+    const auto entry = ManDescription();
+    name = ::ManDescription::NameByLvl(entry ? entry->lvl : lvl);
+}
+
+void ManState::OnDeserialized() {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    LoadedValue::Clamp("ManState.lvl", lvl, 0, ::ManDescription::MAX_LVL);
+    LoadedValue::Clamp("ManState.maintainedMachineCount", maintainedMachineCount, 0, MAX_ENGINEER_MACHINES);
+    auto kind = static_cast<std::int32_t>(manType);
+    if (LoadedValue::Clamp("ManState.manType", kind, 0, static_cast<std::int32_t>(ManType::Repairer)))
+        manType = static_cast<ManType>(kind);
+    auto state = static_cast<std::int32_t>(workState);
+    if (LoadedValue::Clamp("ManState.workState", state, 0, static_cast<std::int32_t>(WorkState::Work)))
+        workState = static_cast<WorkState>(state);
+    LoadedValue::FiniteNotNegative("ManState.curExp", curExp);
+    LoadedValue::FiniteNotNegative("ManState.salaryDebt", salaryDebt);
+    LoadedValue::Clamp("ManState.daysDebt", daysDebt, 0, most);
+    LoadedValue::Clamp("ManState.age", age, 0, most);
+}

@@ -1,0 +1,5 @@
+#include "story/StoryReset.h"
+
+#include "story/StoryStateTypes.h"
+
+void ResetStoryState() { StoryStateTypes::ResetStatics(); }

@@ -1,0 +1,19 @@
+#pragma once
+// The lesson of collecting a machine's profit, which opens order profit when it begins. Its steps are not written
+// yet: it waits, never activating by itself, and shows nothing.
+#include <cstdint>
+#include <string>
+
+#include "story/StoryStateEdu.h"
+
+class StoryStateEdu_Profit final : public StoryStateEdu {
+public:
+    static constexpr std::int32_t SORT_NUM = 120;
+
+    std::string ActivateTxt() override { return {}; }
+    bool ValidateActivate() override { return false; }
+    bool ValidateDone() override { return false; }
+    std::int32_t SortNum() override { return SORT_NUM; }
+
+    static constexpr auto Fields = SAVED_TABLE(StoryStateEdu_Profit, StoryStateEdu);
+};

@@ -1,0 +1,94 @@
+// Hiring from a shop tile: the prorated price must be at hand, then the confirmation; several at once need the
+// candidates and the money for all; the fast search charges first and asks first for Gold.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/lang/DurationExtensions.h"
+#include "core/lang/LangManager.h"
+#include "core/utils/TextFormat.h"
+#include "engine/view/UIButton.h"
+#include "tests/personnel/PersonnelTest.h"
+
+namespace personnel::testing {
+namespace {
+
+using engine::DateTime;
+
+class HireFlowTest : public PersonnelTest {
+protected:
+    HireFlowTest() {
+        gameData->startGame = DateTime(2024, 3, 1, 10, 0, 0);
+        // Six hours before payday: a level-0 worker costs 125 of his 500.
+        SetNow(DateTime(2024, 3, 2, 13, 0, 0));
+        worker0->AddShopTileButtonListeners(rubButton, nullptr, Currency::RUB);
+    }
+
+    std::shared_ptr<ManDescription> worker0 = ManDescription::Find(ManType::Worker, 0, true);
+    engine::UIButton& rubButton = engine::GameObject::Create("hire").AddComponent<engine::UIButton>();
+};
+
+TEST_F(HireFlowTest, TheShopTileAsksForTheProratedPriceNotTheDailySalary) {
+    ASSERT_NE(dialog, nullptr);
+    wallet.SetMoneyRUB(124);
+    rubButton.OnClick().Invoke();
+    EXPECT_EQ(Message(), LangManager::Translate(ManDescription::NOT_ENOUGH_MONEY_LABEL));
+    EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::ADD_MONEY_LABEL));
+    dialog->CloseWindow();
+
+    wallet.SetMoneyRUB(125);
+    rubButton.OnClick().Invoke();
+    EXPECT_EQ(Message(), LangManager::Translate(ManDescription::HIRE_APPROVE_LABEL));
+    EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(ItemDescription::APPROVE_YES_LABEL));
+    EXPECT_EQ(dialog->rightButtonTxt->GetText(), LangManager::Translate(ItemDescription::APPROVE_NO_LABEL));
+    // Nothing is charged by the tile: the hire pays.
+    EXPECT_EQ(wallet.MoneyRUB(), 125);
+}
+
+TEST_F(HireFlowTest, SeveralAtOnceNeedAsManyCandidates) {
+    ASSERT_NE(dialog, nullptr);
+    wallet.SetMoneyRUB(100000);
+    worker0->BuyQtyMethod(3);
+    EXPECT_EQ(Message(), LangManager::Translate(ManDescription::NOT_ENOUGH_CANDIDATES_LABEL));
+    EXPECT_EQ(wallet.MoneyRUB(), 100000);
+}
+
+TEST_F(HireFlowTest, HiringNobodyAsksNothing) {
+    ASSERT_NE(dialog, nullptr);
+    worker0->BuyQtyMethod(0);
+    worker0->BuyQtyMethod(-2);
+    EXPECT_FALSE(dialog->IsActive());
+    EXPECT_TRUE(log.Contains("ManDescription.BuyQtyMethod() | nothing to hire for -2"));
+}
+
+TEST_F(HireFlowTest, AFastSearchInRubIsChargedAtOnce) {
+    wallet.SetMoneyRUB(60);
+    worker0->BuyFastSearching(Currency::RUB, nullptr);
+    EXPECT_EQ(wallet.MoneyRUB(), 60 - worker0->searchingPriceAu);
+    EXPECT_FALSE(dialog->IsActive());
+}
+
+TEST_F(HireFlowTest, AFastSearchThatCannotBePaidOffersMoneyAndChargesNothing) {
+    ASSERT_NE(dialog, nullptr);
+    wallet.SetMoneyGold(49);
+    worker0->BuyFastSearching(Currency::Gold, nullptr);
+    EXPECT_EQ(Message(), TextFormat::Format(LangManager::Translate(ManDescription::FAST_SEARCH_NOT_ENOUGH_LABEL),
+                                            DurationExtensions::ToDescription(Currency::Gold)));
+    EXPECT_EQ(wallet.MoneyGold(), 49);
+}
+
+TEST_F(HireFlowTest, AFastSearchInGoldAsksFirstAndChargesOnlyOnYes) {
+    ASSERT_NE(dialog, nullptr);
+    wallet.SetMoneyGold(80);
+    worker0->BuyFastSearching(Currency::Gold, nullptr);
+    EXPECT_EQ(Message(), TextFormat::Format(LangManager::Translate(ManDescription::FAST_SEARCH_APPROVE_LABEL), 50,
+                                            DurationExtensions::ToDescription(Currency::Gold)));
+    EXPECT_EQ(dialog->titleText->GetText(), LangManager::Translate(ItemDescription::APPROVE_TITLE_LABEL));
+    EXPECT_EQ(wallet.MoneyGold(), 80);
+
+    dialog->leftButton->OnClick().Invoke();
+    EXPECT_EQ(wallet.MoneyGold(), 30);
+}
+
+}  // namespace
+}  // namespace personnel::testing

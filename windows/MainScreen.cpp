@@ -1,0 +1,84 @@
+#include "windows/MainScreen.h"
+
+#include <string>
+
+#include "core/lang/LangManager.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/form/WindowDescriptions.h"
+#include "engine/object/Handle.h"
+#include "windows/UIManager.h"
+
+namespace MainScreen {
+namespace {
+
+namespace form = engine::form;
+using Type = UIManager::DefaultWindowType;
+
+constexpr float MainButtonWidth = 260.0f;
+// The row keeps clear of the screen's lower edge.
+constexpr float MainButtonsLift = -24.0f;
+
+form::Part MainButton(std::string_view id, std::string_view label, const engine::Theme& theme) {
+    return form::Button(LangManager::Translate(label), "buttonBlue")
+        .Id(std::string(id))
+        .Size(MainButtonWidth, theme.SpacingOf("buttonHeight"));
+}
+
+void OpensDefaultWindow(engine::UIButton& button, UIManager& hub, Type type) {
+    button.OnClick().AddListener([hub = engine::Handle<UIManager>(hub), type] {
+        if (UIManager* live = hub.Get()) live->ShowDefaultWindow(static_cast<int>(type));
+    });
+}
+
+}  // namespace
+
+void Register() {
+    form::WindowDescriptions::Register(std::string(MainButtons), &DescribeMainButtons);
+}
+
+form::WindowDescription DescribeMainButtons(const engine::Theme& theme) {
+    form::WindowDescription row;
+    row.placement.anchor = {0.5f, 1.0f};
+    row.placement.offset = {0.0f, MainButtonsLift};
+    row.root = form::Row({MainButton("shop", SHOP_LABEL, theme), MainButton("products", PRODUCTS_LABEL, theme),
+                          MainButton("store", STORE_LABEL, theme), MainButton("rating", RATING_LABEL, theme),
+                          MainButton("trading", TRADING_LABEL, theme)})
+                   .Gap(theme.SpacingOf("gap"));
+    return row;
+}
+
+void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
+    const auto window = [&](std::string_view name) {
+        return engine::Handle<WindowDefaultController>(
+            WindowDefaultController::Build(theme, canvas, std::string(name)));
+    };
+    hub.windowControllerMachineShop = window("WindowMachineShop");
+    hub.windowControllerEmplShop = window("WindowEmplShop");
+    hub.windowControllerEmplList = window("WindowEmplList");
+    hub.windowControllerMachineList = window("WindowMachineList");
+    hub.windowControllerBuyWorkshop = window("WindowBuyWorkshop");
+    hub.windowControllerProduct = window("WindowProduct");
+    hub.windowControllerStats = window("WindowStats");
+    hub.windowControllerStore = window("WindowStore");
+    hub.windowControllerRating = window("WindowRating");
+    hub.windowControllerNotifCenter = window("WindowNotifCenter");
+    hub.windowControllerPlayerTask = window("WindowPlayerTask");
+
+    form::Form* buttons = form::FormBuilder(theme).Build(MainButtons, canvas);
+    if (!buttons) return;
+    hub.mainButtonsPanel = buttons->GetGameObject();
+    hub.shopButton = buttons->Get<engine::UIButton>("shop");
+    hub.productListButton = buttons->Get<engine::UIButton>("products");
+    hub.productStoryButton = buttons->Get<engine::UIButton>("store");
+    hub.ratingButton = buttons->Get<engine::UIButton>("rating");
+    hub.tradingGameButton = buttons->Get<engine::UIButton>("trading");
+    OpensDefaultWindow(*hub.shopButton, hub, Type::Shop);
+    OpensDefaultWindow(*hub.productListButton, hub, Type::OrderList);
+    OpensDefaultWindow(*hub.productStoryButton, hub, Type::Store);
+    // UNWIRED: RatingManager.ShowRatingsWindow (the rating button)
+    hub.ratingButton->GetGameObject().SetActive(false);
+    // UNWIRED: TradingGameManager.StartTradingGame (the trading game button)
+    hub.tradingGameButton->GetGameObject().SetActive(false);
+}
+
+}  // namespace MainScreen

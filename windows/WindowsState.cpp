@@ -1,0 +1,5 @@
+#include "windows/WindowsState.h"
+
+#include "windows/UIManager.h"
+
+void ResetWindowsState() { UIManager::ResetStatics(); }
