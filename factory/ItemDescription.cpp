@@ -232,8 +232,6 @@ void ItemDescription::ShowApproveDialog(std::string message, Action action) {
     request.leftButtonTxt = LangManager::Translate(APPROVE_YES_LABEL);
     request.rightButtonTxt = LangManager::Translate(APPROVE_NO_LABEL);
     request.leftButtonAction = std::move(action);
-    request.leftButtonColor = InfoActionDialogController::COLOR_BLUE_STRING;
-    request.rightButtonColor = InfoActionDialogController::COLOR_RED_BUTTON_STRING;
     request.title = LangManager::Translate(APPROVE_TITLE_LABEL);
     dialog->ShowDialog(std::move(request));
 }

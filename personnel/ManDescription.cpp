@@ -16,6 +16,7 @@
 #include "engine/object/Handle.h"
 #include "engine/view/UIButton.h"
 #include "personnel/HRManager.h"
+#include "story/StoryStateEdu.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowTileIniter.h"
 
@@ -33,7 +34,11 @@ ManDescription::ManDescription(ManType type, std::int32_t level)
 bool ManDescription::BuyMethod(Currency currency) {
     (void)currency;
     try {
-        // UNWIRED: StoryStateEdu.IsEduActive (during a lesson RunBuy runs at once, unasked)
+        // A lesson hires at once, unasked.
+        if (StoryStateEdu::IsEduActive()) {
+            RunBuy();
+            return true;
+        }
         // UNWIRED: OrderInfoWindowController.IsActive (while it shows a product, the payday guard alone asks)
         InfoActionDialogController* dialog = InfoActionDialogController::Instance();
         if (!dialog) return true;

@@ -168,8 +168,6 @@ void UIManager::DoBuyRequest(std::function<void()> action, const ItemDescription
         request.leftButtonTxt = LangManager::Translate(YES_LABEL);
         request.rightButtonTxt = LangManager::Translate(NO_LABEL);
         request.leftButtonAction = std::move(action);
-        request.leftButtonColor = InfoActionDialogController::COLOR_BLUE_STRING;
-        request.rightButtonColor = InfoActionDialogController::COLOR_RED_BUTTON_STRING;
         request.title = LangManager::Translate(BUY_REQUEST_TITLE_LABEL);
         dialog->ShowDialog(std::move(request));
     } catch (const std::exception& error) {

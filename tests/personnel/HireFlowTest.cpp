@@ -19,6 +19,8 @@ class HireFlowTest : public PersonnelTest {
 protected:
     HireFlowTest() {
         gameData->startGame = DateTime(2024, 3, 1, 10, 0, 0);
+        // A new game starts in the tutorial, which hires without asking.
+        gameData->isEducationActive = false;
         // Six hours before payday: a level-0 worker costs 125 of his 500.
         SetNow(DateTime(2024, 3, 2, 13, 0, 0));
         worker0->AddShopTileButtonListeners(rubButton, nullptr, Currency::RUB);
@@ -43,6 +45,14 @@ TEST_F(HireFlowTest, TheShopTileAsksForTheProratedPriceNotTheDailySalary) {
     EXPECT_EQ(dialog->rightButtonTxt->GetText(), LangManager::Translate(ItemDescription::APPROVE_NO_LABEL));
     // Nothing is charged by the tile: the hire pays.
     EXPECT_EQ(wallet.MoneyRUB(), 125);
+}
+
+TEST_F(HireFlowTest, DuringALessonTheHireAsksNothing) {
+    ASSERT_NE(dialog, nullptr);
+    wallet.SetMoneyRUB(125);
+    gameData->isEducationActive = true;
+    rubButton.OnClick().Invoke();
+    EXPECT_FALSE(dialog->IsActive());
 }
 
 TEST_F(HireFlowTest, SeveralAtOnceNeedAsManyCandidates) {
