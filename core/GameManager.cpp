@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -14,7 +15,9 @@
 #include "engine/object/Destruction.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/object/Prefabs.h"
+#include "factory/IsoObject.h"
 #include "factory/ItemDescription.h"
+#include "factory/SceneObjectState.h"
 #include "ui/InfoActionDialogController.h"
 
 namespace {
@@ -61,6 +64,28 @@ engine::GameObject* GameManager::InstantiateSceneObject(const engine::GameObject
     engine::GameObject* made = engine::Prefabs::Instantiate(prefab);
     if (made) dynamicGOList.emplace_back(made);
     return made;
+}
+
+engine::GameObject* GameManager::InstantiateSceneObject(const engine::GameObject& prefab,
+                                                        std::shared_ptr<SceneObjectState> state) {
+    try {
+        if (!state) throw std::invalid_argument("no saved state");
+        engine::GameObject* made = engine::Prefabs::Instantiate(prefab);
+        if (!made) return nullptr;
+        made->SetName(state->SceneObjectId());
+        auto* iso = made->GetComponent<IsoObject>();
+        if (!iso) {
+            DoDestroy(made);
+            DebugQuor::LogError("Объект на сцене должен содержать компонент унаследованный от IsoObject");
+            return nullptr;
+        }
+        iso->InitFromObjectState(std::move(state));
+        dynamicGOList.emplace_back(made);
+        return made;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameManager.InstantiateSceneObject() error: {0}", error.what()));
+        return nullptr;
+    }
 }
 
 void GameManager::DestroyGOScene(engine::GameObject* object) {

@@ -18,6 +18,7 @@
 #include "engine/routine/Behaviour.h"
 
 class ItemDescription;
+class SceneObjectState;
 
 class GameManager : public engine::Behaviour {
 public:
@@ -32,8 +33,11 @@ public:
     // Copies of templates (Prefabs::Template) that the game keeps track of, so that a workshop change or a stop of
     // the main game takes them all down.
     engine::GameObject* InstantiateUIObject(const engine::GameObject& prefab);
-    // UNWIRED: IsoObject.InitFromObjectState (the form that names the copy after a saved state and places it)
     engine::GameObject* InstantiateSceneObject(const engine::GameObject& prefab);
+    // A copy named after the state, its isometric component bound to it; a template without one gives nothing
+    // (logged) and leaves no copy behind.
+    engine::GameObject* InstantiateSceneObject(const engine::GameObject& prefab,
+                                               std::shared_ptr<SceneObjectState> state);
     void DestroyGOScene(engine::GameObject* object);
     void DestroyGOUI(engine::GameObject* object);
     static void DoDestroy(engine::GameObject* object);

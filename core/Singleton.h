@@ -21,6 +21,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Bytes.h"
 #include "engine/time/DateTime.h"
+#include "factory/IsoWorld.h"
 
 namespace engine {
 class Text;
@@ -33,6 +34,7 @@ class WorkerItemRepository;
 class EngineerItemRepository;
 class RepairerItemRepository;
 class ManDescription;
+class Workshop;
 
 class Singleton {
 public:
@@ -125,6 +127,10 @@ public:
     std::shared_ptr<EngineerItemRepository> engineerItemRepository;
     std::shared_ptr<RepairerItemRepository> repairerItemRepository;
     std::vector<std::shared_ptr<ManDescription>> emplAllList;
+    // The live map of the shown workshop; replaced whenever a workshop is loaded.
+    std::shared_ptr<Workshop> workshop;
+    // The projection of the workshop floor.
+    IsoWorld isoWorld;
 
     bool IsGameDataManagerNotNull() const { return gameDataManager != nullptr; }
     // Depth of scene positions computed from isometric coordinates.

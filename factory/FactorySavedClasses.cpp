@@ -9,6 +9,7 @@
 #include "factory/ResearchDataManager.h"
 #include "factory/SceneObjectState.h"
 #include "factory/StoreCellState.h"
+#include "factory/WorkshopTileState.h"
 
 void RegisterFactorySavedClasses(engine::serial::Registry& registry) {
     registry.Register<SceneObjectState>();
@@ -20,4 +21,5 @@ void RegisterFactorySavedClasses(engine::serial::Registry& registry) {
     registry.Register<MachineStopReason>();
     registry.Register<MachineState>();
     registry.Register<ProductStoreDataManager>();
+    registry.Register<WorkshopTileState>();
 }

@@ -26,6 +26,8 @@
 #include "personnel/ManState.h"
 #include "ui/IUIWindowTile.h"
 
+class WorkshopTileState;
+
 class MachineState final : public SceneObjectState, public IUIWindowTile {
 public:
     using Status = MachineStatus;
@@ -133,6 +135,11 @@ public:
         std::vector<engine::Vector2> busy;
     };
     MachineTiles CalcMachineTiles();
+    // Removes this machine's entries from both lists of the current map.
+    void ClearMachineTiles();
+    // Appends an entry per position, naming this machine.
+    void CopyTilePos2SaveList(std::vector<std::shared_ptr<WorkshopTileState>>& saveList,
+                              const std::vector<engine::Vector2>& tilePosList) const;
     std::vector<engine::Vector2> CalcUnwalkableTilesList();
     std::vector<engine::Vector2> CalcBusyTiles();
 

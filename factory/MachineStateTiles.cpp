@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "core/utils/DebugQuor.h"
+#include "core/Singleton.h"
 #include "factory/MachineState.h"
+#include "factory/Workshop.h"
+#include "factory/WorkshopTileState.h"
 
 namespace {
 
@@ -47,14 +50,26 @@ std::vector<engine::Vector2> MachineState::CalcBusyTiles() {
 }
 
 MachineState::MachineTiles MachineState::CalcMachineTiles() {
-    // UNWIRED: Workshop.unwalkableTilesList (the machine's old entries leave both lists of the current map first)
+    ClearMachineTiles();
     if (!MachineDescription()) {
         DebugQuor::LogError("Ошибка рсчета занимаемого станком места. Не найдено описание станка по типу.");
         return {};
     }
     MachineTiles tiles{CalcUnwalkableTilesList(), CalcBusyTiles()};
-    // UNWIRED: Workshop.busyTilesList (both lists join the current map as WorkshopTileState entries)
+    if (const auto& workshop = Singleton::Instance().workshop) {
+        CopyTilePos2SaveList(workshop->unwalkableTilesList, tiles.unwalkable);
+        CopyTilePos2SaveList(workshop->busyTilesList, tiles.busy);
+    }
     // UNWIRED: ManController.RecalcPath (staff walking across the body find a new way; staff standing on it step
     // to the tile above the anchor)
     return tiles;
+}
+
+void MachineState::ClearMachineTiles() {
+    if (const auto& workshop = Singleton::Instance().workshop) workshop->RemoveMachineTiles(SceneObjectId());
+}
+
+void MachineState::CopyTilePos2SaveList(std::vector<std::shared_ptr<WorkshopTileState>>& saveList,
+                                        const std::vector<engine::Vector2>& tilePosList) const {
+    for (const auto& tile : tilePosList) saveList.push_back(WorkshopTileState::Construct(tile, SceneObjectId()));
 }
