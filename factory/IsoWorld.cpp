@@ -15,15 +15,9 @@ IsoAngles::IsoAngles(float x, float y, float z)
 
 IsoCashe::IsoCashe(const IsoAngles& angles)
     : cosY(std::cos(angles.yRad)),
-      cosX(std::cos(angles.xRad)),
       sinY(std::sin(angles.yRad)),
-      sinX(std::sin(angles.xRad)),
-      cosY_div_sinY(cosY / sinY),
-      dividerX(sinY + cosY * cosY / sinY),
-      minusCosY(std::cos(angles.yRad)),
-      minusCosX(std::cos(angles.xRad)),
-      minusSinY(std::sin(-angles.yRad)),
-      minusSinX(std::sin(-angles.xRad)) {}
+      minusCosY(std::cos(-angles.yRad)),
+      minusSinY(std::sin(-angles.yRad)) {}
 
 engine::Vector3 IsoWorld::ToScreenFromIso(float x, float y, float /*z*/) const {
     return {(cache.cosY * x - cache.sinY * y) / ISO_FACTOR_DEFAULT,

@@ -17,15 +17,9 @@ struct IsoCashe {
     explicit IsoCashe(const IsoAngles& angles);
 
     float cosY = 0.0f;
-    float cosX = 0.0f;
     float sinY = 0.0f;
-    float sinX = 0.0f;
-    float cosY_div_sinY = 0.0f;
-    float dividerX = 0.0f;
     float minusCosY = 0.0f;
-    float minusCosX = 0.0f;
     float minusSinY = 0.0f;
-    float minusSinX = 0.0f;
 };
 
 class IsoWorld {

@@ -1,6 +1,7 @@
 #include "ui/UiWindows.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/form/FormBuilder.h"
 #include "engine/form/ThemedUi.h"
@@ -38,6 +39,19 @@ form::Part CentredRow(std::vector<form::Part> children, float gap) {
     return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
 }
 
+struct DialogButton {
+    std::string id;
+    std::string color;
+};
+
+// Two dialog buttons side by side; their captions are set when the dialog opens.
+form::Part ButtonPair(DialogButton left, DialogButton right, float height, float gap) {
+    const auto button = [height](DialogButton& side) {
+        return form::Button("", std::move(side.color)).Id(std::move(side.id)).Size(DialogButtonWidth, height);
+    };
+    return CentredRow({button(left), button(right)}, gap);
+}
+
 }  // namespace
 
 form::WindowDescription DescribeInfoActionDialog(const engine::Theme& theme) {
@@ -72,9 +86,7 @@ form::WindowDescription DescribeInfoActionDialog(const engine::Theme& theme) {
                                     form::Icon(engine::IconKind::Rb)},
                                    gap)
                             .Id("moneyPanel"),
-                        CentredRow({form::Button("", "buttonBlue").Id("left").Size(DialogButtonWidth, buttonHeight),
-                                    form::Button("", "buttonRed").Id("right").Size(DialogButtonWidth, buttonHeight)},
-                                   gap),
+                        ButtonPair({"left", "buttonBlue"}, {"right", "buttonRed"}, buttonHeight, gap),
                     })
             .Width(DialogWidth)
             .Pad(pad)
@@ -96,11 +108,7 @@ form::WindowDescription DescribeBottomDialog(const engine::Theme& theme) {
                                      .Text({"body", "text", false, 0, 1.15f})
                                      .Align(engine::TextAnchor::MiddleCenter)
                                      .FillWidth(),
-                                 CentredRow({form::Button("", "buttonGreen").Id("ok").Size(DialogButtonWidth,
-                                                                                             buttonHeight),
-                                             form::Button("", "buttonRed").Id("cancel").Size(DialogButtonWidth,
-                                                                                              buttonHeight)},
-                                            gap),
+                                 ButtonPair({"ok", "buttonGreen"}, {"cancel", "buttonRed"}, buttonHeight, gap),
                              })
                      .Width(BottomWidth)
                      .Pad(pad)

@@ -30,9 +30,10 @@ engine::GameObject* UIManager::CreateChildSceneItem(engine::GameObject& /*parent
 }
 
 void UIManager::UpdateStates() {
-    // UNWIRED: ManState.salaryDebt (the staff counter blinks while an employee of HRManager's list is owed salary)
-    // UNWIRED: ProductStoreDataManager.IsFullStore (the store button blinks while the store is full and no lesson
-    // runs; the blink is written only when it changes)
+    // UNWIRED: UIManager.colorBlinkEmplInfo (the staff counter's blink, made with the HUD: on while an employee of
+    // HRManager's list is owed salary)
+    // UNWIRED: UIManager.colorBlinkProductStore (the store button's blink, made with the HUD: on while the store is
+    // full and no lesson runs; written only when it changes)
     // UNWIRED: StoryStateHintManager.ShowHint (ProductStoreCellSize while the store blinks and neither the level-up
     // window nor the daily reward is showing)
     // Every frame, each only when its input changed:
