@@ -1,6 +1,7 @@
 // The joinery executable: reads the command line, opens the data folder and a backend, and runs the frame loop
-// over the placeholder scene or a showcase screen.
+// over the game or a showcase screen. Closing the window, SIGINT and SIGTERM all end the run as a quit, which saves.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/PlaceholderPalette.h"
-#include "app/PlaceholderScene.h"
+#include "app/GameScenes.h"
+#include "app/SimulateCommand.h"
 #include "app/WindowsDemo.h"
 #include "app/demo/UiDemo.h"
+#include "core/preload/PreloaderController.h"
 #include "core/settings/DeploymentSettings.h"
 #include "core/settings/RemoteConfigService.h"
 #include "core/utils/AssetFolder.h"
@@ -49,6 +51,25 @@ constexpr engine::PixelSize DemoScreenshotSize{1920, 1080};
 constexpr const char* NoDisplayHint =
     "joinery: no display found; use --headless to run without a window, or --screenshot FILE.png to draw a frame\n";
 
+// Set by the signal handler, acted on by the frame loop on the main thread.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+
+void InstallQuitSignals() {
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
+
+// Frame by frame, so a signal ends the run between two frames the way closing the window does.
+void RunFrames(engine::Application& app, std::optional<int> maxFrames) {
+    for (int frame = 0; !maxFrames || frame < *maxFrames; ++frame) {
+        if (quitSignal) app.RequestQuit();
+        if (app.Step(1) == 0) break;
+    }
+    app.Finish();
+}
+
 void OpenPreferences() {
     try {
         engine::Preferences::Open(engine::DataFolder::Path());
@@ -70,8 +91,10 @@ void ConfigureGame(const engine::LaunchOptions& options) {
     engine::HttpTransport::Install(std::make_shared<engine::HttpClient>(timeouts));
 }
 
-int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, const std::filesystem::path& file) {
-    app.Step(ScreenshotFrames - 1);
+// With --frames the picture is the last of that many frames, so a scene loaded in the background can be shown.
+int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, const std::filesystem::path& file,
+                      int frames) {
+    app.Step(frames - 1);
     window.CaptureNextFrame();
     const bool drawn = app.Step(1) == 1;
     app.Finish();
@@ -88,8 +111,7 @@ int Run(const engine::LaunchOptions& options) {
     // Declared before the backend: its renderer keeps textures made from these pictures and needs them to the end.
     engine::ProceduralSprites sprites;
     const std::filesystem::path assets = AssetFolder::Path();
-    std::optional<engine::Theme> theme;
-    if (options.demo) theme = engine::Theme::Load(assets / "theme.json");
+    const engine::Theme theme = engine::Theme::Load(assets / "theme.json");
 
     std::unique_ptr<engine::Backend> backend;
     engine::SdlBackend* window = nullptr;
@@ -112,22 +134,28 @@ int Run(const engine::LaunchOptions& options) {
     const engine::DataFolder::Binding dataFolder = engine::DataFolder::Use(options.dataFolder.value_or(""));
     OpenPreferences();
     ConfigureGame(options);
-    std::string_view scene = joinery::PlaceholderScene::Name;
-    if (theme && *options.demo == WindowsDemo) {
-        joinery::WindowsDemo::Register(*theme);
+    std::string_view scene = joinery::GameScenes::FirstScene;
+    if (options.demo && *options.demo == WindowsDemo) {
+        joinery::WindowsDemo::Register(theme);
         scene = joinery::WindowsDemo::Name;
-    } else if (theme) {
-        joinery::demo::UiDemo::Register(*theme, assets / "audio", options.screenshot.has_value());
+    } else if (options.demo) {
+        joinery::demo::UiDemo::Register(theme, assets / "audio", options.screenshot.has_value());
         scene = joinery::demo::UiDemo::Name;
     } else {
-        joinery::PlaceholderScene::Register();
+        if (options.acceptPrivacyPolicy)
+            engine::Preferences::SetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY, 1);
+        joinery::GameScenes::Register(theme, options.newGame);
     }
     engine::SceneManager::LoadScene(scene);
 
     engine::Application app(std::move(backend));
-    app.SetClearColor(theme ? theme->ColorOf("background") : joinery::palette::Background);
-    const int status = options.screenshot ? RunWithScreenshot(app, *window, *options.screenshot)
-                                          : (app.Run(options.frames), ExitOk);
+    app.SetClearColor(theme.ColorOf("background"));
+    InstallQuitSignals();
+    int status = ExitOk;
+    if (options.screenshot)
+        status = RunWithScreenshot(app, *window, *options.screenshot, options.frames.value_or(ScreenshotFrames));
+    else
+        RunFrames(app, options.frames);
     // Objects go (their OnDestroy runs) while the engine is whole, not among static destructors.
     engine::ResetWorld();
     engine::Preferences::Close();
@@ -141,6 +169,8 @@ int Run(const engine::LaunchOptions& options) {
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "joinery";
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    if (const std::optional<int> simulated = joinery::SimulateCommand::RunIfAsked(program, arguments))
+        return *simulated;
     std::string error;
     const std::optional<engine::LaunchOptions> options = engine::LaunchOptions::Parse(arguments, error);
     if (!options) {

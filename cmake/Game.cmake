@@ -26,3 +26,8 @@ endif()
 foreach(folder ${JOINERY_GAME_FOLDERS})
   joinery_tests(${folder}_tests ${folder} LIBS game ARGS --gtest_shuffle --gtest_repeat=2)
 endforeach()
+# The furnished workshop's save and its picture, written by the factory suite, stay in the build folder.
+set_property(TEST factory_tests APPEND PROPERTY ENVIRONMENT "JOINERY_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures/workshop")
+# The game windows are drawn over that save, after it is written.
+set_property(TEST windows_tests APPEND PROPERTY ENVIRONMENT "JOINERY_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures/workshop")
+set_property(TEST windows_tests APPEND PROPERTY DEPENDS factory_tests)

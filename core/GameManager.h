@@ -1,12 +1,14 @@
 #pragma once
-// The main scene's start-up and lifecycle. So far the save guard, the affordability check and the bookkeeping of
-// made objects; the start sequence that will call into the
-// built services is marked here until it exists:
-// UNWIRED: GameManager.Start (places RemoteConfigManager, ServerTimeManager and Timer in the main scene; creates or
-// loads the saved game and deletes a new game's old copies)
-// UNWIRED: ServerTimeManager.GetCurrentServerTime (on start, resume, new game and cloud restore)
-// UNWIRED: GameDataManager.SetWelcomeBonusExitDT (on pause and quit)
+// The main scene's start-up and lifecycle: the numbered start sequence (GameManagerStart.cpp), the app's pause,
+// focus and quit (GameManagerLifecycle.cpp), new games and cloud restores (GameManagerNewGame.cpp), retention and
+// play-time analytics (GameManagerAnalytics.cpp), the release migrations (GameManagerRelease.cpp), the shown
+// workshop (GameManagerWorkshop.cpp), the save guard, the affordability check and the bookkeeping of made objects
+// (GameManager.cpp).
 // UNWIRED: GameManager.Update (the machine-improvement help timer)
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,15 +16,76 @@
 
 #include "core/utils/GameEnums.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Event.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
+#include "engine/routine/Routine.h"
+#include "engine/time/DateTime.h"
 
+class GameDataManager;
 class ItemDescription;
+class Match3DataManager;
 class SceneObjectState;
 
 class GameManager : public engine::Behaviour {
 public:
+    // The play-time counter runs only while it is at most this.
+    static constexpr std::int32_t MAX_PLAY_TIME_COUNT = 7200;
+    // Away for longer than this (server seconds) earns the welcome-back bonus; Rb and Gold wait for their own spans.
+    static constexpr double WELCOME_BACK_MIN_SECONDS = 1800.0;
+    static constexpr double WELCOME_BACK_RB_SECONDS = 21600.0;
+    static constexpr double WELCOME_BACK_AU_SECONDS = 10800.0;
+    // Retention is reported for the day numbers 1 to 29 after the install day.
+    static constexpr std::int32_t RETENTION_LAST_DAY = 29;
+    static constexpr std::string_view WORKSHOP_NOT_FOUND_LABEL = "LBLW0025";
+    static constexpr std::string_view WORKSHOP_UNDER_CONSTRUCTION_LABEL = "LBLY0471";
+    static constexpr std::string_view WORKSHOP_UNDER_CONSTRUCTION_BUTTON_LABEL = "LBLY0424";
+
     static GameManager* Instance();
+
+    // One numbered step of the start sequence; a step numbered 0 reports under no number.
+    struct StartStep {
+        std::int32_t number = 0;
+        std::function<void(GameManager&)> run;
+    };
+    // The game's steps in their order.
+    static std::vector<StartStep> StartSteps();
+    // Each step as one unit: its first failure ends it, is reported with its number, and the next step runs.
+    void RunStartSequence(const std::vector<StartStep>& steps);
+    // "GameManager_ERROR_{0} {1}" with the step number and the message.
+    static void SendException(const std::exception& exception, std::int32_t n);
+
+    // Installs the given saved state, or creates one and loads it from the device when none is given; then
+    // defaults, validation, the workshop, the tutorial and the offers, each step guarded.
+    void InitGame(std::shared_ptr<GameDataManager> gameDataManager);
+    // Throws when no saved workshop has the id (the calling step reports it).
+    void LoadWorkshop(const std::string& workshopId);
+    void StartInit();
+    static void SendRetention();
+    engine::Routine ProcessPlayTime();
+    static void ReleaseUpdate115();
+    static void ReleaseUpdate116();
+    // Saves the live state to the device when there is one; a failure is logged.
+    static void SaveGame();
+    // Wipes every copy of the save and starts a fresh game. No guard of its own.
+    void StartNewGame();
+    // Replaces the game by a decoded cloud copy: saves it over the main file first, and removes the backups only
+    // after that save succeeded. No guard of its own.
+    void RestartGameFromCloud(std::shared_ptr<GameDataManager> gameDataManager,
+                              std::shared_ptr<Match3DataManager> match3DataManager);
+    // Shows another saved workshop (or, forced, rebuilds the current one); an unknown id is said in a message and
+    // one under construction in a dialog, the scene then staying as it is.
+    void GoToWorkshop(const std::string& workshopId, bool closeAllWindows, bool force);
+    // Pause and resume the factory around a minigame.
+    void StopMainGame();
+    void StartMainGame();
+    static void WelcomeBackBonusActivate();
+
+    // The day number of retention: whole calendar days from the install date to today, both in UTC.
+    static std::int32_t RetentionDay(engine::DateTime installDate, engine::DateTime nowUtc);
+    // The welcome-back bonus currency, or nothing when the absence is too short or never began.
+    static std::optional<Currency> WelcomeBackCurrency(engine::DateTime now, engine::DateTime exitDT,
+                                                       engine::DateTime rbDT, engine::DateTime auDT);
 
     // Whether the wallet holds `amount` of the currency; when not, the add-money prompt shows `message` (a shown
     // text) and the answer is false. Spends nothing.
@@ -78,7 +141,25 @@ public:
         bool found_;
     };
 
+protected:
+    // The sequence runs when the component starts in the main scene only; elsewhere it is plain bookkeeping.
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    // The live saved game; throws when there is none (the calling step reports it).
+    static GameDataManager& LiveState();
+    void SubscribeAppEvents();
+    void OnApplicationQuit();
+    void OnApplicationPause(bool pause);
+    void OnApplicationFocus(bool focus);
+    // What StartNewGame and RestartGameFromCloud rebuild after the state changed.
+    void RebuildUI();
+
+    std::optional<engine::EventToken> pauseToken_;
+    std::optional<engine::EventToken> focusToken_;
+    std::optional<engine::EventToken> quitToken_;
+
     static void LogIdTaken(std::string_view name);
     static bool NameTakenByObject(std::string_view name);
 };

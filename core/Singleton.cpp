@@ -13,9 +13,12 @@
 #include "engine/app/DesktopServices.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Clipboard.h"
 #include "engine/ui/RectTransform.h"
+#include "factory/MachineItemRepository.h"
+#include "personnel/HeadEmplDescription.h"
 
 namespace {
 
@@ -38,6 +41,11 @@ Singleton& Singleton::Instance() {
 void Singleton::ResetStatics() {
     statics_ = Statics();
     Instance() = Singleton();
+}
+
+void Singleton::ClearAllCash() {
+    MachineItemRepository::ClearResearchCash();
+    HeadEmplDescription::ClearCash();
 }
 
 bool Singleton::IsFirstRunGame() {
@@ -90,6 +98,14 @@ engine::Vector2 Singleton::GetRectTrasformSize(const engine::GameObject& object)
     const engine::RectTransform* rect = engine::RectTransform::Of(object);
     if (!rect) return {};
     const engine::Vector2 size = rect->Size();
+    const engine::Vector3 scale = object.GetTransform().LocalScale();
+    return {size.x * scale.x, size.y * scale.y};
+}
+
+engine::Vector2 Singleton::GetSpriteSize(const engine::GameObject& object) {
+    const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+    if (!sprite) return {};
+    const engine::Vector2 size = sprite->Size();
     const engine::Vector3 scale = object.GetTransform().LocalScale();
     return {size.x * scale.x, size.y * scale.y};
 }

@@ -30,11 +30,14 @@ class GameDataManager;
 class MachineItemRepository;
 class ResearchItemRepository;
 class OrderItemRepository;
+class OrderManager;
 class WorkerItemRepository;
 class EngineerItemRepository;
 class RepairerItemRepository;
 class ManDescription;
 class Workshop;
+class WorkshopState;
+class WorkshopItemRepository;
 
 class Singleton {
 public:
@@ -102,6 +105,8 @@ public:
     static Singleton& Instance();
     // Nothing left to prepare: the start sequence calls it so that the locator exists from then on.
     void Init() {}
+    // Drops the catalogue caches that hang on the saved state; a new or restored game calls it.
+    static void ClearAllCash();
 
     // The experience that completes level n is at index n - 1; levels past the table use its last value.
     std::array<std::int32_t, EXP_LVL_COUNT> expLvlValues{
@@ -122,12 +127,16 @@ public:
     std::shared_ptr<MachineItemRepository> machineItemRepository;
     std::shared_ptr<ResearchItemRepository> researchItemRepository;
     std::shared_ptr<OrderItemRepository> orderItemRepository;
+    // The running orders' manager, made on first use (OrderManager::Instance).
+    std::shared_ptr<OrderManager> orderManager;
+    std::shared_ptr<WorkshopItemRepository> workshopItemRepository;
     // The staff catalogues and their twelve entries (workers, engineers, repairers), built by EmplRepositoryIniter.
     std::shared_ptr<WorkerItemRepository> workerItemRepository;
     std::shared_ptr<EngineerItemRepository> engineerItemRepository;
     std::shared_ptr<RepairerItemRepository> repairerItemRepository;
     std::vector<std::shared_ptr<ManDescription>> emplAllList;
-    // The live map of the shown workshop; replaced whenever a workshop is loaded.
+    // The shown workshop's saved record and its live map; both replaced whenever a workshop is loaded.
+    std::shared_ptr<WorkshopState> workshopState;
     std::shared_ptr<Workshop> workshop;
     // The projection of the workshop floor.
     IsoWorld isoWorld;
@@ -198,6 +207,8 @@ public:
     static std::string AndroidApiLvl() { return Zorv::Core::CoreUtils::AndroidApiLvl(); }
     // The object's UI rectangle times its local scale per axis; zero when it has no rectangle.
     static engine::Vector2 GetRectTrasformSize(const engine::GameObject& object);
+    // The object's sprite times its local scale per axis; zero when it has no sprite.
+    static engine::Vector2 GetSpriteSize(const engine::GameObject& object);
     // The last of the object and all its descendants (inactive ones too) that carries the tag; nullptr (logged)
     // when none does.
     static engine::GameObject* FindChildWithTag(engine::GameObject& object, std::string_view tag);

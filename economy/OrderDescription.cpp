@@ -1,15 +1,25 @@
 #include "economy/OrderDescription.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "core/Singleton.h"
+#include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
+#include "core/utils/DebugQuor.h"
 #include "economy/OrderItemRepository.h"
 #include "factory/MachineDescription.h"
+#include "factory/MachineManager.h"
 #include "factory/ResearchDataManager.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/ManDescription.h"
+#include "ui/InfoActionDialogController.h"
+#include "windows/ProductUnlockWindowController.h"
+#include "windows/WindowOrdersInfoController.h"
 
 namespace {
 
@@ -48,9 +58,13 @@ bool OrderDescription::Visible() { return ItemDescription::Visible() && IsVisibl
 
 void OrderDescription::ShowMainEngineerMessage(bool visibleBuyButtons, bool allowBigScreen) {
     ItemDescription::ShowMainEngineerMessage(visibleBuyButtons, allowBigScreen);
-    // ResearchDataManager::IsProductUnlocked(itemId) chooses between the two windows:
-    // UNWIRED: WindowOrdersInfoController.ShowOrderInfoWindowAll (an unlocked product, with false)
-    // UNWIRED: ProductUnlockWindowController.Show (a locked product, with visibleBuyButtons)
+    const auto self = std::static_pointer_cast<OrderDescription>(shared_from_this());
+    if (ResearchDataManager::IsProductUnlocked(itemId)) {
+        if (WindowOrdersInfoController* window = WindowOrdersInfoController::Instance())
+            window->ShowOrderInfoWindowAll(self, false);
+    } else if (ProductUnlockWindowController* window = ProductUnlockWindowController::Instance()) {
+        window->Show(self, visibleBuyButtons);
+    }
 }
 
 std::int32_t OrderDescription::QualityLevel() const {
@@ -73,8 +87,36 @@ OrderDescription::VisibilityFacts OrderDescription::CurrentVisibilityFacts() con
     // For a special offer, with SpecOfferMachineDescription:
     // UNWIRED: SpecOfferManager.IsCurrentMachine (isOfferMachine, together with the next one)
     // UNWIRED: SpecOfferManager.IsNextMachine
-    // UNWIRED: MachineManager.HasMachine (ownsMachine)
+    if (const auto model = SpecOfferMachineDescription())
+        facts.ownsMachine = MachineManager::HasMachine(model->typeOfMachine);
     return facts;
+}
+
+bool OrderDescription::ValidateTakeOrderWithMessage() const {
+    if (ValidateTakeOrder()) return true;
+    try {
+        InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+        if (!dialog) return false;
+        InfoActionDialogController::Request request;
+        request.title = LangManager::Translate(QUOTA_TITLE_LABEL);
+        request.rightButtonTxt = LangManager::Translate(CLOSE_LABEL);
+        request.leftButtonColor = InfoActionDialogController::COLOR_BLUE_STRING;
+        request.rightButtonColor = InfoActionDialogController::COLOR_RED_BUTTON_STRING;
+        const HeadEmplDescriptionCFO* cfo = HeadEmplDescription::CFO();
+        if (!cfo || !cfo->IsStateActive()) {
+            request.message = LangManager::Translate(QUOTA_NO_CFO_LABEL);
+            // UNWIRED: HeadEmplDescription.ShowHeadEmplListOrInfoIfOpen (the left button HIRE_CFO_LABEL; hidden)
+        } else if (cfo->StateLevel() >= HeadEmplDescription::LEVEL_MAX) {
+            request.message = LangManager::Translate(QUOTA_CFO_AT_TOP_LABEL);
+        } else {
+            request.message = LangManager::Translate(QUOTA_IMPROVE_CFO_LABEL);
+            // UNWIRED: HeadEmplDescription.ShowHeadEmplListOrInfoIfOpen (the left button IMPROVE_CFO_LABEL; hidden)
+        }
+        dialog->ShowDialog(std::move(request));
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("OrderDescription.ValidateTakeOrderWithMessage() | {0}", error.what()));
+    }
+    return false;
 }
 
 std::int32_t OrderDescription::GetNeededEmpls(ManType manType, bool byMachineService) const {

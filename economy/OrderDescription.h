@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Bytes.h"
 #include "engine/serial/Dictionary.h"
@@ -18,7 +20,9 @@
 #include "personnel/ManType.h"
 
 class MachineDescription;
+class MachineState;
 class ManDescription;
+class OrderActiveState;
 
 class OrderDescription final : public ItemDescription {
 public:
@@ -64,6 +68,21 @@ public:
     static constexpr std::int32_t QUALITY_PRICE_AU_FACTOR = 10;
     static constexpr std::int32_t QUALITY_MAX = 5;
     static constexpr std::int32_t SORT_NUM = -25;
+    static constexpr std::string_view QUOTA_TITLE_LABEL = "LBLW0132";
+    static constexpr std::string_view QUOTA_NO_CFO_LABEL = "LBLW0133";
+    static constexpr std::string_view QUOTA_IMPROVE_CFO_LABEL = "LBLW0134";
+    static constexpr std::string_view QUOTA_CFO_AT_TOP_LABEL = "LBLW0135";
+    static constexpr std::string_view HIRE_CFO_LABEL = "LBLY0302";
+    static constexpr std::string_view IMPROVE_CFO_LABEL = "LBLW0136";
+    static constexpr std::string_view CLOSE_LABEL = "LBLX0062";
+    // What ValidateAvailableResourcesForOrder says is missing.
+    static constexpr std::string_view NO_MACHINES_NOR_STAFF_LABEL = "LBLW0259";
+    static constexpr std::string_view NO_MACHINES_LABEL = "LBLW0260";
+    static constexpr std::string_view NO_STAFF_LABEL = "LBLW0261";
+    static constexpr std::string_view NOT_ENOUGH_MONEY_LABEL = "LBLW0062";
+    static constexpr std::string_view UNLOCK_TRANS_ID = "TR_ID_33";
+    static constexpr std::string_view QUALITY_GOLD_TRANS_ID = "TR_ID_46";
+    static constexpr std::string_view QUALITY_RESEARCH_TRANS_ID = "TR_ID_47";
 
     // itemId is "OrderId_" and orderIdOrig, the product's number as the table writes it.
     OrderDescription(std::string itemId, std::string orderIdOrig);
@@ -101,6 +120,21 @@ public:
     std::int32_t GetNeededEmpls(ManType manType, bool byMachineService) const;
     // Materials are not used.
     bool MaterialsIsAivailable() const { return true; }
+    // Machines of the shown workshop free for an order (OrderDescriptionAvailability.cpp): of one model; of every
+    // model of machineList, model by model in table order and each in workshop order; whether every model's
+    // quantity is reached, true for an empty list.
+    std::int32_t CountMachinesAvailable(const MachineDescription& machineDescription) const;
+    std::vector<std::shared_ptr<MachineState>> GetAvailableMachines() const;
+    bool MachinesIsAivailable() const;
+    // The player owns a machine of every needed model, in a workshop or in the warehouse.
+    bool HasMachines() const;
+    // Hired staff of the entry's kind at its level or above, free for an order, in the shown workshop or outside
+    // (OrderDescriptionStaff.cpp); engineers counted bySlots4Order give their free service slots instead.
+    static std::int32_t CountManAvailable(const ManDescription& manDescription, bool bySlots4Order);
+    // Every staff entry's kind reaches its need; true for a product without staff.
+    bool EmplsIsAivailable() const;
+    // Machines and staff are free for a run; otherwise the player is told what is missing, and false.
+    bool ValidateAvailableResourcesForOrder() const;
     // A staff entry's kind need, a machine model's quantity, 0 for anything else.
     std::int32_t GetNeededQtyItem(const ItemDescription& item, bool byMachineService) const;
     // The num-th need counted from 1: machine models in table order, then staff entries; nullptr past the ends.
@@ -120,6 +154,43 @@ public:
     static float QualityPercent(std::int32_t level) { return static_cast<float>(level) / QUALITY_MAX; }
     // Derives every quality value still at -1 from the base profit and the cycle time.
     void InitQualityValues();
+
+    // Production maths (OrderDescriptionMaths.cpp), in single precision and recomputed on every call. The order is
+    // the running order asking, or nullptr for the catalogue's view.
+    // Whole seconds of one cycle, rounded half to even, never below 1.
+    std::int32_t CalcProductionTime(const OrderActiveState* orderActiveState) const;
+    float CurrentLevelProdTimeSpeedFactor() const;
+    // The mean worker-times-engineer efficiency per machine; 0.5 when that comes to 0.
+    float CalcAverageEfficiency(const OrderActiveState* orderActiveState) const;
+    // One cycle's profit at the current quality level, or at `level`.
+    std::int32_t Profit(Currency currency, const OrderActiveState* orderActiveState, bool calcAdditionalProfit) const;
+    std::int32_t Profit(Currency currency, std::int32_t level, const OrderActiveState* orderActiveState,
+                        bool calcAdditionalProfit) const;
+    float GetAdditionalFactor() const;
+    std::int32_t CalcAdditionalProfit(Currency currency, const OrderActiveState* orderActiveState) const;
+    // One cycle's profit less its salaries and, in the earning currency, its machine wear; at least 0.
+    std::int32_t PureProfit(Currency currency, const OrderActiveState* orderActiveState) const;
+    std::int32_t CalcSalaryAmount(Currency currency, const OrderActiveState* orderActiveState) const;
+    std::int32_t MachineDepreciationAmount(Currency currency, const OrderActiveState* orderActiveState) const;
+    // Per hour of the catalogue's production time; 0 without one.
+    float ProfitPerHour(Currency currency) const;
+    float ProfitPerHourWithQualityLevel(Currency currency, const OrderActiveState* orderActiveState,
+                                        bool calcAdditionalProfit) const;
+    // Another run may start within the CFO's quota, premium counted; special offers always may.
+    bool ValidateTakeOrder() const;
+    // The runs exceed the quota without the premium; never for a special offer.
+    bool IsOverAllowedQty() const;
+    // ValidateTakeOrder, explaining a refusal by the CFO's standing in a dialog.
+    bool ValidateTakeOrderWithMessage() const;
+    // Cycles a produce-this-product task asks for within baseSec (up to the next day when 0 or less).
+    std::int32_t PlayerTaskReqQty(bool useCFOFactor, std::int32_t baseSec) const;
+    // The player-level factor of produce items.
+    static float GetPlayrLvlSpeedFactor();
+    // Running orders of this product; 0 without a saved game.
+    std::int32_t GetQtyActiveOrders() const;
+    std::int32_t ActiveQty() const { return GetQtyActiveOrders(); }
+    // The currency the product earns in; nullopt for CurrencyType::None.
+    std::optional<Currency> EarningCurrency() const;
     // The two values of level 1..5, the gold one in its held form; another level is logged and ignored.
     void SetQualityPrice(std::int32_t level, std::int64_t priceRub, std::int64_t priceAuOrig);
     void SetQualityProfit(std::int32_t level, std::int64_t profitRub, std::int64_t profitAuOrig);
@@ -148,6 +219,18 @@ public:
     // Research seconds of quality level 1..5 (the entry's research time for another level), as the head of
     // laboratory speeds it up.
     std::int32_t GetQualityResearchTime(std::int32_t level) const;
+
+    // Unlocking and quality levels (OrderDescriptionPurchase.cpp). The price of unlocking in a currency; 0 for Rb.
+    std::int64_t GetUnlockPrice(Currency currency) const;
+    // The money check, then the payday guard, then the purchase; false when the money check failed.
+    bool UnlockProduct(Currency currency);
+    // Level 1..5 in a currency (0 otherwise). Finishing a running research for gold costs half the gold price,
+    // less its done share (0..1), never below 1.
+    std::int64_t GetQualityPrice(std::int32_t level, Currency currency, bool isResearchStarted,
+                                 float researchDonePercent) const;
+    // Gold finishes the level at once (a running research too); another currency starts its timed research, and
+    // charges only when the research may start.
+    void BuyQualityLvl(Currency currency, std::int64_t price, std::int32_t level);
 
     std::string OrderIdOrig;
     CurrencyType currencyType = CurrencyType::Rub;

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderDescription.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ std::int32_t OrderDescription::qualityResearchTime(std::int32_t level) const {
     return IsQualityLevel(level) ? qualityResearchTime_[level - 1] : 0;
 }
 std::int32_t OrderDescription::GetQualityResearchTime(std::int32_t level) const {
-    // UNWIRED: HeadEmplDescriptionHeadOfLaboratory.ResearchSpeedFactor (divides a level's time while one is hired)
-    return IsQualityLevel(level) ? qualityResearchTime(level) : ResearchTime();
+    if (!IsQualityLevel(level)) return ResearchTime();
+    const float factor = HeadEmplDescription::HeadOfLaboratory()->ResearchSpeedFactor();
+    return static_cast<std::int32_t>(std::trunc(static_cast<float>(qualityResearchTime(level)) / factor));
 }
 
 void OrderDescription::SetQualityPrice(std::int32_t level, std::int64_t priceRub, std::int64_t priceAuOrig) {
@@ -93,7 +95,7 @@ void OrderDescription::InitQualityValues() {
                                         itemId, seconds));
         return;
     }
-    const float hourlyRub = profitRUB() / static_cast<float>(seconds) * Singleton::SEC_IN_HOUR;
+    const float hourlyRub = ProfitPerHour(Currency::RUB);
     // Prices before profits: a gold profit the table leaves out counts as none, so that level is priced in RUB.
     for (std::int32_t level = 1; level <= QUALITY_MAX; ++level) {
         const std::size_t index = static_cast<std::size_t>(level - 1);

@@ -11,6 +11,7 @@
 #include "core/server/InternetDownloadManager.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderDescription.h"
+#include "economy/OrderManager.h"
 #include "factory/AllItemsRepository.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineItemRepository.h"
@@ -81,7 +82,7 @@ void OrderItemRepository::ReloadFromDownloadedFile() {
             if (!all.Contains(product.get())) all.Add(product);
         if (!whole) return;
         ChangeRepo();
-        // UNWIRED: OrderManager.CalcOrderStopIntervalsAll (with false, true)
+        OrderManager::Instance().CalcOrderStopIntervalsAll(false, true);
         if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
             dialog->ShowMessage(std::string(RELOADED_MESSAGE));
     } catch (const std::exception& error) {
@@ -270,9 +271,7 @@ bool OrderItemRepository::CheckAvailableProducts() {
         const OrderItemRepository* repository = Instance();
         if (!repository) return false;
         for (const auto& product : repository->GetOrders4Lvl()) {
-            if (product->isSpecOffer) continue;
-            // UNWIRED: OrderDescription.ValidateTakeOrder (the product may be started once more)
-            return true;
+            if (!product->isSpecOffer && product->ValidateTakeOrder()) return true;
         }
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderItemRepository.CheckAvailableProducts() | {0}", error.what()));

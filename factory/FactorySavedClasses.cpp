@@ -2,6 +2,7 @@
 
 #include "factory/ItemResearchState.h"
 #include "factory/MachineState.h"
+#include "factory/MachineStoreCellState.h"
 #include "factory/MachineStopReason.h"
 #include "factory/MachineResearchState.h"
 #include "factory/ProductResearchState.h"
@@ -9,6 +10,7 @@
 #include "factory/ResearchDataManager.h"
 #include "factory/SceneObjectState.h"
 #include "factory/StoreCellState.h"
+#include "factory/WorkshopState.h"
 #include "factory/WorkshopTileState.h"
 
 void RegisterFactorySavedClasses(engine::serial::Registry& registry) {
@@ -20,6 +22,8 @@ void RegisterFactorySavedClasses(engine::serial::Registry& registry) {
     registry.Register<ResearchDataManager>();
     registry.Register<MachineStopReason>();
     registry.Register<MachineState>();
+    registry.Register<MachineStoreCellState>();
     registry.Register<ProductStoreDataManager>();
     registry.Register<WorkshopTileState>();
+    registry.Register<WorkshopState>();
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/scene/SceneInput.h"
 #include "engine/scene/Screen.h"
+#include "factory/CamController.h"
 #include "factory/PathFinder.h"
 #include "factory/Workshop.h"
 
@@ -21,8 +22,6 @@ std::int32_t IsoObject::SortOrderOf(engine::Vector2 pos, engine::Vector2 offset,
     const auto order = (lenY - tileY) * 10 + (lenX - tileX) + 1;
     return order <= 0 ? SORTORDER_DEFAULT : order;
 }
-
-float IsoObject::CamMoveSensitive(float dpi) { return dpi > 470.0f ? dpi / 9.0f : dpi / 10.0f; }
 
 void IsoObject::SetSortOrder(engine::GameObject& object, engine::Vector2 pos, engine::Vector2 offset) const {
     auto* drawable = object.GetComponent<engine::Drawable>();
@@ -45,6 +44,32 @@ void IsoObject::SetPositionIso(engine::Vector2 pos) {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("IsoObject.SetPositionIso() error: {0}", error.what()));
     }
+}
+
+void IsoObject::SetAnimation(std::int32_t animationValue) {
+    if (sceneObjectState) sceneObjectState->actionState = animationValue;
+    SetAnimation();
+}
+
+void IsoObject::SetAnimation() {
+    if (sceneObjectState) SetAnimationVarInt(RUN_ACTION_VAR_NAME, sceneObjectState->actionState);
+}
+
+void IsoObject::SetAnimationVarInt(std::string_view name, std::int32_t value) {
+    engine::Animator* controller = animator.Get();
+    if (controller && controller->GetInteger(name) != value) controller->SetInteger(name, value);
+}
+
+void IsoObject::SetAnimathinEnabled(bool value) {
+    if (engine::Animator* controller = animator.Get()) controller->SetEnabled(value);
+}
+
+void IsoObject::OnScenePointerDown(const engine::ScenePointerEventData& /*eventData*/) {
+    if (eventTriggers_) OnTouchDown();
+}
+
+void IsoObject::OnScenePointerUp(const engine::ScenePointerEventData& /*eventData*/) {
+    if (eventTriggers_) OnTouchUp();
 }
 
 void IsoObject::OnTouchDown() { CountDeltaPosTouch(true); }
@@ -76,7 +101,7 @@ void IsoObject::CountDeltaPosTouch(bool value) {
 }
 
 bool IsoObject::IsMoveTouch() {
-    const float threshold = CamMoveSensitive(engine::Screen::Dpi());
+    const float threshold = CamController::TapThreshold(engine::Screen::Dpi());
     const bool moved = std::fabs(deltaPosTouch.x) > threshold || std::fabs(deltaPosTouch.y) > threshold;
     CountDeltaPosTouch(false);
     return moved;

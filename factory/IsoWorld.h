@@ -39,6 +39,13 @@ public:
     engine::Vector3 ToScreenFromIso2(engine::Vector2 pos) const { return ToScreenFromIso(pos.x, pos.y, 0.0f); }
     // The tile position (x, y, 0) of a scene position.
     engine::Vector3 FromScreenToIso(engine::Vector3 screenPos) const;
+    // The tile under the centre of the main camera, less both offsets, rounded half to even when asked; (0, 0, 0)
+    // (logged) without a main camera.
+    engine::Vector3 GetIsoScreenCenter(engine::Vector3 objectOffsetZeroTile, engine::Vector3 objectOffsetInParent,
+                                       bool roundPos) const;
+    // The same for a scene point under the centre.
+    engine::Vector3 IsoOfScreenPoint(engine::Vector3 scenePoint, engine::Vector3 objectOffsetZeroTile,
+                                     engine::Vector3 objectOffsetInParent, bool roundPos) const;
 
     IsoAngles angles;
     IsoCashe cache;

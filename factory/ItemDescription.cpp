@@ -16,6 +16,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
 #include "factory/AllItemsRepository.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 #include "story/StoryStateEdu.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
@@ -66,10 +67,10 @@ std::int32_t ItemDescription::FinishResearchPrice(std::int32_t researchPrice, do
 }
 
 engine::GameObject* ItemDescription::GetTilePrefab(ItemPrefabType prefabType) {
-    (void)prefabType;
     // UNWIRED: UIManager.prefabWindowTileNewLvlInfo (the level-up window's tile, for NewLvlInfo)
-    // UNWIRED: UIManager.prefabWindowTileBuyItem (the shop tile, for every other kind)
-    return nullptr;
+    if (prefabType == ItemPrefabType::NewLvlInfo) return nullptr;
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabWindowTileBuyItem.Get() : nullptr;
 }
 
 bool ItemDescription::IsAvailable() const {
@@ -146,13 +147,13 @@ std::int32_t ItemDescription::researchTime() const { return Singleton::Byte2Int(
 void ItemDescription::SetResearchTime(std::int32_t value) { rtB = Singleton::Int2Byte(value); }
 
 std::int32_t ItemDescription::ResearchTime() const {
-    // UNWIRED: HeadEmplDescriptionHeadOfLaboratory.ResearchSpeedFactor (divides the time while one is hired)
-    return researchTime();
+    const float factor = HeadEmplDescription::HeadOfLaboratory()->ResearchSpeedFactor();
+    return static_cast<std::int32_t>(std::trunc(static_cast<float>(researchTime()) / factor));
 }
 
 std::int32_t ItemDescription::ExpValue() const {
-    // UNWIRED: HeadEmplDescription.ExpFactor (the manager head employee multiplies it while one is hired)
-    return expUp();
+    const float factor = HeadEmplDescription::Manager()->ExpFactor();
+    return static_cast<std::int32_t>(std::trunc(static_cast<float>(expUp()) * factor));
 }
 
 std::string ItemDescription::ExpUpStr() const { return fmt::format("+{0}", expUp()); }

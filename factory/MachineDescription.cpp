@@ -9,7 +9,9 @@
 #include "core/lang/LangManager.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
+#include "factory/MachineManager.h"
 #include "factory/ResearchDataManager.h"
+#include "personnel/HRManager.h"
 #include "engine/view/UIButton.h"
 #include "ui/WindowTileIniter.h"
 #include "windows/UIManager.h"
@@ -24,9 +26,7 @@ MachineDescription::MachineDescription(KindOfMachine kind, TypeOfMachine type)
 }
 
 bool MachineDescription::BuyMethod(Currency currency) {
-    (void)currency;
-    // UNWIRED: MachineManager.BuyMachine (placement mode, the payment on placement; its answer is returned)
-    return false;
+    return MachineManager::BuyMachine(std::static_pointer_cast<MachineDescription>(weak_from_this().lock()), currency);
 }
 
 void MachineDescription::AddShopTileButtonListeners(engine::UIButton& button, WindowTileIniter* shopTileIniter,
@@ -52,10 +52,7 @@ void MachineDescription::ShowMainEngineerMessage(bool visibleBuyButtons, bool al
     // UNWIRED: EntityInfoWindowController.ShowMessage (the machine panel of the entity info window for this model)
 }
 
-std::int32_t MachineDescription::CountItemAivailable() const {
-    // UNWIRED: MachineManager.CountMachines (the machines of this model in the workshops and the warehouse)
-    return 0;
-}
+std::int32_t MachineDescription::CountItemAivailable() const { return MachineManager::CountMachines(typeOfMachine); }
 
 std::shared_ptr<ItemResearchState> MachineDescription::GetItemResearchState() {
     const ResearchDataManager* research = ResearchDataManager::Instance();
@@ -93,9 +90,14 @@ void MachineDescription::ClearResearchCash() {
 void MachineDescription::DoBuy(WindowTileIniter* shopTileIniter, Currency currency) {
     try {
         if (!GameManager::ValidateBuy(*this, currency, LangManager::Translate(BUY_MACHINE_ERROR_LABEL))) return;
-        // UNWIRED: HRManager.ValidateCommitTransBeforeSalary (the payday guard may ask first whether the money the
-        // coming salaries need is to be spent)
-        DoBuyDelegate(shopTileIniter, currency);
+        const std::weak_ptr<ItemDescription> self = weak_from_this();
+        const engine::Handle<WindowTileIniter> tile(shopTileIniter);
+        HRManager::ValidateCommitTransBeforeSalary(
+            [self, tile, currency] {
+                if (const auto model = std::static_pointer_cast<MachineDescription>(self.lock()))
+                    model->DoBuyDelegate(tile.Get(), currency);
+            },
+            *this, currency, false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineDescription.DoBuy() | {0}", error.what()));
     }

@@ -11,6 +11,7 @@
 #include "economy/OrderItemRepository.h"
 #include "factory/MachineItemRepository.h"
 #include "factory/ResearchItemRepository.h"
+#include "factory/WorkshopItemRepository.h"
 #include "personnel/EmplRepositoryIniter.h"
 
 MachineRepositoryIniter* MachineRepositoryIniter::Instance() { return SceneService<MachineRepositoryIniter>::Find(); }
@@ -25,8 +26,8 @@ void MachineRepositoryIniter::InitRepositories() {
         if (!locator.orderItemRepository) locator.orderItemRepository = std::make_shared<OrderItemRepository>();
         if (!locator.researchItemRepository)
             locator.researchItemRepository = std::make_shared<ResearchItemRepository>();
-        // UNWIRED: WorkshopItemRepository.WorkshopItemRepository (the workshop catalogue into
-        // Singleton.workshopItemRepository)
+        if (!locator.workshopItemRepository)
+            locator.workshopItemRepository = std::make_shared<WorkshopItemRepository>();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineRepositoryIniter.InitRepositories() | {0}", error.what()));
     }

@@ -11,7 +11,11 @@
 #include "core/lang/DurationExtensions.h"
 #include "core/save/LoadedValue.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderActiveState.h"
+#include "economy/OrderDescription.h"
+#include "factory/MachineManager.h"
 #include "factory/ProductStoreDataManager.h"
+#include "factory/Workshop.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 
@@ -21,9 +25,12 @@ std::shared_ptr<MachineState> MachineState::ConstructFromMachineDescription(
     state->typeOfMachine = machineDescription.typeOfMachine;
     state->workersLvl = machineDescription.workersLvl;
     if (inScreenCenter) {
-        // UNWIRED: Workshop.CalcSpawnPosMachine (the tile under the screen centre)
+        if (const auto& workshop = Singleton::Instance().workshop)
+            state->curIsoPos = workshop->CalcSpawnPosMachine(machineDescription);
     } else {
-        // UNWIRED: MachineManager.FindPosNewMachine (the first free position; doCamFocus when one was found)
+        const MachineManager::FindPosRet found = MachineManager::FindPosNewMachine(machineDescription);
+        state->curIsoPos = found.pos;
+        state->doCamFocus = found.isPosFound;
     }
     return state;
 }
@@ -174,6 +181,14 @@ void MachineState::SetEmplDebtSalaryTime(const ManState& manState) {
     if (manState.manType == ManType::Engineer) engineerDebtSalaryTime = manState.debtSalaryTime;
 }
 
+bool MachineState::EngineerNotNeeded(const std::shared_ptr<SceneObjectState>& cause) const {
+    const auto man = std::dynamic_pointer_cast<ManState>(cause);
+    if (!man || man->manType != ManType::Engineer) return false;
+    const auto order = OrderActiveState::Find(orderId);
+    const auto product = order ? order->OrderDescription() : nullptr;
+    return product && !product->manList.ContainsKey(man->ManDescription());
+}
+
 void MachineState::AddStopReason(const std::shared_ptr<MachineStopReason>& stopReason) {
     try {
         if (!stopReason || !HasOrder()) return;
@@ -184,8 +199,7 @@ void MachineState::AddStopReason(const std::shared_ptr<MachineStopReason>& stopR
                     if (reason->MachineStatus() == Status::EmplDebtSalary && reason->ReasonObject() == cause) return;
                 break;
             case Status::EmplLeave:
-                // UNWIRED: OrderActiveState.Find (an engineer whom the order's product does not list among the
-                // staff it needs leaves no reason)
+                if (EngineerNotNeeded(cause)) return;
                 if (cause) DelStopReason(cause.get(), Status::EmplDebtSalary, false);
                 stopReason->ResetReasonObject(shared_from_this());
                 break;
@@ -206,6 +220,24 @@ void MachineState::DelStopReason(const SceneObjectState* reasonObject, Status re
     if (calcNewStatus) CalcNewStatus(true, false);
 }
 
+double MachineState::AddStopReasonSalaryDebt(ManState& manState, double preProcessedTime, double machineDeltaTime,
+                                             OrderActiveState& orderActiveState, double fullDegradationLastReward) {
+    const double untilDebt =
+        std::max(0.0, (manState.debtSalaryTime - orderActiveState.LastTickTime()).TotalSeconds());
+    double allowed = 0.0;
+    if (manState.debtSalaryTime <= orderActiveState.StartTime()) {
+        orderActiveState.SetProcessedTime(preProcessedTime);
+    } else if (fullDegradationLastReward > untilDebt + preProcessedTime) {
+        allowed = std::min(untilDebt, machineDeltaTime);
+    } else {
+        return machineDeltaTime;
+    }
+    const auto man = std::static_pointer_cast<ManState>(manState.shared_from_this());
+    AddStopReason(MachineStopReason::New(man, Status::EmplDebtSalary,
+                                         orderActiveState.CalcSalaryDebtOrderTime(manState.debtSalaryTime)));
+    return allowed;
+}
+
 void MachineState::CalcNewStatus(bool calcNewOrderStatus, bool isComplete) {
     try {
         const Status old = status;
@@ -223,9 +255,8 @@ void MachineState::CalcNewStatus(bool calcNewOrderStatus, bool isComplete) {
                        store && store->IsFullStore()) {
                 status = Status::FullStore;
             }
-            if (calcNewOrderStatus) {
-                // UNWIRED: OrderActiveState.CalcNewStatus (false: the running order whose id is orderId)
-            }
+            if (calcNewOrderStatus)
+                if (const auto order = OrderActiveState::Find(orderId)) order->CalcNewStatus(false);
         } else if (old == Status::FullDegradation && degradation != 0.0f) {
             status = Status::FullDegradation;
         } else if (old == Status::Broke) {
@@ -257,7 +288,7 @@ void MachineState::AddImprovementLvl(ImprovementType type) {
         case ImprovementType::Durability: ++durabilityLvl; break;
     }
     RecalcImprovementLvlAvg();
-    // UNWIRED: MachineController.UpdateIndicatorBlockView (the view's indicator of that improvement)
+    // The machine's view polls the levels and redraws its indicator itself.
     if (type == ImprovementType::Performance) {
         // UNWIRED: StoryStateEdu_MachineImprove.SetStoryDoneEdu (the lesson's step is done)
     }

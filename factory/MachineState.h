@@ -26,6 +26,7 @@
 #include "personnel/ManState.h"
 #include "ui/IUIWindowTile.h"
 
+class OrderActiveState;
 class WorkshopTileState;
 
 class MachineState final : public SceneObjectState, public IUIWindowTile {
@@ -120,6 +121,10 @@ public:
     // Stop reasons and status.
     void AddStopReason(const std::shared_ptr<MachineStopReason>& stopReason);
     void DelStopReason(const SceneObjectState* reasonObject, Status reasonStatus, bool calcNewStatus);
+    // The seconds of machineDeltaTime the machine may still work before the employee's debt moment; the
+    // EmplDebtSalary reason is added unless the order's wear stop (fullDegradationLastReward) comes first.
+    double AddStopReasonSalaryDebt(ManState& manState, double preProcessedTime, double machineDeltaTime,
+                                   OrderActiveState& orderActiveState, double fullDegradationLastReward);
     // The status by its fixed priority; the attached worker and engineer follow a change. With
     // calcNewOrderStatus the running order is asked to recompute its own status as well.
     void CalcNewStatus(bool calcNewOrderStatus, bool isComplete);
@@ -142,6 +147,9 @@ public:
                               const std::vector<engine::Vector2>& tilePosList) const;
     std::vector<engine::Vector2> CalcUnwalkableTilesList();
     std::vector<engine::Vector2> CalcBusyTiles();
+    // The body of a model anchored at `anchor`, as CalcUnwalkableTilesList counts it.
+    static std::vector<engine::Vector2> UnwalkableTilesOf(engine::Vector2 anchor,
+                                                          const ::MachineDescription& machineDescription);
 
     // Improvement levels.
     void AddPerformanceLvl() { AddImprovementLvl(ImprovementType::Performance); }
@@ -306,6 +314,8 @@ public:
         SAVED_FIELD(MachineState, brokenEventCounter));
 
 private:
+    // An engineer whom the running order's product does not list among its staff: his leaving stops nothing.
+    bool EngineerNotNeeded(const std::shared_ptr<SceneObjectState>& cause) const;
     void AddImprovementLvl(ImprovementType type);
     // The staff cache of a role; nullptr for a role outside the three.
     std::weak_ptr<ManState>* EmplCache(ManType manType);
@@ -313,7 +323,11 @@ private:
     float RepairRate();
     // The given repairer when he may work, else a free one: the highest level first when byLevel.
     static std::shared_ptr<ManState> FindFreeRepairer(const std::shared_ptr<ManState>& repairer, bool byLevel);
-    static void ShowNotEnoughRepairer(std::string_view notEnoughRepairerMessage);
+    // Through the staff logic: into the machine's own workshop with setWorkshop, else the shown one.
+    void AttachRepairer(const std::shared_ptr<ManState>& repairer, bool setWorkshop);
+    // Its hire button remembers the machine for the repairer about to be hired. With countNotEnough the message's
+    // "{0}" is `count`, the machines still waiting.
+    void ShowNotEnoughRepairer(std::string_view notEnoughRepairerMessage, bool countNotEnough, std::int32_t count);
     // Whole seconds of `units` still to do at the attached repairer's rate; 0 without a repairer.
     std::int32_t RemainingRepairSeconds(float units);
     static engine::DateTime ForecastDateTime(std::int32_t seconds);

@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderManager.h"
 #include "factory/MachineState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "story/StoryStateEdu.h"
@@ -66,9 +67,8 @@ void MachineState::CommitProfit(bool recalcOrderStatus) {
             store->AddProduct(-productStoreValue);
             productStoreValue = 0.0f;
             if (recalcOrderStatus) {
-                if (!store->IsFullStore()) {
-                    // UNWIRED: OrderManager.CalcNewStatusAllOrders (orders stopped by the full store run again)
-                }
+                // Orders stopped by the full store run again.
+                if (!store->IsFullStore()) OrderManager::Instance().CalcNewStatusAllOrders();
                 if (store->ProductQty() < 0.01f) {
                     // UNWIRED: NotifCenterDataManager.SetIsReadByType (the ProductStoreFull messages are read)
                 }

@@ -12,10 +12,17 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DebugQuor.h"
+#include "core/utils/TextFormat.h"
+#include "factory/MachineManager.h"
 #include "factory/MachineState.h"
+#include "factory/WorkshopState.h"
+#include "personnel/HRManager.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/ManDescription.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
+#include "windows/hud/BotButtonsController.h"
+#include "windows/machine/WindowMachineStateController.h"
 
 namespace {
 
@@ -36,8 +43,7 @@ float MachineState::RepairRate() {
     const std::shared_ptr<ManState> repairer = CurrentRepairer();
     const std::shared_ptr<::ManDescription> entry = repairer ? repairer->ManDescription() : nullptr;
     const float speed = entry && entry->repairSpeed > 0.0f ? entry->repairSpeed : REPAIR_PER_SEC;
-    // UNWIRED: HeadEmplDescriptionHeadMechanic.RepairSpeedFactor (multiplies it while a head mechanic is hired)
-    return speed;
+    return speed * HeadEmplDescription::HeadMechanic()->RepairSpeedFactor();
 }
 
 std::int32_t MachineState::RemainingRepairSeconds(float units) {
@@ -70,16 +76,32 @@ std::shared_ptr<ManState> MachineState::FindFreeRepairer(const std::shared_ptr<M
     return nullptr;
 }
 
-void MachineState::ShowNotEnoughRepairer(std::string_view notEnoughRepairerMessage) {
+void MachineState::ShowNotEnoughRepairer(std::string_view notEnoughRepairerMessage, bool countNotEnough,
+                                         std::int32_t count) {
     InfoActionDialogController* dialog = InfoActionDialogController::Instance();
     if (!dialog) return;
-    dialog->ShowDialog(LangManager::Translate(notEnoughRepairerMessage), LangManager::Translate(HIRE_REPAIRER_LABEL),
-                       LangManager::Translate(InfoActionDialogController::CANCEL_LABEL), [] {
-                           // UNWIRED: WindowMachineStateController.CloseIfActive (the machine window first)
+    const std::string message = LangManager::Translate(notEnoughRepairerMessage);
+    const std::weak_ptr<MachineState> self = std::static_pointer_cast<MachineState>(weak_from_this().lock());
+    dialog->ShowDialog(countNotEnough ? TextFormat::Format(message, count) : message,
+                       LangManager::Translate(HIRE_REPAIRER_LABEL),
+                       LangManager::Translate(InfoActionDialogController::CANCEL_LABEL), [self] {
+                           if (WindowMachineStateController* machine = WindowMachineStateController::Instance())
+                               machine->CloseIfActive();
                            if (UIManager* hub = UIManager::Instance())
                                hub->ShowDefaultWindow(EMPLOYEE_SHOP_WINDOW, REPAIRER_TAB);
-                           // UNWIRED: MachineManager.machineStateRepair (the machine waits for the repairer hired)
+                           MachineManager::machineStateRepair = self;
                        });
+}
+
+void MachineState::AttachRepairer(const std::shared_ptr<ManState>& repairer, bool setWorkshop) {
+    std::shared_ptr<WorkshopState> workshop;
+    if (const GameDataManager* gameData = GameDataManager::Instance(); gameData && setWorkshop) {
+        for (const auto& held : gameData->workshopList)
+            if (held && std::ranges::find(held->machinesInsideList, shared_from_this()) != held->machinesInsideList.end())
+                workshop = held;
+    }
+    HRManager::AttachMan2Machine(repairer, nullptr, std::static_pointer_cast<MachineState>(shared_from_this()),
+                                 workshop, false);
 }
 
 bool MachineState::RepairMachine(bool setWorkshop, std::string_view notEnoughRepairerMessage, bool countNotEnough,
@@ -95,17 +117,12 @@ bool MachineState::RepairMachine(bool setWorkshop, std::string_view notEnoughRep
         }
         const std::shared_ptr<ManState> chosen = FindFreeRepairer(repairer, true);
         if (!chosen) {
-            // UNWIRED: BotButtonsController.CountBrokenMachinesNotRepaired (fills the message's {0} when
-            // countNotEnough)
-            (void)countNotEnough;
-            ShowNotEnoughRepairer(notEnoughRepairerMessage);
+            ShowNotEnoughRepairer(notEnoughRepairerMessage, countNotEnough,
+                                  BotButtonsController::CountBrokenMachinesNotRepaired());
             return false;
         }
-        // UNWIRED: WindowMachineStateController.CloseIfActive
-        // UNWIRED: HRManager.AttachMan2Machine (he moves into this machine's workshop, or the current one without
-        // setWorkshop, and walks to the machine)
-        (void)setWorkshop;
-        AttachMan(*chosen);
+        if (WindowMachineStateController* machine = WindowMachineStateController::Instance()) machine->CloseIfActive();
+        AttachRepairer(chosen, setWorkshop);
         if (!isRepaired) return false;
         RecalcRepairedDateTime();
         IncRepairTime(true);
@@ -177,17 +194,12 @@ bool MachineState::RestoreMachine(bool setWorkshop, std::string_view notEnoughRe
         }
         const std::shared_ptr<ManState> chosen = FindFreeRepairer(repairer, false);
         if (!chosen) {
-            // UNWIRED: BotButtonsController.CountFullDegradationMachinesNotRepaired (fills the message's {0} when
-            // countNotEnough)
-            (void)countNotEnough;
             // UNWIRED: EntityInfoWindowController.CloseIfActive (closed too when the player goes hiring)
-            ShowNotEnoughRepairer(notEnoughRepairerMessage);
+            ShowNotEnoughRepairer(notEnoughRepairerMessage, countNotEnough,
+                                  BotButtonsController::CountFullDegradationMachinesNotRepaired(false));
             return false;
         }
-        // UNWIRED: HRManager.AttachMan2Machine (he moves into this machine's workshop, or the current one without
-        // setWorkshop, and walks to the machine)
-        (void)setWorkshop;
-        AttachMan(*chosen);
+        AttachRepairer(chosen, setWorkshop);
         if (!isRepaired) return false;
         restoreLastTick = Singleton::CurrentDateTime();
         RecalcRestoredDateTime();

@@ -1,13 +1,19 @@
 // The tiles a machine covers and those it keeps free around it.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/utils/DebugQuor.h"
 #include "core/Singleton.h"
+#include "core/save/GameDataManager.h"
+#include "core/utils/DebugQuor.h"
+#include "engine/object/GameObject.h"
 #include "factory/MachineState.h"
 #include "factory/Workshop.h"
+#include "factory/WorkshopState.h"
 #include "factory/WorkshopTileState.h"
+#include "personnel/ManController.h"
+#include "personnel/ManState.h"
 
 namespace {
 
@@ -35,12 +41,56 @@ std::vector<engine::Vector2> TileRect(engine::Vector2 anchor, std::int32_t width
     return tiles;
 }
 
+bool OnTile(engine::Vector2 position, engine::Vector2 tile) {
+    const engine::Vector2 d = position - tile;
+    return d.x * d.x + d.y * d.y < 1e-10f;
+}
+
+bool OnBody(engine::Vector2 position, const std::vector<engine::Vector2>& body) {
+    return std::ranges::any_of(body, [position](engine::Vector2 tile) { return OnTile(position, tile); });
+}
+
+// A figure walking across the new body finds another way; one whose next waypoint lies under it steps off first.
+void OffsetManInTransit(const ManState& man, const std::vector<engine::Vector2>& body, engine::Vector2 stepOff) {
+    engine::GameObject* object = man.GetGameObject(false);
+    ManController* view = object ? object->GetComponent<ManController>() : nullptr;
+    if (!view || view->path.empty()) return;
+    const bool underBody = OnBody(view->path.front(), body);
+    if (underBody) view->SetPositionIso(stepOff);
+    view->RecalcPath(underBody);
+}
+
+// The staff the new body stands in the way of: walkers outside first, then those of the shown workshop; those
+// standing on it are put on the tile above the anchor.
+void MoveStaffOffBody(const std::vector<engine::Vector2>& body, engine::Vector2 anchor) {
+    const engine::Vector2 stepOff{anchor.x, anchor.y - 1.0f};
+    const std::shared_ptr<WorkshopState>& shown = Singleton::Instance().workshopState;
+    if (const GameDataManager* gameData = GameDataManager::Instance())
+        for (const auto& man : gameData->workersOutsideList)
+            if (man && man->inTransit) OffsetManInTransit(*man, body, stepOff);
+    if (!shown) return;
+    for (const auto& man : shown->workersInsideList)
+        if (man && man->inTransit) OffsetManInTransit(*man, body, stepOff);
+    for (const auto& man : shown->workersInsideList) {
+        if (!man || man->inTransit || !OnBody(man->curIsoPos, body)) continue;
+        man->targetIsoPos = stepOff;
+        engine::GameObject* object = man->GetGameObject(false);
+        ManController* view = object ? object->GetComponent<ManController>() : nullptr;
+        if (view) view->SetPositionIso(stepOff);
+    }
+}
+
 }  // namespace
 
 std::vector<engine::Vector2> MachineState::CalcUnwalkableTilesList() {
     const auto model = GetMachineDescription();
     if (!model) return {};
-    return TileRect(curIsoPos, model->tileWidth, model->tileHeight, -1, -1, 0, -1);
+    return UnwalkableTilesOf(curIsoPos, *model);
+}
+
+std::vector<engine::Vector2> MachineState::UnwalkableTilesOf(engine::Vector2 anchor,
+                                                             const ::MachineDescription& machineDescription) {
+    return TileRect(anchor, machineDescription.tileWidth, machineDescription.tileHeight, -1, -1, 0, -1);
 }
 
 std::vector<engine::Vector2> MachineState::CalcBusyTiles() {
@@ -60,8 +110,7 @@ MachineState::MachineTiles MachineState::CalcMachineTiles() {
         CopyTilePos2SaveList(workshop->unwalkableTilesList, tiles.unwalkable);
         CopyTilePos2SaveList(workshop->busyTilesList, tiles.busy);
     }
-    // UNWIRED: ManController.RecalcPath (staff walking across the body find a new way; staff standing on it step
-    // to the tile above the anchor)
+    MoveStaffOffBody(tiles.unwalkable, curIsoPos);
     return tiles;
 }
 

@@ -11,7 +11,9 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/Random.h"
+#include "economy/OrderActiveState.h"
 #include "factory/MachineState.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HRManager.h"
 
 namespace {
@@ -119,8 +121,7 @@ void MachineState::CalcNextBrokenTime(double degradationLastReward) {
         const std::int32_t slots = BrokenEventQty();
         if (slots >= 1) {
             const float reliability = BreakChanceLess();
-            // UNWIRED: HeadEmplDescriptionChiefEngineer.BrokenFactor (the percentage a hired chief engineer avoids)
-            const float chiefEngineer = 0.0f;
+            const float chiefEngineer = HeadEmplDescription::ChiefEngineer()->BrokenFactor();
             std::int32_t slot = 0;
             while (slot < slots) {
                 const bool avoided = reliability >= static_cast<float>(Random::Range(0, 100)) ||
@@ -140,7 +141,7 @@ void MachineState::CalcNextBrokenTime(double degradationLastReward) {
                 }
             }
         }
-        // UNWIRED: OrderActiveState.CalcMinNextBrokenTime (the order's earliest planned breakdown)
+        if (const auto order = OrderActiveState::Find(orderId)) order->CalcMinNextBrokenTime();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineState.CalcNextBrokenTime() | {0}", error.what()));
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -13,7 +14,10 @@
 #include "core/save/LoadedValue.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
+#include "economy/OrderManager.h"
 #include "factory/ItemDescription.h"
+#include "personnel/HRManager.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 #include "ui/InfoActionDialogController.h"
 
 std::shared_ptr<ProductStoreDataManager> ProductStoreDataManager::Create() {
@@ -28,8 +32,7 @@ ProductStoreDataManager* ProductStoreDataManager::Instance() {
 }
 
 std::int32_t ProductStoreDataManager::CellSize() const {
-    // UNWIRED: HeadEmplDescriptionHeadOfWarehouse.CellSize (true: larger while a head of warehouse is hired)
-    return DEFAULT_CELL_SIZE;
+    return HeadEmplDescription::HeadOfWarehouse()->CellSize(true);
 }
 
 float ProductStoreDataManager::ProductQty() const {
@@ -83,22 +86,21 @@ bool ProductStoreDataManager::OverflowGate(float freeSpace, std::int32_t process
 }
 
 bool ProductStoreDataManager::NeedRecalcOverflowDateTime() const {
-    // UNWIRED: GameDataManager.orderActiveList (the running orders whose status is Process are counted)
-    const std::int32_t processOrderQty = 0;
+    const auto producing = [](const auto& order) {
+        return order && order->CurStatus() == OrderActiveState::Status::Process;
+    };
+    const GameDataManager* gameData = GameDataManager::Instance();
+    const auto processOrderQty =
+        gameData ? static_cast<std::int32_t>(std::ranges::count_if(gameData->orderActiveList, producing)) : 0;
     return OverflowGate(LeftStoreSize(), processOrderQty, OverflowCalcTimeDelta());
 }
 
 engine::DateTime ProductStoreDataManager::CalcOverflowTime(bool forceCalc) {
     try {
         // UNWIRED: TarvDiagnostic.IStartKey ("ProductStoreDataManager.CalcOverflowTime")
-        // Without producing orders nothing fills the store, and the forecast reads never.
-        if (forceCalc || NeedRecalcOverflowDateTime()) {
-            // UNWIRED: GameDataManager.orderActiveList (the goods of each producing order's cycles up to its next
-            // stop, summed by the date the cycles end, up to the first date the free space is filled)
-            // UNWIRED: HeadEmplDescription.HeadOfWarehouse (while his premium runs, the capacity without it counts
-            // from the premium's end)
-        }
-        SetOverflowDateTime(engine::DateTime::MaxValue());
+        // On the ordinary tick the store cannot fill before the next one, and the forecast reads never.
+        const bool walk = forceCalc || NeedRecalcOverflowDateTime();
+        SetOverflowDateTime(walk ? OverflowForecast(GatherOverflowFacts()) : engine::DateTime::MaxValue());
         // UNWIRED: TarvDiagnostic.IEndKey ("ActiveOrderQty = {0} | MachineQty = {1}")
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductStoreDataManager.CalcOverflowTime() | {0}", error.what()));
@@ -170,9 +172,12 @@ void ProductStoreDataManager::BuyCell(std::int32_t qty) {
         }
         if (!ItemDescription::ValidateBuy(*price, Currency::RUB, LangManager::Translate(NOT_ENOUGH_MONEY_LABEL)))
             return;
-        // UNWIRED: HRManager.ValidateCommitTransBeforeSalary (the payday guard may ask first whether the money the
-        // coming salaries need is to be spent)
-        DoBuyCell(qty, *price);
+        // The live store does the buying: the player may answer the guard's question after a reload.
+        HRManager::ValidateCommitTransBeforeSalary(
+            [qty, cost = *price] {
+                if (ProductStoreDataManager* store = Instance()) store->DoBuyCell(qty, cost);
+            },
+            *price, Currency::RUB);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductStoreDataManager.BuyCell() | {0}", error.what()));
     }
@@ -187,7 +192,7 @@ void ProductStoreDataManager::DoBuyCell(std::int32_t qty, std::int32_t price) {
             return;
         cellQty += qty;
         // UNWIRED: WindowContentProductStore.UpdateView (the load panel and the store texts of the open tab)
-        // UNWIRED: OrderManager.CalcNewStatusAllOrders (orders stopped by a full store run again)
+        OrderManager::Instance().CalcNewStatusAllOrders();
         // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadProductStoreCell by qty)
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductStoreDataManager.DoBuyCell() | {0}", error.what()));

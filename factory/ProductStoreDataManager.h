@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/utils/GameEnums.h"
 #include "engine/serial/Table.h"
@@ -71,6 +72,33 @@ public:
     bool NeedRecalcOverflowDateTime() const;
     // The gate: the producing orders could fill freeSpace within deltaSeconds.
     static bool OverflowGate(float freeSpace, std::int32_t processOrderQty, double deltaSeconds);
+
+    // One producing order as the forecast sees it (ProductStoreOverflow.cpp): its coming cycle ends from firstEnd,
+    // each `cycle` seconds on and bringing `goods`, before `stop`; an over-quota run brings one cycle only, or
+    // those before quotaRunsUntil.
+    struct OverflowOrder {
+        engine::DateTime firstEnd;
+        double cycle = 0.0;
+        float goods = 0.0f;
+        engine::DateTime stop;
+        bool overQuota = false;
+        engine::DateTime quotaRunsUntil;
+    };
+    struct OverflowFacts {
+        std::vector<OverflowOrder> orders;
+        float freeSpace = 0.0f;
+        float productQty = 0.0f;
+        // The capacity without the warehouse premium while it runs, else 0, and the premium's end.
+        float capacityWithoutPremium = 0.0f;
+        engine::DateTime premiumEnd;
+    };
+    // The first cycle end at which the goods to come fill the free space, or at which, once the warehouse premium
+    // ended, stored goods and goods to come reach the capacity without it; the maximum date-time when none does.
+    static engine::DateTime OverflowForecast(const OverflowFacts& facts);
+    // The facts of the running orders that produce, or will once their repairs end.
+    OverflowFacts GatherOverflowFacts() const;
+    // Cycle ends an order contributes at most: past that many the forecast would not change.
+    static constexpr std::size_t MAX_FORECAST_ENTRIES = 1'000'000;
 
     // The slider dialog of a cell purchase, 1 to 10 cells.
     static void RunBuyCellDialog(Action buyCellAction, Action setSliderInfoAction);

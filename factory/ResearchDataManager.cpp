@@ -9,11 +9,12 @@
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LoadedValue.h"
-#include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderDescription.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowTileIniter.h"
+#include "windows/WindowOrdersInfoController.h"
 
 namespace {
 
@@ -148,8 +149,10 @@ void ResearchDataManager::FinishProductResearch(const std::string& orderId, std:
         }
         productQualityDict[orderId] = lvl;
         // UNWIRED: WindowTileIniterProductListCell.UpdateViewQuality (the product cell, if shown, with lvl)
-        // UNWIRED: ImproveProductLvlUIController.UpdateView (the quality control, if shown, as Ok)
-        // UNWIRED: WindowOrdersInfoController.UpdateCurrentProfitView (when the orders info window is open)
+        // The quality controls follow the research themselves.
+        if (WindowOrdersInfoController* window = WindowOrdersInfoController::Instance();
+            window && window->IsActive())
+            window->UpdateCurrentProfitView();
         // UNWIRED: StoryStateEdu_QualityAu.SetStoryDoneEdu (only if active)
         // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateImproveProduct +1; at level 5 also
         // PlayerTaskStateImproveProductLvl +1)
@@ -254,11 +257,7 @@ bool ResearchDataManager::IsUpdateLoop() {
 }
 
 std::int32_t ResearchDataManager::ResearchQtyMax() {
-    // UNWIRED: HeadEmplDescriptionHeadOfLaboratory.ResearchQtyMaxFactor (a hired head adds his level and 1, doubled
-    // while his premium runs)
-    const RemoteConfigManager* config = RemoteConfigManager::Instance();
-    return config ? config->HeadEmplHeadOfLaboratoryResearchQtyMax()
-                  : RemoteConfigManager::InitialHeadEmplHeadOfLaboratoryResearchQtyMax();
+    return HeadEmplDescription::HeadOfLaboratory()->ResearchQtyMaxFactor();
 }
 
 bool ResearchDataManager::ValidateStartResearch() const {
@@ -270,8 +269,8 @@ bool ResearchDataManager::ValidateStartResearchWithMessage() const {
     try {
         if (ValidateStartResearch()) return true;
         // UNWIRED: StoryStateEduTrigger_HeadEmpl.DoStart (the first refusal starts that lesson instead of the dialog)
-        // UNWIRED: HeadEmplDescription.HeadOfLaboratory (whether he is hired, and his level, choose the texts)
-        const LimitDialogTexts texts = LimitDialog(false, 0);
+        const HeadEmplDescription* head = HeadEmplDescription::HeadOfLaboratory();
+        const LimitDialogTexts texts = LimitDialog(head->IsStateActive(), head->StateLevel());
         InfoActionDialogController* dialog = InfoActionDialogController::Instance();
         if (!dialog) return false;
         InfoActionDialogController::Request request;

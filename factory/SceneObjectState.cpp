@@ -71,7 +71,7 @@ engine::GameObject* SceneObjectState::GetGameObject(bool showError) const {
     return object;
 }
 
-std::string SceneObjectState::GetSeqNum() const { return std::string(SceneObjectIdPrefix()) + Guid::NewGuid(); }
+std::string SceneObjectState::GetSeqNum() const { return std::string(SceneObjectIdPrefix()) + Guid::NewRecordGuid(); }
 
 void SceneObjectState::InitCreated(std::string id) {
     sceneObjectId.clear();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 #include <exception>
 
@@ -15,10 +16,16 @@
 #include "core/utils/TextFormat.h"
 #include "engine/object/Handle.h"
 #include "engine/view/UIButton.h"
+#include "personnel/HRDataManager.h"
 #include "personnel/HRManager.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 #include "story/StoryStateEdu.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowTileIniter.h"
+#include "windows/UIManager.h"
+#include "windows/MEMessageEmplController.h"
+#include "windows/WindowOrdersInfoController.h"
 
 namespace {
 
@@ -39,16 +46,30 @@ bool ManDescription::BuyMethod(Currency currency) {
             RunBuy();
             return true;
         }
-        // UNWIRED: OrderInfoWindowController.IsActive (while it shows a product, the payday guard alone asks)
+        const std::weak_ptr<ItemDescription> self = weak_from_this();
+        // Hiring for the product the orders info window shows, the payday guard alone asks.
+        if (WindowOrdersInfoController* orders = WindowOrdersInfoController::Instance();
+            orders && orders->IsActive() && orders->GetOrderDescription()) {
+            HRManager::ValidateCommitTransBeforeSalary(
+                [self] {
+                    if (const auto entry = std::static_pointer_cast<ManDescription>(self.lock())) entry->RunBuy();
+                },
+                SalaryValue(), salaryCurrency);
+            return true;
+        }
         InfoActionDialogController* dialog = InfoActionDialogController::Instance();
         if (!dialog) return true;
-        const std::weak_ptr<ItemDescription> self = weak_from_this();
         // The guard is given the full daily salary, not the prorated price of the hire.
-        // UNWIRED: HRManager.ValidateCommitTransBeforeSalary (with SalaryValue() in salaryCurrency, before RunBuy)
         dialog->ShowDialog(LangManager::Translate(HIRE_APPROVE_LABEL), LangManager::Translate(APPROVE_YES_LABEL),
                            LangManager::Translate(APPROVE_NO_LABEL), [self] {
-                               if (const auto entry = std::static_pointer_cast<ManDescription>(self.lock()))
-                                   entry->RunBuy();
+                               const auto entry = std::static_pointer_cast<ManDescription>(self.lock());
+                               if (!entry) return;
+                               HRManager::ValidateCommitTransBeforeSalary(
+                                   [self] {
+                                       if (const auto again = std::static_pointer_cast<ManDescription>(self.lock()))
+                                           again->RunBuy();
+                                   },
+                                   entry->SalaryValue(), entry->salaryCurrency);
                            });
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ManDescription.BuyMethod() | {0}", error.what()));
@@ -76,14 +97,22 @@ void ManDescription::AddShopTileButtonListeners(engine::UIButton& button, Window
 
 engine::GameObject* ManDescription::GetTilePrefab(ItemPrefabType prefabType) {
     if (prefabType == ItemPrefabType::NewLvlInfo) return ItemDescription::GetTilePrefab(prefabType);
-    // UNWIRED: UIManager.prefabWindowTileRecruitMan (the hire tile, for every other kind)
-    return nullptr;
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabWindowTileRecruitMan.Get() : nullptr;
 }
 
 void ManDescription::ShowMainEngineerMessage(bool visibleBuyButtons, bool allowBigScreen) {
     (void)allowBigScreen;
     ItemDescription::ShowMainEngineerMessage(visibleBuyButtons, true);
-    // UNWIRED: EntityInfoWindowController.ShowMessage (the staff panel of the entity info window for this entry)
+    const auto self = std::static_pointer_cast<ManDescription>(weak_from_this().lock());
+    EntityInfoWindowController* window = self ? EntityInfoWindowController::Instance() : nullptr;
+    if (window) window->ShowMessage(self, visibleBuyButtons);
+}
+
+std::string ManDescription::PrefabId() const {
+    std::string id(ManTypeName(manType));
+    for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return id + std::to_string(lvl);
 }
 
 std::string ManDescription::GetManItemId(ManType type, std::int32_t level) {
@@ -115,25 +144,28 @@ std::string ManDescription::NameByLvl(std::int32_t level) {
     return DurationExtensions::ToDescription(static_cast<LvlDescription>(level));
 }
 
-const std::string& ManDescription::DictKey() {
+const std::string& ManDescription::DictKey() const {
     if (dictKey.empty()) dictKey = fmt::format("{0}_{1}", static_cast<std::int32_t>(manType), lvl);
     return dictKey;
 }
 
 std::int32_t ManDescription::AvailableQty() const {
-    // UNWIRED: HRDataManager.GetAvailableQty (the candidates of this kind and level in the hiring pool)
-    return 0;
+    HRDataManager* pool = HRDataManager::Instance();
+    return pool ? pool->GetAvailableQty(*this) : 0;
 }
 
 std::int32_t ManDescription::AvailableQtyMax() const {
-    // UNWIRED: HeadEmplDescriptionHR.AdditionalEmplQty (added while an HR head employee is hired)
-    return availableMax;
+    return availableMax + HeadEmplDescription::HR()->AdditionalEmplQty();
 }
 
 std::int32_t ManDescription::SearchingTime() const {
-    // UNWIRED: HeadEmplDescriptionHR.SearchSpeedFactor (divides the time while an HR head employee is hired)
-    constexpr float searchSpeedFactor = 1.0f;
+    const float searchSpeedFactor = HeadEmplDescription::HR()->SearchSpeedFactor();
     return static_cast<std::int32_t>(static_cast<float>(searchingTime) / searchSpeedFactor);
+}
+
+std::int64_t ManDescription::SearchingTimeLeftSec() const {
+    const HRDataManager* pool = HRDataManager::Instance();
+    return pool ? pool->SearchingTimeLeftSec(*this, false) : 0;
 }
 
 std::int32_t ManDescription::SearchingPrice(Currency currency) const {
@@ -142,8 +174,8 @@ std::int32_t ManDescription::SearchingPrice(Currency currency) const {
 }
 
 float ManDescription::RestorePerSec() const {
-    // UNWIRED: HeadEmplDescriptionHeadMechanic.RepairSpeedFactor (multiplies it while a head mechanic is hired)
-    return repairSpeed > 0.0f ? repairSpeed : REPAIR_SPEED_LVL_0;
+    return (repairSpeed > 0.0f ? repairSpeed : REPAIR_SPEED_LVL_0) *
+           HeadEmplDescription::HeadMechanic()->RepairSpeedFactor();
 }
 
 std::string ManDescription::EfficiencyPercentStr() const { return PercentText(efficiency); }
@@ -181,8 +213,8 @@ std::int32_t ManDescription::AdvanceSalary(std::int32_t price, double secondsToP
 }
 
 void ManDescription::RunBuy() {
-    // UNWIRED: HRManager.RecruitMan (this entry, with the payment and the message)
-    // UNWIRED: EntityInfoWindowController.CloseIfEnoughForOrder (closes the info window once the order has its staff)
+    HRManager::RecruitMan(*this, true, true);
+    EntityInfoWindowController::CloseIfEnoughForOrder(false);
 }
 
 void ManDescription::BuyQtyMethod(std::int32_t qty) {
@@ -198,8 +230,13 @@ void ManDescription::BuyQtyMethod(std::int32_t qty) {
         if (!GameManager::ValidateBuy(static_cast<double>(AdvanceSalary()) * qty, salaryCurrency,
                                       LangManager::Translate(NOT_ENOUGH_MONEY_LABEL)))
             return;
-        // UNWIRED: HRManager.ValidateCommitTransBeforeSalary (with qty × SalaryValue() in salaryCurrency first)
-        for (std::int32_t hired = 0; hired < qty; ++hired) RunBuy();
+        const std::weak_ptr<ItemDescription> self = weak_from_this();
+        HRManager::ValidateCommitTransBeforeSalary(
+            [self, qty] {
+                if (const auto entry = std::static_pointer_cast<ManDescription>(self.lock()))
+                    for (std::int32_t hired = 0; hired < qty; ++hired) entry->RunBuy();
+            },
+            static_cast<double>(qty) * SalaryValue(), salaryCurrency);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ManDescription.BuyQtyMethod() | {0}", error.what()));
     }
@@ -241,16 +278,16 @@ void ManDescription::DoBuyFastSearching(Currency currency, WindowTileIniter* til
             !gameData->playerState->CommitBuyTrans(FAST_SEARCH_TRANS_ID, currency, -searchingPriceAu, 0, true, true,
                                                    true))
             return;
-        // UNWIRED: HRDataManager.FastSearching (the pool of this entry filled at once)
+        if (HRDataManager* pool = HRDataManager::Instance()) pool->FastSearching(*this);
         // UNWIRED: WindowSearchEmplController.CloseIfActive (the search window closes)
         // UNWIRED: WindowTileIniterRecruitMan.UpdateHRInfo (the given tile, when active)
-        // UNWIRED: MEMessageEmplController.UpdateView (the staff info panel, when active)
+        MEMessageEmplController::UpdateViewIfShown();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ManDescription.DoBuyFastSearching() | {0}", error.what()));
     }
 }
 
-void ManDescription::UpdateView() {
+void ManDescription::UpdateView() const {
     // UNWIRED: WindowTileIniterRecruitMan.UpdateHRInfo (the hire tile showing this entry, when active)
-    // UNWIRED: MEMessageEmplController.UpdateView (the staff info panel, when active)
+    MEMessageEmplController::UpdateViewIfShown();
 }

@@ -55,6 +55,8 @@ public:
 
     // Worker0 .. Repairer3.
     static std::string GetManItemId(ManType type, std::int32_t level);
+    // The scene template's name in the asset packages: the kind in lower case and the level ("worker0").
+    std::string PrefabId() const;
     // The first of Singleton's emplAllList with that item id; nullptr, logged, when there is none.
     static std::shared_ptr<ManDescription> Find(ManType type, std::int32_t level, bool showErrors);
     static std::shared_ptr<ManDescription> Find(std::string_view manId, bool showErrors);
@@ -64,12 +66,14 @@ public:
     static std::string NameByLvl(std::int32_t level);
     std::string DefaultName() const { return NameByLvl(lvl); }
     // The hiring pool's key: the kind number, "_", the level ("2_3"); made once.
-    const std::string& DictKey();
+    const std::string& DictKey() const;
 
     std::int32_t AvailableQty() const;
     std::int32_t AvailableQtyMax() const;
     // searchingTime as the HR head employee speeds it up, whole seconds.
     std::int32_t SearchingTime() const;
+    // The seconds until the pool's next candidate, never negative.
+    std::int64_t SearchingTimeLeftSec() const;
     std::int32_t SearchingPrice(Currency currency) const;
     // The repair or overhaul units per second: repairSpeed (1 when not positive) times the head mechanic's factor.
     float RestorePerSec() const;
@@ -100,7 +104,7 @@ public:
     void DoBuyFastSearching(Currency currency, WindowTileIniter* tile);
 
     // Refreshes the hire tile and the staff panel that show this entry.
-    void UpdateView();
+    void UpdateView() const;
 
     ManType manType;
     std::int32_t lvl;
@@ -116,7 +120,7 @@ public:
     std::string commentLbl;
 
 private:
-    std::string dictKey;
+    mutable std::string dictKey;
 };
 
 inline constexpr std::array<EnumEntry<ManDescription::LvlDescription>, 4> LvlDescriptionEntries{{

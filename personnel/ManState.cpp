@@ -11,8 +11,28 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/LoadedValue.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderActiveState.h"
+#include "economy/OrderManager.h"
+#include "economy/OrderSelectMode.h"
+#include "factory/MachineManager.h"
+#include "factory/MachineState.h"
+#include "factory/WorkshopState.h"
+#include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/hud/InfoPanelController.h"
+
+namespace {
+
+// An engineer cancelled for one of his machines still runs the order on another of them.
+bool KeepsOrderThroughOtherMachine(const ManState& man, const std::string& orderId, const MachineState* machineState) {
+    if (man.manType != ManType::Engineer || !machineState) return false;
+    return std::ranges::any_of(MachineManager::GetMachineList4ManState(man), [&](const auto& machine) {
+        return machine.get() != machineState && machine->OrderId() == orderId;
+    });
+}
+
+}  // namespace
 
 ManState::ManState(ManType type, std::int32_t level, std::string manName)
     : lvl(level), manType(type), age(START_AGE), name(std::move(manName)) {}
@@ -39,10 +59,15 @@ float ManState::CalcExpValuePartOfOne() {
 }
 
 std::int32_t ManState::CountServiceMachines(bool withOrder) const {
-    (void)withOrder;
-    // UNWIRED: MachineManager.GetMachineList4ManState (his machines, those with an orderId when withOrder)
-    // UNWIRED: OrderSelectMode.selectedMachines (an engineer also counts the selected machines naming him)
-    return 0;
+    std::int32_t count = 0;
+    for (const auto& machine : MachineManager::GetMachineList4ManState(*this))
+        if (!withOrder || machine->HasOrder()) ++count;
+    // The machines chosen so far for a new order are his too; without the order filter they are counted already.
+    const OrderSelectMode& selection = OrderSelectMode::Instance();
+    if (withOrder && manType == ManType::Engineer && selection.IsRunned())
+        for (const auto& machine : selection.SelectedMachines())
+            if (machine && !machine->HasOrder() && machine->engineerId == sceneObjectId) ++count;
+    return count;
 }
 
 bool ManState::IsBusyInOrder() const {
@@ -61,18 +86,41 @@ bool ManState::Available4Order() const {
         case ManType::Worker: break;
     }
     if (!lastOrderId.empty()) return false;
-    // UNWIRED: OrderSelectMode.isRunned (during a selection, a worker whose machine here is selected is taken)
+    // During a selection, a worker whose machine here is chosen is taken.
+    const OrderSelectMode& selection = OrderSelectMode::Instance();
+    const auto& shown = Singleton::Instance().workshopState;
+    if (!selection.IsRunned() || !shown) return true;
+    for (const auto& machine : shown->machinesInsideList)
+        if (machine && machine->workerId == sceneObjectId) return !selection.MachineIsSelected(*machine);
     return true;
 }
 
 std::string ManState::WorkshopId() const {
-    // UNWIRED: GameDataManager.workshopList (the workshop whose workersInsideList holds him)
+    const GameDataManager* gameData = GameDataManager::Instance();
+    if (!gameData) return {};
+    for (const auto& workshop : gameData->workshopList) {
+        if (workshop && std::ranges::any_of(workshop->workersInsideList,
+                                            [this](const auto& man) { return man.get() == this; }))
+            return workshop->workshopId;
+    }
     return {};
 }
 
 std::string ManState::MachineWorkshopId(bool onlyMachineWithOrder) const {
-    (void)onlyMachineWithOrder;
-    // UNWIRED: MachineManager.GetMachineList4ManState (the workshop of his first machine, in an order when asked)
+    try {
+        const GameDataManager* gameData = GameDataManager::Instance();
+        if (!gameData) return {};
+        for (const auto& machine : MachineManager::GetMachineList4ManState(*this)) {
+            if (onlyMachineWithOrder && !machine->HasOrder()) continue;
+            for (const auto& workshop : gameData->workshopList)
+                if (workshop && std::ranges::find(workshop->machinesInsideList, machine) !=
+                                    workshop->machinesInsideList.end())
+                    return workshop->workshopId;
+            return {};
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ManState.MachineWorkshopId() | {0}", error.what()));
+    }
     return {};
 }
 
@@ -98,7 +146,6 @@ std::string_view ManState::GetWindowTabName() const {
 }
 
 void ManState::SetLastOrderId(const std::string& orderId, bool isCancel, const MachineState* machineState) {
-    (void)machineState;
     if (manType == ManType::Repairer) return;
     const bool linked = std::ranges::find(orderList, orderId) != orderList.end();
     if (!isCancel) {
@@ -107,9 +154,7 @@ void ManState::SetLastOrderId(const std::string& orderId, bool isCancel, const M
         lastOrderId = orderId;
         return;
     }
-    // UNWIRED: MachineManager.GetMachineList4ManState (an engineer given a machine keeps the link while another of
-    // his machines has orderId as its order)
-    if (linked) std::erase(orderList, orderId);
+    if (linked && !KeepsOrderThroughOtherMachine(*this, orderId, machineState)) std::erase(orderList, orderId);
     lastOrderId = orderList.empty() ? std::string() : orderList.front();
 }
 
@@ -120,8 +165,11 @@ void ManState::ValidateOrders(const std::vector<std::string>& activeOrderIds) {
 }
 
 void ManState::CalcNewStatus() {
-    // UNWIRED: MachineManager.GetMachineList4ManState (how many machines he has, and how many of them are in Work)
-    workState = StatusRule(manType, salaryDebt, !lastOrderId.empty(), 0, 0);
+    const auto machines = MachineManager::GetMachineList4ManState(*this);
+    const auto working =
+        std::ranges::count_if(machines, [](const auto& machine) { return machine->CurStatusIsWork(); });
+    workState = StatusRule(manType, salaryDebt, !lastOrderId.empty(), static_cast<std::int32_t>(machines.size()),
+                           static_cast<std::int32_t>(working));
 }
 
 ManState::WorkState ManState::StatusRule(ManType type, float salaryDebt, bool hasOrder, std::int32_t machineCount,
@@ -138,12 +186,18 @@ void ManState::SetFree(bool isLeave, bool isReattach, bool isSelect4Machine) {
         DebugQuor::LogWarning(fmt::format("ManState.SetFree() | {0} is busy in an order and stays", sceneObjectId));
         return;
     }
-    if (manType == ManType::Engineer && isReattach) {
-        // UNWIRED: HRManager.SetFreeEmplMachine (while maintainedMachineCount > 2, his machines without an order
-        // and not selected in a running selection, in list order)
-    } else {
-        // UNWIRED: HRManager.SetFreeEmplMachine (each of his machines; a worker or repairer then stands outside, an
-        // engineer once his last machine is gone)
+    // A copy: each release takes the machine off his list.
+    const auto machines = MachineManager::GetMachineList4ManState(*this);
+    for (const auto& machine : machines) {
+        if (manType == ManType::Engineer && isReattach) {
+            // An engineer taken for one more machine keeps up to two of his own.
+            if (maintainedMachineCount <= MAX_ENGINEER_MACHINES - 1) break;
+            if (machine->HasOrder()) continue;
+            // A machine chosen in a running selection stays his.
+            if (OrderSelectMode::Instance().IsRunned() && OrderSelectMode::Instance().MachineIsSelected(*machine))
+                continue;
+        }
+        HRManager::SetFreeEmplMachine(*machine, manType);
     }
     CalcNewStatus();
 }
@@ -157,21 +211,20 @@ void ManState::Leave() {
     if (!gameData) return;
     auto& outside = gameData->workersOutsideList;
     try {
-        if (std::ranges::find(outside, self) == outside.end()) {
-            // UNWIRED: HRManager.MoveToOutsideMan (from his workshop, his figure walking out to the entrance)
-        }
+        if (std::ranges::find(outside, self) == outside.end()) HRManager::MoveToOutsideMan(*this);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ManState.Leave() | {0}", error.what()));
     }
     std::erase(outside, self);
     // UNWIRED: UIManager.HideUITileByState (his tile in the staff list of GetWindowTabName())
-    // UNWIRED: InfoPanelController.InitEmplInfoPanel
+    if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitEmplInfoPanel();
     if (const auto entry = ManDescription()) entry->UpdateView();
 }
 
 void ManState::CancelAllRefOrders() {
-    // UNWIRED: OrderActiveState.Find (the running order of each of his machines with an orderId)
-    // UNWIRED: OrderManager.CancelOrder (each such order cancelled without an error message)
+    for (const auto& machine : MachineManager::GetMachineList4ManState(*this))
+        if (const auto order = OrderActiveState::Find(machine->OrderId()))
+            OrderManager::Instance().CancelOrder(*order, false);
 }
 
 bool ManState::AddExp(float value) {
@@ -204,11 +257,17 @@ void ManState::LvlUp() {
     // UNWIRED: Workshop.SpawnMan (a standing figure is replaced at once, at targetIsoPos)
     curExp = 0.0f;
     if (manType == ManType::Repairer) {
-        // His repair speed changed:
-        // UNWIRED: MachineManager.GetMachineList4ManState (each of his machines forecasts again: RecalcRestoredDateTime
-        // in FullDegradation, RecalcRepairedDateTime otherwise)
+        // His repair speed changed, so each of his machines forecasts the end of its repair again.
+        for (const auto& machine : MachineManager::GetMachineList4ManState(*this)) {
+            if (machine->IsFullDegradation())
+                machine->RecalcRestoredDateTime();
+            else
+                machine->RecalcRepairedDateTime();
+        }
     }
-    // UNWIRED: OrderActiveState.CalcStopIntervals (each running order of orderList, as his efficiency changed)
+    // His efficiency changed.
+    for (const std::string& orderId : orderList)
+        if (const auto order = OrderActiveState::Find(orderId)) order->CalcStopIntervals(nullptr, false, false);
 }
 
 void ManState::TranslateName() {

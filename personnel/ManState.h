@@ -89,6 +89,16 @@ public:
     void Leave();
     void CancelAllRefOrders();
 
+    // Salary (ManStateSalary.cpp). A payday unpaid: the first one stamps his debt moment on him and his machines,
+    // which stop from then; the debt stays one day's salary however many paydays pass.
+    void AddSalaryDebt(std::int32_t days);
+    void AddAge(std::int32_t days) { age += days; }
+    // Pays his debt and lets his machines run again; false, with the add-money prompt, when the money falls short.
+    // With markRead the pay-salary messages are read once nobody is owed.
+    bool PaySalary(bool markRead);
+    static constexpr std::string_view SALARY_TRANS_ID = "TR_ID_16";
+    static constexpr std::string_view NOT_ENOUGH_FOR_SALARY_LABEL = "LBLY0310";
+
     // Adds experience up to the level's lvlUpExp; true when this call made him ready for a level-up, which is
     // reported once.
     bool AddExp(float value);

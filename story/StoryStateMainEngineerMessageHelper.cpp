@@ -6,13 +6,15 @@
 
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderSelectMode.h"
 #include "story/MainEngineerMessageWindowController.h"
 #include "ui/InfoCloudDialog.h"
 #include "ui/WindowController.h"
+#include "windows/NewLevelInfoController.h"
 
 bool StoryStateMainEngineerMessageHelper::CanShowMessage() {
     // UNWIRED: MEMessageEveryDayRewardController.IsActive (no message while the daily reward shows)
-    // UNWIRED: NewLevelInfoController.IsActive (no message while level-ups are pending or shown)
+    if (NewLevelInfoController::NeedToShow() || NewLevelInfoController::IsActivated()) return false;
     return !WindowController::HasWindowAnimationShowHide();
 }
 
@@ -36,8 +38,8 @@ void StoryStateMainEngineerMessageHelper::Update() {
             isFirstFrameStoryStateQueueW0 = true;
         } else if (gameData->storyStateMessageQueue.Count() != 0) {
             if (SecondFrame(isFirstFrameStoryStateQueue) && window) window->ShowMessageFromQueue();
-        } else if (WindowController::WindowCounter() != 0 || gameData->storyStateMessageQueueW0.Count() == 0) {
-            // UNWIRED: OrderSelectMode.isRunned (the machine selection for an order holds the W0 queue back too)
+        } else if (WindowController::WindowCounter() != 0 || OrderSelectMode::Instance().IsRunned() ||
+                   gameData->storyStateMessageQueueW0.Count() == 0) {
             isFirstFrameStoryStateQueue = true;
             isFirstFrameStoryStateQueueW0 = true;
         } else if (SecondFrame(isFirstFrameStoryStateQueueW0) && window) {
@@ -48,8 +50,16 @@ void StoryStateMainEngineerMessageHelper::Update() {
             isFirstFrameInfoCloud = true;
         else if (SecondFrame(isFirstFrameInfoCloud) && bubble)
             bubble->DoShowDialog();
-        // UNWIRED: NewLevelInfoController.NeedToShow (a pending level-up: newLevelFrameCounter counts up to 1 while
-        // any of the three flags is set, else ShowLevelInfoWindow runs and the counter returns to 0)
+        // A pending level-up waits two frames at most; at once when every flag is armed.
+        if (NewLevelInfoController::NeedToShow()) {
+            const bool anySet = isFirstFrameStoryStateQueue || isFirstFrameStoryStateQueueW0 || isFirstFrameInfoCloud;
+            if (newLevelFrameCounter <= 1 && anySet) {
+                ++newLevelFrameCounter;
+            } else {
+                NewLevelInfoController::ShowLevelInfoWindow();
+                newLevelFrameCounter = 0;
+            }
+        }
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("StoryStateMainEngineerMessageHelper.Update() | {0}", error.what()));
     }

@@ -9,6 +9,8 @@ public:
     bool isFirstFrameStoryStateQueue = true;
     bool isFirstFrameStoryStateQueueW0 = true;
     bool isFirstFrameInfoCloud = true;
+    // Frames a pending level-up has waited while something else held the screen.
+    int newLevelFrameCounter = 0;
 
     // No message while a window shows or hides.
     static bool CanShowMessage();

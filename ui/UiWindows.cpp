@@ -10,11 +10,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/UiImage.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowController.h"
 #include "ui/WindowDefaultController.h"
+#include "ui/content/ContentPanels.h"
 
 namespace UiWindows {
 namespace {
@@ -163,12 +165,44 @@ form::WindowDescription DescribeWindowDefault(const engine::Theme& theme) {
     return window;
 }
 
+form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
+    const float pad = theme.SpacingOf("padding");
+    const float gap = theme.SpacingOf("gap");
+    const auto line = [](std::string id) { return form::Label("").Id(std::move(id)).FillWidth(); };
+    form::WindowDescription window;
+    window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
+    window.root =
+        form::Panel({
+                        form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
+                                   form::IconButton(engine::IconKind::Close, "buttonRed")
+                                       .Id("close")
+                                       .Size(CloseSize, CloseSize)})
+                            .Gap(gap)
+                            .Align(engine::TextAnchor::MiddleLeft)
+                            .FillWidth(),
+                        form::Column({line("emplName"), line("emplInfo"), line("emplSalary"), line("emplEfficiency"),
+                                      CentredRow({form::Button("", "buttonGreen")
+                                                      .Id("emplBuy")
+                                                      .Size(DialogButtonWidth, theme.SpacingOf("buttonHeight"))},
+                                                 gap)})
+                            .Id("emplPanel")
+                            .Gap(gap)
+                            .FillWidth(),
+                    })
+            .Width(DialogWidth)
+            .Pad(pad)
+            .Gap(gap);
+    return window;
+}
+
 void Register(const engine::Theme& theme) {
     using form::WindowDescriptions;
     WindowDescriptions::Register(std::string(InfoActionDialogController::Name), &DescribeInfoActionDialog);
     WindowDescriptions::Register(std::string(WindowBottomDialogController::Name), &DescribeBottomDialog);
     WindowDescriptions::Register(std::string(InfoCloudDialog::Name), &DescribeInfoCloudDialog);
     WindowDescriptions::Register(std::string(WindowDefaultController::Name), &DescribeWindowDefault);
+    WindowDescriptions::Register(std::string(EntityInfoWindowController::Name), &DescribeEntityInfoWindow);
+    ContentPanels::Register(theme);
     if (engine::Prefabs::Contains(TabButtonTemplate)) return;
     // The root is the button itself: windows place it and read its width and click from it.
     engine::Prefabs::Register(std::string(TabButtonTemplate), [&theme](engine::GameObject& root) {

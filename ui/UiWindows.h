@@ -18,6 +18,8 @@ engine::form::WindowDescription DescribeInfoActionDialog(const engine::Theme& th
 engine::form::WindowDescription DescribeBottomDialog(const engine::Theme& theme);
 engine::form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme);
 engine::form::WindowDescription DescribeWindowDefault(const engine::Theme& theme);
+// The entity info window with its staff panel.
+engine::form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme);
 // The overlay over the whole canvas, hidden.
 engine::UIView& BuildOverlay(const engine::Theme& theme, engine::GameObject& canvas);
 

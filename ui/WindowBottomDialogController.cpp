@@ -33,8 +33,9 @@ void WindowBottomDialogController::ShowDialog(Action okAction, Action cancelActi
     okButton->GetGameObject().SetActive(static_cast<bool>(okAction));
     if (okAction) {
         okButton->OnClick().AddListener([this, okAction = std::move(okAction)] {
+            keepOpen_ = false;
             okAction();
-            CloseWindow();
+            if (!keepOpen_) CloseWindow();
         });
     }
     // The row centres the cancel button when it stands alone.

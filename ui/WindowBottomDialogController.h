@@ -31,8 +31,13 @@ public:
     void ShowDialog(Action okAction, Action cancelAction, std::string txt, bool disableColliders, bool camIsMoveble);
     // Presses cancel while the strip is open.
     void DoCancel();
+    // Called from an OK action that could not be carried out: the strip stays up for another try.
+    void KeepOpen() { keepOpen_ = true; }
 
     void DisableSceneAnimations() override;
     void CloseWindow() override;
     void ShowWindow(int activeTabNum) override;
+
+private:
+    bool keepOpen_ = false;
 };

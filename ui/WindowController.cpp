@@ -9,9 +9,12 @@
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderSelectMode.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/widgets/Button.h"
+#include "factory/IsoObject.h"
+#include "factory/WorkshopState.h"
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
 
@@ -29,6 +32,17 @@ bool IsBottomDialogOpen() {
     if (!bottom || !bottom->GetGameObject().ActiveInHierarchy()) return false;
     const engine::UIView* view = bottom->UIViewWindow();
     return !view || view->Visibility() != engine::UIView::VisibilityState::Hiding;
+}
+
+// A window shown over one workshop and closed over another goes back to the first.
+void ReturnToWorkshop(const std::string& currentWorkshopId) {
+    try {
+        const auto& shown = Singleton::Instance().workshopState;
+        if (currentWorkshopId.empty() || (shown && shown->workshopId == currentWorkshopId)) return;
+        if (GameManager* manager = GameManager::Instance()) manager->GoToWorkshop(currentWorkshopId, false, false);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowController.CloseWindow() | {0}", error.what()));
+    }
 }
 
 }  // namespace
@@ -80,7 +94,7 @@ void WindowController::ShowWindow(int activeTabNum) {
     FitWindow();
     Singleton::Instance().camIsMoveble = camIsMoveble;
     EnableOtherButtonCanvas(false);
-    // UNWIRED: WorkshopState.workshopId (currentWorkshopId takes the shown workshop's id)
+    if (const auto& shown = Singleton::Instance().workshopState) currentWorkshopId = shown->workshopId;
     if (SortNumOf(GetGameObject()) == 0) activeWindowDict_.emplace_back(GetGameObject(), MaxWindowSortNum() + 1);
     if (engine::UIView* view = UIViewWindow()) {
         const int fixed = OverrideSortingOrderValue();
@@ -98,7 +112,7 @@ void WindowController::CloseWindow() {
     UIViewHide(instantCloseWindow);
     Singleton::Instance().camIsMoveble = CamIsMoveble();
     EnableOtherButtonCanvas(true);
-    // UNWIRED: GameManager.GoToWorkshop (back2CurrentWorkshop returns to currentWorkshopId)
+    if (back2CurrentWorkshop) ReturnToWorkshop(currentWorkshopId);
     LeaveStack();
     EnableSceneAnimations();
     HideWindowOverlay();
@@ -166,8 +180,8 @@ bool WindowController::IsWindowActive(bool onlyWithOverlay) const {
 }
 
 bool WindowController::CamIsMoveble() const {
-    // UNWIRED: OrderSelectMode.isRunned (the machine selection for a new order keeps the camera free)
-    return !IsWindowActive(false);
+    // The machine selection for a new order keeps the camera free.
+    return OrderSelectMode::Instance().IsRunned() || !IsWindowActive(false);
 }
 
 void WindowController::EnableOtherButtonCanvas(bool enable) {
@@ -280,8 +294,15 @@ void WindowController::SetAnimationEnabled(bool value, bool forceSet) {
     Singleton& singleton = Singleton::Instance();
     if (!forceSet && singleton.animationEnabled == value) return;
     singleton.animationEnabled = value;
-    // UNWIRED: IsoObject.SetAnimathinEnabled (every machine of Singleton.workshopState.machinesInsideList; a
-    // failure is logged as "WindowController.StopAllAnimations() {0}")
+    if (!singleton.workshopState) return;
+    for (const auto& machine : singleton.workshopState->machinesInsideList) {
+        try {
+            if (auto* view = machine ? machine->GetController<IsoObject>(false) : nullptr)
+                view->SetAnimathinEnabled(value);
+        } catch (const std::exception& error) {
+            DebugQuor::LogError(fmt::format("WindowController.StopAllAnimations() {0}", error.what()));
+        }
+    }
 }
 
 int WindowController::SortNumOf(const engine::GameObject& window) {

@@ -6,17 +6,32 @@
 #include "core/lang/LangManager.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/view/UIButton.h"
+#include "factory/MachineManager.h"
+#include "ui/WindowTabContent.h"
 #include "ui/WindowTabScrolling.h"
 
 namespace {
 
 using Type = WindowDefaultController::DefaultWindowType;
 using TabSpec = WindowDefaultController::TabSpec;
-
-constexpr TabSpec Plain{};
+using Filter = OrderItemRepository::OrderFilter;
 
 // Workers, engineers and repairers, as the staff shop and the machine shop list them.
-const std::vector<TabSpec> EmployeeShopTabs{Plain, {WindowTab::ENGINEERS_TABID, "", ""}, Plain};
+const std::vector<TabSpec> EmployeeShopTabs{
+    {&WindowTab::TabContentWorkerShop, "", "", ""},
+    {&WindowTab::TabContentEngineerShop, WindowTab::ENGINEERS_TABID, "", ""},
+    {&WindowTab::TabContentRepairerShop, "", "", ""},
+};
+
+template <ContentDownloaderType type>
+std::shared_ptr<WindowTabContent> Rating() {
+    return WindowTab::TabContentRating(type);
+}
+
+template <Filter filter>
+std::shared_ptr<WindowTabContent> OrderListAll() {
+    return WindowTab::TabContentOrderListAll(filter);
+}
 
 }  // namespace
 
@@ -28,6 +43,7 @@ WindowDefaultController* WindowDefaultController::Build(const engine::Theme& the
     auto& window = form->GetGameObject().AddComponent<WindowDefaultController>();
     window.windowTitleTextComponent = form->Get<engine::Text>("title");
     window.tabRow_ = form->GetObject("tabs");
+    window.contentPlace_ = form->GetObject("content");
     form->Get<engine::UIButton>("close").OnClick().AddListener([&window] { window.CloseWindow(); });
     form->Hide(true);
     return &window;
@@ -36,30 +52,43 @@ WindowDefaultController* WindowDefaultController::Build(const engine::Theme& the
 std::vector<TabSpec> WindowDefaultController::TabsOf(DefaultWindowType type) {
     switch (type) {
         case Type::Shop: {
-            std::vector<TabSpec> tabs{Plain};
+            std::vector<TabSpec> tabs{{&WindowTab::TabContentMachineShop, "", "", ""}};
             tabs.insert(tabs.end(), EmployeeShopTabs.begin(), EmployeeShopTabs.end());
             return tabs;
         }
         case Type::EmployeeShop:
             return EmployeeShopTabs;
         case Type::Store:
-            return {Plain, {WindowTab::MACHINE_STORE_LIST_TABID, "", ""}};
+            return {{&WindowTab::TabContentProductStore, "", "", ""},
+                    {&WindowTab::TabContentMachineStore, WindowTab::MACHINE_STORE_LIST_TABID, "", ""}};
         case Type::OrderList:
-            return {Plain, {WindowTab::PREMIUM_PRODUCT_LIST_TABID, "", ""}};
+            return {{&OrderListAll<Filter::Normal>, "", "", ""},
+                    {&OrderListAll<Filter::SpecOffer>, WindowTab::PREMIUM_PRODUCT_LIST_TABID, "", ""}};
         case Type::EmplList:
-            return {Plain, Plain, Plain};
+            return {{&WindowTab::TabContentWorkerList, "", "", ""},
+                    {&WindowTab::TabContentEngineerList, "", "", ""},
+                    {&WindowTab::TabContentRepairerList, "", "", ""}};
         case Type::WorkshopGoToList:
+            return {{&WindowTab::TabContentWorkshopGoToList, "", "", ""}};
         case Type::MachineList:
+            return {{&WindowTab::TabContentMachineList, "", "", ""}};
         case Type::NorifCenter:
-            return {Plain};
+            return {{&WindowTab::TabContentNotifCenterList, "", "", ""}};
         case Type::PlayersTarget:
-            return {{"", "LBLX0044", ""}};
+            return {{&WindowTab::TabContentStatGraph, "", "LBLX0044", ""}};
         case Type::Ratings:
-            return {Plain, Plain, Plain, Plain, Plain};
+            return {{&WindowTab::TabContentRatingStats, "", "", ""},
+                    {&Rating<ContentDownloaderType::RatingProfitRub>, "", "", ""},
+                    {&Rating<ContentDownloaderType::RatingProfitGold>, "", "", ""},
+                    {&Rating<ContentDownloaderType::RatingEfficiency>, "", "", ""},
+                    {&Rating<ContentDownloaderType::RatingTopOverall>, "", "", ""}};
         case Type::BuyWorkshop:
-            return {{WindowTab::WORKSHOP_LIST_TABID, "", ""}};
+            return {{&WindowTab::TabContentWorkshopShop, WindowTab::WORKSHOP_LIST_TABID, "", ""}};
         case Type::PlayerTask:
-            return {{"", "", "LBLW0374"}, {"", "", "LBLW0375"}, {"", "", "LBLW0392"}, {"", "", "LBLW0400"}};
+            return {{&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0374"},
+                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0375"},
+                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0392"},
+                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0400"}};
         case Type::Research:
             break;
     }
@@ -80,8 +109,13 @@ void WindowDefaultController::InitTabs() {
     for (const TabSpec& spec : TabsOf(defaultWindowType)) {
         const std::string caption =
             spec.captionLabel.empty() ? std::string() : LangManager::Translate(spec.captionLabel);
-        tabList.push_back(
-            std::make_shared<WindowTabScrolling>(*this, std::string(spec.tabId), caption, std::string(spec.textLabel)));
+        auto tab = std::make_shared<WindowTabScrolling>(*this, spec.content());
+        tab->tabId = std::string(spec.tabId);
+        tab->tabCaption = caption;
+        tab->tabTextLabel = std::string(spec.textLabel);
+        tab->contentParent = contentPlace_;
+        // UNWIRED: UIIconRepository.windowTabMachineIcon (the tab icons and their sizes)
+        tabList.push_back(std::move(tab));
     }
     WindowController::InitTabs();
     engine::GameObject* row = tabRow_.Get();
@@ -95,9 +129,16 @@ void WindowDefaultController::InitTabs() {
 void WindowDefaultController::CloseWindow() {
     // UNWIRED: WindowTileIniterNotifCenterMessage.SetAllMessageInScreenIsRead (NorifCenter, before closing)
     WindowController::CloseWindow();
-    // UNWIRED: WindowContentController.DownloadedContentInited (Ratings: the lists load again on the next show)
+    if (defaultWindowType == Type::Ratings) {
+        // The lists load again on the next show.
+        for (const auto& tab : tabList) {
+            const auto* scrolling = dynamic_cast<const WindowTabScrolling*>(tab.get());
+            if (WindowContentController* panel = scrolling ? scrolling->contentTileController.Get() : nullptr)
+                panel->SetDownloadedContentInited(false);
+        }
+    }
     // UNWIRED: SelectEmpl4MachineWindowController.InitScrollList (EmployeeShop: the staff just hired appear)
-    // UNWIRED: MachineManager.machineStateRepair (cleared on every close)
+    MachineManager::machineStateRepair.reset();
 }
 
 void WindowDefaultController::SetHeaderText(const std::string& headerStr) {

@@ -3,6 +3,7 @@
 // staff lists, the machine list, the statistics, the ratings, the notification centre and the player tasks. The
 // scene keeps one per type; the first show builds that type's tabs, and a window keeps them from then on.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/object/Handle.h"
 #include "engine/text/Text.h"
 #include "ui/WindowController.h"
+
+class WindowTabContent;
 
 class WindowDefaultController : public WindowController {
 public:
@@ -31,9 +34,10 @@ public:
         PlayerTask = 12,
     };
 
-    // One tab of a type: its id, the label of its caption (the window title while it is chosen) and the label of
-    // its button's text; "" where it has none.
+    // One tab of a type: what it shows, its id, the label of its caption (the window title while it is chosen)
+    // and the label of its button's text; "" where it has none.
     struct TabSpec {
+        std::shared_ptr<WindowTabContent> (*content)() = nullptr;
         std::string_view tabId;
         std::string_view captionLabel;
         std::string_view textLabel;
@@ -61,6 +65,7 @@ public:
     void SetHeaderText(const std::string& headerStr) override;
 
 private:
-    // The row the tab buttons are laid out in.
+    // The row the tab buttons are laid out in, and the room the tabs' panels take.
     engine::Handle<engine::GameObject> tabRow_;
+    engine::Handle<engine::GameObject> contentPlace_;
 };

@@ -1,12 +1,17 @@
 #pragma once
 // One tab of a window as the window base sees it: something to switch on and off, with the button the base made
-// for it. The tabs themselves and their contents belong to the default windows.
+// for it. The factories make the tab contents the default windows and other list windows show.
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "economy/OrderItemRepository.h"
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
+#include "ui/ContentDownloaderType.h"
+
+class WindowTabContent;
 
 class WindowTab {
 public:
@@ -15,6 +20,7 @@ public:
     static constexpr std::string_view MACHINE_STORE_LIST_TABID = "MACHINE_STORE_LIST_TABID";
     static constexpr std::string_view PREMIUM_PRODUCT_LIST_TABID = "PREMIUM_PRODUCT_LIST_TABID";
     static constexpr std::string_view WORKSHOP_LIST_TABID = "WORKSHOP_LIST_TABID";
+    static constexpr std::string_view MACHINE_LIST_TABID = "MACHINE_LIST_TABID";
 
     virtual ~WindowTab() = default;
 
@@ -22,6 +28,26 @@ public:
     virtual void Deactivate() = 0;
     // How far the tab's button stands from its place in the row; the tab content says.
     virtual engine::Vector3 TabButtonOffset() const = 0;
+
+    // The contents of the default windows' tabs.
+    static std::shared_ptr<WindowTabContent> TabContentMachineShop();
+    static std::shared_ptr<WindowTabContent> TabContentWorkerShop();
+    static std::shared_ptr<WindowTabContent> TabContentEngineerShop();
+    static std::shared_ptr<WindowTabContent> TabContentRepairerShop();
+    static std::shared_ptr<WindowTabContent> TabContentWorkshopShop();
+    static std::shared_ptr<WindowTabContent> TabContentWorkshopGoToList();
+    static std::shared_ptr<WindowTabContent> TabContentMachineList();
+    static std::shared_ptr<WindowTabContent> TabContentMachineStore();
+    static std::shared_ptr<WindowTabContent> TabContentProductStore();
+    static std::shared_ptr<WindowTabContent> TabContentOrderListAll(OrderItemRepository::OrderFilter filter);
+    static std::shared_ptr<WindowTabContent> TabContentWorkerList();
+    static std::shared_ptr<WindowTabContent> TabContentEngineerList();
+    static std::shared_ptr<WindowTabContent> TabContentRepairerList();
+    static std::shared_ptr<WindowTabContent> TabContentStatGraph();
+    static std::shared_ptr<WindowTabContent> TabContentRatingStats();
+    static std::shared_ptr<WindowTabContent> TabContentRating(ContentDownloaderType type);
+    static std::shared_ptr<WindowTabContent> TabContentNotifCenterList();
+    static std::shared_ptr<WindowTabContent> TabContentPlayerTaskList();
 
     std::string tabId;
     // Made by WindowController::InitTabs; empty for a window with one tab.

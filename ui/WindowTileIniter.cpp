@@ -14,6 +14,7 @@
 #include "engine/widgets/UiImage.h"
 #include "factory/ItemDescription.h"
 #include "ui/WindowController.h"
+#include "ui/content/WindowContentScrollController.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ void WindowTileIniter::ShowMainEngineerMessageFromOrderInfo(const OrderDescripti
 }
 
 void WindowTileIniter::SetWindowController(WindowController* window) { windowController_ = engine::Handle(window); }
+
+void WindowTileIniter::SetWindowContentController(::WindowContentController* panel) {
+    windowContentController_ = engine::Handle(panel);
+}
+
+::WindowContentScrollController* WindowTileIniter::WindowContentScrollController() const {
+    return dynamic_cast<::WindowContentScrollController*>(WindowContentController());
+}
 
 engine::RectTransform* WindowTileIniter::RectTransformGO() {
     if (!rectTransform_) rectTransform_ = engine::Handle(GetComponent<engine::RectTransform>());

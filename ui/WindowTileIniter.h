@@ -17,6 +17,8 @@ class UIButton;
 class UiImage;
 }  // namespace engine
 class OrderDescription;
+class WindowContentController;
+class WindowContentScrollController;
 class WindowController;
 
 class WindowTileIniter : public engine::Behaviour {
@@ -54,6 +56,12 @@ public:
     WindowController* ParentWindowController() const { return windowController_.Get(); }
     void SetWindowController(WindowController* window);
     engine::RectTransform* RectTransformGO();
+    // The panel that made the tile; set after the tile was filled, so a reused tile still names its last panel
+    // while Init runs.
+    ::WindowContentController* WindowContentController() const { return windowContentController_.Get(); }
+    void SetWindowContentController(::WindowContentController* panel);
+    // The owning panel when it is a list panel; nullptr otherwise.
+    ::WindowContentScrollController* WindowContentScrollController() const;
 
     // Closes the window that owns the list, when there is one.
     void CloseParentWindow();
@@ -77,4 +85,5 @@ private:
     std::shared_ptr<IUIWindowTile> sourceObject_;
     engine::Handle<WindowController> windowController_;
     engine::Handle<engine::RectTransform> rectTransform_;
+    engine::Handle<::WindowContentController> windowContentController_;
 };

@@ -11,17 +11,24 @@
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/widgets/Outline.h"
+#include "factory/ChildSceneItem.h"
 #include "ui/WindowController.h"
 
 UIManager* UIManager::Instance() { return SceneService<UIManager>::Find(); }
 
-engine::GameObject* UIManager::CreateChildSceneItem(engine::GameObject& /*parent*/, const engine::GameObject& prefab,
-                                                    engine::Vector2 /*offset*/) {
+void UIManager::InitMainMoneyPanel() {
+    if (UIManager* hub = Instance())
+        if (MoneyPanelController* money = hub->mainMoneyPanelController.Get()) money->InitDefault();
+}
+
+engine::GameObject* UIManager::CreateChildSceneItem(engine::GameObject& parent, const engine::GameObject& prefab,
+                                                    engine::Vector2 offset) {
     try {
         GameManager* manager = GameManager::Instance();
         if (!manager) throw std::runtime_error("no game manager");
         engine::GameObject* item = manager->InstantiateSceneObject(prefab);
-        // UNWIRED: ChildSceneItem.Init (the item follows `parent` at (offset.x, offset.y, 0))
+        if (ChildSceneItem* child = item ? item->GetComponent<ChildSceneItem>() : nullptr)
+            child->Init(parent, engine::Vector3{offset.x, offset.y, 0.0f});
         return item;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("UIManager.CreateChildSceneItem() | {0}", error.what()));

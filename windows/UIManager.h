@@ -22,6 +22,7 @@
 #include "engine/view/UIView.h"
 #include "engine/widgets/Button.h"
 #include "ui/WindowDefaultController.h"
+#include "windows/hud/MoneyPanelController.h"
 
 class ItemDescription;
 
@@ -83,6 +84,10 @@ public:
     engine::Handle<engine::GameObject> mainButtonsPanel;
     // The tab button of windows that bring none of their own.
     engine::Handle<engine::GameObject> prefabWindowTabButton;
+    // The list tile templates: shop entries, hire entries, rows of product cards.
+    engine::Handle<engine::GameObject> prefabWindowTileBuyItem;
+    engine::Handle<engine::GameObject> prefabWindowTileRecruitMan;
+    engine::Handle<engine::GameObject> prefabWindowTileProductListCell;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
     engine::Handle<engine::CanvasScaler> infoCloudDialogCanvasScaler;
     engine::Handle<engine::CanvasScaler> canvasScalerMainButtons;
@@ -114,6 +119,8 @@ public:
     engine::Handle<engine::GameObject> targetAnimationAg;
     engine::Handle<engine::GameObject> targetAnimationAu;
     engine::Handle<engine::GameObject> targetAnimationRb;
+    // The HUD's money counters.
+    engine::Handle<MoneyPanelController> mainMoneyPanelController;
 
     engine::Handle<engine::TouchCamera> touchCamera;
     // The match-3 level map's view; the squarer the screen, the nearer the size goes to the 4:3 one.
@@ -128,6 +135,8 @@ public:
     std::map<DefaultWindowType, engine::Handle<engine::GameObject>> defaultWindowDictionary;
 
     static UIManager* Instance();
+    // The main money panel's counters jump to the wallet; nothing without a hub or a panel.
+    static void InitMainMoneyPanel();
 
     // The screen and camera set-up, once the scene has set the references: window and main-button canvas matches,
     // zoom limits and size, trading canvases.

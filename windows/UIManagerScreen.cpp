@@ -10,6 +10,7 @@
 
 #include "core/utils/DebugQuor.h"
 #include "engine/scene/Screen.h"
+#include "factory/CamController.h"
 #include "ui/widgets/CameraFit.h"
 #include "windows/UIManager.h"
 
@@ -71,6 +72,7 @@ void UIManager::InitMainButtonsCanvasMatch() {
 }
 
 void UIManager::InitCameraZoom() {
+    if (engine::TouchCamera* touch = touchCamera.Get()) CamController::BindTouchCamera(*touch);
     if (engine::TouchCamera* touch = touchCamera.Get(); touch && engine::Screen::Height() > 0) {
         if (ScreenRatio() < NearlySquareScreen)
             SetZoomMax(*touch, NearlySquareZoomMax);

@@ -19,6 +19,7 @@
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
+#include "windows/machine/WindowMachineStateController.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void UIManager::ClearGOWindowList() { defaultWindowDictionary = {}; }
 void UIManager::ClearCashedWindowList() { defaultWindowDictionary.clear(); }
 
 void UIManager::ShowMachineListWindow() {
-    // UNWIRED: WindowMachineStateController.CloseIfActive (the machine window goes first)
+    if (WindowMachineStateController* machine = WindowMachineStateController::Instance()) machine->CloseIfActive();
     if (UIManager* hub = Instance()) hub->ShowDefaultWindow(static_cast<int>(DefaultWindowType::MachineList), 0);
 }
 

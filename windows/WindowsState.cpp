@@ -1,5 +1,11 @@
 #include "windows/WindowsState.h"
 
+#include "windows/NewLevelInfoController.h"
 #include "windows/UIManager.h"
+#include "windows/machine/WindowMachineStateController.h"
 
-void ResetWindowsState() { UIManager::ResetStatics(); }
+void ResetWindowsState() {
+    UIManager::ResetStatics();
+    NewLevelInfoController::ResetStatics();
+    WindowMachineStateController::ResetStatics();
+}

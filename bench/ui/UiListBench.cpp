@@ -1,7 +1,7 @@
-// A window with a scrolling list of 200 tiles, as the game's lists are: each tile a sliced background, an icon,
-// two texts and a button, laid out by a vertical group whose content grows with its tiles. Each frame the list
-// moves a little, the layout is rebuilt and the screen drawn, with the recording renderer and with SDL2's
-// software renderer.
+// A window with a scrolling list of 200 or 2,000 tiles, as the game's lists are: each tile a sliced background, an
+// icon, two texts and a button, laid out by a vertical group whose content grows with its tiles. Each frame the
+// list moves a little, the layout is rebuilt and the screen drawn, with the recording renderer and with SDL2's
+// software renderer. The same screen is seen at both lengths, so a frame should cost the same.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -33,7 +33,6 @@ namespace {
 using namespace engine;
 
 constexpr PixelSize Screen{1920, 1080};
-constexpr int Tiles = 200;
 
 class SolidSprites final : public SpriteSource {
 public:
@@ -82,11 +81,11 @@ void MakeTile(GameObject& content, int index) {
     buy.AddComponent<Button>();
 }
 
-// The window: a list view over most of the screen, its content growing with 200 tiles.
-ScrollRect& LoadList() {
+// The window: a list view over most of the screen, its content growing with its tiles.
+ScrollRect& LoadList(int tiles) {
     UiScreen::SetSize(Screen);
     ScrollRect* list = nullptr;
-    SceneManager::Register("list", [&list] {
+    SceneManager::Register("list", [&list, tiles] {
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<Canvas>();
         canvas.AddComponent<CanvasScaler>();
@@ -104,7 +103,7 @@ ScrollRect& LoadList() {
         column.SetChildForceExpandHeight(false);
         ContentSizeFitter& fitter = content.GetGameObject().AddComponent<ContentSizeFitter>();
         fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-        for (int i = 0; i < Tiles; ++i) MakeTile(content.GetGameObject(), i);
+        for (int i = 0; i < tiles; ++i) MakeTile(content.GetGameObject(), i);
         list->SetViewport(&viewport);
         list->SetContent(&content);
     });
@@ -114,7 +113,7 @@ ScrollRect& LoadList() {
 }
 
 void ScrollFrames(benchmark::State& state, Renderer& renderer, RecordingRenderer* recording) {
-    ScrollRect& list = LoadList();
+    ScrollRect& list = LoadList(static_cast<int>(state.range(0)));
     UiSystem::BeginFrame(Screen);
     UiSystem::Draw(renderer);  // the first frame makes the textures
     int frame = 0;
@@ -130,7 +129,7 @@ void BM_UiListFrameRecording(benchmark::State& state) {
     RecordingRenderer recording(Screen);
     ScrollFrames(state, recording, &recording);
 }
-BENCHMARK(BM_UiListFrameRecording)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiListFrameRecording)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_UiListFrameSdlSoftware(benchmark::State& state) {
     SolidSprites sprites;
@@ -139,6 +138,6 @@ void BM_UiListFrameSdlSoftware(benchmark::State& state) {
     const TextMetrics::Binding binding = TextMetrics::Use(metrics);
     ScrollFrames(state, target.GetRenderer(), nullptr);
 }
-BENCHMARK(BM_UiListFrameSdlSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiListFrameSdlSoftware)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "core/Singleton.h"
 #include "core/assets/AssetPackages.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "core/utils/TextHelpers.h"
+#include "personnel/ManDescription.h"
 
 BundleAssetManager* BundleAssetManager::Instance() { return SceneService<BundleAssetManager>::Find(); }
 
@@ -61,9 +63,11 @@ void BundleAssetManager::UnloadBundels(bool removeAll) {
 
 void BundleAssetManager::RemoveUnusedFromPrefabList() {
     std::set<std::string, std::less<>> used;
-    if (GameDataManager::Instance()) {
-        // UNWIRED: WorkshopState.machinesInsideList (the current workshop's machines, by MachineDescription.PrefabId)
-        // UNWIRED: WorkshopState.workersInsideList (its staff, by ManDescription.PrefabId)
+    if (const auto& shown = Singleton::Instance().workshopState; shown && GameDataManager::Instance()) {
+        for (const auto& machine : shown->machinesInsideList)
+            if (const auto model = machine ? machine->MachineDescription() : nullptr) used.insert(model->PrefabId());
+        for (const auto& man : shown->workersInsideList)
+            if (const auto model = man ? man->ManDescription() : nullptr) used.insert(model->PrefabId());
     }
     std::erase_if(prefabList, [&used](const auto& prefab) { return !used.contains(prefab.first); });
 }

@@ -2,30 +2,30 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/assets/BundleAssetManager.h"
 #include "core/utils/TextHelpers.h"
+#include "engine/look/FigureArt.h"
 #include "engine/look/SpriteName.h"
 #include "engine/look/Tone.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "factory/MachineController.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineItemRepository.h"
+#include "factory/MachineLook.h"
+#include "factory/MachineView.h"
+#include "factory/WorkshopFloor.h"
+#include "personnel/ManController.h"
 #include "personnel/ManDescription.h"
+#include "personnel/RepairerController.h"
 
 namespace {
 
 using engine::Color;
 
-constexpr std::array<Color, 6> MachinePaint{{
-    {0.85f, 0.40f, 0.23f, 1.0f},
-    {0.24f, 0.60f, 0.95f, 1.0f},
-    {0.48f, 0.76f, 0.26f, 1.0f},
-    {0.56f, 0.42f, 0.79f, 1.0f},
-    {0.91f, 0.70f, 0.23f, 1.0f},
-    {0.35f, 0.55f, 0.55f, 1.0f},
-}};
 constexpr std::array<Color, 3> ShirtPaint{{
     {0.24f, 0.60f, 0.95f, 1.0f},
     {0.95f, 0.27f, 0.27f, 1.0f},
@@ -33,12 +33,8 @@ constexpr std::array<Color, 3> ShirtPaint{{
 }};
 // The far ends of a wall run darker than its middle.
 constexpr float WallEndShade = 0.8f;
-// A machine's plate shows the letters of its model id ("DS" for DS30), which tell every model apart.
-std::string_view PlateLetters(std::string_view typeName) {
-    return typeName.substr(0, typeName.find_first_of("0123456789"));
-}
-// SpriteName draws footprints of 1 to 8 tiles each way.
-constexpr int MaxFootprintSide = 8;
+// Where a figure's feet are in its picture: a little above the bottom, on its ground shadow.
+constexpr engine::Vector2 FigureFeet{0.5f, 0.06f};
 
 std::optional<Color> WallPaint(WSColor color) {
     switch (color) {
@@ -53,18 +49,28 @@ std::optional<Color> WallPaint(WSColor color) {
     }
 }
 
-AssetPackage::Contents OneTemplate(std::string name, std::string sprite) {
+// A template of one sprite; `view` adds the scene view the template's copies are bound through.
+AssetPackage::Contents OneTemplate(std::string name, std::string sprite,
+                                   std::function<void(engine::GameObject&)> view = nullptr) {
     AssetPackage::Contents contents;
-    contents.templates.emplace(std::move(name), [sprite = std::move(sprite)](engine::GameObject& root) {
+    contents.templates.emplace(std::move(name), [sprite = std::move(sprite), view = std::move(view)](
+                                                    engine::GameObject& root) {
         root.AddComponent<engine::SpriteRenderer>().SetSprite(sprite);
+        if (view) view(root);
     });
     return contents;
 }
 
-engine::Footprint MachineFootprint(MachineDescription::TypeOfMachine type) {
-    const std::shared_ptr<MachineDescription> model = MachineItemRepository::FindMachine(type);
-    if (!model) return {};
-    return {std::clamp(model->tileWidth, 1, MaxFootprintSide), std::clamp(model->tileHeight, 1, MaxFootprintSide)};
+// A figure standing on its feet; the repairer's view also finds its way back to his machines.
+void StaffView(engine::GameObject& root, ManType type) {
+    if (auto* figure = root.GetComponent<engine::SpriteRenderer>()) {
+        figure->SetSize(WorkshopFloor::ArtToWorld(engine::FigureArt::Size));
+        figure->SetPivot(FigureFeet);
+    }
+    if (type == ManType::Repairer)
+        root.AddComponent<RepairerController>();
+    else
+        root.AddComponent<ManController>();
 }
 
 std::unique_ptr<AssetPackage> MachinePackage(std::string_view fileName) {
@@ -72,10 +78,15 @@ std::unique_ptr<AssetPackage> MachinePackage(std::string_view fileName) {
         if (entry.value == MachineDescription::TypeOfMachine::None) continue;
         const std::string prefabId = std::string(MachineDescription::BUNDLENAME_PREFIX) + std::string(entry.name);
         if (TextHelpers::ToLowerAscii(prefabId) != fileName) continue;
-        const Color paint = MachinePaint[static_cast<std::size_t>(entry.value) % MachinePaint.size()];
-        return std::make_unique<AssetPackage>(
-            std::string(fileName), OneTemplate(prefabId, engine::SpriteName::Machine(paint, PlateLetters(entry.name),
-                                                                                     MachineFootprint(entry.value))));
+        const std::shared_ptr<MachineDescription> model = MachineItemRepository::FindMachine(entry.value);
+        const std::string sprite = model ? MachineLook::SpriteOf(*model)
+                                         : engine::SpriteName::Machine(MachineLook::PaintOf(entry.value),
+                                                                       MachineLook::PlateLetters(entry.name));
+        return std::make_unique<AssetPackage>(std::string(fileName),
+                                              OneTemplate(prefabId, sprite, [](engine::GameObject& root) {
+                                                  root.AddComponent<MachineController>();
+                                                  root.AddComponent<MachineView>();
+                                              }));
     }
     return nullptr;
 }
@@ -86,7 +97,9 @@ std::unique_ptr<AssetPackage> StaffPackage(std::string_view fileName) {
             const std::string prefabId = TextHelpers::ToLowerAscii(ManDescription::GetManItemId(entry.value, level));
             if (prefabId != fileName) continue;
             const Color shirt = ShirtPaint[static_cast<std::size_t>(entry.value) % ShirtPaint.size()];
-            return std::make_unique<AssetPackage>(prefabId, OneTemplate(prefabId, engine::SpriteName::Employee(shirt)));
+            return std::make_unique<AssetPackage>(
+                prefabId, OneTemplate(prefabId, engine::SpriteName::Employee(shirt),
+                                      [type = entry.value](engine::GameObject& root) { StaffView(root, type); }));
         }
     }
     return nullptr;

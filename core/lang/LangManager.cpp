@@ -20,7 +20,9 @@
 #include "engine/platform/BoundedFile.h"
 #include "engine/scene/Camera2D.h"
 #include "factory/AllItemsRepository.h"
+#include "personnel/HRManager.h"
 #include "windows/UIManager.h"
+#include "windows/hud/InfoPanelController.h"
 
 namespace {
 
@@ -144,12 +146,12 @@ void LangManager::ChangeLanguage(SystemLanguage language) {
     if (PoolSetup* pools = PoolSetup::Instance()) pools->Initialize();
     // The cached default windows go.
     if (UIManager* hub = UIManager::Instance()) hub->ClearWindowList();
-    // UNWIRED: HRManager.TranslateEmplNames (the employees' default names)
+    HRManager::TranslateEmplNames();
     AllItemsRepository::Instance().Translate();
     // UNWIRED: SettingWindowController.InitAppInfo
-    // UNWIRED: InfoPanelController.InitWorkshopPanel
+    if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitWorkshopPanel();
     ++changeCounter_;
-    // UNWIRED: MoneyPanelController.InitDefault
+    UIManager::InitMainMoneyPanel();
     InitTextBestFit();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/serial/FieldCopy.h"
 #include "engine/serial/Reader.h"
 #include "engine/serial/Writer.h"
+#include "economy/EconomySavedClasses.h"
 #include "factory/FactorySavedClasses.h"
 #include "personnel/PersonnelSavedClasses.h"
 #include "story/StorySavedClasses.h"
@@ -29,6 +30,7 @@ constexpr void (*SubsystemSavedClasses[])(engine::serial::Registry&) = {
     RegisterCoreSavedClasses,
     RegisterFactorySavedClasses,
     RegisterPersonnelSavedClasses,
+    RegisterEconomySavedClasses,
     RegisterStorySavedClasses,
 };
 

@@ -13,6 +13,7 @@
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
+#include "factory/EnlargerDescription.h"
 #include "personnel/HRManager.h"
 
 std::shared_ptr<GameDataManager> GameDataManager::Create() {
@@ -22,6 +23,8 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->playerState = PlayerState::Create();
     state->researchDataManager = std::make_shared<ResearchDataManager>();
     state->productStoreDataManager = ProductStoreDataManager::Create();
+    state->headEmplDataManager = HeadEmplDataManager::Create();
+    state->hrDataManager = std::make_shared<HRDataManager>();
     state->saveDateTime = now;
     state->lastUpdateTick = now;
     state->welcomeBackBonusExitDT = now;
@@ -40,16 +43,54 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     return state;
 }
 
+void GameDataManager::ResortMachineStoreList() {
+    std::ranges::stable_sort(machineStoreList, std::ranges::greater{},
+                             [](const std::shared_ptr<MachineStoreCellState>& cell) {
+                                 return cell ? cell->typeOfMachine : MachineDescription::TypeOfMachine::None;
+                             });
+}
+
 GameDataManager* GameDataManager::Instance() { return Singleton::Instance().gameDataManager.get(); }
 
 void GameDataManager::InitDefault() {
-    // UNWIRED: GameDataManager.workshopList (an empty list gets workshop DEFAULT_WORKSHOP_NUM, type DefaultWorkshop)
+    if (workshopList.empty())
+        workshopList.push_back(
+            WorkshopState::Construct(DEFAULT_WORKSHOP_NUM, WorkshopDescription::Type::DefaultWorkshop));
+    // A new game's warehouse, and that of a save from before the warehouse: the list never empties otherwise.
+    if (machineStoreList.empty())
+        for (std::int32_t cell = 0; cell < DEFAULT_STORE_TILE_COUNT_MACHINES; ++cell)
+            machineStoreList.push_back(EnlargerDescriptionMachine::EmptyStoreCellState());
+}
+
+std::int32_t GameDataManager::GetNextWorkshopNum() const {
+    std::int32_t largest = 0;
+    for (const auto& workshop : workshopList)
+        if (workshop) largest = std::max(largest, workshop->WorkshopNum());
+    return largest + 1;
 }
 
 void GameDataManager::ValidateData() {
-    // UNWIRED: MachineState.orderId (machines naming an order that no longer runs lose it)
-    // UNWIRED: WorkshopState.workersInsideList (each employee inside with CountOrders() > 0 runs
-    // ManState::ValidateOrders with the ids of the running orders of orderActiveList)
+    try {
+        std::vector<std::string> activeOrderIds;
+        for (const auto& order : orderActiveList)
+            if (order) activeOrderIds.push_back(order->OrderId());
+        RepairOrderLinks(activeOrderIds);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameDataManager.ValidateData() | {0}", error.what()));
+    }
+}
+
+void GameDataManager::RepairOrderLinks(const std::vector<std::string>& activeOrderIds) {
+    const auto runs = [&](const std::string& orderId) {
+        return std::ranges::find(activeOrderIds, orderId) != activeOrderIds.end();
+    };
+    for (const auto& workshop : workshopList) {
+        if (!workshop) continue;
+        for (const auto& machine : workshop->machinesInsideList)
+            if (machine && machine->HasOrder() && !runs(machine->OrderId())) machine->SetOrderId("");
+        for (const auto& man : workshop->workersInsideList)
+            if (man && man->CountOrders() > 0) man->ValidateOrders(activeOrderIds);
+    }
 }
 
 void GameDataManager::MendLoadedValues() {
@@ -148,7 +189,10 @@ void GameDataManager::OnDeserialized() {
     researchDataManager->Init();
     // A save from before the store held its goods starts with a new one.
     if (!productStoreDataManager) productStoreDataManager = ProductStoreDataManager::Create();
-    // UNWIRED: GameDataManager.InitOrderStartedList (from the running orders)
+    // A save from before the head employees starts them as a new game does.
+    if (!headEmplDataManager) headEmplDataManager = HeadEmplDataManager::Create();
+    if (!hrDataManager) hrDataManager = std::make_shared<HRDataManager>();
+    InitOrderStartedList();
 }
 
 void GameDataManager::InitCurrentVersion() {
@@ -180,6 +224,17 @@ bool GameDataManager::AddOrderToStartedList(std::string_view orderId) {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GameDataManager.AddOrderToStartedList() | {0}", error.what()));
         return false;
+    }
+}
+
+void GameDataManager::InitOrderStartedList() {
+    try {
+        // An empty list stands for a missing one: every start adds to it, so running orders imply entries.
+        if (!orderStartedList.empty()) return;
+        for (const auto& order : orderActiveList)
+            if (order) AddOrderToStartedList(order->OrderNum());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameDataManager.InitOrderStartedList() | {0}", error.what()));
     }
 }
 

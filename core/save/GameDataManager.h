@@ -12,10 +12,16 @@
 #include "core/save/PlayerState.h"
 #include "core/utils/GameEnums.h"
 #include "engine/serial/Dictionary.h"
+#include "economy/OrderActiveState.h"
 #include "engine/time/DateTime.h"
+#include "factory/MachineStoreCellState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/ResearchDataManager.h"
+#include "factory/WorkshopState.h"
+#include "personnel/HRDataManager.h"
+#include "personnel/HeadEmplDataManager.h"
 #include "personnel/ManState.h"
+#include "personnel/SalaryLog.h"
 #include "story/StoryState.h"
 
 struct GameDataFromStr;
@@ -57,10 +63,14 @@ public:
     static GameDataManager* Instance();
     static bool IsNull() { return Instance() == nullptr; }
 
-    // After loading: a state without workshops gets the default one.
+    // After loading: a state without workshops gets the default one, and one without warehouse cells its first.
     void InitDefault();
+    // The largest workshopNum owned plus one; 1 without workshops.
+    std::int32_t GetNextWorkshopNum() const;
     // After InitDefault: repairs links between the loaded workshops, machines, staff and running orders.
     void ValidateData();
+    // Machines inside the workshops lose an order that no longer runs; staff inside drop theirs.
+    void RepairOrderLinks(const std::vector<std::string>& activeOrderIds);
     // Mends values the game cannot reach (MendLoadedValues), then migrates a freshly read state from its
     // currentVersion; the version itself is raised by the load.
     void OnDeserialized() override;
@@ -83,6 +93,12 @@ public:
     // On the live state; false without one.
     static bool AddOrderToStartedListStatic(std::string_view orderId);
     bool IsOrderStarted(std::string_view orderId) const;
+    // A save from before the started products were kept lists those of its running orders, each counted as
+    // started; a failure is logged.
+    void InitOrderStartedList();
+
+    // The warehouse by model, the higher model first and empty cells last; cells of one model keep no set order.
+    void ResortMachineStoreList();
 
     // Counts a completed trading order, up to TRADING_ORDER_COUNTER_MAX; returns the counter.
     std::int32_t IncTradingOrderCounter();
@@ -118,9 +134,14 @@ public:
     static void SetWelcomeBonusDT(Currency currency);
 
     // Structure of the factory.
+    std::vector<std::shared_ptr<WorkshopState>> workshopList;
     std::string curWorkshopId;
     // Hired staff standing in no workshop.
     std::vector<std::shared_ptr<ManState>> workersOutsideList;
+    // The machine warehouse; InitDefault gives a new game its one empty cell, and cells are never taken away.
+    std::vector<std::shared_ptr<MachineStoreCellState>> machineStoreList;
+    // The running orders, in the order they were taken.
+    std::vector<std::shared_ptr<OrderActiveState>> orderActiveList;
     // Products of which an order has finished, and products ever started.
     std::vector<std::string> orderDoneList;
     std::vector<std::string> orderStartedList;
@@ -133,6 +154,11 @@ public:
     std::shared_ptr<ResearchDataManager> researchDataManager;
     // The finished goods of every running order and the store's cells.
     std::shared_ptr<ProductStoreDataManager> productStoreDataManager;
+    // The nine head employees.
+    std::shared_ptr<HeadEmplDataManager> headEmplDataManager;
+    // The hiring pool, and the latest advances of the payday calendar (at most SalaryLog::MAX_LOG_LEN).
+    std::shared_ptr<HRDataManager> hrDataManager;
+    std::vector<std::shared_ptr<SalaryLog>> salaryLogList;
 
     std::shared_ptr<PlayerState> playerState;
     // Messages waiting for the modal dialog.
@@ -216,8 +242,11 @@ public:
     bool isTradingFirstSessionDone = false;
 
     static constexpr auto Fields = SAVED_TABLE(GameDataManager, AbstractDataSaveManager,
+        SAVED_FIELD(GameDataManager, workshopList),
         SAVED_FIELD(GameDataManager, curWorkshopId),
         SAVED_FIELD(GameDataManager, workersOutsideList),
+        SAVED_FIELD(GameDataManager, machineStoreList),
+        SAVED_FIELD(GameDataManager, orderActiveList),
         SAVED_FIELD(GameDataManager, orderDoneList),
         SAVED_FIELD(GameDataManager, orderStartedList),
         SAVED_FIELD(GameDataManager, doneOrderCounter),
@@ -226,6 +255,9 @@ public:
         SAVED_FIELD(GameDataManager, productionSpeedUpTime),
         SAVED_FIELD(GameDataManager, researchDataManager),
         SAVED_FIELD(GameDataManager, productStoreDataManager),
+        SAVED_FIELD(GameDataManager, headEmplDataManager),
+        SAVED_FIELD(GameDataManager, hrDataManager),
+        SAVED_FIELD(GameDataManager, salaryLogList),
         SAVED_FIELD(GameDataManager, playerState),
         SAVED_FIELD(GameDataManager, messageQueue),
         SAVED_FIELD(GameDataManager, storyStateList),

@@ -15,12 +15,13 @@
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/prefs/DataFolder.h"
+#include "windows/hud/InfoPanelController.h"
 
-// Logged until the report sender exists.
-// UNWIRED: InfoPanelController.SendPathError
 void GameDataManager::SendPathError(std::string_view oldPath, std::string_view newPath, std::string_view message,
                                     std::string_view code) {
     DebugQuor::LogWarning(fmt::format("{0} {1} | old <{2}> new <{3}>", code, message, oldPath, newPath));
+    if (InfoPanelController* panel = InfoPanelController::Instance())
+        panel->SendPathError(std::string(oldPath), std::string(newPath), std::string(message), std::string(code));
 }
 
 void GameDataManager::ValidateSaveData(const std::string& oldPath) {

@@ -16,6 +16,11 @@
 #include "core/save/LoadedValue.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderDescription.h"
+#include "economy/OrderManager.h"
+#include "economy/PlayerStatusManager.h"
+#include "windows/NewLevelInfoController.h"
+#include "windows/hud/InfoPanelController.h"
 
 namespace {
 
@@ -177,7 +182,7 @@ void PlayerState::AddExp(std::int32_t expValue) {
         OnLevelUp();
     }
     SetExperience(static_cast<std::int32_t>(experience));
-    // UNWIRED: InfoPanelController.InitExpInfoPanel
+    if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitExpInfoPanel();
     // UNWIRED: HeadEmplWindowController.UpdateViewLevelInfo (false; its failure swallowed)
     try {
         OnAddExp.Raise(*this, EventArgsCommon::Construct());
@@ -190,9 +195,10 @@ void PlayerState::AddExp(std::int32_t expValue) {
 void PlayerState::OnLevelUp() {
     // UNWIRED: AnalyticsController.LvlUpCustomEvent
     // UNWIRED: FirebaseController.LogEventLevelUp
-    // UNWIRED: PlayerStatusManager.CalcCurrentStatus
-    // UNWIRED: NewLevelInfoController.DoLvlUp (the level-up window's count)
-    // UNWIRED: OrderManager.CalcOrderStopIntervalsAll (false, false; up to level 6)
+    PlayerStatusManager::Instance().CalcCurrentStatus();
+    NewLevelInfoController::DoLvlUp();
+    if (Lvl() <= OrderDescription::MAX_LVL_RECALC_ORDERS)
+        OrderManager::Instance().CalcOrderStopIntervalsAll(false, false);
     // UNWIRED: PlayerTaskManager.InitRewardAllTasks
     GameDataManager* gameData = GameDataManager::Instance();
     if (gameData == nullptr) return;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/server/ServerAddress.h"
 #include "core/settings/RemoteConfigManager.h"
@@ -126,7 +127,7 @@ void ServerTimeManager::ParseDateTimeStr(std::string_view reply) {
         isServerDateTimeInited_ = true;
         estimateClampReported_ = false;
         // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
-        // UNWIRED: GameManager.WelcomeBackBonusActivate
+        GameManager::WelcomeBackBonusActivate();
     } catch (const std::exception& error) {
         ResetIsInited();
         DebugQuor::LogError(fmt::format("ServerTimeManager.ParseDateTimeStr() | {0}", error.what()));

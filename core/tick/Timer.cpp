@@ -11,10 +11,18 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
+#include "economy/OrderManager.h"
+#include "factory/MachineManager.h"
+#include "factory/ProductionSpeedUpManager.h"
 #include "factory/ResearchDataManager.h"
+#include "personnel/HRDataManager.h"
+#include "personnel/HRManager.h"
+#include "factory/WorkshopState.h"
+#include "personnel/HeadEmplDataManager.h"
 #include "story/MainEngineerMessageWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
+#include "windows/hud/ProductionSpeedUpUIButtonController.h"
 
 Timer::Timer() : Timer(GameTickSteps()) {}
 
@@ -27,22 +35,28 @@ std::vector<TickStep> Timer::GameTickSteps() {
     return {
         // Research.
         {[](Timer&) { ResearchDataManager::UpdateStatic(); }},
-        // UNWIRED: HRManager.UpdateStates (staff states)
-        // UNWIRED: OrderManager.UpdateStates (running orders)
-        // UNWIRED: MachineManager.UpdateRepairedMachines (repaired machines)
-        // UNWIRED: OrderManager.UpdateStates (running orders a second time)
+        // Staff salary states.
+        {[](Timer&) { HRManager::UpdateStates(); }},
+        // Running orders.
+        {[](Timer&) { OrderManager::Instance().UpdateStates(); }},
+        // Repairs and overhauls in every workshop.
+        {[](Timer&) { MachineManager::UpdateRepairedMachines(); }},
+        // Running orders a second time: an order whose machine was just repaired catches up from the repair.
+        {[](Timer&) { OrderManager::Instance().UpdateStates(); }},
         // The main screen.
         {[](Timer&) {
              if (UIManager* hub = UIManager::Instance()) hub->UpdateStates();
          }},
-        // UNWIRED: WorkshopState.UpdateStates (workshops)
+        // Workshops under construction.
+        {[](Timer&) { WorkshopState::UpdateStates(); }},
         // UNWIRED: SpecOfferManager.Process (special offers, when the saved state has its offer manager)
         // Queued dialog messages.
         {[](Timer&) {
              if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
                  dialog->ShowMessageFromQueue();
          }},
-        // UNWIRED: ProductionSpeedUpManager.ConsumeSpeedUpTime (production speed-up)
+        // Production speed-up drains by the time since the last tick, after both order updates used it.
+        {[](Timer&) { ProductionSpeedUpManager::ConsumeSpeedUpTime(); }},
         // The tick time, from which the next start catches up on the time spent away.
         {[](Timer&) {
              if (GameDataManager* gameData = GameDataManager::Instance())
@@ -63,8 +77,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
         // UNWIRED: DonateWindowController.ProcessTimer (the store's timer)
         // UNWIRED: AdvertManager.ProcessTimer (adverts)
         // UNWIRED: FactoryStatsManager.ProcessTimer (factory statistics)
-        // UNWIRED: HRDataManager.Update (the hiring pool)
-        // UNWIRED: HeadEmplDataManager.ProcessTimerPremiumAll (head-employee premium periods)
+        // The hiring pool.
+        {[](Timer&) { HRDataManager::UpdateStatic(); }},
+        // Head-employee premium periods.
+        {[](Timer&) { HeadEmplDataManager::ProcessTimerPremiumAll(); }},
         {[](Timer& timer) { timer.UpdateRemoteConfig(); }},
         // Workshop-completion messages.
         {[](Timer&) { MainEngineerMessageWindowController::ProcessWSConstructedMessage(); }},
@@ -73,7 +89,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
         // UNWIRED: PlayerTaskManager.GenerateTasks (player-task generation, when the task manager exists)
         // UNWIRED: PlayerTaskManager.InitDoneCounter (player-task done counters, when the task manager exists)
         // UNWIRED: FacebookSDKManager.InitSDK (the social SDK's start)
-        // UNWIRED: ProductionSpeedUpUIButtonController.Process (the production speed-up button, when it exists)
+        // The production speed-up button, when it exists.
+        {[](Timer&) {
+            if (auto* button = ProductionSpeedUpUIButtonController::Instance()) button->Process();
+        }},
     };
 }
 

@@ -5,16 +5,36 @@
 
 namespace {
 
+// Two draws of the system's entropy, so that two devices starting record ids alike is not a matter of 32 bits.
+std::uint64_t OsSeed() {
+    std::random_device entropy;
+    return (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+}
+
 std::mt19937& Generator() {
     static std::mt19937 generator{std::random_device{}()};
     return generator;
 }
 
+std::mt19937_64& IdGenerator() {
+    static std::mt19937_64 generator{OsSeed()};
+    return generator;
+}
+
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+    // Apart from the game's draws, or the first id would repeat the first draw.
+    IdGenerator().seed(0x9E3779B97F4A7C15ULL ^ seed);
+}
 
-void Random::ResetStatics() { Generator().seed(std::random_device{}()); }
+void Random::ResetStatics() {
+    Generator().seed(std::random_device{}());
+    IdGenerator().seed(OsSeed());
+}
+
+std::uint64_t Random::IdBits() { return IdGenerator()(); }
 
 std::int32_t Random::Range(std::int32_t min, std::int32_t max) {
     if (max <= min) return min;

@@ -15,4 +15,7 @@ public:
     static float Range(float min, float max);
     // From 0 to 1, both included.
     static float Value() { return Range(0.0f, 1.0f); }
+    // 64 bits for the ids of saved records. A stream of its own, seeded with the game's, so that a seeded run makes
+    // the same ids without moving the draws of the game itself.
+    static std::uint64_t IdBits();
 };

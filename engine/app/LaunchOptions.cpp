@@ -28,6 +28,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             options.help = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--new-game") {
+            options.newGame = true;
+        } else if (argument == "--accept-privacy-policy") {
+            options.acceptPrivacyPolicy = true;
         } else if (argument == "--frames") {
             options.frames = PositiveInt(arguments[++i]);
             if (!options.frames) {
@@ -74,6 +78,11 @@ std::string LaunchOptions::Usage(std::string_view program) {
              "                     read the remote settings from FILE instead of remote-config.json in the data folder\n"
              "  --deployment FILE  read the server addresses and other deployment settings from FILE\n"
              "                     instead of assets/config/deployment.json\n"
+             "  --new-game         start a new game; the saves of the old one are first moved into a dated\n"
+             "                     folder under SavesBeforeNewGame in the data folder, which is printed\n"
+             "  --accept-privacy-policy\n"
+             "                     accept the privacy policy without showing it, for scripted runs\n"
+             "                     (--headless, --screenshot); it is remembered like a tap on Accept\n"
              "  -h, --help         show this text\n";
     return usage;
 }

@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::optional<std::string> demo;                    // a showcase screen to run instead of the game
     std::optional<std::filesystem::path> remoteConfig;  // the remote settings document to read
     std::optional<std::filesystem::path> deployment;    // the deployment settings file to read
+    bool newGame = false;                               // start over, the old saves moved aside first
+    bool acceptPrivacyPolicy = false;                   // scripted runs: the privacy policy counts as accepted
 
     // Parses the arguments after the program name. On a mistake returns nothing and sets `error`.
     static std::optional<LaunchOptions> Parse(std::span<const std::string_view> arguments, std::string& error);

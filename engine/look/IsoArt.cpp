@@ -120,7 +120,10 @@ Image IsoArt::Wall(Color color, WallSide side) {
     return raster.ToImage();
 }
 
-int IsoArt::BoxHeight(Footprint footprint) { return 56 + 16 * (std::max(footprint.width, footprint.depth) - 1); }
+int IsoArt::BoxHeight(Footprint footprint) {
+    if (footprint.height > 0) return footprint.height;
+    return 56 + 16 * (std::max(footprint.width, footprint.depth) - 1);
+}
 
 PixelSize IsoArt::BoxSize(Footprint footprint) {
     const int span = footprint.width + footprint.depth;

@@ -110,10 +110,16 @@ void ProceduralSprites::RegisterBuiltIns() {
     Register("round", OfColorAndRadius(&PanelArt::Rounded));
     Register("button", &PaintButton);
     Register("machine", [this](Arguments arguments) -> std::optional<Image> {
-        if (arguments.size() < 2 || arguments.size() > 3) return std::nullopt;
+        if (arguments.size() < 2 || arguments.size() > 4) return std::nullopt;
         const std::optional<Color> color = HexColor::Parse(arguments[0]);
-        const std::optional<Footprint> footprint =
-            arguments.size() == 3 ? SpriteName::ParseFootprint(arguments[2]) : Footprint{};
+        std::optional<Footprint> footprint =
+            arguments.size() >= 3 ? SpriteName::ParseFootprint(arguments[2]) : Footprint{};
+        if (footprint && arguments.size() == 4) {
+            const std::optional<int> height =
+                SpriteName::ParseCount(arguments[3], SpriteName::MinBoxHeight, SpriteName::MaxBoxHeight);
+            if (!height) return std::nullopt;
+            footprint->height = *height;
+        }
         const std::string& glyph = arguments[1];
         if (!color || !footprint || CharacterCount(glyph) > MaxGlyphCharacters) return std::nullopt;
         // A glyph that cannot be set (no font) leaves the plate off rather than losing the machine.

@@ -50,6 +50,8 @@ std::string SpriteName::IsoWall(Color color, WallSide side) {
 
 std::string SpriteName::Machine(Color color, std::string_view glyph, Footprint footprint) {
     const std::string size = std::to_string(footprint.width) + "x" + std::to_string(footprint.depth);
+    if (footprint.height > 0)
+        return Join("machine", {HexColor::Format(color), glyph, size, std::to_string(footprint.height)});
     return Join("machine", {HexColor::Format(color), glyph, size});
 }
 
@@ -92,9 +94,9 @@ std::optional<WallSide> SpriteName::ParseWall(std::string_view text) {
 std::optional<Footprint> SpriteName::ParseFootprint(std::string_view text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string_view::npos) return std::nullopt;
-    const std::optional<int> width = ParseCount(text.substr(0, cross), 1, 8);
-    const std::optional<int> depth = ParseCount(text.substr(cross + 1), 1, 8);
-    if (!width || !depth) return std::nullopt;
+    const std::optional<int> width = ParseCount(text.substr(0, cross), 1, MaxFootprintSide);
+    const std::optional<int> depth = ParseCount(text.substr(cross + 1), 1, MaxFootprintSide);
+    if (!width || !depth || *width + *depth > MaxFootprintSpan) return std::nullopt;
     return Footprint{*width, *depth};
 }
 

@@ -19,6 +19,8 @@ enum class IconKind { RUB, Gold, Rb, Xp, Check, Close, Pointer };
 struct Footprint {
     int width = 1;
     int depth = 1;
+    // The box's height in pixels; 0 for the height its size gives (IsoArt::BoxHeight).
+    int height = 0;
 
     friend bool operator==(Footprint, Footprint) = default;
 };
@@ -33,7 +35,8 @@ struct SpriteName {
     // Floor tile and walls standing on a tile's upper-left or upper-right edge.
     static std::string IsoTile(Color color);
     static std::string IsoWall(Color color, WallSide side);
-    // A machine as a shaded box over its footprint, marked with `glyph` (a short text without ':').
+    // A machine as a shaded box over its footprint, marked with `glyph` (a short text without ':'); a footprint
+    // with a height of its own adds it as a fourth argument ("machine:#C0392BFF:S:2x1:80").
     static std::string Machine(Color color, std::string_view glyph, Footprint footprint = {});
     static std::string Employee(Color shirt);
     // A square icon `size` pixels wide.
@@ -48,7 +51,13 @@ struct SpriteName {
     static std::optional<IconKind> ParseIcon(std::string_view text);
     static std::string_view WallText(WallSide side);
     static std::optional<WallSide> ParseWall(std::string_view text);
-    // "2x1" for two tiles wide, one deep; 1 to 8 tiles each way, which keeps a picture under 1100 pixels wide.
+    // "2x1" for two tiles wide, one deep; 1 to MaxFootprintSide tiles each way and at most MaxFootprintSpan in all,
+    // which keeps a picture under 1100 pixels wide.
+    static constexpr int MaxFootprintSide = 12;
+    static constexpr int MaxFootprintSpan = 16;
+    // A box's own height, in pixels.
+    static constexpr int MinBoxHeight = 24;
+    static constexpr int MaxBoxHeight = 320;
     static std::optional<Footprint> ParseFootprint(std::string_view text);
     // A whole number of at least `minimum` and at most `maximum`.
     static std::optional<int> ParseCount(std::string_view text, int minimum, int maximum);

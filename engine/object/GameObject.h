@@ -80,6 +80,12 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Every component in the order added, enabled or not: for walks that sort an object's parts in one pass
+    // without making a list per object.
+    template <class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& component : components_) visit(*component);
+    }
     // This object first, then its children depth first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;

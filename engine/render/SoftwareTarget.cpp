@@ -10,6 +10,8 @@ SoftwareTarget::SoftwareTarget(PixelSize size, SpriteSource* sprites, FontLibrar
       sdl_(MakeRenderer(surface_.get())),
       renderer_(sdl_.get(), sprites, std::move(fonts)) {}
 
+void SoftwareTarget::Present() { SDL_RenderPresent(sdl_.get()); }
+
 SurfacePtr SoftwareTarget::MakeSurface(PixelSize size) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) throw std::runtime_error(std::string("SoftwareTarget: cannot make a surface: ") + SDL_GetError());

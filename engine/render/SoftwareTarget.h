@@ -14,6 +14,8 @@ public:
 
     Renderer& GetRenderer() { return renderer_; }
     Image ReadPixels() const { return renderer_.ReadPixels(); }
+    // Ends the frame as a window would: SDL draws what it queued.
+    void Present();
 
 private:
     static SurfacePtr MakeSurface(PixelSize size);

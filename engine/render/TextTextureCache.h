@@ -1,13 +1,13 @@
 #pragma once
 // Rendered lines of text kept as white textures (the draw colour is applied as a colour modulation, so one
 // texture serves every colour), keyed by text, family, style and pixel size. Holds at most `capacity` lines and
-// drops the least recently used one first.
+// drops the least recently used one first; the default holds every line of a busy screen (HUD, lists, windows)
+// with room to spare, so a frame does not re-render what the last one drew.
 #include <cstddef>
-#include <list>
 #include <string>
-#include <unordered_map>
 
 #include "engine/render/Image.h"
+#include "engine/render/RecentlyUsed.h"
 #include "engine/render/SdlHandles.h"
 
 namespace engine {
@@ -19,19 +19,17 @@ struct TextTexture {
 
 class TextTextureCache {
 public:
-    explicit TextTextureCache(std::size_t capacity = 512) : capacity_(capacity) {}
+    static constexpr std::size_t DefaultCapacity = 2048;
+
+    explicit TextTextureCache(std::size_t capacity = DefaultCapacity) : lines_(capacity) {}
 
     // The line stored under `key`, now the most recently used; nullptr when absent.
-    const TextTexture* Find(const std::string& key);
-    const TextTexture& Store(const std::string& key, TextTexture line);
-    std::size_t Size() const { return entries_.size(); }
+    const TextTexture* Find(const std::string& key) { return lines_.Find(key); }
+    const TextTexture& Store(const std::string& key, TextTexture line) { return lines_.Store(key, std::move(line)); }
+    std::size_t Size() const { return lines_.Size(); }
 
 private:
-    using Entry = std::pair<std::string, TextTexture>;
-
-    std::size_t capacity_;
-    std::list<Entry> entries_;  // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    RecentlyUsed<TextTexture> lines_;
 };
 
 }  // namespace engine

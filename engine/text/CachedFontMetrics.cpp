@@ -1,41 +1,35 @@
 #include "engine/text/CachedFontMetrics.h"
 
-#include <utility>
+#include <cstring>
 
 namespace engine {
-namespace {
 
-std::string Key(std::string_view text, const Font& font) {
-    std::string key = font.family;
-    key += font.style == FontStyle::Bold ? "|b|" : "|r|";
-    key += std::to_string(font.size);
-    key += '|';
-    key += text;
-    return key;
-}
-
-}  // namespace
-
-template <class Measure>
-float CachedFontMetrics::Recall(Memory& memory, std::string key, Measure measure) {
-    if (const auto found = memory.find(key); found != memory.end()) return found->second;
-    if (memory.size() >= capacity_) memory.clear();
-    const float value = measure();
-    memory.emplace(std::move(key), value);
-    return value;
+template <class Measured>
+float CachedFontMetrics::Recall(Measure measure, std::string_view text, const Font& font, Measured measured) {
+    char size[sizeof(float)];
+    std::memcpy(size, &font.size, sizeof size);
+    key_.clear();
+    key_ += static_cast<char>(measure);
+    key_ += font.style == FontStyle::Bold ? 'b' : 'r';
+    key_.append(size, sizeof size);
+    key_ += font.family;
+    key_ += '\0';  // no family holds it, so family and text cannot run together
+    key_ += text;
+    if (const float* known = memory_.Find(key_)) return *known;
+    return memory_.Store(key_, measured());
 }
 
 float CachedFontMetrics::Width(std::string_view text, const Font& font) {
     if (text.empty()) return 0.0f;
-    return Recall(widths_, Key(text, font), [&] { return source_.Width(text, font); });
+    return Recall(Measure::Width, text, font, [&] { return source_.Width(text, font); });
 }
 
 float CachedFontMetrics::LineHeight(const Font& font) {
-    return Recall(lineHeights_, Key({}, font), [&] { return source_.LineHeight(font); });
+    return Recall(Measure::LineHeight, {}, font, [&] { return source_.LineHeight(font); });
 }
 
 float CachedFontMetrics::Ascent(const Font& font) {
-    return Recall(ascents_, Key({}, font), [&] { return source_.Ascent(font); });
+    return Recall(Measure::Ascent, {}, font, [&] { return source_.Ascent(font); });
 }
 
 }  // namespace engine

@@ -9,10 +9,10 @@ namespace engine {
 
 template <class Interface, class Visit>
 void ForEachEnabled(const GameObject& object, Visit visit) {
-    for (Component* component : object.GetComponents<Component>()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* found = dynamic_cast<Interface*>(component)) visit(*found);
-    }
+    object.ForEachComponent([&visit](Component& component) {
+        if (!component.IsActiveAndEnabled()) return;
+        if (auto* found = dynamic_cast<Interface*>(&component)) visit(*found);
+    });
 }
 
 template <class Interface>
@@ -24,9 +24,11 @@ std::vector<Interface*> EnabledComponents(const GameObject& object) {
 
 template <class Interface>
 bool HasEnabled(const GameObject& object) {
-    for (Component* component : object.GetComponents<Component>())
-        if (component->IsActiveAndEnabled() && dynamic_cast<Interface*>(component)) return true;
-    return false;
+    bool found = false;
+    object.ForEachComponent([&found](Component& component) {
+        found = found || (component.IsActiveAndEnabled() && dynamic_cast<Interface*>(&component));
+    });
+    return found;
 }
 
 }  // namespace engine

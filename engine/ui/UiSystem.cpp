@@ -7,7 +7,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Clipper.h"
 #include "engine/ui/ColorMapRenderer.h"
@@ -28,7 +27,7 @@ public:
     void Visit(const UiNode& node) override {
         Graphic* graphic = node.graphic;
         if (!graphic || (node.clipper && node.clipper->HidesOwnGraphic())) return;
-        const float alpha = CanvasGroup::AlphaOf(node.object);
+        const float alpha = node.alpha;
         if (alpha <= 0.0f) return;
         ColorMapRenderer faded(renderer_, [alpha](Color color) {
             color.a *= alpha;
@@ -36,8 +35,9 @@ public:
         });
         Renderer& target = alpha < 1.0f ? static_cast<Renderer&>(faded) : renderer_;
         const UiDrawArea area = UiTreeWalk::AreaOf(node);
-        for (IGraphicEffect* effect : node.object.GetComponents<IGraphicEffect>())
-            effect->DrawEffect(target, *graphic, area);
+        if (node.hasEffects)
+            for (IGraphicEffect* effect : node.object.GetComponents<IGraphicEffect>())
+                effect->DrawEffect(target, *graphic, area);
         graphic->Draw(target, area);
     }
     void PushClip(const Rect& clip) override { renderer_.PushClip(clip); }

@@ -5,7 +5,9 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipper.h"
+#include "engine/ui/IGraphicEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 
@@ -29,6 +31,14 @@ std::optional<Rect> Narrow(const std::optional<Rect>& clip, const Rect& rect) {
 
 bool Running(const Component* component) { return component && component->IsActiveAndEnabled(); }
 
+// Children usually lie inside their parent; one reaching out further than its own size from a hidden parent would
+// be lost, which layouts do not do. A rectangle of no size is a mere holder of what it carries, so it is kept.
+bool FarOutside(const Rect& bounds, const Rect& clip) {
+    if (bounds.width <= 0.0f || bounds.height <= 0.0f) return false;
+    const Rect reach{bounds.x - bounds.width, bounds.y - bounds.height, bounds.width * 3.0f, bounds.height * 3.0f};
+    return reach.XMax() < clip.x || reach.x > clip.XMax() || reach.YMax() < clip.y || reach.y > clip.YMax();
+}
+
 }  // namespace
 
 std::vector<Canvas*> UiTreeWalk::SortedCanvases() {
@@ -48,18 +58,24 @@ void UiTreeWalk::Walk(UiVisitor& visitor) {
 
 UiTreeWalk::Parts UiTreeWalk::PartsOf(const GameObject& object) {
     Parts parts;
-    for (Component* component : object.GetComponents<Component>()) {
-        // The two final classes are told by their type alone, which is cheaper than a cast.
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(RectTransform))
-            parts.rect = static_cast<RectTransform*>(component);
-        else if (type == typeid(Canvas))
-            parts.canvas = static_cast<Canvas*>(component);
-        else if (auto* graphic = dynamic_cast<Graphic*>(component))
+    object.ForEachComponent([&parts](Component& component) {
+        // The final classes are told by their type alone, which is cheaper than a cast.
+        const std::type_info& type = typeid(component);
+        if (type == typeid(RectTransform)) {
+            parts.rect = static_cast<RectTransform*>(&component);
+        } else if (type == typeid(Canvas)) {
+            parts.canvas = static_cast<Canvas*>(&component);
+        } else if (type == typeid(CanvasGroup)) {
+            const auto& group = static_cast<const CanvasGroup&>(component);
+            if (group.Enabled()) parts.groupAlpha *= group.Alpha();
+        } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
             parts.graphic = parts.graphic ? parts.graphic : graphic;
-        else if (auto* clipper = dynamic_cast<Clipper*>(component))
+        } else if (auto* clipper = dynamic_cast<Clipper*>(&component)) {
             parts.clipper = parts.clipper ? parts.clipper : clipper;
-    }
+        }
+        // An effect may be a graphic or a clipper too.
+        if (!parts.hasEffects && dynamic_cast<IGraphicEffect*>(&component)) parts.hasEffects = true;
+    });
     return parts;
 }
 
@@ -79,16 +95,17 @@ void UiTreeWalk::WalkCanvas(Canvas& canvas, UiVisitor& visitor) {
     const UiAffine toWorld = parts.rect->LocalToWorld();
     const Rect localRect = parts.rect->Rect();
     const std::optional<Rect> clip = canvas.IsRootCanvas() ? std::nullopt : ClipAbove(object);
+    const float inherited = object.Parent() ? CanvasGroup::AlphaOf(*object.Parent()) : 1.0f;
     if (clip) visitor.PushClip(*clip);
-    VisitTree(object, parts, toWorld, localRect, clip, visitor);
+    VisitTree(object, parts, toWorld, localRect, clip, inherited * parts.groupAlpha, visitor);
     if (clip) visitor.PopClip();
 }
 
 void UiTreeWalk::VisitTree(GameObject& object, const Parts& parts, const UiAffine& toWorld, const Rect& localRect,
-                           const std::optional<Rect>& clip, UiVisitor& visitor) {
+                           const std::optional<Rect>& clip, float alpha, UiVisitor& visitor) {
     const Clipper* clipper = Running(parts.clipper) ? parts.clipper : nullptr;
     Graphic* graphic = Running(parts.graphic) ? parts.graphic : nullptr;
-    visitor.Visit({object, *parts.rect, graphic, clipper, toWorld, localRect, clip});
+    visitor.Visit({object, *parts.rect, graphic, clipper, toWorld, localRect, clip, alpha, parts.hasEffects});
 
     const std::optional<Rect> childClip =
         clipper ? Narrow(clip, RectTransform::ScreenBounds(WorldCorners(toWorld, localRect))) : clip;
@@ -107,7 +124,9 @@ void UiTreeWalk::VisitTree(GameObject& object, const Parts& parts, const UiAffin
         const Transform& transform = child.GetTransform();
         const UiAffine childToWorld =
             toWorld * UiAffine::FromPlacement(local.XY(), transform.LocalScale().XY(), transform.LocalRotationZ());
-        VisitTree(child, childParts, childToWorld, childLocal, childClip, visitor);
+        if (childClip && FarOutside(RectTransform::ScreenBounds(WorldCorners(childToWorld, childLocal)), *childClip))
+            continue;
+        VisitTree(child, childParts, childToWorld, childLocal, childClip, alpha * childParts.groupAlpha, visitor);
     }
     if (clipper) visitor.PopClip();
 }

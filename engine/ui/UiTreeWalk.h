@@ -2,7 +2,9 @@
 // Visits the UI in drawing order: canvases that sort on their own (root canvases and nested ones that override
 // sorting) from the lowest order up, each canvas's objects parents first and children in sibling order. What is
 // visited last is on top. Inactive objects, their children, disabled canvases and objects without a rectangle are
-// skipped; clippers narrow the clip of their children.
+// skipped; clippers narrow the clip of their children, and a child lying farther outside the clip than its own
+// size is skipped with everything under it (a list's hidden tiles cost nothing). The walk carries down what each
+// node inherits (the canvas groups' alpha), so no node looks up its ancestors.
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,8 @@ struct UiNode {
     const UiAffine& toWorld;  // local space to UI world space
     const Rect& localRect;    // the rectangle in local space
     const std::optional<Rect>& clip;  // screen clip of the clippers above it
+    float alpha = 1.0f;               // the product of the enabled canvas groups at and above it
+    bool hasEffects = false;          // whether it carries graphic effects
 };
 
 class UiVisitor {
@@ -54,12 +58,14 @@ private:
         Canvas* canvas = nullptr;
         Clipper* clipper = nullptr;
         Graphic* graphic = nullptr;
+        float groupAlpha = 1.0f;  // of the enabled canvas groups on the object itself
+        bool hasEffects = false;
     };
     static Parts PartsOf(const GameObject& object);
 
     static void WalkCanvas(Canvas& canvas, UiVisitor& visitor);
     static void VisitTree(GameObject& object, const Parts& parts, const UiAffine& toWorld, const Rect& localRect,
-                          const std::optional<Rect>& clip, UiVisitor& visitor);
+                          const std::optional<Rect>& clip, float alpha, UiVisitor& visitor);
     static std::optional<Rect> ClipAbove(const GameObject& object);
 };
 

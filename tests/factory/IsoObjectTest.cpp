@@ -12,6 +12,7 @@
 #include "engine/scene/SceneInput.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "factory/CamController.h"
 #include "factory/IsoWorld.h"
 #include "factory/Workshop.h"
 #include "tests/factory/FactoryTest.h"
@@ -100,8 +101,8 @@ TEST_F(IsoObjectTest, ATouchIsADragBeyondTheScreensMoveSensitivity) {
         EXPECT_FALSE(iso.countDeltaPosTouch);
         EXPECT_EQ(iso.deltaPosTouch, (engine::Vector2{}));
     }
-    EXPECT_FLOAT_EQ(IsoObject::CamMoveSensitive(320), 32.0f);
-    EXPECT_NEAR(IsoObject::CamMoveSensitive(480), 53.33f, 0.01f);
+    EXPECT_FLOAT_EQ(CamController::CamMoveSensitive(320), 32.0f);
+    EXPECT_NEAR(CamController::CamMoveSensitive(480), 53.33f, 0.01f);
 }
 
 TEST_F(IsoObjectTest, ASecondFingerMarksTheTouchUntilTheNextTouchDown) {

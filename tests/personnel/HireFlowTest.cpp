@@ -1,5 +1,6 @@
-// Hiring from a shop tile: the prorated price must be at hand, then the confirmation; several at once need the
-// candidates and the money for all; the fast search charges first and asks first for Gold.
+// Hiring from a shop tile: the prorated price must be at hand, then the confirmation, whose yes hires and charges;
+// several at once need the candidates and the money for all; the fast search charges first, asks first for Gold and
+// fills the pool.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,6 +46,11 @@ TEST_F(HireFlowTest, TheShopTileAsksForTheProratedPriceNotTheDailySalary) {
     EXPECT_EQ(dialog->rightButtonTxt->GetText(), LangManager::Translate(ItemDescription::APPROVE_NO_LABEL));
     // Nothing is charged by the tile: the hire pays.
     EXPECT_EQ(wallet.MoneyRUB(), 125);
+
+    dialog->leftButton->OnClick().Invoke();
+    EXPECT_EQ(wallet.MoneyRUB(), 0);
+    ASSERT_EQ(gameData->workersOutsideList.size(), 1u);
+    EXPECT_EQ(gameData->workersOutsideList.front()->itemId, "Worker0");
 }
 
 TEST_F(HireFlowTest, DuringALessonTheHireAsksNothing) {
@@ -58,9 +64,15 @@ TEST_F(HireFlowTest, DuringALessonTheHireAsksNothing) {
 TEST_F(HireFlowTest, SeveralAtOnceNeedAsManyCandidates) {
     ASSERT_NE(dialog, nullptr);
     wallet.SetMoneyRUB(100000);
+    gameData->hrDataManager->emplAvailableDict["0_0"] = 2;
     worker0->BuyQtyMethod(3);
     EXPECT_EQ(Message(), LangManager::Translate(ManDescription::NOT_ENOUGH_CANDIDATES_LABEL));
     EXPECT_EQ(wallet.MoneyRUB(), 100000);
+
+    worker0->BuyQtyMethod(2);
+    EXPECT_EQ(wallet.MoneyRUB(), 100000 - 2 * 125);
+    EXPECT_EQ(gameData->workersOutsideList.size(), 2u);
+    EXPECT_EQ(worker0->AvailableQty(), 0);
 }
 
 TEST_F(HireFlowTest, HiringNobodyAsksNothing) {
@@ -98,6 +110,7 @@ TEST_F(HireFlowTest, AFastSearchInGoldAsksFirstAndChargesOnlyOnYes) {
 
     dialog->leftButton->OnClick().Invoke();
     EXPECT_EQ(wallet.MoneyGold(), 30);
+    EXPECT_EQ(worker0->AvailableQty(), worker0->AvailableQtyMax());
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 
 #include "core/GameManager.h"
 #include "core/Singleton.h"
+#include "core/save/GameDataManager.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/object/Prefabs.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/Button.h"
+#include "factory/WorkshopDescription.h"
+#include "factory/WorkshopState.h"
 #include "tests/support/GameTest.h"
 #include "ui/UiWindows.h"
 #include "windows/UIManager.h"
@@ -200,6 +203,26 @@ TEST_F(WindowStackTest, TabButtonsFromTheTemplateStandInARowAndChooseTheirTab) {
     tabs[2]->tabButton->GetComponent<engine::Button>()->OnClick().Invoke();
     EXPECT_EQ(a.CurrentTabNum, 2);
     EXPECT_EQ(tabs[2]->activated, 1);
+}
+
+TEST_F(WindowStackTest, AWindowMarkedToReturnClosesBackOnTheWorkshopItWasShownOver) {
+    const auto gameData = GameDataManager::Create();
+    Singleton::Instance().gameDataManager = gameData;
+    gameData->InitDefault();
+    const auto first = gameData->workshopList.front();
+    const auto second = WorkshopState::Construct(2, WorkshopDescription::Type::DefaultWorkshop);
+    second->isConstructed = true;
+    gameData->workshopList.push_back(second);
+    engine::GameObject::Create("Game").AddComponent<GameManager>();
+    for (const bool back : {false, true}) {
+        Singleton::Instance().workshopState = first;
+        PlainWindow& window = MakeWindow(back ? "Back" : "Stay");
+        window.back2CurrentWorkshop = back;
+        window.ShowWindow(0);
+        Singleton::Instance().workshopState = second;
+        window.CloseWindow();
+        EXPECT_EQ(Singleton::Instance().workshopState, back ? first : second) << back;
+    }
 }
 
 struct Inset {

@@ -2,6 +2,7 @@
 // The main screen as the factory scene holds it: the hub with its game manager, the main buttons, the eleven
 // default windows and the framework's dialogs, on one canvas.
 #include <memory>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/Singleton.h"
@@ -22,7 +23,8 @@ namespace windows::testing {
 
 class MainScreenFixture : public joinery::testing::GameTest {
 protected:
-    MainScreenFixture() {
+    // The theme's measures and colours are the test's to choose; by default none.
+    explicit MainScreenFixture(engine::Theme look = {}) : theme(std::move(look)) {
         UiWindows::Register(theme);
         MainScreen::Register();
         canvas = &engine::form::FormBuilder::MakeCanvas("Canvas");

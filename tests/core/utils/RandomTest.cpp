@@ -1,6 +1,8 @@
 // The game's random numbers: a seed replays a run; whole numbers exclude the upper bound, fractions include it.
 #include "core/utils/Random.h"
 
+#include "core/utils/Guid.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,6 +21,25 @@ std::vector<std::int32_t> Draws(std::uint32_t seed) {
 TEST(RandomTest, TheSameSeedReplaysTheSameDraws) {
     EXPECT_EQ(Draws(7), Draws(7));
     EXPECT_NE(Draws(7), Draws(8));
+}
+
+// A seeded run must save the same bytes twice, so record ids follow the seed; making them must not shift the
+// game's own draws, or a run would change with the number of records it happens to create.
+TEST(RandomTest, RecordIdsFollowTheSeedWithoutMovingTheGameDraws) {
+    Random::InitState(7);
+    const std::string first = Guid::NewRecordGuid();
+    const std::vector<std::int32_t> drawsAfterAnId = [] {
+        std::vector<std::int32_t> draws;
+        for (int draw = 0; draw < 20; ++draw) draws.push_back(Random::Range(0, 1000));
+        return draws;
+    }();
+    Random::InitState(7);
+    EXPECT_EQ(Guid::NewRecordGuid(), first);
+    EXPECT_EQ(drawsAfterAnId, Draws(7));
+    Random::InitState(8);
+    EXPECT_NE(Guid::NewRecordGuid(), first);
+    EXPECT_EQ(first.size(), 36u);
+    EXPECT_EQ(first[14], '4');
 }
 
 TEST(RandomTest, WholeNumbersComeFromTheLowerBoundUpToButNotIncludingTheUpper) {

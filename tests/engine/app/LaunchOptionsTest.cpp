@@ -44,6 +44,13 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
     ASSERT_TRUE(configured) << error;
     EXPECT_EQ(configured->remoteConfig, std::filesystem::path("tuning.json"));
     EXPECT_EQ(configured->deployment, std::filesystem::path("/etc/joinery/site.json"));
+
+    const auto fresh = Parse({"--headless", "--new-game", "--accept-privacy-policy"}, error);
+    ASSERT_TRUE(fresh) << error;
+    EXPECT_TRUE(fresh->newGame);
+    EXPECT_TRUE(fresh->acceptPrivacyPolicy);
+    EXPECT_FALSE(options->newGame);
+    EXPECT_FALSE(options->acceptPrivacyPolicy);
 }
 
 TEST(LaunchOptionsTest, RejectsMistakesWithAReason) {

@@ -72,6 +72,7 @@ TEST(IsoArtTest, BoxImageFitsItsFootprintAndShowsItsGlyph) {
         EXPECT_EQ(box.At(x, box.size.height - 1).a, 0);
     }
     EXPECT_GT(IsoArt::BoxHeight({3, 1}), IsoArt::BoxHeight({1, 1}));
+    EXPECT_EQ(IsoArt::BoxHeight({3, 1, 80}), 80);
 
     GlyphMask glyphs;
     const std::optional<Image> mark = glyphs.Render("W", Font{Font::BoldFamily, FontStyle::Bold, 26});

@@ -64,6 +64,7 @@ TEST_F(ProceduralSpritesTest, EveryBuiltNameIsDrawnByTheBuiltInPainters) {
         SpriteName::Machine(Wood, "Sa"),
         SpriteName::Machine(Wood, "", {3, 2}),
         SpriteName::Machine(Wood, "Фр", {2, 1}),
+        SpriteName::Machine(Wood, "DS", {3, 11, 90}),
         SpriteName::Employee(Wood),
         SpriteName::Icon(IconKind::RUB, 32),
         SpriteName::Icon(IconKind::Gold, 32),
@@ -92,7 +93,7 @@ TEST_F(ProceduralSpritesTest, RejectsNamesWithWrongArguments) {
     CapturingSink log;
     for (const char* name : {"iso_tile", "iso_tile:#8B5A2B", "iso_tile:#8B5A2BFF:extra", "iso_wall:#8B5A2BFF:up",
                              "machine:#8B5A2BFF", "machine:#8B5A2BFF:ABCD", "machine:#8B5A2BFF:A:0x1",
-                             "machine:#8B5A2BFF:A:9x1", "machine:#8B5A2BFF:A:2by1", "icon:Coin", "icon:Gold:4",
+                             "machine:#8B5A2BFF:A:13x1", "machine:#8B5A2BFF:A:9x8", "machine:#8B5A2BFF:A:2x1:9", "machine:#8B5A2BFF:A:2by1", "icon:Coin", "icon:Gold:4",
                              "icon:Gold:big", "panel:#8B5A2BFF", "panel:#8B5A2BFF:-1", "round:#8B5A2BFF:999",
                              "button:#8B5A2BFF:down", "employee:", ""}) {
         EXPECT_FALSE(sprites_.Find(name)) << '"' << name << '"';
@@ -106,6 +107,7 @@ TEST(SpriteNameTest, SplitsKindAndArgumentsKeepingEmptyOnes) {
     EXPECT_TRUE(SpriteName::Parse("plain").arguments.empty());
     EXPECT_EQ(SpriteName::Parse("icon:").arguments, (std::vector<std::string>{""}));
     EXPECT_EQ(SpriteName::Machine(Wood, "S", {2, 1}), "machine:#8B5A2BFF:S:2x1");
+    EXPECT_EQ(SpriteName::Machine(Wood, "S", {2, 1, 80}), "machine:#8B5A2BFF:S:2x1:80");
     EXPECT_EQ(SpriteName::Button(Wood, true), "button:#8B5A2BFF:pressed");
     for (IconKind icon : {IconKind::RUB, IconKind::Gold, IconKind::Rb, IconKind::Xp, IconKind::Check, IconKind::Close})
         EXPECT_EQ(SpriteName::ParseIcon(SpriteName::IconText(icon)), icon);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/log/CapturingSink.h"
+#include "engine/object/Destruction.h"
 #include "engine/object/ObjectWorld.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/RecordingRenderer.h"
@@ -60,6 +61,26 @@ TEST_F(DrawableTest, DrawsBySortOrderThenByCreation) {
     first->AddComponent<Marker>(4.0f, 5);  // newer than "third" although on an older object
 
     EXPECT_EQ(DrawnMarks(), (std::vector<float>{2, 1, 3, 4}));
+}
+
+// The draw list lives across frames: an order changed, a drawable added or one destroyed shows on the next frame.
+TEST_F(DrawableTest, TheKeptDrawListFollowsChangesBetweenFrames) {
+    Marker* first = nullptr;
+    GameObject* second = nullptr;
+    LoadScene([&] {
+        first = &GameObject::Create("first").AddComponent<Marker>(1.0f, 1);
+        second = &GameObject::Create("second");
+        second->AddComponent<Marker>(2.0f, 2);
+    });
+    EXPECT_EQ(DrawnMarks(), (std::vector<float>{1, 2}));
+
+    first->SetSortOrder(3);
+    EXPECT_EQ(DrawnMarks(), (std::vector<float>{2, 1}));
+
+    GameObject::Create("third").AddComponent<Marker>(3.0f, 0);
+    Destroy(second);
+    ObjectWorld::EndFrame();
+    EXPECT_EQ(DrawnMarks(), (std::vector<float>{3, 1}));
 }
 
 TEST_F(DrawableTest, OnlyRunningDrawablesDraw) {

@@ -54,17 +54,36 @@ TEST(CachedFontMetrics, MeasuresEachRunOncePerFace) {
     EXPECT_EQ(source.measured.size(), 7u);
 }
 
-TEST(CachedFontMetrics, StaysBoundedByStartingAfreshWhenFull) {
+TEST(CachedFontMetrics, StaysBoundedByForgettingTheLeastRecentlyUsedRun) {
     CountingMetrics source;
     CachedFontMetrics metrics(source, 2);
     const Font font;
     metrics.Width("a", font);
     metrics.Width("b", font);
+    metrics.Width("a", font);  // "b" is now the oldest
+    metrics.Width("c", font);
     EXPECT_EQ(metrics.CachedRuns(), 2u);
+    metrics.Width("a", font);
     metrics.Width("c", font);
-    EXPECT_EQ(metrics.CachedRuns(), 1u);
-    metrics.Width("c", font);
-    EXPECT_EQ(source.measured, (std::vector<std::string>{"a", "b", "c"}));
+    metrics.Width("b", font);
+    EXPECT_EQ(source.measured, (std::vector<std::string>{"a", "b", "c", "b"}));
+}
+
+// Sizes that print alike under a fixed number of decimals are still faces of their own.
+TEST(CachedFontMetrics, TellsSizesApartThatFormatAlike) {
+    CountingMetrics source;
+    CachedFontMetrics metrics(source);
+    const Font whole{Font::DefaultFamily, FontStyle::Regular, 1.0f};
+    const Font nextUp{Font::DefaultFamily, FontStyle::Regular, 1.0000001f};
+    ASSERT_EQ(std::to_string(whole.size), std::to_string(nextUp.size));
+    ASSERT_NE(whole.size, nextUp.size);
+    metrics.Width("ab", whole);
+    metrics.Width("ab", nextUp);
+    EXPECT_EQ(source.measured.size(), 2u);
+    // The family ends before the text starts: "DejaVu Sans" + "x" is not "DejaVu San" + "sx".
+    metrics.Width("x", {"DejaVu Sans", FontStyle::Regular, 10.0f});
+    metrics.Width("sx", {"DejaVu San", FontStyle::Regular, 10.0f});
+    EXPECT_EQ(source.measured.size(), 4u);
 }
 
 TEST(RendererFontMetrics, AsksTheRenderer) {

@@ -46,6 +46,19 @@ TEST_F(CanvasGroupTest, AlphasOfNestedGroupsMultiplyAndDisabledOnesCountForNothi
     EXPECT_THAT(DrawnAlphas(), ElementsAre(FloatEq(1.0f), FloatEq(0.8f), FloatEq(1.0f)));
 }
 
+// A canvas that sorts on its own is walked apart from its parents, and still fades with the groups above it.
+TEST_F(CanvasGroupTest, AGroupFadesTheCanvasesThatSortOnTheirOwnUnderIt) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Box& window = MakeBox("Window", canvas.GetGameObject(), {0, 0}, {400, 400});
+    window.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    Box& popup = MakeBox("Popup", window.GetGameObject(), {10, 10}, {50, 50});
+    Canvas& own = popup.GetGameObject().AddComponent<Canvas>();
+    own.SetOverrideSorting(true);
+    own.SetSortingOrder(1);
+    popup.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    EXPECT_THAT(DrawnAlphas(), ElementsAre(FloatEq(0.5f), FloatEq(0.25f)));
+}
+
 TEST_F(CanvasGroupTest, AFullyTransparentGroupDrawsNothingButStillTakesThePointer) {
     Canvas& canvas = MakeCanvas("Canvas");
     Box& window = MakeBox("Window", canvas.GetGameObject(), {0, 0}, {400, 400});

@@ -108,6 +108,24 @@ TEST_F(UiDrawTest, MasksClipTheirChildrenAndNestedMasksIntersect) {
     EXPECT_EQ(renderer.Commands()[2].clip, (Rect{100, 100, 400, 400}));
 }
 
+// A list's hidden tiles are not walked at all; what lies close to the mask's edge, and holders of no size whose
+// contents may be anywhere, still are.
+TEST_F(UiDrawTest, WhatLiesFarOutsideAClipIsSkippedWithEverythingUnderIt) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Box& viewport = Tagged("Viewport", canvas.GetGameObject(), 0.1f, {0, 0}, {200, 200});
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    Tagged("Near", viewport.GetGameObject(), 0.2f, {0, 250}, {100, 100});
+    Box& far = Tagged("Far", viewport.GetGameObject(), 0.3f, {0, 500}, {100, 100});
+    Tagged("InFar", far.GetGameObject(), 0.4f, {10, 10}, {50, 50});
+    Box& holder = Tagged("Holder", viewport.GetGameObject(), 0.5f, {0, 900}, {0, 0});
+    Tagged("Held", holder.GetGameObject(), 0.6f, {0, -850}, {50, 50});
+    // The holder itself fills nothing, having no size.
+    EXPECT_THAT(DrawnTags(), ElementsAre(0.1f, 0.2f, 0.6f));
+
+    far.GetRectTransform().SetAnchoredPosition({0, -150});
+    EXPECT_THAT(DrawnTags(), ElementsAre(0.1f, 0.2f, 0.3f, 0.4f, 0.6f));
+}
+
 TEST_F(UiDrawTest, GraphicsAreToldTheirPlaceAndScaleOnScreen) {
     class Probe final : public Graphic {
     public:

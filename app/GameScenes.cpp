@@ -1,0 +1,130 @@
+#include "app/GameScenes.h"
+
+#include <string>
+
+#include "app/NewGameOnStart.h"
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "core/assets/BundleAssetManager.h"
+#include "core/preload/PreloadIniter.h"
+#include "core/preload/PreloaderOverlays.h"
+#include "core/preload/PreloaderController.h"
+#include "core/preload/PreloaderWindows.h"
+#include "core/server/ServerTimeManager.h"
+#include "core/settings/CoreMono.h"
+#include "core/settings/RemoteConfigManager.h"
+#include "core/tick/ThreadManager.h"
+#include "core/tick/Timer.h"
+#include "core/tick/TimerController.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Prefabs.h"
+#include "engine/object/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/scene/Camera2D.h"
+#include "engine/scene/TouchCamera.h"
+#include "factory/MachineRepositoryIniter.h"
+#include "factory/Workshop.h"
+#include "factory/WorkshopFloor.h"
+#include "personnel/EmplRepositoryIniter.h"
+#include "story/MainEngineerMessageWindowController.h"
+#include "story/StoryStateMainEngineerMessageHelper.h"
+#include "story/StoryWindows.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/InfoCloudDialog.h"
+#include "ui/UiWindows.h"
+#include "ui/WindowBottomDialogController.h"
+#include "windows/GameWindows.h"
+#include "windows/HudWindows.h"
+#include "windows/MainScreen.h"
+#include "windows/UIManager.h"
+
+namespace joinery {
+namespace {
+
+// Camera sizes over the workshop: the whole floor on a 16:9 screen, and how close and far the player may zoom.
+constexpr float WorkshopViewSize = 4.5f;
+constexpr float WorkshopClosestSize = 1.5f;
+constexpr float WorkshopFarthestSize = 5.5f;
+
+void BuildFirstScene(const engine::Theme& theme) {
+    engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
+    engine::GameObject& root = engine::GameObject::Create("Preloader");
+    root.AddComponent<PreloadIniter>();
+    auto& preloader = root.AddComponent<PreloaderController>();
+    preloader.sceneName = std::string(Singleton::WORKSHOP_SCENE_NAME);
+    preloader.delayTime = GameScenes::LoadDelay;
+    PreloaderWindows::Build(theme, canvas, preloader);
+}
+
+// The services first: their components start before the game manager's sequence asks for them.
+void BuildServices() {
+    engine::GameObject& services = engine::GameObject::Create("Services");
+    services.AddComponent<CoreMono>();
+    services.AddComponent<RemoteConfigManager>();
+    services.AddComponent<ServerTimeManager>();
+    services.AddComponent<ThreadManager>();
+    services.AddComponent<TimerController>();
+    services.AddComponent<BundleAssetManager>();
+    services.AddComponent<EmplRepositoryIniter>();
+    services.AddComponent<MachineRepositoryIniter>();
+    services.AddComponent<StoryStateMainEngineerMessageHelper>();
+    services.AddComponent<Timer>();
+}
+
+// The floor of the shown workshop and the camera over it, with the zoom range of the scene.
+engine::TouchCamera& BuildWorkshopView() {
+    WorkshopFloor::Build(Workshop::LenXWorkshopDefault, Workshop::LenYWorkshopDefault);
+    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera2D>();
+    const engine::Vector3 centre = WorkshopFloor::CornerPos(Workshop::LenXWorkshopDefault * 0.5f,
+                                                            Workshop::LenYWorkshopDefault * 0.5f);
+    camera.SetPosition({centre.x, centre.y});
+    camera.SetOrthographicSize(WorkshopViewSize);
+    auto& touch = cameraObject.AddComponent<engine::TouchCamera>();
+    touch.SetZoomLimits(WorkshopClosestSize, WorkshopFarthestSize);
+    return touch;
+}
+
+void BuildMainScene(const engine::Theme& theme, bool newGame) {
+    BuildServices();
+    engine::TouchCamera& touchCamera = BuildWorkshopView();
+    engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
+    engine::GameObject& hubObject = engine::GameObject::Create("UI");
+    auto& hub = hubObject.AddComponent<UIManager>();
+    hub.touchCamera = touchCamera;
+    hub.uiViewOverlay = UiWindows::BuildOverlay(theme, canvas);
+    // One canvas carries the windows and the hint bubble alike.
+    hub.windowsCanvasScaler = canvas.GetComponent<engine::CanvasScaler>();
+    hub.infoCloudDialogCanvasScaler = hub.windowsCanvasScaler;
+    hub.prefabWindowTabButton = engine::Prefabs::Template(UiWindows::TabButtonTemplate);
+    MainScreen::Build(theme, canvas, hub);
+    GameWindows::Build(theme, canvas, hub);
+    HudWindows::Build(theme, canvas, hub);
+    InfoActionDialogController::Build(theme, canvas);
+    WindowBottomDialogController::Build(theme, canvas);
+    InfoCloudDialog::Build(theme, canvas);
+    MainEngineerMessageWindowController::Build(theme, canvas);
+    PreloaderOverlays::Build(theme, canvas);
+    // Last, so that the sequence finds the scene whole.
+    hubObject.AddComponent<GameManager>();
+    if (newGame) engine::GameObject::Create("NewGame").AddComponent<NewGameOnStart>();
+}
+
+}  // namespace
+
+void GameScenes::Register(const engine::Theme& theme, bool newGame) {
+    UiWindows::Register(theme);
+    MainScreen::Register();
+    GameWindows::Register(theme);
+    HudWindows::Register();
+    StoryWindows::Register();
+    PreloaderWindows::Register();
+    PreloaderOverlays::Register();
+    engine::SceneManager::Register(std::string(FirstScene), [&theme] { BuildFirstScene(theme); });
+    engine::SceneManager::Register(std::string(Singleton::WORKSHOP_SCENE_NAME), [&theme, newGame] {
+        BuildMainScene(theme, newGame);
+    });
+}
+
+}  // namespace joinery

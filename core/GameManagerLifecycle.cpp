@@ -1,0 +1,95 @@
+// GameManager and the app's lifecycle: what is saved and asked for again when the app is paused, resumed, focused
+// and quit, and the welcome-back bonus offered when the player returns.
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "core/save/GameDataManager.h"
+#include "core/server/ServerTimeManager.h"
+#include "core/utils/DebugQuor.h"
+#include "engine/app/AppLifecycle.h"
+
+void GameManager::SubscribeAppEvents() {
+    pauseToken_ = engine::AppLifecycle::Pause().Subscribe([this](bool pause) { OnApplicationPause(pause); });
+    focusToken_ = engine::AppLifecycle::Focus().Subscribe([this](bool focus) { OnApplicationFocus(focus); });
+    quitToken_ = engine::AppLifecycle::Quit().Subscribe([this] { OnApplicationQuit(); });
+}
+
+void GameManager::OnDestroy() {
+    if (pauseToken_) engine::AppLifecycle::Pause().Unsubscribe(*pauseToken_);
+    if (focusToken_) engine::AppLifecycle::Focus().Unsubscribe(*focusToken_);
+    if (quitToken_) engine::AppLifecycle::Quit().Unsubscribe(*quitToken_);
+}
+
+void GameManager::SaveGame() {
+    try {
+        if (GameDataManager* gameData = GameDataManager::Instance()) gameData->Save();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameManager.SaveGame() | {0}", error.what()));
+    }
+}
+
+void GameManager::OnApplicationQuit() {
+    GameDataManager::SetWelcomeBonusExitDT();
+    SaveGame();
+    // UNWIRED: NotifController.AddAllNotifs
+}
+
+void GameManager::OnApplicationPause(bool pause) {
+    if (pause) {
+        GameDataManager::SetWelcomeBonusExitDT();
+        SaveGame();
+        // UNWIRED: NotifController.AddAllNotifs
+        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+        // UNWIRED: NewsManager.ResetNews
+    } else {
+        if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
+        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+        // UNWIRED: NotifController.ClearNotifList
+        // UNWIRED: StoryStateEduTrigger.DoStart (StoryStateEduTrigger_FreeCoins, with validation)
+        // UNWIRED: GSManager.ValidateUserStatus (false, true, false)
+        // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
+        // UNWIRED: NewsManager.ShowNews
+        // UNWIRED: StoryStateHintManager.ShowHint (MachineImprovementPerformance, after the tutorial)
+        // UNWIRED: NotifCenterDataManager.ActivateLastEduMessage (when the notification centre exists)
+        SendRetention();
+    }
+    // UNWIRED: FacebookSDKManager.OnPause (the pause state)
+}
+
+void GameManager::OnApplicationFocus(bool focus) {
+    if (focus) {
+        // UNWIRED: NotifController.ClearNotifList
+        WelcomeBackBonusActivate();
+    } else {
+        // UNWIRED: NotifController.AddAllNotifs
+    }
+}
+
+std::optional<Currency> GameManager::WelcomeBackCurrency(engine::DateTime now, engine::DateTime exitDT,
+                                                         engine::DateTime rbDT, engine::DateTime auDT) {
+    if (exitDT == engine::DateTime::MinValue()) return std::nullopt;
+    if ((now - exitDT).TotalSeconds() <= WELCOME_BACK_MIN_SECONDS) return std::nullopt;
+    if ((now - rbDT).TotalSeconds() > WELCOME_BACK_RB_SECONDS) return Currency::Rb;
+    if ((now - auDT).TotalSeconds() > WELCOME_BACK_AU_SECONDS) return Currency::Gold;
+    return Currency::RUB;
+}
+
+void GameManager::WelcomeBackBonusActivate() {
+    try {
+        const GameDataManager* gameData = GameDataManager::Instance();
+        const ServerTimeManager* serverTime = ServerTimeManager::Instance();
+        if (!Instance() || !gameData || !serverTime || !serverTime->IsServerDateTimeInited()) return;
+        const std::optional<Currency> currency =
+            WelcomeBackCurrency(Singleton::WelcomeBonusDT(), gameData->welcomeBackBonusExitDT,
+                                gameData->welcomeBackBonusRbDT, gameData->welcomeBackBonusAuDT);
+        if (!currency) return;
+        // The window stamps the bonus (GameDataManager::SetWelcomeBonusDT) and pays it.
+        // UNWIRED: DonateWindowController.GetRewardAdvert (the amount in the currency)
+        // UNWIRED: WelcomeBackWindowController.Open (currency and amount)
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameManager.WelcomeBackBonusActivate() | {0}", error.what()));
+    }
+}

@@ -1,0 +1,132 @@
+// GameManager's replacements of the whole game: a new game, a cloud copy taken over the device's, and the stop and
+// restart of the factory around a minigame.
+#include <memory>
+#include <utility>
+
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "core/assets/BundleAssetManager.h"
+#include "core/preload/LoadScenePreloaderController.h"
+#include "core/save/AbstractDataSaveManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/server/ServerTimeManager.h"
+#include "core/tick/Timer.h"
+#include "economy/PlayerStatusManager.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/time/Time.h"
+#include "factory/WorkshopItemRepository.h"
+#include "story/StoryStateEdu.h"
+#include "ui/WindowDefaultController.h"
+#include "windows/UIManager.h"
+#include "windows/hud/BotButtonsController.h"
+#include "windows/hud/InfoPanelController.h"
+
+namespace {
+
+void RequestServerTime() {
+    if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
+}
+
+// The deletions of a new game; a state that is not there yet still names the files.
+void DeleteAllCopies() {
+    std::shared_ptr<GameDataManager> names = Singleton::Instance().gameDataManager;
+    if (!names) names = std::make_shared<GameDataManager>();
+    names->DeleteSaves();
+    engine::Preferences::SetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA, "");
+    // UNWIRED: Match3DataManager.ClearSavedData
+    names->DeleteSavesBkp();
+    names->DeleteSavesDubleBkp();
+    names->DeleteNativeBkp();
+}
+
+void AfterReplacedState() {
+    WorkshopItemRepository::RecalcPrice(false);
+    RequestServerTime();
+    // UNWIRED: CamController.focusOnItem (enable the camera's focus-on-object component)
+}
+
+}  // namespace
+
+void GameManager::RebuildUI() {
+    if (UIManager* hub = UIManager::Instance()) hub->ClearGOWindowList();
+    PlayerStatusManager::Instance().Reset();
+    if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitPanels();
+    UIManager::InitMainMoneyPanel();
+    // UNWIRED: SpecOfferManager.InitStage (true)
+    if (BotButtonsController* bar = BotButtonsController::Instance()) {
+        bar->DoUpdate(false);
+        bar->HideFast();
+    }
+}
+
+void GameManager::StartNewGame() {
+    Singleton::isStartNewGame = true;
+    // UNWIRED: StoryStateEduTrigger_FreeCoins.IsDoneStatic (remembered for SetDoneStatic below)
+    StoryStateEdu::DoneEducation(true);
+    ClearDynamicGOList();
+    DeleteAllCopies();
+    Singleton::ClearAllCash();
+    InitGame(nullptr);
+    GameDataManager& gameData = LiveState();
+    gameData.isFirstRun = false;
+    gameData.startGame = Singleton::CurrentDateTime();
+    gameData.Save();
+    RebuildUI();
+    // UNWIRED: AnalyticsController.LvlUpCustomEvent
+    gameData.SetNewGameDateTime();
+    // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
+    AfterReplacedState();
+    // UNWIRED: StoryStateHintManager.SubscribeEvents
+    // UNWIRED: StoryStateEduTrigger_FreeCoins.SetDoneStatic (when it was done before)
+    // UNWIRED: MachineImproveHelper.ClearImproveIconMachineDict
+    // UNWIRED: PlayerTaskManager.InitDoneCounter (when the manager exists)
+    Singleton::isStartNewGame = false;
+}
+
+void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameDataManager,
+                                       [[maybe_unused]] std::shared_ptr<Match3DataManager> match3DataManager) {
+    // UNWIRED: TarvDiagnostic.IStartKey ("GameManager.RestartGameFromCloud()")
+    // UNWIRED: NewsUpdateWindowController.DisableWindowClosingRewardTransaction (when the window exists)
+    // UNWIRED: CloudSaveManager.ApplySettings (the cloud copy's settings to the device)
+    StoryStateEdu::DoneEducation(true);
+    UIManager::CloseAllWindows(false, WindowDefaultController::DefaultWindowType::NorifCenter, false);
+    if (LoadScenePreloaderController* loading = LoadScenePreloaderController::Instance()) loading->Show();
+    ClearDynamicGOList();
+    Singleton::ClearAllCash();
+    InitGame(std::move(gameDataManager));
+    // UNWIRED: Match3DataManager.InitFromCloud (match3DataManager)
+    // The save replaces the main file, the mirror and the native copy at once; the backups of the old game go only
+    // once it has, so a failed save still leaves them to load from.
+    GameDataManager& gameData = LiveState();
+    gameData.Save();
+    gameData.DeleteSavesBkp();
+    gameData.DeleteSavesDubleBkp();
+    RebuildUI();
+    AfterReplacedState();
+    // UNWIRED: MachineImproveHelper.ClearImproveIconMachineDict
+    // UNWIRED: PlayerTaskManager.InitDoneCounter (when the manager exists)
+    ReleaseUpdate115();
+    ReleaseUpdate116();
+    // UNWIRED: TarvDiagnostic.IEndKey (empty message)
+}
+
+void GameManager::StopMainGame() {
+    if (Timer* timer = Timer::Instance()) timer->StopTimer();
+    if (UIManager* hub = UIManager::Instance()) hub->SetEnabledMainSceneUI(false);
+    ClearDynamicGOList();
+    BundleAssetManager::UnloadUnusedPrefabs(true);
+}
+
+void GameManager::StartMainGame() {
+    if (engine::Time::TimeScale() != 1.0f) engine::Time::SetTimeScale(1.0f);
+    if (UIManager* hub = UIManager::Instance()) {
+        hub->SetDefaultValuesMainGameCam();
+        // UNWIRED: CamController.SetProcessing (true)
+        hub->SetEnabledMainSceneUI(true);
+    }
+    // Forced: rebuilds the scene of the current workshop.
+    if (const GameDataManager* gameData = GameDataManager::Instance())
+        GoToWorkshop(gameData->curWorkshopId, false, true);
+    if (Timer* timer = Timer::Instance()) timer->StartTimer();
+    Singleton::Instance().camIsMoveble = true;
+}

@@ -1,0 +1,11 @@
+#include "economy/EconomyState.h"
+
+#include "economy/OrderManager.h"
+#include "economy/OrderSelectMode.h"
+#include "economy/PlayerStatusManager.h"
+
+void ResetEconomyState() {
+    OrderManager::ResetStatics();
+    OrderSelectMode::ResetStatics();
+    PlayerStatusManager::ResetStatics();
+}

@@ -1,0 +1,148 @@
+#include "economy/OrderManager.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/sound/SoundManager.h"
+#include "core/utils/DebugQuor.h"
+#include "economy/OrderActiveState.h"
+#include "economy/OrderDescription.h"
+#include "economy/OrderItemRepository.h"
+#include "factory/MachineState.h"
+#include "factory/ProductStoreDataManager.h"
+#include "factory/WorkshopState.h"
+#include "personnel/ManState.h"
+#include "ui/InfoActionDialogController.h"
+#include "windows/WindowOrdersInfoController.h"
+
+namespace {
+
+// The player at level 2 with nothing left to take gets the rest of the level's experience.
+void HelpOnLevel2(GameDataManager& gameData) {
+    PlayerState* wallet = gameData.playerState.get();
+    if (!wallet || wallet->Lvl() != 2 || OrderItemRepository::CheckAvailableProducts()) return;
+    const std::int32_t missing = wallet->GetExp4LvlUp() - wallet->Experience();
+    if (missing >= 1) wallet->AddExp(missing);
+}
+
+}  // namespace
+
+OrderManager& OrderManager::Instance() {
+    auto& held = Singleton::Instance().orderManager;
+    if (!held) held = std::make_shared<OrderManager>();
+    return *held;
+}
+
+void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
+                             const std::vector<std::shared_ptr<MachineState>>& selectedMachines,
+                             std::string workshopId, bool isAllOrders) {
+    (void)isAllOrders;
+    const GameManager::SaveHold hold;
+    try {
+        GameDataManager* gameData = GameDataManager::Instance();
+        if (!gameData) throw std::runtime_error("no saved game");
+        if (!product) throw std::invalid_argument("no product");
+        if (workshopId.empty()) {
+            const auto& current = Singleton::Instance().workshopState;
+            workshopId = current ? current->WorkshopId() : std::string();
+        }
+        auto order = SceneObjectState::Create<OrderActiveState>(product->itemId, std::move(workshopId),
+                                                                selectedMachines);
+        SetOrderId2States(selectedMachines, order->OrderId(), false);
+        gameData->orderActiveList.push_back(order);
+        order->InitIsOverAllowedQty();
+        order->CalcStopIntervals(nullptr, false, false);
+        order->SetStatus(OrderActiveState::Status::Process, false, false);
+        order->InitStates(false);
+        order->CalcNewStatus(false);
+        // UNWIRED: OrderDescription.UpdateActiveOrderQtyView (the product's order count in the product list)
+        WindowOrdersInfoController::UpdateViewIfActive();
+        if (product->IsFirstOrder()) {
+            // UNWIRED: StoryStateEdu_RunProduct1.SetStoryDoneEdu
+        }
+        ++gameData->startedOrderCounter;
+        // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoStart (offered a start)
+        HelpOnLevel2(*gameData);
+        GameDataManager::AddOrderToStartedListStatic(product->itemId);
+        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateProductNTimes by product->ActiveQty())
+        try {
+            OnTakeOrder.Raise(*this, EventArgsCommon{});
+        } catch (const std::exception& error) {
+            DebugQuor::LogWarning(fmt::format("OrderManager.TakeOrder() OnTakeOrder | {0}", error.what()));
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("OrderManager.TakeOrder() | {0}", error.what()));
+    }
+}
+
+void OrderManager::CancelOrder(OrderActiveState& order, bool showError) {
+    try {
+        if (order.CurStatus() == OrderActiveState::Status::Completed) {
+            if (WindowOrdersInfoController* window = WindowOrdersInfoController::Instance()) window->CloseIfActive();
+            if (showError)
+                if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
+                    dialog->ShowDialog(LangManager::Translate(CANCEL_COMPLETED_LABEL),
+                                       LangManager::Translate(CANCEL_COMPLETED_OK_LABEL));
+            return;
+        }
+        order.SetStatus(OrderActiveState::Status::Cancelled, false, false);
+        if (WindowOrdersInfoController* window = WindowOrdersInfoController::Instance()) window->CloseIfActive();
+        if (SoundManager* sound = SoundManager::Instance(false)) sound->StopMachineSound();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("OrderManager.CancelOrder() | {0}", error.what()));
+    }
+}
+
+void OrderManager::UpdateStates() {
+    try {
+        ProductStoreDataManager* store = ProductStoreDataManager::Instance();
+        storeIsFullTmp_ = store && store->IsFullStore();
+        if (store) store->CalcOverflowTime(false);
+        const GameDataManager* gameData = GameDataManager::Instance();
+        if (!gameData) return;
+        // A copy: orders leave the list meanwhile.
+        const auto orders = gameData->orderActiveList;
+        for (const auto& order : orders) {
+            if (!order) continue;
+            if (order->CurStatus() == OrderActiveState::Status::Cancelled) {
+                try {
+                    order->SetStatus(OrderActiveState::Status::Cancelled, false, false);
+                } catch (const std::exception& error) {
+                    DebugQuor::LogError(fmt::format("OrderManager.UpdateStates() | {0}", error.what()));
+                }
+                continue;
+            }
+            order->IncProcessedTime(true);
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("OrderManager.UpdateStates() | {0}", error.what()));
+    }
+}
+
+void OrderManager::SetOrderId2States(const std::vector<std::shared_ptr<MachineState>>& machines,
+                                     const std::string& orderId, bool isCancel) {
+    for (const auto& machine : machines) {
+        if (!machine) continue;
+        machine->SetOrderId(isCancel ? std::string() : orderId);
+        for (const ManType role : {ManType::Worker, ManType::Engineer})
+            SetOrderId2ManState(machine->GetEmplState(role).get(), orderId, isCancel, nullptr);
+    }
+}
+
+void OrderManager::SetOrderId2ManState(ManState* man, const std::string& orderId, bool isCancel,
+                                       const MachineState* machine) {
+    if (!man) return;
+    try {
+        man->SetLastOrderId(orderId, isCancel, machine);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("OrderManager.SetOrderId2ManState() | {0}", error.what()));
+    }
+}

@@ -1,0 +1,99 @@
+#include "economy/PlayerStatusManager.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <exception>
+#include <optional>
+
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/DebugQuor.h"
+#include "windows/hud/InfoPanelController.h"
+
+namespace {
+
+struct StatusRow {
+    std::int32_t startLvl;
+    std::string_view label;
+};
+
+constexpr std::array<StatusRow, PlayerStatusManager::STATUS_COUNT> StatusTable{{
+    {0, "LBLY0263"},
+    {5, "LBLY0264"},
+    {9, "LBLY0265"},
+    {13, "LBLY0266"},
+    {17, "LBLY0267"},
+    {21, "LBLY0268"},
+    {25, "LBLY0269"},
+    {29, "LBLY0270"},
+    {33, "LBLY0271"},
+    {37, "LBLY0272"},
+}};
+
+std::optional<PlayerStatusManager>& Held() {
+    static std::optional<PlayerStatusManager> instance;
+    return instance;
+}
+
+bool InTable(PlayerStatusManager::StatusType type) {
+    const auto value = static_cast<std::int32_t>(type);
+    return value >= 0 && value < PlayerStatusManager::STATUS_COUNT;
+}
+
+}  // namespace
+
+PlayerStatusManager& PlayerStatusManager::Instance() {
+    if (!Held()) Held().emplace();
+    return *Held();
+}
+
+void PlayerStatusManager::ResetStatics() { Held().reset(); }
+
+PlayerStatusManager::StatusType PlayerStatusManager::CurrentStatus() {
+    if (!currentStatusInited) {
+        CalcCurrentStatus();
+        currentStatusInited = true;
+    }
+    return currentStatus;
+}
+
+std::string PlayerStatusManager::CurrentStatusTxt() { return LangManager::Translate(DisplayLabel(CurrentStatus())); }
+
+void PlayerStatusManager::InitStatus() {
+    if (!currentStatusInited) CurrentStatus();
+}
+
+void PlayerStatusManager::CalcCurrentStatus() {
+    const StatusType old = currentStatus;
+    try {
+        const GameDataManager* gameData = GameDataManager::Instance();
+        const std::int32_t lvl = gameData && gameData->playerState ? gameData->playerState->Lvl() : 0;
+        for (std::int32_t value = 0; value < STATUS_COUNT; ++value) {
+            const auto type = static_cast<StatusType>(value);
+            if (lvl < GetStartLvlOfStatus(type)) break;
+            currentStatus = type;
+        }
+        if (currentStatusInited && currentStatus != old)
+            if (InfoPanelController* panel = InfoPanelController::Instance())
+                panel->PlayerStatusTextAnimationEnable(true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("PlayerStatusManager.CalcCurrentStatus() | {0}", error.what()));
+    }
+}
+
+void PlayerStatusManager::Reset() {
+    CalcCurrentStatus();
+    // UNWIRED: PlayerStatusDescription.PlayerStatusDescription (the ten list entries are rebuilt)
+}
+
+std::int32_t PlayerStatusManager::GetStartLvlOfStatus(StatusType type) {
+    if (InTable(type)) return StatusTable[static_cast<std::size_t>(type)].startLvl;
+    DebugQuor::LogError(fmt::format("Неизвестный статус {0}", static_cast<std::int32_t>(type)));
+    return 1;
+}
+
+std::string_view PlayerStatusManager::DisplayLabel(StatusType type) {
+    return InTable(type) ? StatusTable[static_cast<std::size_t>(type)].label : StatusTable[0].label;
+}

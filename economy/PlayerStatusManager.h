@@ -1,0 +1,46 @@
+#pragma once
+// The player's status title, derived from the level alone and never saved: ten titles from an illegal workshop
+// to a world corporation. The HUD's status text is told when a level-up changes it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class PlayerStatusManager {
+public:
+    enum class StatusType : std::int32_t {
+        IllegalWorkshop = 0,
+        CottageIndustry = 1,
+        SmallBusiness = 2,
+        SharkBusiness = 3,
+        MediumMusiness = 4,
+        BigBusiness = 5,
+        IndustrialGiant = 6,
+        IndustrialMagnor = 7,
+        FirstPlaceOfForbes = 8,
+        WorldCorporation = 9,
+    };
+    static constexpr std::int32_t STATUS_COUNT = 10;
+
+    static PlayerStatusManager& Instance();
+
+    // Computed on first use.
+    StatusType CurrentStatus();
+    std::string CurrentStatusTxt();
+    // Computes the title once when it was never computed; the HUD's experience panel asks on every draw.
+    void InitStatus();
+    // After every level-up: a changed title, once one was computed, makes the HUD's status text call attention.
+    void CalcCurrentStatus();
+    // A new game or a restored one.
+    void Reset();
+
+    // 1, logged, for a value outside the table.
+    static std::int32_t GetStartLvlOfStatus(StatusType type);
+    static std::string_view DisplayLabel(StatusType type);
+
+    // A fresh manager for the next use; ResetEconomyState calls it.
+    static void ResetStatics();
+
+private:
+    bool currentStatusInited = false;
+    StatusType currentStatus = StatusType::IllegalWorkshop;
+};

@@ -1,0 +1,73 @@
+#include "factory/EnlargerDescription.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/utils/DebugQuor.h"
+#include "engine/view/UIButton.h"
+#include "factory/MachineStoreCellState.h"
+#include "personnel/HRManager.h"
+
+EnlargerDescription::EnlargerDescription(float priceRub, float priceGoldOrig)
+    : ItemDescription(std::string(ENLARGER_ITEM_ID)) {
+    SetPriceRUB(priceRub);
+    SetPriceGoldOrig(priceGoldOrig);
+    tileTxtLbl = std::string(NAME_LABEL);
+    TranslateTileTxt();
+}
+
+bool EnlargerDescription::BuyMethod(Currency currency) {
+    (void)currency;
+    return true;
+}
+
+void EnlargerDescription::AddShopTileButtonListeners(engine::UIButton& button, WindowTileIniter* shopTileIniter,
+                                                     Currency currency) {
+    // The buy action carries the tile without using it, and a click may come after the tile is gone.
+    (void)shopTileIniter;
+    const std::weak_ptr<ItemDescription> self = weak_from_this();
+    button.OnClick().AddListener([self, currency] {
+        const auto enlarger = std::static_pointer_cast<EnlargerDescription>(self.lock());
+        if (!enlarger) return;
+        enlarger->BuyAction([self, currency] {
+            const auto asked = std::static_pointer_cast<EnlargerDescription>(self.lock());
+            if (!asked) return;
+            HRManager::ValidateCommitTransBeforeSalary([self, currency] {
+                try {
+                    const auto again = std::static_pointer_cast<EnlargerDescription>(self.lock());
+                    if (!again || !again->ValidateEnlarge()) return;
+                    again->buyAction();
+                    if (GameDataManager* gameData = GameDataManager::Instance(); gameData && gameData->playerState)
+                        gameData->playerState->CommitBuyTrans(ENLARGE_TRANS_ID, currency,
+                                                              -again->PriceValue(currency), 0, true, true, true);
+                } catch (const std::exception& error) {
+                    DebugQuor::LogError(fmt::format("EnlargerDescription.AddShopTileButtonListeners() | {0}",
+                                                    error.what()));
+                }
+            }, *asked, currency, false);
+        }, currency, nullptr, LangManager::Translate(NOT_ENOUGH_MONEY_LABEL));
+    });
+}
+
+EnlargerDescriptionMachine::EnlargerDescriptionMachine() : EnlargerDescription(CELL_PRICE_AG, CELL_PRICE_AU_ORIG) {
+    tileTxtLbl = std::string(MACHINE_NAME_LABEL);
+    TranslateTileTxt();
+}
+
+EnlargerDescriptionMachine& EnlargerDescriptionMachine::Instance() {
+    if (!instance_) instance_ = Create<EnlargerDescriptionMachine>();
+    return *instance_;
+}
+
+std::shared_ptr<MachineStoreCellState> EnlargerDescriptionMachine::EmptyStoreCellState() {
+    return MachineStoreCellState::Construct(MachineState::ConstructNone());
+}
+
+std::shared_ptr<StoreCellState> EnlargerDescriptionMachine::GetEmptyStoreCellState() { return EmptyStoreCellState(); }
+
+void EnlargerDescriptionMachine::Enlarge() {
+    if (GameDataManager* gameData = GameDataManager::Instance()) gameData->machineStoreList.push_back(EmptyStoreCellState());
+}

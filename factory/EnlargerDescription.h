@@ -1,0 +1,65 @@
+#pragma once
+// Catalogue entries whose purchase adds one cell to a store. EnlargerDescriptionMachine enlarges the machine
+// warehouse and makes its empty cells, also the one a new game starts with.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "factory/ItemDescription.h"
+
+class StoreCellState;
+class MachineStoreCellState;
+
+class EnlargerDescription : public ItemDescription {
+public:
+    static constexpr std::string_view ENLARGER_ITEM_ID = "EnlargerIcon";
+    static constexpr std::string_view RESOURCES_PATH_MAN_ICONS = "WindowElements/";
+    static constexpr std::string_view NAME_LABEL = "LBLY0398";
+    static constexpr std::string_view NOT_ENOUGH_MONEY_LABEL = "LBLY0400";
+    static constexpr std::string_view ENLARGE_TRANS_ID = "TR_ID_11";
+
+    EnlargerDescription(float priceRub, float priceGoldOrig);
+
+    std::string ResourcesPath() const override { return std::string(RESOURCES_PATH_MAN_ICONS); }
+    // A store cell is bought through its tile's button, never from a shop tile.
+    bool BuyMethod(Currency currency) override;
+    // The common buy action, then, when the enlargement may go ahead, buyAction and the payment.
+    void AddShopTileButtonListeners(engine::UIButton& button, WindowTileIniter* shopTileIniter,
+                                    Currency currency) override;
+    bool ShowInLvlInfoWindow() const override { return false; }
+
+    // A new empty cell of the enlarged store.
+    virtual std::shared_ptr<StoreCellState> GetEmptyStoreCellState() = 0;
+    // Adds one empty cell to the store.
+    virtual void Enlarge() = 0;
+    virtual bool ValidateEnlarge() { return static_cast<bool>(buyAction); }
+
+    // Set by the list that shows the enlarger's tile.
+    std::function<void()> buyAction;
+};
+
+class EnlargerDescriptionMachine final : public EnlargerDescription {
+public:
+    static constexpr float CELL_PRICE_AG = 10000.0f;
+    static constexpr float CELL_PRICE_AU_ORIG = 10.0f;
+    static constexpr std::string_view MACHINE_NAME_LABEL = "LBLY0401";
+
+    EnlargerDescriptionMachine();
+
+    // Made on first use.
+    static EnlargerDescriptionMachine& Instance();
+    static void ResetStatics() { instance_.reset(); }
+
+    // A warehouse cell holding an empty machine.
+    static std::shared_ptr<MachineStoreCellState> EmptyStoreCellState();
+
+    // The one enlarger of the process stays out of the all-items catalogue.
+    void Add2AllItemRepository() override {}
+    std::shared_ptr<StoreCellState> GetEmptyStoreCellState() override;
+    // Appends an empty cell to the saved warehouse; nothing without a saved game.
+    void Enlarge() override;
+
+private:
+    static inline std::shared_ptr<EnlargerDescriptionMachine> instance_;
+};

@@ -1,0 +1,87 @@
+#include "factory/MachineController.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/Singleton.h"
+#include "core/utils/DebugQuor.h"
+#include "engine/object/Transform.h"
+#include "factory/MachineDescription.h"
+#include "factory/MachinePlacement.h"
+#include "factory/MachineState.h"
+#include "factory/Workshop.h"
+#include "ui/WindowBottomDialogController.h"
+#include "windows/UIManager.h"
+
+engine::Vector3 MachineController::ZeroTilePos() const {
+    if (!machineDescription) return {};
+    return {machineDescription->zeroTilePos.x, machineDescription->zeroTilePos.y, 0.0f};
+}
+
+void MachineController::SetPositionIso(engine::Vector2 pos) {
+    IsoObject::SetPositionIso(pos);
+    if (mode == Mode::Move) SetBackgroundTileColorMoveMode(CheckFreePlace());
+}
+
+std::shared_ptr<MachineState> MachineController::MachineState() const {
+    return std::dynamic_pointer_cast<::MachineState>(sceneObjectState);
+}
+
+std::string MachineController::MachineId() const {
+    const auto state = MachineState();
+    return state ? state->SceneObjectId() : std::string();
+}
+
+void MachineController::MovebleMode(bool enable) {
+    try {
+        mode = enable ? Mode::Move : Mode::None;
+        if (UIManager* hub = UIManager::Instance()) hub->SetActiveFloorGrid(enable);
+        Singleton::Instance().camIsMoveble = !enable;
+        SetBackgroundTileColorMoveMode(CheckFreePlace());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MachineController.MovebleMode() | {0}", error.what()));
+    }
+}
+
+void MachineController::SelectMode(bool enable) {
+    if (mode == Mode::Move) return;
+    mode = enable ? Mode::Select : Mode::None;
+    backgroundTileColor = enable ? SELECT_COLOR : engine::Color::White();
+}
+
+bool MachineController::CheckFreePlace() {
+    const auto state = MachineState();
+    const auto& workshop = Singleton::Instance().workshop;
+    if (!state || !workshop) return false;
+    return MachinePlacement::IsFreePlace(state->CalcUnwalkableTilesList(), workshop->GetLenX(), workshop->GetLenY(),
+                                         workshop->busyTilesList, state->SceneObjectId());
+}
+
+bool MachineController::checkPosInWorkshop(engine::Vector2 pos) const {
+    if (!machineDescription) return false;
+    const auto& workshop = Singleton::Instance().workshop;
+    const auto lenX = static_cast<float>(workshop ? workshop->GetLenX() : Workshop::LenXWorkshopDefault);
+    const auto lenY = static_cast<float>(workshop ? workshop->GetLenY() : Workshop::LenYWorkshopDefault);
+    return pos.x >= 1.0f && pos.y >= 0.0f && pos.x <= lenX - static_cast<float>(machineDescription->tileWidth) &&
+           pos.y <= lenY - static_cast<float>(machineDescription->tileHeight);
+}
+
+void MachineController::SetBackgroundTileColorMoveMode(bool placeIsFree) {
+    const bool moving = mode == Mode::Move;
+    backgroundTileColor = !moving ? engine::Color::White() : placeIsFree ? FREE_PLACE_COLOR : BUSY_PLACE_COLOR;
+    // Outside move mode the strip's OK is given back, so that the next use of the strip finds it enabled.
+    if (WindowBottomDialogController* strip = WindowBottomDialogController::Instance(); strip && strip->okButton)
+        strip->okButton->SetInteractable(!moving || placeIsFree);
+}
+
+engine::Vector3 MachineController::FocusCameraPos() const {
+    engine::Vector3 point = GetGameObject().GetTransform().Position();
+    if (const engine::GameObject* sprite = machineSprite.Get()) point = point + sprite->GetTransform().LocalPosition();
+    return point;
+}
+
+engine::Vector2 MachineController::GetEmplPos(ManType manType) const {
+    const auto state = MachineState();
+    return state ? state->GetEmplPos(manType) : engine::Vector2{};
+}

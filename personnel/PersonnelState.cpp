@@ -1,0 +1,5 @@
+#include "personnel/PersonnelState.h"
+
+#include "personnel/HeadEmplDescription.h"
+
+void ResetPersonnelState() { HeadEmplDescription::ResetStatics(); }

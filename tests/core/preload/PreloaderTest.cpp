@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/preload/PreloadIniter.h"
+#include "core/preload/PreloaderController.h"
+#include "core/preload/PreloaderWindows.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/form/FormCheck.h"
+#include "engine/look/Theme.h"
+#include "engine/object/SceneManager.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+constexpr std::string_view MainScene = "PreloaderTestMain";
+
+class PreloaderTest : public joinery::testing::GameTest {
+protected:
+    PreloaderTest() {
+        PreloaderWindows::Register();
+        engine::SceneManager::Register(std::string(MainScene), [this] { ++mainSceneBuilt; });
+    }
+
+    // The first scene as the game builds it, loading `scene`.
+    PreloaderController& Build(std::string scene) {
+        engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
+        auto& controller = engine::GameObject::Create("Preloader").AddComponent<PreloaderController>();
+        controller.sceneName = std::move(scene);
+        PreloaderWindows::Build(theme, canvas, controller);
+        return controller;
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) Step(0.25f);
+    }
+
+    engine::Theme theme;
+    int mainSceneBuilt = 0;
+};
+
+TEST_F(PreloaderTest, ThePolicyWindowWaitsForAcceptanceAndIsNotShownAgain) {
+    PreloaderController& controller = Build(std::string(MainScene));
+    Frames(10);
+    EXPECT_NE(controller.privacyPolicyWindow->Visibility(), engine::UIView::VisibilityState::NotVisible);
+    EXPECT_FALSE(controller.loadingIsStarted);
+    EXPECT_EQ(mainSceneBuilt, 0);
+
+    controller.AcceptPrivacyPolicy();
+    Frames(20);
+    EXPECT_EQ(engine::Preferences::GetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY), 1);
+    EXPECT_EQ(mainSceneBuilt, 1);
+}
+
+TEST_F(PreloaderTest, AnyStoredAcceptanceGoesStraightToTheLoad) {
+    engine::Preferences::SetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY, 0);
+    PreloaderController& controller = Build(std::string(MainScene));
+    Frames(1);
+    EXPECT_EQ(controller.privacyPolicyWindow->Visibility(), engine::UIView::VisibilityState::NotVisible);
+    // The main scene replaces the first one, the controller with it.
+    Frames(20);
+    EXPECT_EQ(mainSceneBuilt, 1);
+}
+
+TEST_F(PreloaderTest, WithoutASceneNameNothingIsLoaded) {
+    engine::Preferences::SetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY, 1);
+    PreloaderController& controller = Build("");
+    Frames(20);
+    EXPECT_TRUE(controller.canStart);
+    EXPECT_FALSE(controller.loadingIsStarted);
+    EXPECT_EQ(mainSceneBuilt, 0);
+}
+
+TEST_F(PreloaderTest, BothViewsFitEveryScreen) {
+    const std::vector<std::string> problems = engine::form::FormCheck::Registered(theme);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(PreloaderTest, TheLoadShowsItsPercentageBeforeTheSwitch) {
+    EXPECT_EQ(PreloaderController::PercentText(0.0f), "0%");
+    EXPECT_EQ(PreloaderController::PercentText(0.45f), "50%");
+    EXPECT_EQ(PreloaderController::PercentText(0.9f), "100%");
+}
+
+TEST_F(PreloaderTest, TheDragThresholdFollowsTheScreenDensity) {
+    struct Case {
+        float dpi;
+        std::int32_t threshold;
+    };
+    for (const Case c : {Case{96, 15}, Case{300, 15}, Case{301, 30}, Case{480, 48}, Case{640, 50}}) {
+        engine::Screen::SetDpi(c.dpi);
+        engine::EventSystem::Current().SetDragThreshold(10.0f);
+        auto& initer = engine::GameObject::Create("Initer").AddComponent<PreloadIniter>();
+        Step();
+        EXPECT_EQ(initer.CustomPixelDragThreshold, c.threshold) << c.dpi;
+        EXPECT_EQ(initer.DefaultPixelDragThreshold, 10);
+        EXPECT_TRUE(initer.IsPixelDragThresholdModified);
+        EXPECT_FLOAT_EQ(engine::EventSystem::Current().DragThreshold(), static_cast<float>(c.threshold));
+    }
+}
+
+}  // namespace

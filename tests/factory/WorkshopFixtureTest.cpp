@@ -1,0 +1,177 @@
+// The workshop fixture: a new game's first workshop furnished with several machines bought and placed through the
+// game's own operations, written as a save, loaded back onto the scene and drawn. The save and a picture of it go
+// to JOINERY_FIXTURE_DIR when it is set (the build names a folder of its own), else to a scratch folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "core/assets/BundleAssetManager.h"
+#include "core/save/GameDataManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/SdlBackend.h"
+#include "engine/look/ProceduralSprites.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/render/PngFile.h"
+#include "engine/scene/Camera2D.h"
+#include "factory/MachineController.h"
+#include "factory/MachineItemRepository.h"
+#include "factory/MachineManager.h"
+#include "factory/MachineRepositoryIniter.h"
+#include "factory/MachineView.h"
+#include "factory/Workshop.h"
+#include "factory/WorkshopFloor.h"
+#include "factory/WorkshopState.h"
+#include "personnel/EmplRepositoryIniter.h"
+#include "personnel/HRManager.h"
+#include "personnel/ManDescription.h"
+#include "tests/factory/FactoryTest.h"
+
+namespace factory::testing {
+namespace {
+
+using engine::Vector2;
+using Type = MachineDescription::TypeOfMachine;
+
+struct Placed {
+    Type type;
+    Vector2 tile;
+};
+
+// Laid out so that no body touches another machine's margin.
+const std::vector<Placed> Furnishing{
+    {Type::LP1, {2, 15}}, {Type::KO2, {11, 15}}, {Type::SG3, {2, 10}}, {Type::FR4, {10, 9}},
+    {Type::FS10, {19, 9}}, {Type::TS11, {3, 4}}, {Type::DP5, {12, 3}},
+};
+
+std::filesystem::path FixtureFolder() {
+    if (const char* dir = std::getenv("JOINERY_FIXTURE_DIR"); dir && *dir) return dir;
+    return std::filesystem::temp_directory_path() / "joinery_workshop_fixture";
+}
+
+class WorkshopFixtureTest : public FactoryTest {
+protected:
+    WorkshopFixtureTest() {
+        engine::GameObject& services = engine::GameObject::Create("Services");
+        services.AddComponent<BundleAssetManager>();
+        services.AddComponent<EmplRepositoryIniter>().InitRepositories();
+        services.AddComponent<MachineRepositoryIniter>().InitRepositories();
+        engine::GameObject::Create("UI").AddComponent<GameManager>();
+        WorkshopFloor::Build(Workshop::LenXWorkshopDefault, Workshop::LenYWorkshopDefault);
+        Overview();
+    }
+
+    // The whole floor in view; a purchase glides the camera onto the machine bought.
+    void Overview() {
+        camera.StopGlide();
+        const engine::Vector3 centre = WorkshopFloor::CornerPos(12.5f, 10.0f);
+        camera.SetPosition({centre.x, centre.y + 0.2f});
+        camera.SetOrthographicSize(4.3f);
+    }
+
+    // Workshop 1 of a new game, shown.
+    WorkshopState& ShowFirstWorkshop() {
+        gameData->InitDefault();
+        const std::shared_ptr<WorkshopState> workshop = gameData->workshopList.front();
+        GameManager::Instance()->LoadWorkshop(workshop->WorkshopId());
+        return *workshop;
+    }
+
+    // Bought, dragged to its tile and confirmed, as the player does it.
+    static void BuyAndPlace(const Placed& placed) {
+        ASSERT_TRUE(MachineManager::BuyMachine(MachineItemRepository::FindMachine(placed.type), Currency::RUB));
+        MachineController* view = nullptr;
+        for (MachineController* candidate : engine::FindObjectsOfType<MachineController>())
+            if (candidate->mode == MachineController::Mode::Move) view = candidate;
+        ASSERT_NE(view, nullptr);
+        view->SetPositionIso(placed.tile);
+        ASSERT_TRUE(view->CheckFreePlace()) << MachineDescription::TypeName(placed.type);
+        MachineManager::SaveBoughtMachinePos(*view, Currency::RUB);
+        EXPECT_EQ(view->mode, MachineController::Mode::None);
+    }
+
+    // Hired as the player hires: a worker of the machine's level for each machine that is not a robot, then
+    // engineers for the machines still without one; each goes to the first free machines he qualifies for.
+    static void HireStaff(WorkshopState& workshop) {
+        for (const auto& machine : workshop.machinesInsideList) {
+            const auto model = machine->MachineDescription();
+            if (machine->workerId.empty() && !(model && model->isRobot))
+                ASSERT_TRUE(HRManager::RecruitMan(*ManDescription::Find(ManType::Worker, machine->workersLvl, true),
+                                                  false, true));
+        }
+        for (const auto& machine : workshop.machinesInsideList)
+            if (machine->engineerId.empty())
+                ASSERT_TRUE(HRManager::RecruitMan(
+                    *ManDescription::Find(ManType::Engineer, machine->workersLvl, true), false, true));
+    }
+
+    engine::Camera2D& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera2D>();
+};
+
+TEST_F(WorkshopFixtureTest, AFurnishedWorkshopIsSavedLoadedAndDrawn) {
+    const std::filesystem::path folder = FixtureFolder();
+    std::filesystem::remove_all(folder / "save");
+    const engine::DataFolder::Binding data = engine::DataFolder::Use(folder);
+    wallet.SetLvl(30);
+    wallet.SetMoneyRUB(50'000'000.0);
+    WorkshopState& workshop = ShowFirstWorkshop();
+    for (const Placed& placed : Furnishing) BuyAndPlace(placed);
+    Step();
+    ASSERT_EQ(workshop.machinesInsideList.size(), Furnishing.size());
+    EXPECT_LT(wallet.MoneyRUB(), 50'000'000.0);
+    HireStaff(workshop);
+    ASSERT_TRUE(gameData->workersOutsideList.empty());
+    const std::size_t staff = workshop.workersInsideList.size();
+    gameData->Save();
+
+    // Loaded back into a fresh state and shown again: every machine stands on its tile with its view.
+    engine::GameObject::Create("again");
+    auto loaded = GameDataManager::Create();
+    Singleton::Instance().gameDataManager = loaded;
+    loaded->Load();
+    ASSERT_EQ(loaded->workshopList.size(), 1u);
+    const std::shared_ptr<WorkshopState> again = loaded->workshopList.front();
+    ASSERT_EQ(again->machinesInsideList.size(), Furnishing.size());
+    for (std::size_t i = 0; i < Furnishing.size(); ++i)
+        EXPECT_EQ(again->machinesInsideList[i]->curIsoPos, Furnishing[i].tile);
+    // The staff stand at their machines.
+    EXPECT_EQ(again->workersInsideList.size(), staff);
+    for (const auto& machine : again->machinesInsideList) {
+        EXPECT_NE(machine->engineerId, "");
+        EXPECT_NE(machine->GetEmplState(ManType::Engineer), nullptr);
+    }
+    GameManager::Instance()->LoadWorkshop(again->WorkshopId());
+    Step();
+    Step();
+    Overview();
+    const std::vector<MachineView*> views = engine::FindObjectsOfType<MachineView>();
+    EXPECT_EQ(views.size(), Furnishing.size());
+    for (const MachineView* view : views) EXPECT_NE(view->Body(), nullptr);
+
+    // The picture, where the offscreen driver can draw it.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::ProceduralSprites sprites;
+    engine::WindowSettings settings{.title = "workshop", .size = {1920, 1080}, .offscreenAllowed = true};
+    engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
+    if (!window.backend) GTEST_SKIP() << "no video driver to draw the workshop with";
+    engine::SdlBackend& backend = *window.backend;
+    engine::Application app(std::move(window.backend));
+    app.SetClearColor({0.16f, 0.18f, 0.22f, 1.0f});
+    app.Step(2);
+    backend.CaptureNextFrame();
+    app.Step(1);
+    const std::optional<engine::Image> frame = backend.TakeCapture();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(engine::PngFile::Save(*frame, folder / "workshop.png"));
+}
+
+}  // namespace
+}  // namespace factory::testing

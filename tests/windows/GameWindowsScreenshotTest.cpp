@@ -1,0 +1,91 @@
+// Pictures of the shop, the products window and the orders info window over the furnished workshop's save when the
+// build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "core/utils/DebugQuor.h"
+#include "engine/app/SdlBackend.h"
+#include "engine/look/ProceduralSprites.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/render/PngFile.h"
+#include "tests/windows/GameWindowsFixture.h"
+
+namespace windows::testing {
+namespace {
+
+using Type = WindowDefaultController::DefaultWindowType;
+
+std::filesystem::path PictureFolder() {
+    if (const char* dir = std::getenv("JOINERY_FIXTURE_DIR"); dir && *dir) return dir;
+    return std::filesystem::temp_directory_path() / "joinery_game_windows";
+}
+
+class GameWindowsScreenshotTest : public GameWindowsFixture {
+protected:
+    GameWindowsScreenshotTest() : GameWindowsFixture(false) {
+        Singleton::Instance().orderItemRepository = std::make_shared<OrderItemRepository>();
+    }
+
+    // The fixture's saved game, when there is one to read.
+    bool LoadFixtureSave() {
+        if (!std::filesystem::exists(folder / "save")) return false;
+        auto loaded = GameDataManager::Create();
+        Singleton::Instance().gameDataManager = loaded;
+        loaded->Load();
+        if (loaded->workshopList.empty()) return false;
+        gameData = loaded;
+        Singleton::Instance().workshopState = loaded->workshopList.front();
+        return true;
+    }
+
+    bool Picture(const std::string& name) {
+        app->Step(20);
+        backend->CaptureNextFrame();
+        app->Step(1);
+        const std::optional<engine::Image> frame = backend->TakeCapture();
+        return frame && engine::PngFile::Save(*frame, folder / name);
+    }
+
+    std::filesystem::path folder = PictureFolder();
+    engine::DataFolder::Binding data = engine::DataFolder::Use(folder);
+    engine::ProceduralSprites sprites;
+    engine::SdlBackend* backend = nullptr;
+    std::unique_ptr<engine::Application> app;
+};
+
+TEST_F(GameWindowsScreenshotTest, TheShopProductsAndOrdersInfoAreDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        wallet().SetLvl(3);
+        wallet().SetMoneyRUB(250000);
+        for (int i = 0; i < 2; ++i) Machine();
+    }
+    const auto product = OrderItemRepository::Instance()->FindOrder(OrderItemRepository::Id2OrderId("1"), false);
+    ASSERT_NE(product, nullptr);
+    if (!ResearchDataManager::IsProductUnlocked(product->ItemId())) Unlock(*product);
+
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowSettings settings{.title = "windows", .size = {1920, 1080}, .offscreenAllowed = true};
+    engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
+    if (!window.backend) GTEST_SKIP() << "no video driver to draw the windows with";
+    backend = window.backend.get();
+    app = std::make_unique<engine::Application>(std::move(window.backend));
+    app->SetClearColor(theme.ColorOf("background"));
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 0);
+    EXPECT_TRUE(Picture("shop.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    hub->ShowDefaultWindow(static_cast<int>(Type::OrderList), 0);
+    EXPECT_TRUE(Picture("products.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    orders->ShowOrderInfoWindowAll(product, true);
+    EXPECT_TRUE(orders->IsActive());
+    EXPECT_TRUE(Picture("orders-info.png"));
+}
+
+}  // namespace
+}  // namespace windows::testing

@@ -1,0 +1,124 @@
+// The bottom action bar on the main screen: when it shows, and its counters over the factory's state.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "factory/MachineState.h"
+#include "factory/WorkshopState.h"
+#include "personnel/ManState.h"
+#include "tests/windows/MainScreenFixture.h"
+#include "windows/HudWindows.h"
+#include "windows/hud/BotButtonsController.h"
+
+namespace windows::testing {
+namespace {
+
+class BotButtonsTest : public MainScreenFixture {
+protected:
+    BotButtonsTest() {
+        HudWindows::Register();
+        HudWindows::Build(theme, *canvas, *hub);
+        bar = BotButtonsController::Instance();
+        auto& gameData = *Singleton::Instance().gameDataManager;
+        gameData.workshopList.push_back(workshop);
+        player().SetLvl(BotButtonsController::START_LVL);
+        Step(1.0f / 60.0f);
+        hiddenY = BarY();
+    }
+
+    MachineState& AddMachine() {
+        workshop->machinesInsideList.push_back(std::make_shared<MachineState>());
+        return *workshop->machinesInsideList.back();
+    }
+    float BarY() { return bar->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y; }
+    bool BadgeShown(const engine::Handle<engine::GameObject>& badge) { return badge->ActiveSelf(); }
+
+    std::shared_ptr<WorkshopState> workshop = std::make_shared<WorkshopState>();
+    BotButtonsController* bar = nullptr;
+    // Where the bar starts: out of sight below the screen.
+    float hiddenY = 0.0f;
+};
+
+TEST_F(BotButtonsTest, TheBarWorksFromLevelFourOn) {
+    ASSERT_NE(bar, nullptr);
+    ASSERT_LT(hiddenY, 0.0f);
+    AddMachine().isBroken = true;
+    player().SetLvl(BotButtonsController::START_LVL - 1);
+    Settle();
+    EXPECT_FALSE(bar->CurrentActiveStatus());
+    EXPECT_EQ(BarY(), hiddenY);
+
+    player().SetLvl(BotButtonsController::START_LVL);
+    Settle();
+    EXPECT_TRUE(bar->CurrentActiveStatus());
+    EXPECT_EQ(BarY(), 0.0f);
+    EXPECT_TRUE(BadgeShown(bar->machineBrokenCounterBackground));
+    EXPECT_EQ(bar->machineBrokenCounterText->GetText(), "1");
+}
+
+TEST_F(BotButtonsTest, TheCountersAndTheBarFollowTheFactory) {
+    struct Case {
+        const char* name;
+        bool broken, repaired, worn, profit, debt;
+        bool brokenBadge, wornBadge, shown;
+    };
+    const Case cases[] = {
+        {"nothing to do", false, false, false, false, false, false, false, false},
+        {"broken", true, false, false, false, false, true, false, true},
+        {"broken under repair", true, true, false, false, false, false, false, false},
+        {"worn", false, false, true, false, false, false, true, true},
+        {"worn under overhaul", false, true, true, false, false, false, false, false},
+        {"profit waiting", false, false, false, true, false, false, false, true},
+        {"salary owed", false, false, false, false, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        workshop->machinesInsideList.clear();
+        Singleton::Instance().gameDataManager->workersOutsideList.clear();
+        MachineState& machine = AddMachine();
+        machine.isBroken = c.broken;
+        machine.isRepaired = c.repaired;
+        if (c.worn) machine.status = MachineStatus::FullDegradation;
+        machine.profitRub = c.profit ? 100.0f : 0.0f;
+        auto man = std::make_shared<ManState>();
+        man->salaryDebt = c.debt ? 50.0f : 0.0f;
+        Singleton::Instance().gameDataManager->workersOutsideList.push_back(man);
+        Settle();
+        EXPECT_EQ(BadgeShown(bar->machineBrokenCounterBackground), c.brokenBadge);
+        EXPECT_EQ(BadgeShown(bar->machineFullDegradationCounterBackground), c.wornBadge);
+        EXPECT_EQ(bar->CurrentActiveStatus(), c.shown);
+    }
+}
+
+TEST_F(BotButtonsTest, TheCountsSkipMachinesUnderRepair) {
+    AddMachine().isBroken = true;
+    MachineState& repairing = AddMachine();
+    repairing.isBroken = true;
+    repairing.isRepaired = true;
+    AddMachine().status = MachineStatus::FullDegradation;
+    EXPECT_EQ(BotButtonsController::CountBrokenMachines(), 2);
+    EXPECT_EQ(BotButtonsController::CountBrokenMachinesNotRepaired(), 1);
+    EXPECT_EQ(BotButtonsController::CountFullDegradationMachinesNotRepaired(false), 1);
+    Settle();
+    EXPECT_EQ(bar->machineBrokenCounterText->GetText(), "1");
+    EXPECT_EQ(bar->machineFullDegradationCounterText->GetText(), "1");
+}
+
+TEST_F(BotButtonsTest, ABottomDialogHidesTheBarAtOnceAndItComesBackAfter) {
+    AddMachine().isBroken = true;
+    Settle();
+    ASSERT_TRUE(bar->CurrentActiveStatus());
+
+    bottom->ShowDialog(nullptr, nullptr, "", false, false);
+    Step(1.0f / 60.0f);
+    EXPECT_FALSE(bar->CurrentActiveStatus());
+    EXPECT_EQ(BarY(), hiddenY);
+
+    bottom->CloseWindow();
+    Settle();
+    EXPECT_TRUE(bar->CurrentActiveStatus());
+    EXPECT_EQ(BarY(), 0.0f);
+}
+
+}  // namespace
+}  // namespace windows::testing

@@ -1,0 +1,135 @@
+#include "ui/EntityInfoWindowController.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <utility>
+
+#include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/view/UIButton.h"
+#include "personnel/ManDescription.h"
+#include "windows/MEMessageEmplController.h"
+#include "windows/WindowOrdersInfoController.h"
+#include "windows/tiles/WindowTileIniterOrderInfoItem.h"
+
+namespace {
+
+MEMessageContentController* ControllerOf(const engine::GameObject* panel) {
+    return panel ? panel->GetComponent<MEMessageContentController>() : nullptr;
+}
+
+}  // namespace
+
+EntityInfoWindowController* EntityInfoWindowController::Instance() {
+    EntityInfoWindowController* window = SceneService<EntityInfoWindowController>::Find();
+    if (!window) DebugQuor::LogWarning("EntityInfoWindowController не найден");
+    return window;
+}
+
+EntityInfoWindowController* EntityInfoWindowController::Build(const engine::Theme& theme, engine::GameObject& canvas) {
+    engine::form::Form* form = engine::form::FormBuilder(theme).Build(Name, canvas);
+    if (!form) return nullptr;
+    auto& window = form->GetGameObject().AddComponent<EntityInfoWindowController>();
+    window.titleText = form->Get<engine::Text>("title");
+    if (const auto* rect = engine::RectTransform::Of(window.titleText->GetGameObject()))
+        window.titleTextDefaultPos = rect->LocalPosition();
+    form->Get<engine::UIButton>("close").OnClick().AddListener([&window] { window.CloseWindow(); });
+
+    engine::GameObject& empl = form->GetObject("emplPanel");
+    auto& emplPanel = empl.AddComponent<MEMessageEmplController>();
+    emplPanel.nameText = form->Get<engine::Text>("emplName");
+    emplPanel.infoText = form->Get<engine::Text>("emplInfo");
+    emplPanel.salaryText = form->Get<engine::Text>("emplSalary");
+    emplPanel.efficiencyText = form->Get<engine::Text>("emplEfficiency");
+    emplPanel.buyButton = form->Get<engine::UIButton>("emplBuy");
+    empl.SetActive(false);
+    window.emplInfoPanel = engine::Handle(&empl);
+    form->Hide(true);
+    return &window;
+}
+
+void EntityInfoWindowController::ShowMessage(const std::shared_ptr<ItemDescription>& item, engine::GameObject* panel,
+                                             bool visibleBuyButtons,
+                                             const std::shared_ptr<SceneObjectState>& sceneObjectState,
+                                             std::int32_t messageNum) {
+    try {
+        if (!panel) return;
+        itemDescription = item;
+        MEMessageContentController* controller = ControllerOf(panel);
+        if (controller) {
+            controller->parentWindow = engine::Handle<WindowController>(this);
+            controller->messageNum = messageNum;
+            controller->InitView(item, visibleBuyButtons, sceneObjectState);
+        }
+        // Only one panel shows at a time.
+        if (engine::GameObject* previous = currentContentPanel.Get(); previous && previous != panel)
+            previous->SetActive(false);
+        currentContentPanel = engine::Handle(panel);
+        ShowWindow(0);
+        if (controller) {
+            controller->PostInitView();
+            controller->InitEduView();
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("EntityInfoWindowController.ShowMessage() | {0}", error.what()));
+    }
+}
+
+void EntityInfoWindowController::ShowMessage(const std::shared_ptr<ManDescription>& man, bool visibleBuyButtons) {
+    ShowMessage(man, emplInfoPanel.Get(), visibleBuyButtons, nullptr, 0);
+}
+
+MEMessageContentController* EntityInfoWindowController::GetCurrentContentController() const {
+    return ControllerOf(currentContentPanel.Get());
+}
+
+bool EntityInfoWindowController::CloseIfEnoughForOrder(bool onlyCheck) {
+    try {
+        EntityInfoWindowController* window = Instance();
+        if (!window || !window->IsActive() || !window->emplInfoPanel ||
+            window->currentContentPanel.Get() != window->emplInfoPanel.Get() ||
+            !std::dynamic_pointer_cast<ManDescription>(window->itemDescription))
+            return false;
+        WindowOrdersInfoController* orders = WindowOrdersInfoController::Instance();
+        if (!orders || !orders->IsActive() || !orders->GetOrderDescription()) return false;
+        const auto qty = WindowTileIniterOrderInfoItem::CalcQty(window->itemDescription.get(),
+                                                                orders->GetOrderDescription().get());
+        if (qty.availableQty < qty.neededQty) return false;
+        if (!onlyCheck) window->CloseWindow();
+        return true;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("EntityInfoWindowController.CloseIfEnoughForOrder() | {0}", error.what()));
+        return false;
+    }
+}
+
+void EntityInfoWindowController::SetTitleTextCustomPos(engine::Vector3 position) {
+    engine::Text* title = titleText.Get();
+    auto* rect = title ? engine::RectTransform::Of(title->GetGameObject()) : nullptr;
+    if (rect && rect->LocalPosition() != position) rect->SetLocalPosition(position);
+}
+
+void EntityInfoWindowController::ShowWindow(int activeTabNum) {
+    SetTitleTextDefaultPos();
+    WindowController::ShowWindow(activeTabNum);
+    if (engine::GameObject* panel = currentContentPanel.Get()) panel->SetActive(true);
+}
+
+void EntityInfoWindowController::CloseWindow() {
+    try {
+        WindowController::CloseWindow();
+        if (engine::GameObject* panel = currentContentPanel.Get()) {
+            panel->SetActive(false);
+            if (MEMessageContentController* controller = ControllerOf(panel)) controller->CloseWindowAction();
+        }
+        // A subscription lasts for one close: the list is emptied before the handlers run, so a handler may
+        // subscribe again for the next one.
+        const auto handlers = std::exchange(onClose_, std::make_unique<CloseEvent>());
+        handlers->Raise(this);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("EntityInfoWindowController.CloseWindow() | {0}", error.what()));
+    }
+}

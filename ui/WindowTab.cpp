@@ -1,0 +1,178 @@
+#include "ui/WindowTab.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/Singleton.h"
+#include "core/lang/LangManager.h"
+#include "factory/ItemRepository.h"
+#include "factory/MachineItemRepository.h"
+#include "factory/WorkshopItemRepository.h"
+#include "personnel/EngineerItemRepository.h"
+#include "personnel/RepairerItemRepository.h"
+#include "personnel/WorkerItemRepository.h"
+#include "ui/WindowTabContent.h"
+#include "ui/lists/WindowTileListScrollMachineList.h"
+#include "ui/lists/WindowTileListScrollMachineStoreLine.h"
+#include "ui/lists/WindowTileListScrollProductNormal.h"
+#include "ui/lists/WindowTileListScrollWorkerList.h"
+#include "ui/lists/WindowTileListScrollWorkshopList.h"
+
+namespace {
+
+// A horizontal list of a catalogue's entries, empty while the catalogue is not built.
+std::shared_ptr<WindowTabContent> CatalogueShop(const ItemRepository* repository) {
+    auto content = std::make_shared<WindowTabContentScrollH>();
+    if (repository) content->scrollItemList->InitFromList(repository->itemList);
+    return content;
+}
+
+// Fills the kind once from its source and hands it to the content.
+template <class Content>
+void Give(Content& content, std::unique_ptr<WindowTileListScroll> list) {
+    list->SortList();
+    content.scrollItemList = std::move(list);
+}
+
+// The worker, engineer and repairer lists differ in their list and their name.
+std::shared_ptr<WindowTabContent> StaffList(std::unique_ptr<WindowTileListScroll> list, std::string_view tabName) {
+    auto content = std::make_shared<WindowContentScrollVEmplListController>();
+    Give(*content, std::move(list));
+    content->tabName = std::string(tabName);
+    content->needReinit = true;
+    content->showSalaryInfoPanel = true;
+    content->useShortList = true;
+    // UNWIRED: PayableServiceItemDescription.PayAllSalaryMEMessage (ActivateTopButton: the pay-all-salary offer)
+    return content;
+}
+
+struct RatingTexts {
+    std::string_view helpHeader;
+    std::string_view helpText;
+};
+
+RatingTexts RatingTextsOf(ContentDownloaderType type) {
+    switch (type) {
+        case ContentDownloaderType::RatingEfficiency: return {"LBLX0168", "LBLX0169"};
+        case ContentDownloaderType::RatingProfitRub: return {"LBLX0170", "LBLX0171"};
+        case ContentDownloaderType::RatingProfitGold: return {"LBLX0172", "LBLX0173"};
+        case ContentDownloaderType::RatingGetLvl: return {"LBLX0174", "LBLX0175"};
+        case ContentDownloaderType::RatingCountry: return {"LBLX0176", "LBLX0177"};
+        case ContentDownloaderType::RatingTopOverall: return {"LBLX0205", "LBLX0206"};
+        case ContentDownloaderType::None: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineShop() {
+    return CatalogueShop(Singleton::Instance().machineItemRepository.get());
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentWorkerShop() {
+    return CatalogueShop(Singleton::Instance().workerItemRepository.get());
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentEngineerShop() {
+    return CatalogueShop(Singleton::Instance().engineerItemRepository.get());
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentRepairerShop() {
+    return CatalogueShop(Singleton::Instance().repairerItemRepository.get());
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentWorkshopShop() {
+    auto content = CatalogueShop(Singleton::Instance().workshopItemRepository.get());
+    content->headerTxt = LangManager::Translate("LBLY0603");
+    content->infoTxt = LangManager::Translate("LBLY0604");
+    return content;
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentWorkshopGoToList() {
+    auto content = std::make_shared<WindowTabContentScrollH>();
+    Give(*content, std::make_unique<WindowTileListScrollWorkshopList>());
+    content->needReinit = true;
+    content->scaleTileBigScreen = 1.023f;
+    content->scaleTileSmallScreen = 2.0f;
+    return content;
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineList() {
+    auto content = std::make_shared<WindowTabContentScrollVNoTab>();
+    Give(*content, std::make_unique<WindowTileListScrollMachineList>());
+    content->needReinit = true;
+    content->useShortList = true;
+    content->tabName = std::string(MACHINE_LIST_TABID);
+    return content;
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineStore() {
+    auto content = std::make_shared<WindowTabContentScrollV>();
+    Give(*content, std::make_unique<WindowTileListScrollMachineStoreLine>());
+    content->needReinit = true;
+    return content;
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentProductStore() {
+    // UNWIRED: UIManager.prefabProductStoreWindowTab (the product store page)
+    return std::make_shared<WindowTabContent>();
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentOrderListAll(OrderItemRepository::OrderFilter filter) {
+    auto content = std::make_shared<WindowTabContentScrollV>();
+    if (filter == OrderItemRepository::OrderFilter::SpecOffer)
+        Give(*content, std::make_unique<WindowTileListScrollProductSpecOffer>());
+    else
+        Give(*content, std::make_unique<WindowTileListScrollProductNormal>());
+    content->defaultWindowType = WindowTabContent::DefaultWindowType::OrderList;
+    content->headerTextWithZero = true;
+    return content;
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentWorkerList() {
+    return StaffList(std::make_unique<WindowTileListScrollWorkerList>(-1), Singleton::TAB_NAME_WORKER_LIST);
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentEngineerList() {
+    return StaffList(std::make_unique<WindowTileListScrollEngineerList>(-1), Singleton::TAB_NAME_ENGINEER_LIST);
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentRepairerList() {
+    return StaffList(std::make_unique<WindowTileListScrollRepairerList>(), Singleton::TAB_NAME_REPAIRER_LIST);
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentStatGraph() {
+    // UNWIRED: UIManager.prefabStatGraphWindowTabPhone (the statistics graph page)
+    return std::make_shared<WindowTabContent>();
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentRatingStats() {
+    // UNWIRED: UIManager.prefabRatingStatsWindowTab (the player's own rating page)
+    return std::make_shared<WindowTabContent>();
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentRating(ContentDownloaderType type) {
+    auto content = std::make_shared<WindowTabContentScrollV>();
+    content->needReinit = true;
+    content->contentDownloaderType = type;
+    const RatingTexts texts = RatingTextsOf(type);
+    content->helpHeader = std::string(texts.helpHeader);
+    content->helpText = std::string(texts.helpText);
+    return content;
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentNotifCenterList() {
+    auto content = std::make_shared<WindowTabContentScrollV>();
+    // UNWIRED: WindowTileListScrollNotifCenter.GetList (the notification centre's messages, and its clear dialog)
+    content->needReinit = true;
+    content->useShortList = true;
+    return content;
+}
+
+std::shared_ptr<WindowTabContent> WindowTab::TabContentPlayerTaskList() {
+    auto content = std::make_shared<WindowTabContentScrollV>();
+    // UNWIRED: WindowTileListScrollPlayerTask.GetList (the tasks of the tab's PlayerTaskState.TaskType)
+    content->needReinit = true;
+    return content;
+}

@@ -1,0 +1,41 @@
+#include "ui/WindowTabContent.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/object/Prefabs.h"
+#include "core/server/ContentDownloader.h"
+#include "personnel/HRManager.h"
+#include "personnel/ManState.h"
+#include "ui/content/WindowContentController.h"
+
+void WindowTabContent::Download(WindowContentController& controller) {
+    if (!contentDownloader) AddComponentContentDownloader(controller);
+    if (ContentDownloader* downloader = contentDownloader.Get()) downloader->Download(controller, *this);
+}
+
+void WindowTabContent::AddComponentContentDownloader(WindowContentController& controller) {
+    (void)controller;
+    // UNWIRED: ContentDownloaderRatingEfficiency.ContentDownloaderRatingEfficiency (one rating downloader per kind)
+}
+
+engine::GameObject* WindowTabContentScrollH::GetBackgroundPrefab() const {
+    return engine::Prefabs::Template(BACKGROUND_PREFAB);
+}
+
+engine::GameObject* WindowTabContentScrollV::GetBackgroundPrefab() const {
+    return engine::Prefabs::Template(BACKGROUND_PREFAB);
+}
+
+void WindowTabContentScrollV::ActivateTopButton(std::function<void()> action) {
+    topButtonAction_ = std::move(action);
+    topButtonActivated_ = true;
+}
+
+engine::GameObject* WindowTabContentScrollVNoTab::GetBackgroundPrefab() const {
+    return engine::Prefabs::Template(BACKGROUND_PREFAB);
+}
+
+bool WindowContentScrollVEmplListController::BotButtonEnable() const {
+    return std::ranges::any_of(HRManager::GetEmpsList(), [](const auto& man) { return man && man->HasSalaryDebt(); });
+}

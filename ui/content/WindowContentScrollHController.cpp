@@ -1,0 +1,111 @@
+#include "ui/content/WindowContentScrollHController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/WindowTabContent.h"
+#include "windows/UIManager.h"
+
+namespace {
+
+// Keeps a press exactly at a step boundary from counting as the step before it.
+constexpr float BoundaryTolerance = 0.1f;
+// The row's width leaves out this much of the last tile's edge.
+constexpr float WidthTrim = 3.0f;
+
+}  // namespace
+
+void WindowContentScrollHController::Start() {
+    WindowContentScrollController::Start();
+    if (engine::ScrollRect* scroll = scrollRect.Get())
+        scroll->OnValueChanged().AddListener([this](engine::Vector2) { InitGoButtons(); });
+}
+
+engine::Vector2 WindowContentScrollHController::CalcTileOffset(engine::RectTransform& tile,
+                                                               const engine::GameObject& prefab, int index,
+                                                               float scale) {
+    (void)index;
+    const auto* prefabRect = prefab.GetComponent<engine::RectTransform>();
+    const float t = prefabRect ? prefabRect->AnchoredPosition().x : 0.0f;
+    // The tiles made before this one; the new one is not in the list yet.
+    const auto n = static_cast<float>(uiTileList.size());
+    const float x = tile.Rect().width * n * scale + tileOffsetXFactor * t * n;
+    if (offsetScrollLen == 0.0f && x != 0.0f) offsetScrollLen = x;
+    // UNWIRED: UIManager.DynamicCanvasSafeAreaUIOffsetHMax (fitSafeArea: the row keeps clear of the safe-area inset)
+    return {x, -GetTileVericalOffsetSmallScreen() / 2.0f};
+}
+
+void WindowContentScrollHController::ResetVarValues() {
+    offsetScrollLen = 0.0f;
+    prefabPosX = 0.0f;
+}
+
+void WindowContentScrollHController::RecalcContentSize(bool savePosition) {
+    (void)savePosition;
+    RecalcContendWidht(prefabPosX);
+}
+
+void WindowContentScrollHController::RecalcContendWidht(float prefabX) {
+    engine::RectTransform* place = ScrollPlaceRectTransform();
+    if (!place) return;
+    AsOneMove([&] {
+        place->SetSizeDelta({0.0f, 0.0f});
+        place->SetAnchoredPosition({0.0f, 0.0f});
+        if (uiTileList.empty()) return;
+        const engine::GameObject* last = uiTileList.back().gameObject.Get();
+        const engine::RectTransform* rect = last ? last->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return;
+        const float width = rect->OffsetMin().x + GetTileScale() * rect->Rect().width + prefabX - WidthTrim;
+        place->SetSizeDelta({width, 0.0f});
+    });
+}
+
+void WindowContentScrollHController::InitScrollView(bool reinit) {
+    WindowContentScrollController::InitScrollView(reinit);
+    InitGoButtons();
+}
+
+float WindowContentScrollHController::GetTileScale() {
+    const WindowTabContentScroll* content = ScrollContent();
+    if (!content) return DEFAULT_SCALE_VALUE;
+    return IsBigScreen() ? content->ScaleTileBigScreen() : content->ScaleTileSmallScreen();
+}
+
+void WindowContentScrollHController::CreateTile(const engine::GameObject& prefab,
+                                                const std::shared_ptr<IUIWindowTile>& entry, int index) {
+    const auto* prefabRect = prefab.GetComponent<engine::RectTransform>();
+    prefabPosX = prefabRect ? prefabRect->AnchoredPosition().x : 0.0f;
+    WindowContentScrollController::CreateTile(prefab, entry, index);
+}
+
+bool WindowContentScrollHController::IsBigScreen() { return UIManager::IsBigScreen(); }
+
+void WindowContentScrollHController::InitGoButtons() {
+    engine::ScrollRect* scroll = scrollRect.Get();
+    if (scrollBarGO && scroll && scroll->HorizontalNormalizedPosition() > 1.0f)
+        scroll->SetHorizontalNormalizedPosition(1.0f);
+}
+
+void WindowContentScrollHController::GoLeftButtonOnClick() {
+    SetOffsetScrollPlace(offsetScrollLen);
+    InitGoButtons();
+}
+
+void WindowContentScrollHController::GoRightButtonOnClick() {
+    SetOffsetScrollPlace(-offsetScrollLen);
+    InitGoButtons();
+}
+
+float WindowContentScrollHController::OffsetScrollTarget(float x, float step) {
+    if (step == 0.0f) return x;
+    const float n = std::trunc(std::abs(step > 0.0f ? x + BoundaryTolerance : x - BoundaryTolerance) / std::abs(step));
+    const float target = step < 0.0f ? (n + 1.0f) * step : -(n * step);
+    return std::min(target, 0.0f);
+}
+
+void WindowContentScrollHController::SetOffsetScrollPlace(float step) {
+    engine::RectTransform* place = ScrollPlaceRectTransform();
+    if (!place) return;
+    const engine::Vector2 at = place->AnchoredPosition();
+    place->SetAnchoredPosition({OffsetScrollTarget(at.x, step), at.y});
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A vertical list without gaps: tile n stands n tile heights below the top, and the content is as tall as every
+// visible entry, so the scroll bar covers the whole list however few tiles are live. Tiles may be striped, and a
+// single tile can be taken out with the tiles after it moving up.
+#include <memory>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/text/Text.h"
+#include "ui/content/WindowContentScrollController.h"
+
+class ItemDescription;
+class SceneObjectState;
+
+class WindowContentScrollVController : public WindowContentScrollController {
+public:
+    engine::Handle<engine::GameObject> preloaderGO;
+    engine::Handle<engine::Text> messageText;
+    engine::Handle<engine::GameObject> ratingBotLine;
+    bool initTileColor = false;
+    float scorllPlaceHeight = 0.0f;
+    // The height of the last tile placed.
+    float tileHeight = 0.0f;
+    float tileOffetY = 0.0f;
+
+    void ShowMessage(const std::string& message, bool hidePreloader) override;
+    void ShowPreloader(const std::string& message) override;
+    void HidePreloader() override;
+    engine::Vector2 CalcTileOffset(engine::RectTransform& tile, const engine::GameObject& prefab, int index,
+                                   float scale) override;
+    void ResetVarValues() override { scorllPlaceHeight = 0.0f; }
+    void RecalcContentSize(bool savePosition) override;
+    int CalcOffsetTiles() override;
+    void InitWindowTileIniter(WindowTileIniter& windowTileIniter, const std::shared_ptr<IUIWindowTile>& entry,
+                              int index) override;
+    void HideRatingBotLine() override;
+    // Each logs and changes nothing when the entry has no live tile.
+    void HideTile(const IUIWindowTile* entry) override;
+    void HideItemTile(const ItemDescription* item);
+    void HideStateTile(const SceneObjectState* state);
+
+    // Appends the tile of an entry the caller has just appended to the tab's list.
+    void Enlarge(const engine::GameObject& prefab, const std::shared_ptr<IUIWindowTile>& entry);
+    // Scrolls so that tile tileNum stands at the top, as far as the live tiles reach.
+    void SetScrollPosition(int tileNum);
+    // Odd indices translucent, even ones clear.
+    void ReinitTileColors();
+
+private:
+    template <class Matches>
+    void HideUITile(Matches matches);
+};

@@ -1,0 +1,401 @@
+#include "windows/GameWindows.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "core/lang/LangManager.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/form/WindowDescriptions.h"
+#include "engine/look/SpriteName.h"
+#include "engine/object/Prefabs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/widgets/UiImage.h"
+#include "ui/WindowController.h"
+#include "windows/ImproveProductLvlUIController.h"
+#include "windows/ProductUnlockWindowController.h"
+#include "windows/UIManager.h"
+#include "windows/WindowOrdersInfoController.h"
+#include "windows/tiles/WindowTileIniterBuyItem.h"
+#include "windows/tiles/WindowTileIniterOrderInfoItem.h"
+#include "windows/tiles/WindowTileIniterProductList.h"
+#include "windows/tiles/WindowTileIniterRecruitMan.h"
+
+namespace GameWindows {
+namespace {
+
+namespace form = engine::form;
+
+constexpr float WindowWidth = 1180.0f;
+constexpr float UnlockWidth = 900.0f;
+constexpr float CloseSize = 48.0f;
+constexpr float IconSize = 120.0f;
+constexpr float SmallIcon = 32.0f;
+constexpr float ButtonWidth = 220.0f;
+constexpr float SmallButtonWidth = 150.0f;
+constexpr float ItemWidth = 150.0f;
+constexpr float ShopTileWidth = 300.0f;
+constexpr float ShopTileHeight = 420.0f;
+constexpr float CellSize = 150.0f;
+constexpr float BarHeight = 14.0f;
+constexpr std::string_view GoldPriceColor = "E19F00FF";
+
+// The id of the n-th of a numbered part, as "name_n".
+std::string IdOf(std::string_view name, std::int32_t n) {
+    return fmt::format("{0}_{1}", name, n);
+}
+
+form::Part Line(std::string id) {
+    return form::Label("").Id(std::move(id)).FillWidth();
+}
+
+form::Part Caption(std::string_view label) {
+    return form::Label(LangManager::Translate(label)).Text({"title", "text", true}).FillWidth();
+}
+
+form::Part Header(const engine::Theme& theme) {
+    return form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
+                      form::IconButton(engine::IconKind::Close, "buttonRed").Id("close").Size(CloseSize, CloseSize)})
+        .Gap(theme.SpacingOf("gap"))
+        .Align(engine::TextAnchor::MiddleLeft)
+        .FillWidth();
+}
+
+form::Part Centred(std::vector<form::Part> children, float gap) {
+    return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
+}
+
+// Quality level n: its profit, reached and lock marks, the two buy buttons and the research bar with its time.
+form::Part QualityControl(std::int32_t n, const engine::Theme& theme) {
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    return form::Column(
+               {form::Label("").Id(IdOf("qualityProfit", n)).Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+                form::Row({form::Icon(engine::IconKind::Check).Id(IdOf("qualityOk", n)).Size(SmallIcon, SmallIcon),
+                           form::Icon(engine::IconKind::Close).Id(IdOf("qualityLock", n)).Size(SmallIcon, SmallIcon)})
+                    .Align(engine::TextAnchor::MiddleCenter)
+                    // Keeps its height with both marks hidden, so the levels' buttons stay in line.
+                    .FillWidth()
+                    .Height(SmallIcon),
+                form::Button("", "buttonBlue").Id(IdOf("qualityAg", n)).Size(SmallButtonWidth, buttonHeight),
+                form::Button("", "buttonGreen").Id(IdOf("qualityAu", n)).Size(SmallButtonWidth, buttonHeight),
+                form::Column({form::Progress(0.0f).Id(IdOf("qualityProgress", n)).FillWidth().Height(BarHeight),
+                              form::Label("").Id(IdOf("qualityTime", n)).Text({"small", "textMuted"}).FillWidth()})
+                    .Id(IdOf("qualityResearch", n))
+                    .FillWidth()})
+        .Gap(theme.SpacingOf("gap"))
+        .Width(SmallButtonWidth + 20.0f);
+}
+
+// Requirement n: the need's picture and count, the empty slot's lock, the research or search mark, the info tap.
+form::Part OrderInfoItem(std::int32_t n) {
+    return form::Column(
+               {form::Picture({}, 1.0f).Id(IdOf("itemIcon", n)).Size(ItemWidth, IconSize * 0.7f),
+                form::Row({form::Label("").Id(IdOf("itemCount", n)).Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+                           form::Icon(engine::IconKind::Close).Id(IdOf("itemLock", n)).Size(SmallIcon, SmallIcon),
+                           form::Icon(engine::IconKind::Pointer).Id(IdOf("itemResearch", n)).Size(SmallIcon, SmallIcon),
+                           form::IconButton(engine::IconKind::Pointer, "buttonBlue")
+                               .Id(IdOf("itemButton", n))
+                               .Size(SmallIcon + 8.0f, SmallIcon + 8.0f)})
+                    .FillWidth()})
+        .Width(ItemWidth);
+}
+
+template <class F>
+std::vector<form::Part> Numbered(std::int32_t count, F make) {
+    std::vector<form::Part> parts;
+    for (std::int32_t n = 1; n <= count; ++n) parts.push_back(make(n));
+    return parts;
+}
+
+// A tile's root is placed by its list; the body fills it.
+engine::RectTransform& TileRoot(engine::GameObject& root, engine::Vector2 size) {
+    auto& rect = engine::RectTransform::Require(root);
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta(size);
+    root.AddComponent<engine::UiImage>().SetColor({1, 1, 1, 0.2f});
+    return rect;
+}
+
+form::Form& TileBody(const engine::Theme& theme, engine::GameObject& root, form::Part body) {
+    form::Form& built = form::FormBuilder(theme).Build(std::move(body).Pad(theme.SpacingOf("padding")), root, "Body");
+    auto& rect = engine::RectTransform::Require(built.GetGameObject());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return built;
+}
+
+void RegisterBuyItemTile(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(BuyItemTile), [&theme](engine::GameObject& root) {
+        TileRoot(root, {ShopTileWidth, ShopTileHeight});
+        const float buttonHeight = theme.SpacingOf("buttonHeight");
+        const form::Form& body = TileBody(
+            theme, root,
+            form::Column(
+                {form::Label("").Id("description").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+                 form::Picture({}, 1.0f).Id("icon").FillWidth().Height(IconSize * 1.5f),
+                 form::Icon(engine::IconKind::Close).Id("lock").Size(SmallIcon, SmallIcon),
+                 form::Progress(0.0f).Id("researchProgress").FillWidth().Height(BarHeight),
+                 Centred({form::Button("", "buttonBlue").Id("buyRub").Size(ButtonWidth * 0.6f, buttonHeight),
+                          form::Button("", "buttonGreen").Id("buyGold").Size(ButtonWidth * 0.6f, buttonHeight)},
+                         theme.SpacingOf("gap")),
+                 form::Button("", "buttonGreen").Id("buyGoldBig").Size(ButtonWidth, buttonHeight),
+                 form::Button("", "buttonBlue").Id("research").Size(ButtonWidth, buttonHeight)})
+                .Gap(theme.SpacingOf("gap"))
+                .Fill());
+        auto& tile = root.AddComponent<WindowTileIniterBuyItem>();
+        tile.productDescriptionText = body.Get<engine::Text>("description");
+        tile.productIcon = body.Get<engine::UiImage>("icon");
+        tile.lockIcon = body.GetObject("lock");
+        tile.researchProgressBG = body.GetObject("researchProgress");
+        tile.buyRUBButton = body.Get<engine::UIButton>("buyRub");
+        tile.buyGoldButton = body.Get<engine::UIButton>("buyGold");
+        tile.buyGoldButtonBig = body.Get<engine::UIButton>("buyGoldBig");
+        tile.researchButton = body.Get<engine::UIButton>("research");
+    });
+}
+
+void RegisterRecruitManTile(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(RecruitManTile), [&theme](engine::GameObject& root) {
+        TileRoot(root, {ShopTileWidth, ShopTileHeight});
+        const float buttonHeight = theme.SpacingOf("buttonHeight");
+        const form::Form& body = TileBody(
+            theme, root,
+            form::Column(
+                {form::Label("").Id("description").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+                 form::Picture({}, 1.0f).Id("icon").FillWidth().Height(IconSize * 1.5f),
+                 form::Icon(engine::IconKind::Close).Id("lock").Size(SmallIcon, SmallIcon),
+                 form::Label("").Id("availableQty").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+                 form::Label("").Id("searchingTime").Text({"small", "textMuted"}).FillWidth(),
+                 Centred({form::Icon(engine::IconKind::RUB).Id("currency").Size(SmallIcon, SmallIcon),
+                          form::Button("", "buttonGreen").Id("recruit").Size(ButtonWidth * 0.7f, buttonHeight)},
+                         theme.SpacingOf("gap")),
+                 form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
+                     .Id("searching")
+                     .Size(ButtonWidth, buttonHeight)})
+                .Gap(theme.SpacingOf("gap"))
+                .Fill());
+        auto& tile = root.AddComponent<WindowTileIniterRecruitMan>();
+        tile.productDescriptionText = body.Get<engine::Text>("description");
+        tile.productIcon = body.Get<engine::UiImage>("icon");
+        tile.lockIcon = body.GetObject("lock");
+        tile.availableQtyText = body.Get<engine::Text>("availableQty");
+        tile.searchingTimeText = body.Get<engine::Text>("searchingTime");
+        tile.currencyIconImage = body.Get<engine::UiImage>("currency");
+        tile.recruitButton = body.Get<engine::UIButton>("recruit");
+        tile.priceText = tile.recruitButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
+        tile.searchingButton = body.Get<engine::UIButton>("searching");
+        tile.goldCurrencyIconSprite = engine::SpriteName::Icon(engine::IconKind::Gold, 64);
+        tile.goldPriceColor = Singleton::ParseHexStringColor(GoldPriceColor);
+        tile.availableQtyTextBlue = theme.ColorOf("text");
+        tile.availableQtyTextRed = theme.ColorOf("buttonRed");
+    });
+}
+
+// A product card: the picture with its locks, the from-level text, the quality bar with its level and research,
+// and the running orders.
+form::Part ProductCell(std::int32_t n, const engine::Theme& theme) {
+    return form::Column(
+               {form::Picture({}, 1.0f).Id(IdOf("cellIcon", n)).Size(CellSize, CellSize * 0.6f),
+                form::Row({form::Icon(engine::IconKind::Close).Id(IdOf("cellLockLvl", n)).Size(SmallIcon, SmallIcon),
+                           form::Icon(engine::IconKind::Gold).Id(IdOf("cellLockBuy", n)).Size(SmallIcon, SmallIcon),
+                           form::Icon(engine::IconKind::Xp).Id(IdOf("cellOrders", n)).Size(SmallIcon, SmallIcon),
+                           form::Label("").Id(IdOf("cellOrderQty", n)).FillWidth()})
+                    .FillWidth(),
+                form::Label("").Id(IdOf("cellAvailable", n)).Text({"small", "textMuted"}).FillWidth(),
+                form::Label("").Id(IdOf("cellSpecOffer", n)).Text({"small", "textMuted"}).FillWidth(),
+                form::Row(
+                    {form::Progress(0.0f).Id(IdOf("cellQuality", n)).FillWidth().Height(BarHeight),
+                     form::Icon(engine::IconKind::Check).Id(IdOf("cellQualityIcon", n)).Size(SmallIcon, SmallIcon),
+                     form::Label("").Id(IdOf("cellQualityText", n)).Size(SmallIcon, SmallIcon)})
+                    .FillWidth(),
+                form::Row(
+                    {form::Progress(0.0f).Id(IdOf("cellImprove", n)).FillWidth().Height(BarHeight),
+                     form::Icon(engine::IconKind::Pointer).Id(IdOf("cellImproveMark", n)).Size(SmallIcon, SmallIcon)})
+                    .FillWidth(),
+                Centred({form::IconButton(engine::IconKind::Pointer, "buttonBlue")
+                             .Id(IdOf("cellInfo", n))
+                             .Size(SmallIcon + 16.0f, SmallIcon + 16.0f),
+                         form::IconButton(engine::IconKind::Gold, "buttonGreen")
+                             .Id(IdOf("cellUnlock", n))
+                             .Size(SmallIcon + 16.0f, SmallIcon + 16.0f)},
+                        theme.SpacingOf("gap"))})
+        .Width(CellSize);
+}
+
+void BindCell(const form::Form& body, std::int32_t n, WindowTileIniterProductListCell& cell) {
+    cell.productIconImage = body.Get<engine::UiImage>(IdOf("cellIcon", n));
+    cell.lockLvlImage = body.GetObject(IdOf("cellLockLvl", n));
+    cell.lockBuyImage = body.GetObject(IdOf("cellLockBuy", n));
+    cell.orderQtyImage = body.GetObject(IdOf("cellOrders", n));
+    cell.orderQtyText = body.Get<engine::Text>(IdOf("cellOrderQty", n));
+    cell.availableText = body.Get<engine::Text>(IdOf("cellAvailable", n));
+    cell.availableSpecOfferText = body.Get<engine::Text>(IdOf("cellSpecOffer", n));
+    cell.qualityProgressBar = body.GetObject(IdOf("cellQuality", n));
+    cell.qualityIconImage = body.GetObject(IdOf("cellQualityIcon", n));
+    cell.qualityText = body.Get<engine::Text>(IdOf("cellQualityText", n));
+    cell.improveQualityProgressBG = body.GetObject(IdOf("cellImprove", n));
+    cell.improveQualityProgressFill = body.GetObject(IdOf("cellImprove", n));
+    cell.qualityProgressBarImproveIndicator = body.GetObject(IdOf("cellImproveMark", n));
+    cell.productButton = body.Get<engine::UIButton>(IdOf("cellInfo", n));
+    cell.productInfoButton = cell.productButton;
+    cell.unlockButton = body.Get<engine::UIButton>(IdOf("cellUnlock", n));
+}
+
+void RegisterProductListTile(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(ProductListTile), [&theme](engine::GameObject& root) {
+        constexpr std::int32_t cells = ProductListLineItemDescription::PRODUCTS_IN_LINE;
+        auto& rect = TileRoot(root, {0, CellSize * 2.2f});
+        rect.SetAnchors({0, 1}, {1, 1});
+        const form::Form& body =
+            TileBody(theme, root,
+                     form::Row(Numbered(cells, [&theme](std::int32_t n) { return ProductCell(n, theme); }))
+                         .Gap(theme.SpacingOf("gap"))
+                         .Fill());
+        auto& tile = root.AddComponent<WindowTileIniterProductList>();
+        for (std::int32_t n = 1; n <= cells; ++n) {
+            engine::GameObject& object = *body.GetObject(fmt::format("cellIcon_{0}", n)).Parent();
+            auto& cell = object.AddComponent<WindowTileIniterProductListCell>();
+            BindCell(body, n, cell);
+            tile.cell[static_cast<std::size_t>(n - 1)] = engine::Handle(&cell);
+        }
+    });
+}
+
+}  // namespace
+
+form::WindowDescription DescribeOrdersInfoWindow(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    form::WindowDescription window;
+    window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
+    window.root =
+        form::Panel(
+            {Header(theme),
+             form::Row({form::Picture({}, 1.0f).Id("productIcon").Size(IconSize, IconSize),
+                        form::Column(
+                            {form::Row({form::Icon(engine::IconKind::RUB).Size(SmallIcon, SmallIcon), Line("profitAg"),
+                                        form::Icon(engine::IconKind::Gold).Size(SmallIcon, SmallIcon), Line("profitAu"),
+                                        form::Icon(engine::IconKind::Xp).Size(SmallIcon, SmallIcon), Line("expUp")})
+                                 .Gap(gap)
+                                 .FillWidth(),
+                             form::Row({Line("productionTime"), Line("orderQty")}).Gap(gap).FillWidth(),
+                             Line("availableOrderQtyAlarm")})
+                            .Gap(gap)
+                            .FillWidth()})
+                 .Gap(gap)
+                 .FillWidth(),
+             Caption("LBLJ0406"),
+             // Levels offering buttons are taller than the others: all hang from the top.
+             form::Row(Numbered(WindowOrdersInfoController::QUALITY_LEVELS,
+                                [&theme](std::int32_t n) { return QualityControl(n, theme); }))
+                 .Gap(gap)
+                 .Align(engine::TextAnchor::UpperCenter)
+                 .FillWidth(),
+             Caption("LBLJ0405"), Centred(Numbered(WindowOrdersInfoController::ORDER_INFO_ITEMS, OrderInfoItem), gap),
+             Centred({form::Button(LangManager::Translate("LBLJ0401"), "buttonGreen")
+                          .Id("accept")
+                          .Size(ButtonWidth, buttonHeight),
+                      form::Button(LangManager::Translate("LBLJ0402"), "buttonBlue")
+                          .Id("buyAll")
+                          .Size(ButtonWidth, buttonHeight),
+                      form::Button(LangManager::Translate("LBLJ0403"), "buttonRed")
+                          .Id("cancel")
+                          .Size(ButtonWidth, buttonHeight),
+                      form::Button(LangManager::Translate("LBLJ0404"), "buttonBlue")
+                          .Id("goToWorkshop")
+                          .Size(ButtonWidth, buttonHeight)},
+                     gap)})
+            .Width(WindowWidth)
+            .Pad(theme.SpacingOf("padding"))
+            .Gap(gap);
+    return window;
+}
+
+form::WindowDescription DescribeProductUnlockWindow(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    const auto profits = [](std::string_view name) {
+        std::vector<form::Part> parts;
+        for (std::size_t level = 0; level < ProductUnlockWindowController::PROFIT_LEVELS; ++level)
+            parts.push_back(form::Label("")
+                                .Id(fmt::format("{0}{1}", name, level))
+                                .Align(engine::TextAnchor::MiddleCenter)
+                                .FillWidth());
+        return form::Row(std::move(parts)).FillWidth();
+    };
+    form::WindowDescription window;
+    window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
+    window.root =
+        form::Panel({Header(theme),
+                     form::Row({form::Picture({}, 1.0f).Id("productIcon").Size(IconSize, IconSize),
+                                form::Column({form::Row({form::Icon(engine::IconKind::Xp).Size(SmallIcon, SmallIcon),
+                                                         Line("expUp"), Line("productionTime")})
+                                                  .Gap(gap)
+                                                  .FillWidth()})
+                                    .FillWidth()})
+                         .Gap(gap)
+                         .FillWidth(),
+                     Caption("LBLJ0407"), profits("profitAg"), profits("profitAu"),
+                     Centred({form::Icon(engine::IconKind::RUB).Size(SmallIcon, SmallIcon),
+                              form::Button("", "buttonBlue").Id("buyAg").Size(ButtonWidth, buttonHeight),
+                              form::Icon(engine::IconKind::Gold).Size(SmallIcon, SmallIcon),
+                              form::Button("", "buttonGreen").Id("buyAu").Size(ButtonWidth, buttonHeight)},
+                             gap)})
+            .Width(UnlockWidth)
+            .Pad(theme.SpacingOf("padding"))
+            .Gap(gap);
+    return window;
+}
+
+engine::Handle<ImproveProductLvlUIController> BindImproveControl(const form::Form& form, std::int32_t n) {
+    auto& control = form.GetObject(IdOf("qualityAg", n)).Parent()->AddComponent<ImproveProductLvlUIController>();
+    control.okIconImage = form.GetObject(IdOf("qualityOk", n));
+    control.lockIconImage = form.GetObject(IdOf("qualityLock", n));
+    control.buyAgButton = form.Get<engine::UIButton>(IdOf("qualityAg", n));
+    control.buyAuButton = form.Get<engine::UIButton>(IdOf("qualityAu", n));
+    control.agPriceText = control.buyAgButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
+    control.auPriceText = control.buyAuButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
+    control.researchProgressBackground = form.GetObject(IdOf("qualityResearch", n));
+    control.researchProgressBar = form.GetObject(IdOf("qualityProgress", n));
+    control.researchTimeLeftText = form.Get<engine::Text>(IdOf("qualityTime", n));
+    control.buyAgButton->OnClick().AddListener([&control] { control.BuyQualityLvl(Currency::RUB); });
+    control.buyAuButton->OnClick().AddListener([&control] { control.BuyQualityLvl(Currency::Gold); });
+    return engine::Handle(&control);
+}
+
+engine::Handle<WindowTileIniterOrderInfoItem> BindOrderInfoItem(const form::Form& form, std::int32_t n) {
+    auto& item = form.GetObject(IdOf("itemIcon", n)).Parent()->AddComponent<WindowTileIniterOrderInfoItem>();
+    item.productIcon = form.Get<engine::UiImage>(IdOf("itemIcon", n));
+    item.itemCountText = form.Get<engine::Text>(IdOf("itemCount", n));
+    item.lockIcon = form.GetObject(IdOf("itemLock", n));
+    item.researchIcon = form.Get<engine::UiImage>(IdOf("itemResearch", n));
+    item.productButton = form.Get<engine::UIButton>(IdOf("itemButton", n));
+    item.researchIconRed = engine::SpriteName::Icon(engine::IconKind::Close, 64);
+    item.researchIconBlue = engine::SpriteName::Icon(engine::IconKind::Pointer, 64);
+    item.searchIcon = engine::SpriteName::Icon(engine::IconKind::Pointer, 64);
+    item.productButton->OnClick().AddListener([&item] { item.ShowMainEngineerMessage(true); });
+    return engine::Handle(&item);
+}
+
+void Register(const engine::Theme& theme) {
+    form::WindowDescriptions::Register(std::string(WindowOrdersInfoController::Name), &DescribeOrdersInfoWindow);
+    form::WindowDescriptions::Register(std::string(ProductUnlockWindowController::Name), &DescribeProductUnlockWindow);
+    if (engine::Prefabs::Contains(BuyItemTile)) return;
+    RegisterBuyItemTile(theme);
+    RegisterRecruitManTile(theme);
+    RegisterProductListTile(theme);
+}
+
+void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
+    WindowOrdersInfoController::Build(theme, canvas);
+    ProductUnlockWindowController::Build(theme, canvas);
+    hub.prefabWindowTileBuyItem = engine::Prefabs::Template(BuyItemTile);
+    hub.prefabWindowTileRecruitMan = engine::Prefabs::Template(RecruitManTile);
+    hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);
+}
+
+}  // namespace GameWindows

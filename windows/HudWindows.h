@@ -1,0 +1,15 @@
+#pragma once
+// The HUD of the main screen (the top info bar, the money counters and the bottom action bar) and the windows it opens on its own: the
+// level-up window and the machine window.
+#include "engine/look/Theme.h"
+#include "engine/object/GameObject.h"
+
+class UIManager;
+
+namespace HudWindows {
+
+void Register();
+// Builds the bars shown and the windows closed on the canvas; the hub keeps the money panel.
+void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub);
+
+}  // namespace HudWindows

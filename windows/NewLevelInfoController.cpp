@@ -1,0 +1,221 @@
+#include "windows/NewLevelInfoController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/GameManager.h"
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/form/WindowDescriptions.h"
+#include "factory/AllItemsRepository.h"
+#include "factory/ItemDescription.h"
+#include "ui/InfoActionDialogController.h"
+
+namespace {
+
+namespace form = engine::form;
+
+constexpr float WindowWidth = 760.0f;
+constexpr float ButtonWidth = 240.0f;
+constexpr float RewardHeight = 90.0f;
+// Levels up to this one pay silver, the later ones gold.
+constexpr std::int32_t LAST_SILVER_LVL = 4;
+constexpr std::int32_t GOLD_REWARD_FACTOR = 5;
+
+}  // namespace
+
+NewLevelInfoController* NewLevelInfoController::Instance() { return SceneService<NewLevelInfoController>::Find(); }
+
+form::WindowDescription NewLevelInfoController::Describe(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    form::WindowDescription window;
+    window.category = std::string(WINDOW_VIEW_CATEGORY_NAME);
+    window.modal = true;
+    window.root = form::Panel({
+                                  form::Label(LangManager::Translate(TITLE_LABEL))
+                                      .Text({"title", "text", true})
+                                      .Align(engine::TextAnchor::MiddleCenter)
+                                      .Height(theme.SpacingOf("headerHeight"))
+                                      .FillWidth(),
+                                  form::Label("")
+                                      .Id("lvl")
+                                      .Text({"title", "accent", true})
+                                      .Align(engine::TextAnchor::MiddleCenter)
+                                      .Height(RewardHeight)
+                                      .FillWidth(),
+                                  form::Row({form::Label("")
+                                                 .Id("reward")
+                                                 .Text({"title", "text", true, 16})
+                                                 .Align(engine::TextAnchor::MiddleCenter)
+                                                 .Height(RewardHeight)
+                                                 .FillWidth()})
+                                      .Id("rewardPanel")
+                                      .FillWidth(),
+                                  form::Label(LangManager::Translate(NEW_ITEMS_LABEL))
+                                      .Id("newItems")
+                                      .Align(engine::TextAnchor::MiddleCenter)
+                                      .FillWidth(),
+                                  form::Row({form::Button(LangManager::Translate(ADVERT_LABEL), "buttonBlue")
+                                                 .Id("x2")
+                                                 .Size(ButtonWidth, buttonHeight),
+                                             form::Button(LangManager::Translate(OK_LABEL), "buttonGreen")
+                                                 .Id("ok")
+                                                 .Size(ButtonWidth, buttonHeight)})
+                                      .Gap(gap)
+                                      .Align(engine::TextAnchor::MiddleCenter)
+                                      .FillWidth(),
+                              })
+                      .Width(WindowWidth)
+                      .Pad(theme.SpacingOf("padding"))
+                      .Gap(gap);
+    return window;
+}
+
+void NewLevelInfoController::Register() { form::WindowDescriptions::Register(std::string(Name), &Describe); }
+
+NewLevelInfoController* NewLevelInfoController::Build(const engine::Theme& theme, engine::GameObject& canvas) {
+    form::Form* built = form::FormBuilder(theme).Build(Name, canvas);
+    if (!built) return nullptr;
+    auto& window = built->GetGameObject().AddComponent<NewLevelInfoController>();
+    window.lvlText = built->Get<engine::Text>("lvl");
+    window.rewardText = built->Get<engine::Text>("reward");
+    window.newItemsLabel = built->Get<engine::Text>("newItems");
+    window.rewardPanel = built->GetObject("rewardPanel");
+    window.rewardContent = built->GetObject("reward");
+    window.addButtonX2BigWindow = built->GetObject("x2");
+    // UNWIRED: AdvertManager.ShowRewardedAdvert (the x2 button doubles the reward by an advert)
+    window.addButtonX2BigWindow->SetActive(false);
+    built->Get<engine::UIButton>("ok").OnClick().AddListener([&window] { window.OkOnClick(); });
+    built->Hide(true);
+    return &window;
+}
+
+std::int32_t NewLevelInfoController::CurrentLvl() {
+    const GameDataManager* gameData = GameDataManager::Instance();
+    const std::int32_t lvl = gameData && gameData->playerState ? gameData->playerState->Lvl() : 0;
+    return lvl - lvlUpCounter_;
+}
+
+std::int32_t NewLevelInfoController::GetReward4Lvl() const {
+    switch (CurrentLvl()) {
+        case 2: return 25000;
+        case 3: return 50000;
+        case 4: return 100000;
+        default: return CurrentLvl() - LAST_SILVER_LVL;
+    }
+}
+
+Currency NewLevelInfoController::GetRewardCurrency() const {
+    return CurrentLvl() > LAST_SILVER_LVL ? Currency::Gold : Currency::RUB;
+}
+
+void NewLevelInfoController::ShowLevelInfoWindow() {
+    try {
+        NewLevelInfoController* window = Instance();
+        if (!window) return;
+        for (std::int32_t pending = lvlUpCounter_; pending > 0; --pending) {
+            --lvlUpCounter_;
+            window->ShowLevelInfo();
+        }
+        lvlUpCounter_ = 0;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("NewLevelInfoController.ShowLevelInfoWindow() | {0}", error.what()));
+    }
+}
+
+void NewLevelInfoController::ShowLevelInfo() {
+    isActivated_ = true;
+    if (CurrentLvl() > LAST_SILVER_LVL)
+        currentRewardAu_ += std::llround(static_cast<double>(GetReward4Lvl()) * GOLD_REWARD_FACTOR);
+    else
+        currentRewardAg_ += GetReward4Lvl();
+    InitItemList();
+    InitRewardText();
+    if (engine::Text* lvl = lvlText.Get()) lvl->SetText(std::to_string(CurrentLvl()));
+    // UNWIRED: WindowTileIniterNewLvlInfo.InitTile (the row of the level's new items)
+    // UNWIRED: EveryDayRewardState.RestartAdvertButton (the daily reward's advert button)
+    ShowWindow(0);
+    // UNWIRED: SoundManager.PlayNewLevel
+}
+
+void NewLevelInfoController::InitItemList() {
+    currentItemList.clear();
+    const std::int32_t lvl = CurrentLvl();
+    for (const auto& item : AllItemsRepository::Instance().itemList)
+        if (item && item->ShowInLvlInfoWindow() && item->playerLvl == lvl) currentItemList.push_back(item);
+    // UNWIRED: NotifCenterDataManager.AddMessage (NewProductAvailable for each new product, outside the tutorial)
+    std::ranges::stable_sort(currentItemList, {}, [](const auto& item) { return item->SortNum(); });
+    if (engine::Text* label = newItemsLabel.Get()) label->GetGameObject().SetActive(!currentItemList.empty());
+}
+
+void NewLevelInfoController::InitRewardText() {
+    const bool gold = currentRewardAu_ > 0;
+    const auto amount = static_cast<std::int32_t>(std::min<std::int64_t>(gold ? currentRewardAu_ : currentRewardAg_,
+                                                                        INT32_MAX));
+    if (engine::Text* reward = rewardText.Get())
+        reward->SetText(UIManager::BuildCurrencyStr(gold ? Currency::Gold : Currency::RUB, amount, true));
+    if (engine::GameObject* panel = rewardPanel.Get()) panel->SetActive(true);
+}
+
+bool NewLevelInfoController::IsActive() {
+    try {
+        return NeedToShow() || WindowController::IsActive();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void NewLevelInfoController::CloseWindow() {
+    try {
+        isActivated_ = false;
+        UIManager::RewardAnimationType flight = UIManager::RewardAnimationType::None;
+        PlayerState* wallet = GameDataManager::Instance() ? GameDataManager::Instance()->playerState.get() : nullptr;
+        // Each reward is forgotten as it is paid, so a second close pays nothing.
+        if (wallet && currentRewardAg_ > 0) {
+            wallet->CommitBuyTrans("TR_ID_9", Currency::RUB, static_cast<double>(currentRewardAg_), 0, true, false,
+                                   true);
+            flight = UIManager::RewardAnimationType::Ag;
+        }
+        if (wallet && currentRewardAu_ > 0) {
+            wallet->CommitBuyTrans("TR_ID_14", Currency::Gold, static_cast<double>(currentRewardAu_), 0, true, false,
+                                   true);
+            flight = UIManager::RewardAnimationType::Au;
+        }
+        currentRewardAg_ = 0;
+        currentRewardAu_ = 0;
+        RewardAnimation(rewardContent.Get(), flight);
+        WindowController::CloseWindow();
+        if (!MessageAfterClosing.empty()) {
+            if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
+                dialog->ShowMessage(MessageAfterClosing);
+            MessageAfterClosing.clear();
+        }
+        // UNWIRED: StoryStateEdu_NewLvl.ActivateStoryEdu (the new level's lesson, validated)
+        // UNWIRED: StoryStateHintManager.ShowHint (MachineImprovementPerformance, after the tutorial)
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("NewLevelInfoController.CloseWindow() | {0}", error.what()));
+    }
+}
+
+void NewLevelInfoController::RewardAnimation(engine::GameObject* object, UIManager::RewardAnimationType type) {
+    if (type == UIManager::RewardAnimationType::None || !object) return;
+    UIManager* hub = UIManager::Instance();
+    GameManager* game = GameManager::Instance();
+    if (!hub || !game) return;
+    engine::GameObject* copy = game->InstantiateUIObject(*object);
+    if (!copy) return;
+    // UNWIRED: UIManager.topUIElementsGO (the copy's parent; until then the window's canvas)
+    copy->SetParent(GetGameObject().Parent(), false);
+    copy->GetTransform().SetPosition(object->GetTransform().Position());
+    if (engine::GameObject* panel = rewardPanel.Get()) panel->SetActive(false);
+    copy->GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
+    hub->RewardAnimationFlyPlayerTask(*copy, type, false);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The window congratulating the player on a new level. Level-ups are counted as they happen and shown later, one
+// after another in a single opening whose rewards add up; the sum is paid into the wallet when the window closes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/utils/GameEnums.h"
+#include "engine/form/WindowDescription.h"
+#include "engine/look/Theme.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/text/Text.h"
+#include "engine/view/UIButton.h"
+#include "ui/WindowController.h"
+#include "windows/UIManager.h"
+
+class ItemDescription;
+
+class NewLevelInfoController : public WindowController {
+public:
+    static constexpr std::string_view Name = "NewLevelInfoWindow";
+    static constexpr std::int32_t ADVERT_START_LVL = 3;
+    static constexpr std::string_view TITLE_LABEL = "LBLH0001";
+    static constexpr std::string_view NEW_ITEMS_LABEL = "LBLH0002";
+    static constexpr std::string_view OK_LABEL = "LBLY0424";
+    static constexpr std::string_view ADVERT_LABEL = "LBLH0003";
+
+    engine::Handle<engine::Text> lvlText;
+    engine::Handle<engine::Text> rewardText;
+    engine::Handle<engine::Text> newItemsLabel;
+    engine::Handle<engine::GameObject> addButtonX2BigWindow;
+    engine::Handle<engine::GameObject> rewardPanel;
+    engine::Handle<engine::GameObject> rewardContent;
+    std::vector<std::shared_ptr<ItemDescription>> currentItemList;
+    std::string MessageAfterClosing;
+
+    static NewLevelInfoController* Instance();
+    static engine::form::WindowDescription Describe(const engine::Theme& theme);
+    static void Register();
+    static NewLevelInfoController* Build(const engine::Theme& theme, engine::GameObject& canvas);
+
+    // The wallet counts each level gained.
+    static void DoLvlUp() { ++lvlUpCounter_; }
+    static bool NeedToShow() { return lvlUpCounter_ > 0; }
+    static void ResetLvlUpCounter() { lvlUpCounter_ = 0; }
+    static std::int32_t LvlUpCounter() { return lvlUpCounter_; }
+    // Every pending level in turn, the rewards adding up; nothing while the window is not in the scene.
+    static void ShowLevelInfoWindow();
+    // The level being shown: the player's level less the ones still pending.
+    static std::int32_t CurrentLvl();
+
+    std::int32_t GetReward4Lvl() const;
+    Currency GetRewardCurrency() const;
+    std::int64_t CurrentRewardAg() const { return currentRewardAg_; }
+    std::int64_t CurrentRewardAu() const { return currentRewardAu_; }
+    // A level is on screen, from its showing until the window closes.
+    static bool IsActivated() { return isActivated_; }
+    bool IsBigWindow() const { return !currentItemList.empty(); }
+
+    // True while level-ups wait or the window shows one.
+    bool IsActive() override;
+    // Pays the reward, flies its icon and closes.
+    void CloseWindow() override;
+    void OkOnClick() { CloseWindow(); }
+
+    // The counter back to none; ResetWindowsState calls it.
+    static void ResetStatics() {
+        lvlUpCounter_ = 0;
+        isActivated_ = false;
+    }
+
+private:
+    void ShowLevelInfo();
+    void InitItemList();
+    void InitRewardText();
+    void RewardAnimation(engine::GameObject* object, UIManager::RewardAnimationType type);
+
+    std::int64_t currentRewardAg_ = 0;
+    std::int64_t currentRewardAu_ = 0;
+    static inline std::int32_t lvlUpCounter_ = 0;
+    static inline bool isActivated_ = false;
+};

@@ -1,0 +1,191 @@
+#include "windows/hud/BotButtonsController.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <string>
+
+#include "core/Singleton.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/form/WindowDescriptions.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/WindowBottomDialogController.h"
+#include "windows/UIManager.h"
+
+namespace {
+
+namespace form = engine::form;
+
+constexpr float ActionSize = 96.0f;
+constexpr float BadgeSize = 44.0f;
+constexpr float BarHeight = 120.0f;
+// The bar slides its whole height in a fifth of a second.
+constexpr float SlideSpeed = BarHeight * 5.0f;
+
+form::Part Badge(std::string id) {
+    return form::Panel({form::Label("0").Id(id + "Counter").Text({"body", "text", true}).Align(
+                           engine::TextAnchor::MiddleCenter).Size(BadgeSize, BadgeSize)})
+        .Id(std::move(id));
+}
+
+form::Part Action(engine::IconKind icon, std::string id) {
+    return form::IconButton(icon, "buttonGreen").Id(std::move(id)).Size(ActionSize, ActionSize);
+}
+
+void SetInteractable(engine::Handle<engine::UIButton>& button, bool value) {
+    if (engine::UIButton* live = button.Get()) UIManager::SetButtonInteractable(*live, value, false);
+}
+
+// Written only when the shown count changes; the badge shows while there is something to count.
+void ShowCount(engine::Handle<engine::Text>& text, engine::Handle<engine::GameObject>& badge, std::int32_t count) {
+    if (engine::Text* live = text.Get()) {
+        const std::string shown = Singleton::Double2StrInt(count, true);
+        if (live->GetText() != shown) live->SetText(shown);
+    }
+    if (engine::GameObject* live = badge.Get(); live && live->ActiveSelf() != (count > 0)) live->SetActive(count > 0);
+}
+
+bool Interactable(const engine::Handle<engine::UIButton>& button) {
+    const engine::UIButton* live = button.Get();
+    return live && live->Interactable();
+}
+
+}  // namespace
+
+BotButtonsController* BotButtonsController::Instance() { return SceneService<BotButtonsController>::Find(); }
+
+form::WindowDescription BotButtonsController::Describe(const engine::Theme& theme) {
+    form::WindowDescription bar;
+    // The bottom-left corner, clear of the main buttons in the middle.
+    bar.placement.anchor = {0.0f, 1.0f};
+    bar.root = form::Panel({form::Row({Action(engine::IconKind::Pointer, "overhaulAll"), Badge("wornBadge"),
+                                       Action(engine::IconKind::RUB, "getAllProfit"),
+                                       Action(engine::IconKind::Check, "repairAll"), Badge("brokenBadge"),
+                                       Action(engine::IconKind::Gold, "payAllSalary")})
+                                .Gap(theme.SpacingOf("gap"))
+                                .Align(engine::TextAnchor::MiddleCenter)})
+                   .Height(BarHeight)
+                   .Pad(theme.SpacingOf("gap"));
+    return bar;
+}
+
+void BotButtonsController::Register() { form::WindowDescriptions::Register(std::string(Name), &Describe); }
+
+BotButtonsController* BotButtonsController::Build(const engine::Theme& theme, engine::GameObject& canvas) {
+    form::Form* built = form::FormBuilder(theme).Build(Name, canvas);
+    if (!built) return nullptr;
+    auto& bar = built->GetGameObject().AddComponent<BotButtonsController>();
+    // The four bulk actions open paid offers not built yet, so their buttons stay hidden:
+    // UNWIRED: PayableServiceItemDescription.OverhaulAllMachinesMEMessage (the overhaul-all offer)
+    // UNWIRED: PayableServiceItemDescription.GetAllProfitMEMessage (the collect-all offer)
+    // UNWIRED: PayableServiceItemDescription.RepairAllMachinesMEMessage (the repair-all offer)
+    // UNWIRED: PayableServiceItemDescription.PayAllSalaryMEMessage (the pay-all offer)
+    const auto button = [&](std::string_view id) {
+        built->GetObject(id).SetActive(false);
+        return engine::Handle<engine::UIButton>(built->Get<engine::UIButton>(id));
+    };
+    bar.overhaulAllMachinesButton = button("overhaulAll");
+    bar.getAllProfitButton = button("getAllProfit");
+    bar.repaireAllMachinesButton = button("repairAll");
+    bar.payAllSalaryButton = button("payAllSalary");
+    bar.machineBrokenCounterText = built->Get<engine::Text>("brokenBadgeCounter");
+    bar.machineFullDegradationCounterText = built->Get<engine::Text>("wornBadgeCounter");
+    bar.machineBrokenCounterBackground = built->GetObject("brokenBadge");
+    bar.machineFullDegradationCounterBackground = built->GetObject("wornBadge");
+    bar.hideSpeed = SlideSpeed;
+    return &bar;
+}
+
+engine::RectTransform* BotButtonsController::Bar() { return GetGameObject().GetComponent<engine::RectTransform>(); }
+
+void BotButtonsController::Start() {
+    try {
+        const engine::RectTransform* bar = Bar();
+        const float height = bar && bar->SizeDelta().y > 0.0f ? bar->SizeDelta().y : BarHeight;
+        hidenPos = {0.0f, -height};
+        HideFast();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("BotButtonsController.Start() | {0}", error.what()));
+    }
+}
+
+void BotButtonsController::Update() {
+    try {
+        const GameDataManager* gameData = GameDataManager::Instance();
+        if (!gameData || !gameData->playerState || gameData->playerState->Lvl() < START_LVL) return;
+        DoUpdate(true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("BotButtonsController.Update() | {0}", error.what()));
+    }
+}
+
+void BotButtonsController::DoUpdate(bool showInfoDialog) {
+    try {
+        if (updateDeleyCounter < updateDeley) {
+            updateDeleyCounter += engine::Time::DeltaTime();
+        } else {
+            updateDeleyCounter = 0.0f;
+            wanted = Recount();
+        }
+        Slide(wanted);
+        // UNWIRED: InfoCloudDialog.ShowDialog (the once-per-game bubble that explains the four bulk
+        // actions, asked when showInfoDialog and the bar is shown; waits until their paid offers show the buttons)
+        (void)showInfoDialog;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("BotButtonsController.DoUpdate() | {0}", error.what()));
+    }
+}
+
+bool BotButtonsController::Recount() {
+    const bool profit = HasProfit();
+    const std::int32_t worn = CountFullDegradationMachinesNotRepaired(false);
+    const std::int32_t broken = CountBrokenMachinesNotRepaired();
+    ShowCount(machineBrokenCounterText, machineBrokenCounterBackground, broken);
+    ShowCount(machineFullDegradationCounterText, machineFullDegradationCounterBackground, worn);
+    SetInteractable(overhaulAllMachinesButton, worn > 0);
+    SetInteractable(getAllProfitButton, profit);
+    SetInteractable(repaireAllMachinesButton, broken > 0);
+    SetInteractable(payAllSalaryButton, PayAllSalaryButtonIsActive());
+    return Interactable(overhaulAllMachinesButton) || Interactable(getAllProfitButton) ||
+           Interactable(repaireAllMachinesButton) || Interactable(payAllSalaryButton);
+}
+
+void BotButtonsController::Slide(bool wantedNow) {
+    engine::RectTransform* bar = Bar();
+    if (!bar) return;
+    engine::Vector2 position = bar->AnchoredPosition();
+    if (WindowBottomDialogController* bottom = WindowBottomDialogController::Instance(); bottom && bottom->IsActive()) {
+        if (position != hidenPos) HideFast();
+        return;
+    }
+    const float step = hideSpeed * engine::Time::DeltaTime();
+    if (wantedNow) {
+        if (position.y < 0.0f) {
+            position.y += step;
+        } else {
+            position.y = 0.0f;
+            currentActiveStatus = true;
+        }
+    } else if (position.y > hidenPos.y) {
+        position.y -= step;
+    } else {
+        position.y = hidenPos.y;
+        currentActiveStatus = false;
+    }
+    bar->SetAnchoredPosition(position);
+}
+
+void BotButtonsController::HideFast() {
+    if (engine::RectTransform* bar = Bar()) bar->SetAnchoredPosition(hidenPos);
+    currentActiveStatus = false;
+}
+
+void BotButtonsController::ShowFast() {
+    if (engine::RectTransform* bar = Bar()) bar->SetAnchoredPosition({0.0f, 0.0f});
+    currentActiveStatus = true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The main screen's bottom action bar. From player level START_LVL it slides up while one of its four bulk actions
+// has something to do, and shows how many machines are broken and how many fully worn.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/form/WindowDescription.h"
+#include "engine/look/Theme.h"
+#include "engine/math/Vector.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/routine/Behaviour.h"
+#include "engine/text/Text.h"
+#include "engine/view/UIButton.h"
+
+class BotButtonsController : public engine::Behaviour {
+public:
+    static constexpr std::string_view Name = "BotButtons";
+    static constexpr std::int32_t START_LVL = 4;
+
+    engine::Handle<engine::UIButton> overhaulAllMachinesButton;
+    engine::Handle<engine::UIButton> getAllProfitButton;
+    engine::Handle<engine::UIButton> repaireAllMachinesButton;
+    engine::Handle<engine::UIButton> payAllSalaryButton;
+    engine::Handle<engine::Text> machineBrokenCounterText;
+    engine::Handle<engine::Text> machineFullDegradationCounterText;
+    engine::Handle<engine::GameObject> machineBrokenCounterBackground;
+    engine::Handle<engine::GameObject> machineFullDegradationCounterBackground;
+    float hideSpeed = 1.0f;
+    float updateDeley = 0.3f;
+
+    static BotButtonsController* Instance();
+    static engine::form::WindowDescription Describe(const engine::Theme& theme);
+    static void Register();
+    static BotButtonsController* Build(const engine::Theme& theme, engine::GameObject& canvas);
+
+    void Start() override;
+    void Update() override;
+
+    void DoUpdate(bool showInfoDialog);
+    void HideFast();
+    void ShowFast();
+    bool CurrentActiveStatus() const { return currentActiveStatus; }
+    bool InfoHintIsLoced() const { return infoHintIsLocked; }
+    void SetInfoHintIsLoced(bool value) { infoHintIsLocked = value; }
+
+    // Over the machines inside all workshops (the warehouse's excluded).
+    static std::int32_t CountBrokenMachines();
+    static std::int32_t CountBrokenMachinesNotRepaired();
+    static std::int32_t CountFullDegradationMachines(bool excludeGoldPrice);
+    static std::int32_t CountFullDegradationMachinesNotRepaired(bool excludeSpecOffer);
+    static bool PayAllSalaryButtonIsActive();
+    static bool HasProfit();
+
+private:
+    // Recounts the badges and the buttons' states; whether any button has something to do.
+    bool Recount();
+    void Slide(bool wanted);
+    engine::RectTransform* Bar();
+
+    float updateDeleyCounter = 0.3f;
+    engine::Vector2 hidenPos;
+    bool currentActiveStatus = false;
+    bool infoHintIsLocked = false;
+    bool wanted = false;
+};

@@ -1,0 +1,88 @@
+#include "windows/hud/ProductionSpeedUpUIButtonController.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/form/WindowDescriptions.h"
+#include "factory/ProductionSpeedUpManager.h"
+#include "windows/UIManager.h"
+
+namespace {
+
+namespace form = engine::form;
+
+constexpr float ButtonWidth = 180.0f;
+constexpr float EdgeGap = 16.0f;
+// Below the money counters.
+constexpr float Drop = 110.0f;
+
+}  // namespace
+
+ProductionSpeedUpUIButtonController* ProductionSpeedUpUIButtonController::Instance() {
+    return SceneService<ProductionSpeedUpUIButtonController>::Find();
+}
+
+form::WindowDescription ProductionSpeedUpUIButtonController::Describe(const engine::Theme& theme) {
+    form::WindowDescription button;
+    button.placement.anchor = {1.0f, 0.0f};
+    button.placement.offset = {-EdgeGap, Drop};
+    button.root = form::Panel({form::Label(LangManager::Translate(STICKER_LABEL))
+                                   .Id("sticker")
+                                   .Text({"body", "text", true})
+                                   .Align(engine::TextAnchor::MiddleCenter)
+                                   .Size(ButtonWidth, theme.SpacingOf("buttonHeight")),
+                               form::Label("").Id("timer").Text({"body", "text", true}).Align(
+                                   engine::TextAnchor::MiddleCenter).Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
+                      .Pad(theme.SpacingOf("gap"));
+    return button;
+}
+
+void ProductionSpeedUpUIButtonController::Register() {
+    form::WindowDescriptions::Register(std::string(Name), &Describe);
+}
+
+ProductionSpeedUpUIButtonController* ProductionSpeedUpUIButtonController::Build(const engine::Theme& theme,
+                                                                                engine::GameObject& canvas) {
+    form::Form* built = form::FormBuilder(theme).Build(Name, canvas);
+    if (!built) return nullptr;
+    auto& button = built->GetGameObject().AddComponent<ProductionSpeedUpUIButtonController>();
+    button.timerText = built->Get<engine::Text>("timer");
+    button.timerGO = built->GetObject("timer");
+    button.sticker = built->GetObject("sticker");
+    // UNWIRED: ProductionSpeedUpManager.ShowRewardeddvert (the speed-up panel the button opens)
+    built->GetGameObject().SetActive(false);
+    return &button;
+}
+
+void ProductionSpeedUpUIButtonController::SetActive(bool active) {
+    if (GetGameObject().ActiveSelf() != active) GetGameObject().SetActive(active);
+}
+
+void ProductionSpeedUpUIButtonController::Process() {
+    try {
+        const GameDataManager* gameData = GameDataManager::Instance();
+        if (!gameData) return;
+        // UNWIRED: ProductionSpeedUpManager.ShowRewardeddvert (until the panel exists the button stays hidden;
+        // then SetActive(!gameData->isEducationActive))
+        if (!gameData->isEducationActive) UpdateView();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductionSpeedUpUIButtonController.Process() | {0}", error.what()));
+    }
+}
+
+void ProductionSpeedUpUIButtonController::UpdateView() {
+    const float stock = ProductionSpeedUpManager::GetSpeedUpTime();
+    if (engine::GameObject* timer = timerGO.Get()) timer->SetActive(stock > 0.0f);
+    if (engine::GameObject* empty = sticker.Get()) empty->SetActive(stock <= 0.0f);
+    if (stock <= 0.0f) return;
+    const std::string text = UIManager::Int2TimeStrWithNoDays(static_cast<std::int32_t>(std::lround(stock)), false);
+    if (engine::Text* live = timerText.Get(); live && live->GetText() != text) live->SetText(text);
+}

@@ -1,0 +1,381 @@
+#include "windows/machine/WindowMachineStateController.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "core/Singleton.h"
+#include "core/lang/DurationExtensions.h"
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
+#include "core/utils/TextFormat.h"
+#include "economy/OrderActiveState.h"
+#include "economy/OrderManager.h"
+#include "engine/form/ThemedControls.h"
+#include "factory/MachineController.h"
+#include "factory/MachineDescription.h"
+#include "factory/MachineManager.h"
+#include "factory/MachineState.h"
+#include "personnel/ManDescription.h"
+#include "personnel/ManState.h"
+#include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/InfoCloudDialog.h"
+#include "ui/WindowTileIniter.h"
+#include "windows/UIManager.h"
+#include "windows/WindowOrdersInfoController.h"
+
+namespace {
+
+// The hint bubbles of the three improvement bars.
+constexpr float DETAIL_Y = 260.0f;
+constexpr int DETAIL_TEXT_SIZE = 30;
+
+void Show(engine::Handle<engine::UIButton>& button, bool shown) {
+    if (engine::UIButton* live = button.Get(); live && live->GetGameObject().ActiveSelf() != shown)
+        live->GetGameObject().SetActive(shown);
+}
+
+void Interactable(engine::Handle<engine::UIButton>& button, bool value) {
+    if (engine::UIButton* live = button.Get()) UIManager::SetButtonInteractable(*live, value, false);
+}
+
+void Apply(engine::Handle<engine::UIButton>& button, MachineWindowButtons::Button rule) {
+    Show(button, rule.shown);
+    Interactable(button, rule.interactable);
+}
+
+void SetBar(engine::Handle<engine::GameObject>& bar, float share) {
+    if (engine::GameObject* live = bar.Get(); live && live->ActiveInHierarchy())
+        engine::form::ThemedControls::SetProgress(*live, share);
+}
+
+void WriteText(engine::Handle<engine::Text>& text, const std::string& value) {
+    if (engine::Text* live = text.Get(); live && live->GetText() != value) live->SetText(value);
+}
+
+}  // namespace
+
+WindowMachineStateController* WindowMachineStateController::Instance() {
+    return SceneService<WindowMachineStateController>::Find();
+}
+
+MachineWindowButtons::Facts WindowMachineStateController::FactsOf(::MachineState& machine) {
+    const GameDataManager* gameData = GameDataManager::Instance();
+    const std::shared_ptr<::MachineDescription> model = machine.MachineDescription();
+    MachineWindowButtons::Facts facts;
+    facts.status = machine.CurStatus();
+    facts.isBroken = machine.IsBroken();
+    facts.isRepaired = machine.IsRepaired();
+    facts.isSpecOffer = model && model->isSpecOffer;
+    facts.hasOrder = machine.HasOrder();
+    facts.orderProfitLocked = gameData && gameData->isOrderPorfitLocked;
+    // UNWIRED: StoryStateEdu_MachineImprove.IsStoryActive (during the tutorial its running or done step unlocks)
+    facts.improvementUnlocked = !StoryStateEdu::IsEduActive();
+    facts.improvementDone = !StoryStateEdu::IsEduActive();
+    facts.performanceLvl = machine.PerformanceLvl();
+    facts.reliabilityLvl = machine.ReliabilityLvl();
+    facts.durabilityLvl = machine.DurabilityLvl();
+    return facts;
+}
+
+void WindowMachineStateController::ShowState(MachineController* controller, WindowTileIniter* windowTileIniter) {
+    try {
+        if (isActive_ || !controller) return;
+        lastMachineState = -1;
+        lastMachineStatusInt = -1;
+        windowTileIniterMachineList = windowTileIniter;
+        InitFromMachineController(*controller);
+        ShowWindow(0);
+        if (engine::UIButton* repair = repairMachineButton.Get(); repair && repair->Interactable())
+            InfoCloudDialog::ShowRepaiMachineButtonInfo();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.ShowState() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::InitFromMachineController(MachineController& controller) {
+    machineController = &controller;
+    machineState = controller.MachineState();
+    machineDescription = machineState ? machineState->MachineDescription() : nullptr;
+    controllerIsInited = true;
+    // UNWIRED: UIIconRepository.machineIcon (the model's and the current product's icons)
+    WriteText(typeOfMachineText, machineDescription ? machineDescription->TileTxt() : std::string());
+    InitViewEmplButtons();
+    UpdateControls();
+}
+
+void WindowMachineStateController::InitViewEmplButtons() {
+    try {
+        if (!machineState) return;
+        workerState = machineState->GetEmplState(ManType::Worker);
+        engineerState = machineState->GetEmplState(ManType::Engineer);
+        const auto staff = [](const std::shared_ptr<ManState>& man, engine::Handle<engine::Text>& nameText,
+                              engine::Handle<engine::Text>& selectText, engine::Handle<engine::UIButton>& silver,
+                              engine::Handle<engine::UIButton>& gold) {
+            if (engine::Text* name = nameText.Get()) {
+                name->GetGameObject().SetActive(man != nullptr);
+                if (man) WriteText(nameText, man->name);
+            }
+            if (engine::Text* select = selectText.Get()) select->GetGameObject().SetActive(man == nullptr);
+            const std::shared_ptr<::ManDescription> kind = man ? man->ManDescription() : nullptr;
+            const bool paysGold = kind && kind->salaryCurrency == Currency::Gold;
+            Show(silver, !paysGold);
+            Show(gold, paysGold);
+        };
+        staff(workerState, workerText, selectWorkerText, workerPaySalarySilverButton, workerPaySalaryGoldButton);
+        staff(engineerState, engineerText, selectEngineerText, engineerPaySalarySilverButton,
+              engineerPaySalaryGoldButton);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.InitViewEmplButtons() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::Update() {
+    try {
+        UpdateControls();
+        if (machineController.Get() && machineState && machineState->CurStatus() != lastMachineStatus) {
+            InitFromMachineController(*machineController);
+            lastMachineStatus = machineState->CurStatus();
+        }
+        if (Singleton::Instance().forceDisableAnimation) {
+            SetAnimationEnabled(false, true);
+            Singleton::Instance().forceDisableAnimation = false;
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.Update() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::UpdateControls() {
+    if (!controllerIsInited || !machineState) return;
+    WriteText(stateText, GetMachineStateTxt(*machineState, false, false));
+    UpdateBars();
+    ApplyButtons();
+    const auto status = static_cast<std::int32_t>(machineState->CurStatus());
+    if (machineState->actionState != lastMachineState || status != lastMachineStatusInt ||
+        machineState->OrderId() != lastMachineOrderId) {
+        OnMachineChanged();
+        lastMachineState = machineState->actionState;
+        lastMachineStatusInt = status;
+        lastMachineOrderId = machineState->OrderId();
+    }
+    const auto debt = [](const std::shared_ptr<ManState>& man) { return man && man->HasSalaryDebt(); };
+    Interactable(workerPaySalarySilverButton, debt(workerState));
+    Interactable(workerPaySalaryGoldButton, debt(workerState));
+    Interactable(engineerPaySalarySilverButton, debt(engineerState));
+    Interactable(engineerPaySalaryGoldButton, debt(engineerState));
+    // UNWIRED: MachineImproveHelper.HasImproveMachineIcon (the moving icon and flare of the suggested improvement)
+}
+
+void WindowMachineStateController::UpdateBars() {
+    MachineState& machine = *machineState;
+    const float durability = machine.DurabilityLvlPartOfOne();
+    SetBar(performanceProgressbar, machine.PerformanceLvlPartOfOne());
+    SetBar(reliabilityProgressbar, machine.ReliabilityLvlPartOfOne());
+    SetBar(durabilityProgressbar, durability);
+    const auto lifeTime = static_cast<float>(machine.LifeTime());
+    SetBar(depricationProgressbar, lifeTime > 0.0f ? machine.degradation / lifeTime : 0.0f);
+    const float seconds = durability > 0.0f && durability < 1.0f ? lifeTime / durability : lifeTime;
+    // Halves go to the even neighbour, as the bar's value text rounds.
+    const auto hours = static_cast<std::int64_t>(std::nearbyint(seconds / 3600.0f));
+    WriteText(durabilityBarText, std::to_string(hours));
+}
+
+void WindowMachineStateController::ApplyButtons() {
+    const MachineWindowButtons rule = MachineWindowButtons::For(FactsOf(*machineState));
+    Apply(toStoreMachineButton, rule.toStore);
+    Apply(cancelOrderButton, rule.cancelOrder);
+    Interactable(sellMachineButton, rule.sell.interactable);
+    Apply(repairMachineButton, rule.repair);
+    // UNWIRED: PayableServiceItemDescription.FastRepairMachineMEMessage (fast repair stays hidden)
+    // UNWIRED: PayableServiceItemDescription.OverhaulMachineRUBMEMessage (the repairers' overhaul stays hidden)
+    // UNWIRED: PayableServiceItemDescription.OverhaulMachineMEMessage (the paid overhaul stays hidden)
+    // UNWIRED: EntityInfoWindowController.ShowMachineImprovementMessage (the improvement buttons stay hidden)
+    Interactable(addPerformanceButton, rule.performanceInteractable);
+    Interactable(addReliabilityButton, rule.reliabilityInteractable);
+    Interactable(addDurabilityButton, rule.durabilityInteractable);
+}
+
+void WindowMachineStateController::OnMachineChanged() {
+    const MachineStatus status = machineState->CurStatus();
+    if (engine::Text* text = stateText.Get()) {
+        text->SetColor(status == MachineStatus::Work              ? greenColor
+                       : status == MachineStatus::Broke           ? lightRedColor
+                       : status == MachineStatus::FullDegradation ? redColor
+                                                                  : blueColor);
+    }
+    const engine::UIView* view = UIViewWindow();
+    if (!view || view->Visibility() == engine::UIView::VisibilityState::Hiding) return;
+    if (!machineState->HasOrder())
+        InfoCloudDialog::ShowMachineToStoreButtonHint();
+    else
+        InfoCloudDialog::StopProductionButtonHint();
+}
+
+void WindowMachineStateController::ShowWindow(int activeTabNum) {
+    try {
+        for (auto* bar : {&performanceProgressbar, &reliabilityProgressbar, &durabilityProgressbar,
+                          &depricationProgressbar})
+            if (engine::GameObject* live = bar->Get()) engine::form::ThemedControls::SetProgress(*live, 0.0f);
+        WindowController::ShowWindow(activeTabNum);
+        // UNWIRED: SoundManager.PlayMachineStateSound (the machine's working or repair sound)
+        ApplyButtons();
+        if (StoryStateEduTrigger::IsEduTriggerActive()) InfoCloudDialog::ShowChangeEmplForMachineButtonHint();
+        // UNWIRED: PayableServiceItemDescription.OverhaulMachineMEMessage (the fast overhaul's Rb or Au images)
+        isActive_ = true;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.ShowWindow() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::CloseWindow() {
+    try {
+        WindowController::CloseWindow();
+        // UNWIRED: SoundManager.StopMachineWorkSound
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.CloseWindow() | {0}", error.what()));
+    }
+    isActive_ = false;
+    machineController = nullptr;
+    windowTileIniterMachineList = nullptr;
+}
+
+std::string WindowMachineStateController::CurrentWorkshopNum() const {
+    // UNWIRED: MachineState.WorkshopId (the shown machine's workshop)
+    return {};
+}
+
+void WindowMachineStateController::MoveMachine() {
+    try {
+        // UNWIRED: WindowTileIniterMachineList.InitTile (a list tile that opened the window closes its list first)
+        MachineController* controller = machineController.Get();
+        CloseWindow();
+        if (controller) MachineManager::MoveMachine(*controller);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.MoveMachine() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::SellMachine() {
+    try {
+        InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+        if (!dialog || !machineState) return;
+        const std::string withOrder =
+            machineState->HasOrder() ? LangManager::Translate(SELL_WITH_ORDER_LABEL) : std::string();
+        const std::string message = TextFormat::Format(
+            LangManager::Translate(SELL_LABEL) + "{2}", Singleton::Float2StrInt(machineState->CalcSellPrice(), true),
+            DurationExtensions::ToDescription(machineState->GetSellCurrency()), withOrder);
+        dialog->ShowDialog(message, LangManager::Translate(YES_LABEL), LangManager::Translate(NO_LABEL),
+                           [this] { SellConfirmed(); });
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.SellMachine() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::SellConfirmed() {
+    // UNWIRED: UIManager.HideUITileByState (the machine's tile in "MACHINE_LIST_TABID", when a list tile opened it)
+    MachineController* controller = machineController.Get();
+    if (controller) MachineManager::SellMachineFromWorkshop(*controller);
+    CloseWindow();
+}
+
+void WindowMachineStateController::ToStoreMachine() {
+    try {
+        InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+        if (!dialog) return;
+        dialog->ShowDialog(LangManager::Translate(TO_STORE_LABEL), LangManager::Translate(YES_LABEL),
+                           LangManager::Translate(NO_LABEL), [this] { ToStoreConfirmed(); });
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.ToStoreMachine() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::ToStoreConfirmed() {
+    MachineController* controller = machineController.Get();
+    if (!controller) return;
+    if (MachineManager::ToStoreMachine(*controller)) {
+        // UNWIRED: WindowTileIniterMachineList.InitTile (the list tile that opened the window)
+        CloseWindow();
+        return;
+    }
+    InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+    if (!dialog) return;
+    InfoActionDialogController::Request request;
+    request.message = LangManager::Translate(STORE_FULL_LABEL);
+    request.leftButtonTxt = LangManager::Translate(OPEN_STORE_LABEL);
+    request.leftButtonAction = [] {
+        UIManager::CloseAllWindows(false, UIManager::DefaultWindowType::Store, false);
+        if (UIManager* hub = UIManager::Instance())
+            hub->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::Store), 1);
+    };
+    dialog->ShowDialog(std::move(request));
+}
+
+void WindowMachineStateController::CancelOrder() {
+    try {
+        if (!machineState || !machineState->HasOrder()) return;
+        const std::shared_ptr<OrderActiveState> order = OrderActiveState::Find(machineState->OrderId());
+        InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+        if (!order || !dialog) return;
+        if (GameDataManager* gameData = GameDataManager::Instance()) gameData->isStopProductionHintShown = true;
+        const std::weak_ptr<OrderActiveState> held = order;
+        dialog->ShowDialog(LangManager::Translate(CANCEL_ORDER_LABEL), LangManager::Translate(CANCEL_ORDER_YES_LABEL),
+                           LangManager::Translate(CANCEL_ORDER_NO_LABEL), [held] {
+                               // The order may have ended while the dialog was open.
+                               if (const auto live = held.lock()) OrderManager::Instance().CancelOrder(*live, true);
+                           });
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.CancelOrder() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::RepairMachine() {
+    try {
+        if (machineState) machineState->RepairMachine(false, NO_REPAIRER_LABEL, false, true, nullptr);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.RepairMachine() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::ShowDetail(std::string_view title, std::string_view text, float x) {
+    InfoCloudDialog* bubble = InfoCloudDialog::Instance();
+    if (!bubble) return;
+    bubble->ShowDialog(LangManager::Translate(title), LangManager::Translate(text), {x, DETAIL_Y}, DETAIL_TEXT_SIZE,
+                       {}, UIManager::WindowCanvasMatch(), true, 1.0f, true, true);
+}
+
+void WindowMachineStateController::PerformanceDetailOnClick() { ShowDetail("LBLY0595", "LBLY0596", -460.0f); }
+void WindowMachineStateController::ReliabilityDetailOnClick() { ShowDetail("LBLY0597", "LBLY0598", -130.0f); }
+void WindowMachineStateController::DurabilityDetailOnClick() { ShowDetail("LBLY0599", "LBLY0600", 200.0f); }
+
+void WindowMachineStateController::OnClickPaySalaryWorker() { PaySalary(workerState); }
+void WindowMachineStateController::OnClickPaySalaryEngineer() { PaySalary(engineerState); }
+
+void WindowMachineStateController::PaySalary(const std::shared_ptr<ManState>& man) {
+    try {
+        if (man && man->HasSalaryDebt()) man->PaySalary(true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.PaySalary() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::ShowOrderInfo() {
+    try {
+        const std::shared_ptr<OrderActiveState> order =
+            machineState && machineState->HasOrder() ? OrderActiveState::Find(machineState->OrderId()) : nullptr;
+        if (!order) {
+            InfoActionDialogController::ShowMessageStatic(NO_ORDER_LABEL);
+            return;
+        }
+        if (WindowOrdersInfoController* orders = WindowOrdersInfoController::Instance())
+            orders->ShowOrderInfoWindowAll(order->OrderDescription(), true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.ShowOrderInfo() | {0}", error.what()));
+    }
+}

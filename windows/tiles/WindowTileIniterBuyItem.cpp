@@ -1,0 +1,79 @@
+#include "windows/tiles/WindowTileIniterBuyItem.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/Singleton.h"
+#include "core/utils/DebugQuor.h"
+#include "factory/ItemDescription.h"
+#include "factory/MachineDescription.h"
+#include "story/StoryStateEdu.h"
+#include "windows/tiles/TileViews.h"
+
+using TileViews::SetShown;
+
+namespace {
+
+std::string PriceText(const ItemDescription& item, Currency currency) {
+    return Singleton::Float2StrInt(static_cast<float>(item.PriceValue(currency)), true);
+}
+
+}  // namespace
+
+void WindowTileIniterBuyItem::Init() {
+    try {
+        WindowTileIniter::Init();
+        ItemDescription* item = itemDescription.get();
+        if (!item) return;
+        if (const auto research = item->GetItemResearchState()) research->LinkView(this);
+        for (const auto* button : {&buyRUBButton, &buyGoldButtonBig, &buyGoldButton})
+            if (*button) (*button)->OnClick().RemoveAllListeners();
+        if (buyRUBButton) item->AddShopTileButtonListeners(*buyRUBButton, this, Currency::RUB);
+        if (buyGoldButtonBig) item->AddShopTileButtonListeners(*buyGoldButtonBig, this, Currency::Gold);
+        if (buyGoldButton) item->AddShopTileButtonListeners(*buyGoldButton, this, Currency::Gold);
+        // UNWIRED: ItemDescription.ShowResearchInfoWindow (the research button; hidden)
+        SetShown(researchButton, false);
+        if (productDescriptionText) productDescriptionText->SetText(item->TileTxt());
+        if (productIcon) SetSpriteImage(*productIcon, item->IconSprite(), 1.0f);
+        LockTile(!item->IsAvailable());
+        InitViewByItemResearchStatus();
+        LockTile(!item->IsAvailable());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowTileIniterBuyItem.Init() | {0}", error.what()));
+    }
+}
+
+void WindowTileIniterBuyItem::InitViewByItemResearchStatus() {
+    const ItemDescription* item = itemDescription.get();
+    if (!item) return;
+    currentItemResearchStatus =
+        item->UseResearch() ? item->GetItemResearchStatus() : ItemResearchState::Status::Finished;
+    const std::string rub = PriceText(*item, Currency::RUB);
+    const std::string gold = PriceText(*item, Currency::Gold);
+    TileViews::SetPriceButton(buyRUBButton, rub);
+    TileViews::SetPriceButton(buyGoldButton, gold);
+    TileViews::SetPriceButton(buyGoldButtonBig, gold);
+    const bool finished = currentItemResearchStatus == ItemResearchState::Status::Finished;
+    const bool started = currentItemResearchStatus == ItemResearchState::Status::Started;
+    const bool goldOnly = IsLockButtonTxt(rub);
+    SetShown(buyRUBButton, finished && !goldOnly);
+    SetShown(buyGoldButton, started || (finished && !goldOnly));
+    SetShown(buyGoldButtonBig, finished && goldOnly);
+    SetShown(researchProgressBG, started);
+}
+
+void WindowTileIniterBuyItem::LockTile(bool lock) {
+    if (dynamic_cast<const MachineDescription*>(itemDescription.get())) {
+        const bool shopLocked = StoryStateEdu::IsMachineShopLocked();
+        for (const auto* button : {&buyRUBButton, &buyGoldButton, &buyGoldButtonBig})
+            if (*button)
+                (*button)->SetInteractable(!lock && !shopLocked && !IsLockButtonTxt(TileViews::Caption(**button)));
+    }
+    SetShown(lockIcon, lock);
+}
+
+void WindowTileIniterBuyItem::ShowMainEngineerMessage(bool visibleBuyButtons) {
+    // UNWIRED: ItemDescription.ShowResearchInfoWindow (an entry whose research is not finished opens it instead)
+    if (itemDescription) itemDescription->ShowMainEngineerMessage(visibleBuyButtons, true);
+}

@@ -1,0 +1,142 @@
+#include "windows/tiles/WindowTileIniterProductListCell.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <utility>
+
+#include "core/Singleton.h"
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/DebugQuor.h"
+#include "core/utils/TextFormat.h"
+#include "economy/OrderDescription.h"
+#include "engine/form/ThemedControls.h"
+#include "engine/time/Time.h"
+#include "factory/ProductResearchState.h"
+#include "factory/ResearchDataManager.h"
+#include "windows/ProductUnlockWindowController.h"
+#include "windows/WindowOrdersInfoController.h"
+#include "windows/tiles/TileViews.h"
+
+using TileViews::SetShown;
+using TileViews::SetText;
+
+WindowTileIniterProductListCell::ViewState WindowTileIniterProductListCell::ViewStateRule(const ViewFacts& facts) {
+    if (!facts.hasGame) return ViewState::LockedLvl;
+    if (facts.isSpecOffer) {
+        if (facts.unlocked) return ViewState::Unlocked;
+        return facts.isCurrentOfferMachine || facts.hasMachines ? ViewState::LockedBuy : ViewState::LockedLvl;
+    }
+    if (facts.playerLvl < facts.productLvl) return ViewState::LockedLvl;
+    return facts.unlocked ? ViewState::Unlocked : ViewState::LockedBuy;
+}
+
+WindowTileIniterProductListCell::ViewState WindowTileIniterProductListCell::CalcViewState(
+    const OrderDescription* product) {
+    const GameDataManager* gameData = GameDataManager::Instance();
+    ViewFacts facts;
+    facts.hasGame = gameData && gameData->playerState && product;
+    if (!facts.hasGame) return ViewStateRule(facts);
+    facts.isSpecOffer = product->isSpecOffer;
+    facts.unlocked = ResearchDataManager::IsProductUnlocked(product->ItemId());
+    // UNWIRED: SpecOfferManager.IsCurrentMachine (the offer is for the product's first machine)
+    facts.hasMachines = product->isSpecOffer && product->HasMachines();
+    facts.playerLvl = gameData->playerState->Lvl();
+    facts.productLvl = product->playerLvl;
+    return ViewStateRule(facts);
+}
+
+void WindowTileIniterProductListCell::Awake() {
+    if (productButton) productButton->OnClick().AddListener([this] { ShowOrderInfoWindow(); });
+    if (productInfoButton) productInfoButton->OnClick().AddListener([this] { ShowOrderInfoWindow(); });
+    if (unlockButton) unlockButton->OnClick().AddListener([this] { ShowUnlockWindow(); });
+}
+
+void WindowTileIniterProductListCell::InitView(std::shared_ptr<OrderDescription> product) {
+    try {
+        orderDescription_ = std::move(product);
+        GetGameObject().SetActive(orderDescription_ != nullptr);
+        if (!orderDescription_) return;
+        // UNWIRED: OrderDescription.LinkCellView (the product refreshes its card when unlocked, researched or run)
+        UpdateView();
+        UpdateImproveView();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowTileIniterProductListCell.InitView() | {0}", error.what()));
+    }
+}
+
+void WindowTileIniterProductListCell::UpdateView() {
+    const OrderDescription* product = orderDescription_.get();
+    if (!product) return;
+    if (productIconImage) productIconImage->SetSprite(product->IconSprite());
+    SetText(availableText, TextFormat::Format(LangManager::Translate(AVAILABLE_LVL_LABEL), product->playerLvl));
+    SetShown(availableText, !product->isSpecOffer);
+    SetShown(availableSpecOfferText, product->isSpecOffer);
+    UpdateViewByState();
+}
+
+void WindowTileIniterProductListCell::UpdateViewByState() {
+    const OrderDescription* product = orderDescription_.get();
+    if (!product) return;
+    viewState_ = CalcViewState(product);
+    const bool unlocked = viewState_ == ViewState::Unlocked;
+    SetShown(lockLvlImage, viewState_ == ViewState::LockedLvl);
+    SetShown(productIconImage, viewState_ != ViewState::LockedLvl);
+    SetShown(lockBuyImage, viewState_ == ViewState::LockedBuy);
+    SetShown(unlockButton, viewState_ == ViewState::LockedBuy);
+    SetShown(orderQtyImage, unlocked);
+    SetShown(qualityProgressBar, unlocked);
+    SetShown(qualityText, unlocked);
+    SetShown(qualityIconImage, unlocked);
+    if (productInfoButton) productInfoButton->SetInteractable(unlocked);
+    if (!unlocked) return;
+    UpdateViewQuality(ResearchDataManager::GetProductQualityLvl(product->ItemId()));
+    UpdateOrderQtyText();
+}
+
+void WindowTileIniterProductListCell::UpdateViewQuality(std::int32_t level) {
+    if (qualityProgressBar)
+        engine::form::ThemedControls::SetProgress(*qualityProgressBar, OrderDescription::QualityPercent(level));
+    SetText(qualityText, Singleton::Int2Str(level, true));
+}
+
+void WindowTileIniterProductListCell::UpdateOrderQtyText() {
+    if (orderDescription_) SetText(orderQtyText, Singleton::Int2Str(orderDescription_->GetQtyActiveOrders(), true));
+}
+
+void WindowTileIniterProductListCell::UpdateImproveView() {
+    try {
+        if (!orderDescription_) return;
+        const auto research = ResearchDataManager::FindProductResearchState(orderDescription_->ItemId());
+        const bool active = research != nullptr;
+        const bool qualityShown = qualityText && qualityText->GetGameObject().ActiveSelf();
+        SetShown(qualityIconImage, qualityShown && !active);
+        SetShown(improveQualityProgressBG, active);
+        if (active && improveQualityProgressFill)
+            engine::form::ThemedControls::SetProgress(*improveQualityProgressFill, research->ProgressPercent());
+        SetShown(qualityProgressBarImproveIndicator, active);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowTileIniterProductListCell.UpdateImproveView() | {0}", error.what()));
+    }
+}
+
+void WindowTileIniterProductListCell::Update() {
+    improveStateViewUpdateDelay += engine::Time::DeltaTime();
+    if (improveStateViewUpdateDelay <= IMPROVE_STATE_VIEW_UPDATE_DELAY) return;
+    improveStateViewUpdateDelay = 0.0f;
+    // The product does not tell its card yet, so the card looks itself.
+    UpdateViewByState();
+    UpdateImproveView();
+}
+
+void WindowTileIniterProductListCell::ShowOrderInfoWindow() {
+    if (WindowOrdersInfoController* window = WindowOrdersInfoController::Instance())
+        window->ShowOrderInfoWindowAll(orderDescription_, true);
+}
+
+void WindowTileIniterProductListCell::ShowUnlockWindow() {
+    if (ProductUnlockWindowController* window = ProductUnlockWindowController::Instance())
+        window->Show(orderDescription_, true);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// One product card of a products row: locked by level, waiting to be bought, or unlocked with its quality level,
+// its running orders and a running quality research.
+#include <cstdint>
+#include <memory>
+
+#include "engine/object/Handle.h"
+#include "engine/routine/Behaviour.h"
+#include "engine/text/Text.h"
+#include "engine/view/UIButton.h"
+#include "engine/widgets/UiImage.h"
+
+class OrderDescription;
+
+class WindowTileIniterProductListCell final : public engine::Behaviour {
+public:
+    enum class ViewState : std::int32_t { LockedLvl = 0, LockedBuy = 1, Unlocked = 2 };
+    static constexpr std::string_view AVAILABLE_LVL_LABEL = "LBLW0096";
+    static constexpr float IMPROVE_STATE_VIEW_UPDATE_DELAY = 0.5f;
+
+    // What the state is decided on.
+    struct ViewFacts {
+        bool hasGame = false;
+        bool isSpecOffer = false;
+        bool unlocked = false;
+        bool isCurrentOfferMachine = false;
+        bool hasMachines = false;
+        std::int32_t playerLvl = 0;
+        std::int32_t productLvl = 0;
+    };
+    static ViewState ViewStateRule(const ViewFacts& facts);
+    static ViewState CalcViewState(const OrderDescription* product);
+
+    engine::Handle<engine::GameObject> qualityProgressBar;
+    engine::Handle<engine::Text> qualityText;
+    engine::Handle<engine::GameObject> qualityIconImage;
+    engine::Handle<engine::GameObject> qualityProgressBarImproveIndicator;
+    engine::Handle<engine::UiImage> productIconImage;
+    engine::Handle<engine::UIButton> productButton;
+    engine::Handle<engine::UIButton> productInfoButton;
+    engine::Handle<engine::GameObject> lockLvlImage;
+    engine::Handle<engine::GameObject> lockBuyImage;
+    engine::Handle<engine::UIButton> unlockButton;
+    engine::Handle<engine::Text> availableText;
+    engine::Handle<engine::Text> availableSpecOfferText;
+    engine::Handle<engine::GameObject> orderQtyImage;
+    engine::Handle<engine::Text> orderQtyText;
+    engine::Handle<engine::GameObject> improveQualityProgressBG;
+    engine::Handle<engine::GameObject> improveQualityProgressFill;
+    float improveStateViewUpdateDelay = 0.0f;
+
+    const std::shared_ptr<OrderDescription>& GetOrderDescription() const { return orderDescription_; }
+    // No product hides the card.
+    void InitView(std::shared_ptr<OrderDescription> product);
+    void UpdateView();
+    void UpdateViewByState();
+    void UpdateViewQuality(std::int32_t level);
+    void UpdateOrderQtyText();
+    void UpdateImproveView();
+    ViewState CurrentViewState() const { return viewState_; }
+
+    void ShowOrderInfoWindow();
+    void ShowUnlockWindow();
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    std::shared_ptr<OrderDescription> orderDescription_;
+    ViewState viewState_ = ViewState::LockedLvl;
+};

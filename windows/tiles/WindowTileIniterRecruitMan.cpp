@@ -1,0 +1,82 @@
+#include "windows/tiles/WindowTileIniterRecruitMan.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/Singleton.h"
+#include "core/utils/DebugQuor.h"
+#include "personnel/ManDescription.h"
+#include "story/StoryStateEdu.h"
+#include "windows/UIManager.h"
+#include "windows/tiles/TileViews.h"
+
+using TileViews::SetShown;
+using TileViews::SetText;
+
+namespace {
+
+bool LockedByLesson(ManType type) {
+    switch (type) {
+        case ManType::Engineer:
+            return StoryStateEdu::IsEngineerLocked();
+        case ManType::Worker:
+            return StoryStateEdu::IsWorkerLocked();
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string WindowTileIniterRecruitMan::AvailableQtyText(std::int32_t qty, std::int32_t max) {
+    return qty > max ? Singleton::Int2Str(qty, true) : fmt::format("{0}/{1}", qty, max);
+}
+
+void WindowTileIniterRecruitMan::Init() {
+    try {
+        WindowTileIniter::Init();
+        auto* man = dynamic_cast<ManDescription*>(itemDescription.get());
+        if (!man) return;
+        if (man->salaryCurrency == Currency::Gold) {
+            if (currencyIconImage) currencyIconImage->SetSprite(goldCurrencyIconSprite);
+            if (priceText) priceText->SetColor(goldPriceColor);
+        }
+        SetText(priceText, Singleton::Int2Str(man->SalaryValue(), true));
+        if (productDescriptionText) productDescriptionText->SetText(man->TileTxt());
+        if (productIcon) SetSpriteImage(*productIcon, man->IconSprite(), 1.0f);
+        const bool lock = !man->IsAvailable();
+        if (recruitButton) {
+            recruitButton->SetInteractable(!lock && !LockedByLesson(man->manType));
+            // A reused tile must not keep the listener of the entry it showed before.
+            recruitButton->OnClick().RemoveAllListeners();
+            man->AddShopTileButtonListeners(*recruitButton, this, man->salaryCurrency);
+        }
+        SetShown(lockIcon, lock);
+        // UNWIRED: EmplSearchingWindowController.Show (the candidate search button; hidden)
+        SetShown(searchingButton, false);
+        UpdateHRInfo();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowTileIniterRecruitMan.Init() | {0}", error.what()));
+    }
+}
+
+void WindowTileIniterRecruitMan::Start() {
+    WindowTileIniter::Start();
+    UpdateHRInfo();
+}
+
+void WindowTileIniterRecruitMan::UpdateHRInfo() {
+    const auto* man = dynamic_cast<const ManDescription*>(itemDescription.get());
+    if (!man || !GetGameObject().ActiveInHierarchy()) return;
+    const std::int32_t qty = man->AvailableQty();
+    const std::int32_t max = man->AvailableQtyMax();
+    SetShown(recruitButton, qty > 0);
+    SetShown(searchingTimeText, qty < max);
+    if (qty < max)
+        SetText(searchingTimeText,
+                UIManager::Int2TimeStrWithNoDays(static_cast<std::int32_t>(man->SearchingTimeLeftSec()), true));
+    SetText(availableQtyText, AvailableQtyText(qty, max));
+    if (availableQtyText) availableQtyText->SetColor(qty <= 0 ? availableQtyTextRed : availableQtyTextBlue);
+    // UNWIRED: StoryStateHintManager.ShowHint (EmplLimit, once, while no candidate is at hand and the tile shows)
+}
