@@ -1,38 +1,25 @@
 #pragma once
-// One row of six products in the product list window. Rows are made afresh whenever the list fills and are never
-// saved, so they stay out of the all-items catalogue.
-#include <array>
+// One row of six products in the product list window.
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
-#include "factory/ItemDescription.h"
+#include "factory/ItemLineDescription.h"
 
-class ProductListLineItemDescription final : public ItemDescription {
+inline constexpr std::int32_t ProductsInLine = 6;
+
+class ProductListLineItemDescription final : public ItemLineDescription<OrderDescription, ProductsInLine> {
 public:
     static constexpr std::string_view ITEM_NAME = "ProductListLine_";
-    static constexpr std::int32_t PRODUCTS_IN_LINE = 6;
+    static constexpr std::int32_t PRODUCTS_IN_LINE = ProductsInLine;
 
-    // Row `lineNum`, counted from 1, with six empty slots.
-    explicit ProductListLineItemDescription(std::int32_t lineNum);
+    explicit ProductListLineItemDescription(std::int32_t lineNum) : ItemLineDescription(ITEM_NAME, lineNum) {}
 
-    std::int32_t LineNum() const { return lineNum; }
-    // Slots outside 0..5 are ignored.
-    void SetOrderDescription(std::int32_t slot, std::shared_ptr<OrderDescription> product);
-    // nullptr for an empty slot or one outside 0..5.
-    std::shared_ptr<OrderDescription> GetOrderDescription(std::int32_t slot) const;
+    void SetOrderDescription(std::int32_t slot, std::shared_ptr<OrderDescription> product) {
+        Set(slot, std::move(product));
+    }
+    std::shared_ptr<OrderDescription> GetOrderDescription(std::int32_t slot) const { return Get(slot); }
 
-    // In slot order.
-    std::string ResourcesPath() const override { return {}; }
-    // A row is nothing to buy.
-    bool BuyMethod(Currency currency) override;
-    void AddShopTileButtonListeners(engine::UIButton& button, WindowTileIniter* shopTileIniter,
-                                    Currency currency) override;
-    void Add2AllItemRepository() override {}
     // The product row tile, for every kind.
     engine::GameObject* GetTilePrefab(ItemPrefabType prefabType) override;
-
-    std::int32_t lineNum = 0;
-    std::array<std::shared_ptr<OrderDescription>, PRODUCTS_IN_LINE> orderDescriptions;
 };
