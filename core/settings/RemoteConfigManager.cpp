@@ -116,8 +116,8 @@ void RemoteConfigManager::DoApplySettings() {
     amazonAppstoreUrl_ = service_.GetString("amazonAppstoreUrl", deployment.amazonAppstoreUrl);
     stockOldPriceProductId_ = service_.GetString("stockOldPriceProductId", std::string_view());
     wsChangeColorPrice_ = Apply(service_, "wsChangeColorPrice", WS_CHANGE_COLOR_PRICE_DEFAULT, wsChangeColorPrice_);
-    // UNWIRED: AdvertManager.Init (restarts the rewarded-video services under the new advertType)
-    // UNWIRED: GameManager.SendException (a failure of it, as start-up step 30)
+    // UNWIRED: AdvertManager.Init (restarts the rewarded-video services under the new advertType; a failure of it
+    // goes to GameManager.SendException as start-up step 30)
 }
 
 std::int32_t RemoteConfigManager::WSChangeColorPrice() const {
