@@ -42,19 +42,23 @@ void SplitCoordinates(std::span<const Vector2> points, std::vector<Sint16>& xs, 
     }
 }
 
-std::string LineKey(std::string_view text, const Font& font) {
-    std::string key = font.family;
+// Family, style, pixel size and colour, then the text: the colour is drawn into the line, so that SDL blends it
+// on its fast path instead of modulating every pixel.
+void LineKey(std::string& key, std::string_view text, const Font& font, SDL_Color colour) {
+    key.assign(font.family);
     key += font.style == FontStyle::Bold ? "|b|" : "|r|";
-    key += std::to_string(FontCache::PixelSize(font));
-    key += '|';
+    const int size = FontCache::PixelSize(font);
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key += static_cast<char>(colour.r);
+    key += static_cast<char>(colour.g);
+    key += static_cast<char>(colour.b);
     key += text;
-    return key;
 }
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteSource* sprites, FontLibrary fonts)
-    : renderer_(renderer), sprites_(renderer, sprites), fonts_(std::move(fonts)) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteSource* sprites, FontLibrary fonts, SDL_Surface* screen)
+    : renderer_(renderer), sprites_(renderer, sprites), pictures_(renderer, screen), fonts_(std::move(fonts)) {}
 
 PixelSize SdlRenderer::ScreenSize() const {
     PixelSize size;
@@ -86,8 +90,17 @@ void SdlRenderer::DoClear(Color color) {
 }
 
 void SdlRenderer::DoFillRect(const Rect& rect, Color color) {
-    SetDrawColor(color);
     const SDL_FRect r = ToSdl(rect);
+    const SDL_Color c = ToSdl(color);
+    if (c.a != 255 && c.a != 0) {
+        // Where and how large SDL fills: it drops the fractions of the rectangle.
+        const PixelSize size{static_cast<int>(r.w), static_cast<int>(r.h)};
+        if (const ShownPictures::Picture* picture = pictures_.Fill(c, size)) {
+            pictures_.Show(*picture, {static_cast<int>(r.x), static_cast<int>(r.y)}, c.a);
+            return;
+        }
+    }
+    SetDrawColor(color);
     SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -136,10 +149,20 @@ void SdlRenderer::DoDrawSprite(std::string_view name, const Rect& destination, C
         DrawMissingSprite(destination);
         return;
     }
+    const SDL_FRect target = ToSdl(destination);
     const SDL_Color c = ToSdl(tint);
+    // Where and how large SDL copies to: it drops the fractions of a destination rectangle.
+    const PixelSize shown{static_cast<int>(target.w), static_cast<int>(target.h)};
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (shown.width != width || shown.height != height) {
+        if (const ShownPictures::Picture* picture = pictures_.Stretched(name, texture, shown, c)) {
+            pictures_.Show(*picture, {static_cast<int>(target.x), static_cast<int>(target.y)}, c.a);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_FRect target = ToSdl(destination);
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
 
@@ -152,6 +175,11 @@ void SdlRenderer::DoDrawSpriteMesh(std::string_view name, std::span<const Sprite
     vertices.reserve(triangles.size());
     for (const SpriteVertex& v : triangles) vertices.push_back({{v.position.x, v.position.y}, c, {v.uv.x, v.uv.y}});
     if (texture) {
+        SDL_Point corner;
+        if (const ShownPictures::Picture* picture = pictures_.Mesh(name, shading, texture, vertices, c, corner)) {
+            pictures_.Show(*picture, corner, c.a);
+            return;
+        }
         // The tint goes with the vertices; a modulation left by DrawSprite must not apply twice.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -175,15 +203,16 @@ void SdlRenderer::DrawMissingSprite(const Rect& destination) {
     DoDrawLine({destination.XMax(), destination.y}, {destination.x, destination.YMax()}, black, 1.0f);
 }
 
-const TextTexture* SdlRenderer::LineTexture(std::string_view text, const Font& font) {
-    const std::string key = LineKey(text, font);
+const TextTexture* SdlRenderer::LineTexture(std::string_view text, const Font& font, SDL_Color colour) {
+    LineKey(lineKey_, text, font, colour);
+    const std::string& key = lineKey_;
     if (const TextTexture* cached = lines_.Find(key)) return cached;
     if (failedLines_.contains(key)) return nullptr;
     TTF_Font* face = fonts_.Get(font);
     if (!face) return nullptr;
 
     const std::string line(text);
-    SurfacePtr surface(TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr surface(TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
     TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
     if (!texture) {
         Log::Error("Renderer: cannot draw the text \"" + line + "\": " + SDL_GetError());
@@ -195,10 +224,9 @@ const TextTexture* SdlRenderer::LineTexture(std::string_view text, const Font& f
 }
 
 void SdlRenderer::DoDrawText(std::string_view text, const Font& font, Color color, Vector2 position) {
-    const TextTexture* line = LineTexture(text, font);
-    if (!line) return;
     const SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(line->texture.get(), c.r, c.g, c.b);
+    const TextTexture* line = LineTexture(text, font, c);
+    if (!line) return;
     SDL_SetTextureAlphaMod(line->texture.get(), c.a);
     // Whole pixels keep glyphs sharp.
     const SDL_Rect target{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),

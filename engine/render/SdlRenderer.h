@@ -10,6 +10,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShownPictures.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextTextureCache.h"
 
@@ -17,8 +18,10 @@ namespace engine {
 
 class SdlRenderer final : public Renderer {
 public:
-    // `sprites` is not owned and may be null.
-    explicit SdlRenderer(SDL_Renderer* renderer, SpriteSource* sprites = nullptr, FontLibrary fonts = {});
+    // `sprites` is not owned and may be null. A software renderer made over a surface names it as `screen`, so that
+    // pictures can be copied onto it directly.
+    explicit SdlRenderer(SDL_Renderer* renderer, SpriteSource* sprites = nullptr, FontLibrary fonts = {},
+                         SDL_Surface* screen = nullptr);
 
     PixelSize ScreenSize() const override;
     // What has been drawn so far (an empty image when the renderer cannot read back).
@@ -42,12 +45,14 @@ protected:
 private:
     void SetDrawColor(Color color);
     void DrawMissingSprite(const Rect& destination);
-    const TextTexture* LineTexture(std::string_view text, const Font& font);
+    const TextTexture* LineTexture(std::string_view text, const Font& font, SDL_Color colour);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
+    ShownPictures pictures_;  // declared after the sprites: pictures go first
     FontCache fonts_;
     TextTextureCache lines_;
+    std::string lineKey_;  // reused, so a line drawn again allocates nothing
     std::set<std::string> failedLines_;  // logged once each
 };
 

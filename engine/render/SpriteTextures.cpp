@@ -1,6 +1,7 @@
 #include "engine/render/SpriteTextures.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/log/Log.h"
 
@@ -37,9 +38,15 @@ TexturePtr SpriteTextures::Make(std::string_view name, SpriteShading shading) {
         return nullptr;
     }
     if (shading == SpriteShading::Grayscale) Desaturate(*image);
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         image->size.width, image->size.height));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image->rgba.data(), image->size.width * 4) != 0) {
+    // In the screen's own byte order: a software renderer then blends without converting every pixel.
+    const int pitch = image->size.width * 4;
+    std::vector<std::uint8_t> pixels(image->rgba.size());
+    TexturePtr texture(SDL_CreateTexture(renderer_, ScreenFormat, SDL_TEXTUREACCESS_STATIC, image->size.width,
+                                         image->size.height));
+    if (!texture ||
+        SDL_ConvertPixels(image->size.width, image->size.height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(), pitch,
+                          ScreenFormat, pixels.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), pitch) != 0) {
         Log::Error("Sprites: cannot make a texture of " + quoted + ": " + SDL_GetError());
         return nullptr;
     }

@@ -14,6 +14,9 @@ namespace engine {
 
 class SpriteTextures {
 public:
+    // The byte order of windows' surfaces and of rendered text, so that copies between them need no conversion.
+    static constexpr Uint32 ScreenFormat = SDL_PIXELFORMAT_ARGB8888;
+
     // Neither pointer is owned; `source` may be null (every sprite is then missing).
     SpriteTextures(SDL_Renderer* renderer, SpriteSource* source) : renderer_(renderer), source_(source) {}
 

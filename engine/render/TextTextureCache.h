@@ -1,6 +1,6 @@
 #pragma once
-// Rendered lines of text kept as white textures (the draw colour is applied as a colour modulation, so one
-// texture serves every colour), keyed by text, family, style and pixel size. Holds at most `capacity` lines and
+// Rendered lines of text kept as textures in their colour (the alpha is applied as a modulation, so a fading line
+// keeps its texture), keyed by text, family, style, pixel size and colour. Holds at most `capacity` lines and
 // drops the least recently used one first; the default holds every line of a busy screen (HUD, lists, windows)
 // with room to spare, so a frame does not re-render what the last one drew.
 #include <cstddef>
