@@ -30,6 +30,7 @@
 #include "story/MainEngineerMessageWindowController.h"
 #include "story/StoryStateMainEngineerMessageHelper.h"
 #include "story/StoryWindows.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
 #include "ui/UiWindows.h"
@@ -102,6 +103,7 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     GameWindows::Build(theme, canvas, hub);
     HudWindows::Build(theme, canvas, hub);
     InfoActionDialogController::Build(theme, canvas);
+    EntityInfoWindowController::Build(theme, canvas);
     WindowBottomDialogController::Build(theme, canvas);
     InfoCloudDialog::Build(theme, canvas);
     MainEngineerMessageWindowController::Build(theme, canvas);

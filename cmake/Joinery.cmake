@@ -13,11 +13,15 @@ add_library(joinery_test_support STATIC ${test_support_sources})
 target_include_directories(joinery_test_support PUBLIC ${JOINERY_ROOT})
 target_link_libraries(joinery_test_support PUBLIC PkgConfig::HTTPLIB Threads::Threads)
 
-# joinery_tests(<target> <folder under tests/> LIBS ... [ARGS ...]): one test executable per folder, one CTest entry
-# that runs it with ARGS.
+# joinery_tests(<target> <folder under tests/> [FLAT] LIBS ... [ARGS ...]): one test executable per folder, one CTest
+# entry that runs it with ARGS. FLAT leaves out the subfolders, for a folder whose subfolders have suites of their own.
 function(joinery_tests target folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;ARGS" ${ARGN})
-  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/tests/${folder}/*.cpp)
+  cmake_parse_arguments(ARG "FLAT" "" "LIBS;ARGS" ${ARGN})
+  if(ARG_FLAT)
+    file(GLOB test_sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/tests/${folder}/*.cpp)
+  else()
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/tests/${folder}/*.cpp)
+  endif()
   if(NOT test_sources)
     return()
   endif()

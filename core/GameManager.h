@@ -4,7 +4,7 @@
 // play-time analytics (GameManagerAnalytics.cpp), the release migrations (GameManagerRelease.cpp), the shown
 // workshop (GameManagerWorkshop.cpp), the save guard, the affordability check and the bookkeeping of made objects
 // (GameManager.cpp).
-// UNWIRED: GameManager.Update (the machine-improvement help timer)
+// UNWIRED: MachineImproveHelper.IncNextHelpTimer (every frame's time, from an Update not written until then)
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -42,7 +42,7 @@ void DeleteAllCopies() {
 void AfterReplacedState() {
     WorkshopItemRepository::RecalcPrice(false);
     RequestServerTime();
-    // UNWIRED: CamController.focusOnItem (enable the camera's focus-on-object component)
+    // The camera's focus on an object is the main camera's own glide, which nothing switches off.
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void GameManager::StartMainGame() {
     if (engine::Time::TimeScale() != 1.0f) engine::Time::SetTimeScale(1.0f);
     if (UIManager* hub = UIManager::Instance()) {
         hub->SetDefaultValuesMainGameCam();
-        // UNWIRED: CamController.SetProcessing (true)
+        if (engine::TouchCamera* touch = hub->touchCamera.Get()) touch->SetEnabled(true);
         hub->SetEnabledMainSceneUI(true);
     }
     // Forced: rebuilds the scene of the current workshop.

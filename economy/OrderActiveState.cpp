@@ -213,7 +213,8 @@ engine::DateTime OrderActiveState::GetNextStopDateTime(engine::DateTime nextSala
 
 void OrderActiveState::RemoveFromActive() {
     try {
-        // UNWIRED: UIManager.HideUITileOrder (the order's tile in the list tab TAB_NAME_ORDER_ACTIVE)
+        // By the order itself, not its product: two runs of one product have a tile each.
+        if (UIManager* hub = UIManager::Instance()) hub->HideUITileByState(*this, Singleton::TAB_NAME_ORDER_ACTIVE);
         OrderManager::Instance().SetOrderId2States(machineList, OrderId(), true);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderActiveState.RemoveFromActive() | {0}", error.what()));

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "core/utils/EventArgsCommon.h"
+#include "engine/math/Vector.h"
 #include "engine/object/Event.h"
 
 class MachineState;
 class ManState;
 class OrderActiveState;
 class OrderDescription;
+class WindowContentScrollController;
 
 class OrderManager {
 public:
@@ -36,7 +38,15 @@ public:
     static void ResetStatics() {
         storeIsFullTmp_ = false;
         OnTakeOrder.Clear();
+        OrderInfoOpendStateReset();
     }
+
+    // The orders window a machine purchase started from (OrderManagerInfoState.cpp): Save remembers the product of
+    // the open orders info window with the tab and scroll place of the product list under it, Show opens them again
+    // after the machine is placed or given up; both forget what was saved.
+    static void OrderInfoOpendStateSave();
+    static void OrderInfoOpendStateShow();
+    static void OrderInfoOpendStateReset();
 
     // Starts the product on the selected machines of the workshop (the current one when empty). Saving waits until
     // it is done, however it ends.
@@ -73,5 +83,11 @@ public:
     static void SetFalseIsOverAllowedQtyForAllOrders(std::int32_t qty);
 
 private:
+    static void OrderInfoOpendStateInit(WindowContentScrollController& content);
+
     static inline bool storeIsFullTmp_ = false;
+    static inline engine::Vector3 orderInfoScrollPos_;
+    static inline std::shared_ptr<OrderDescription> orderInfoProduct_;
+    static inline int orderInfoTab_ = -1;
+    static inline bool isOrderStateOpend_ = false;
 };

@@ -104,7 +104,7 @@ void OrderSelectMode::SelectMachine(const std::shared_ptr<MachineState>& machine
             if (!isAuto) Highlight(false, model.get());
             machineList.Remove(model);
         }
-        // UNWIRED: MachineState.ReattachEmplsByLvl (machine, orderDescription->NeedEmplsLvl(), workshopState)
+        machine->ReattachEmplsByLvl(orderDescription->NeedEmplsLvl(), workshopState);
         if (!isAuto) {
             if (SoundManager* sound = SoundManager::Instance(false)) {
                 if (machineList.Count() > 0)

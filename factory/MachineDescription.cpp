@@ -9,6 +9,7 @@
 #include "core/lang/LangManager.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderManager.h"
 #include "factory/MachineManager.h"
 #include "factory/ResearchDataManager.h"
 #include "personnel/HRManager.h"
@@ -110,7 +111,7 @@ void MachineDescription::DoBuyDelegate(WindowTileIniter* shopTileIniter, Currenc
         if (shopTileIniter) {
             shopTileIniter->CloseParentWindow();
         } else {
-            // UNWIRED: OrderManager.OrderInfoOpendStateSave (the open orders-info window is remembered for reopening)
+            OrderManager::OrderInfoOpendStateSave();
             UIManager::CloseAllWindows(false, UIManager::DefaultWindowType::NorifCenter, false);
         }
         BuyMethod(currency);

@@ -11,6 +11,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderManager.h"
 #include "engine/object/Handle.h"
 #include "engine/scene/Camera2D.h"
 #include "factory/MachineController.h"
@@ -118,7 +119,7 @@ void MachineManager::SaveBoughtMachinePos(MachineController& machineController, 
         // UNWIRED: StoryStateEduTrigger_Premium.DoStart (a special-offer model placed while triggers are active)
         // UNWIRED: SpecOfferManager.IsCurrentMachine (the current offer's model counts one more purchase)
         if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitMachineInfoPanel();
-        // UNWIRED: OrderManager.OrderInfoOpendStateShow (the orders window the purchase started from opens again)
+        OrderManager::OrderInfoOpendStateShow();
         // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateBuyMachine by 1, for a model above level 9)
         // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep2_OrderItem", "M")
     } catch (const std::exception& error) {
@@ -130,7 +131,7 @@ void MachineManager::DestroyBoughtMachine(MachineController& machineController) 
     try {
         machineController.MovebleMode(false);
         GameManager::DoDestroy(&machineController.GetGameObject());
-        // UNWIRED: OrderManager.OrderInfoOpendStateShow (the orders window the purchase started from opens again)
+        OrderManager::OrderInfoOpendStateShow();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineManager.DestroyBoughtMachine() | {0}", error.what()));
     }

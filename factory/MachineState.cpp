@@ -9,13 +9,16 @@
 
 #include "core/Singleton.h"
 #include "core/lang/DurationExtensions.h"
+#include "core/save/GameDataManager.h"
 #include "core/save/LoadedValue.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
+#include "factory/MachineController.h"
 #include "factory/MachineManager.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/Workshop.h"
+#include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 
@@ -68,6 +71,23 @@ void MachineState::SetOrderId(std::string value) {
 
 bool MachineState::IsAivailable4Order() const {
     return !isBroken && status != Status::Broke && status != Status::FullDegradation && !HasOrder();
+}
+
+std::string MachineState::WorkshopId() const {
+    const GameDataManager* gameData = GameDataManager::Instance();
+    if (!gameData) return {};
+    for (const auto& workshop : gameData->workshopList) {
+        if (workshop && std::ranges::any_of(workshop->machinesInsideList,
+                                            [this](const auto& machine) { return machine.get() == this; }))
+            return workshop->workshopId;
+    }
+    return {};
+}
+
+void MachineState::RecalcOrderStopIntervalsForMachine(bool reinitProcessedTime) {
+    // UNWIRED: TarvDiagnostic.IStartKey ("MachineState.RecalcOrderStopIntervalsForMachine()")
+    if (const auto order = OrderActiveState::Find(orderId)) order->CalcStopIntervals(this, reinitProcessedTime, false);
+    // UNWIRED: TarvDiagnostic.IEndKey ("MachineState.RecalcOrderStopIntervalsForMachine()")
 }
 
 std::string MachineState::*MachineState::ManIdFieldByType(ManType manType) {
@@ -141,6 +161,26 @@ void MachineState::AttachMan(ManState& manState) {
         currentRepairer = std::static_pointer_cast<ManState>(manState.weak_from_this().lock());
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineState.AttachMan() | {0}", error.what()));
+    }
+}
+
+void MachineState::ReattachEmplsByLvl(std::int32_t emplLvl, const std::shared_ptr<::WorkshopState>& workshopState) {
+    try {
+        for (const ManType role : {ManType::Worker, ManType::Engineer}) {
+            const auto man = GetEmplState(role);
+            if (man && man->lvl < emplLvl) HRManager::SetFreeEmplMachine(*this, role);
+        }
+        const auto self = std::static_pointer_cast<MachineState>(shared_from_this());
+        if (workshopState) {
+            MachineManager::FindEmpls4MachineByStates(self, workshopState, emplLvl, true);
+            return;
+        }
+        engine::GameObject* object = GetGameObject(false);
+        if (MachineController* view = object ? object->GetComponent<MachineController>() : nullptr)
+            MachineManager::FindEmpls4Machine(*view, emplLvl, true);
+        MachineManager::FindEmpls4FreeMachines();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MachineState.ReattachEmplsByLvl() | {0}", error.what()));
     }
 }
 

@@ -27,6 +27,7 @@
 #include "ui/IUIWindowTile.h"
 
 class OrderActiveState;
+class WorkshopState;
 class WorkshopTileState;
 
 class MachineState final : public SceneObjectState, public IUIWindowTile {
@@ -98,6 +99,10 @@ public:
     bool HasOrder() const { return !orderId.empty(); }
     bool IsDoingOrder() const { return HasOrder(); }
     bool IsAivailable4Order() const;
+    // The id of the first workshop holding the machine; "" when none does (in the warehouse, sold).
+    std::string WorkshopId() const;
+    // The running order, when it exists, plans this machine's stops again.
+    void RecalcOrderStopIntervalsForMachine(bool reinitProcessedTime);
 
     // Staff links. The id field of a role; nullptr (logged) for a role outside the three.
     static std::string MachineState::*ManIdFieldByType(ManType manType);
@@ -106,6 +111,9 @@ public:
     std::shared_ptr<ManState> GetEmplState(ManType manType);
     // Records an employee on the machine; a repairer only on a broken or worn-out machine.
     void AttachMan(ManState& manState);
+    // A worker or engineer below emplLvl is freed, then staff of that level is sought: within workshopState when
+    // one is given, else for the machine's view and then for every free machine of the shown workshop.
+    void ReattachEmplsByLvl(std::int32_t emplLvl, const std::shared_ptr<WorkshopState>& workshopState);
     engine::Vector2 GetEmplPos(ManType manType);
     std::shared_ptr<ManState> CurrentRepairer();
     void ResetCurrentRepairer() { currentRepairer.reset(); }
@@ -325,9 +333,11 @@ private:
     static std::shared_ptr<ManState> FindFreeRepairer(const std::shared_ptr<ManState>& repairer, bool byLevel);
     // Through the staff logic: into the machine's own workshop with setWorkshop, else the shown one.
     void AttachRepairer(const std::shared_ptr<ManState>& repairer, bool setWorkshop);
-    // Its hire button remembers the machine for the repairer about to be hired. With countNotEnough the message's
-    // "{0}" is `count`, the machines still waiting.
-    void ShowNotEnoughRepairer(std::string_view notEnoughRepairerMessage, bool countNotEnough, std::int32_t count);
+    // Its hire button closes the machine window (with closeEntityInfo the entity info window too) and remembers
+    // the machine for the repairer about to be hired. With countNotEnough the message's "{0}" is `count`, the
+    // machines still waiting.
+    void ShowNotEnoughRepairer(std::string_view notEnoughRepairerMessage, bool countNotEnough, std::int32_t count,
+                               bool closeEntityInfo);
     // Whole seconds of `units` still to do at the attached repairer's rate; 0 without a repairer.
     std::int32_t RemainingRepairSeconds(float units);
     static engine::DateTime ForecastDateTime(std::int32_t seconds);

@@ -19,6 +19,7 @@
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/ManDescription.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/BotButtonsController.h"
@@ -77,14 +78,17 @@ std::shared_ptr<ManState> MachineState::FindFreeRepairer(const std::shared_ptr<M
 }
 
 void MachineState::ShowNotEnoughRepairer(std::string_view notEnoughRepairerMessage, bool countNotEnough,
-                                         std::int32_t count) {
+                                         std::int32_t count, bool closeEntityInfo) {
     InfoActionDialogController* dialog = InfoActionDialogController::Instance();
     if (!dialog) return;
     const std::string message = LangManager::Translate(notEnoughRepairerMessage);
     const std::weak_ptr<MachineState> self = std::static_pointer_cast<MachineState>(weak_from_this().lock());
     dialog->ShowDialog(countNotEnough ? TextFormat::Format(message, count) : message,
                        LangManager::Translate(HIRE_REPAIRER_LABEL),
-                       LangManager::Translate(InfoActionDialogController::CANCEL_LABEL), [self] {
+                       LangManager::Translate(InfoActionDialogController::CANCEL_LABEL), [self, closeEntityInfo] {
+                           if (EntityInfoWindowController* info = EntityInfoWindowController::Instance();
+                               info && closeEntityInfo)
+                               info->CloseIfActive();
                            if (WindowMachineStateController* machine = WindowMachineStateController::Instance())
                                machine->CloseIfActive();
                            if (UIManager* hub = UIManager::Instance())
@@ -118,7 +122,7 @@ bool MachineState::RepairMachine(bool setWorkshop, std::string_view notEnoughRep
         const std::shared_ptr<ManState> chosen = FindFreeRepairer(repairer, true);
         if (!chosen) {
             ShowNotEnoughRepairer(notEnoughRepairerMessage, countNotEnough,
-                                  BotButtonsController::CountBrokenMachinesNotRepaired());
+                                  BotButtonsController::CountBrokenMachinesNotRepaired(), false);
             return false;
         }
         if (WindowMachineStateController* machine = WindowMachineStateController::Instance()) machine->CloseIfActive();
@@ -194,9 +198,8 @@ bool MachineState::RestoreMachine(bool setWorkshop, std::string_view notEnoughRe
         }
         const std::shared_ptr<ManState> chosen = FindFreeRepairer(repairer, false);
         if (!chosen) {
-            // UNWIRED: EntityInfoWindowController.CloseIfActive (closed too when the player goes hiring)
             ShowNotEnoughRepairer(notEnoughRepairerMessage, countNotEnough,
-                                  BotButtonsController::CountFullDegradationMachinesNotRepaired(false));
+                                  BotButtonsController::CountFullDegradationMachinesNotRepaired(false), true);
             return false;
         }
         AttachRepairer(chosen, setWorkshop);

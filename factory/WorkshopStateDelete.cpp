@@ -17,6 +17,7 @@
 #include "factory/WorkshopItemRepository.h"
 #include "factory/WorkshopState.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/UIManager.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void WorkshopState::Delete() {
             }
             // UNWIRED: WindowTileIniterWorkshopGoTo.ReinitTile (the list tile of the workshop now shown)
         }
-        // UNWIRED: UIManager.HideUITileByState (this workshop's list tile)
+        if (UIManager* hub = UIManager::Instance()) hub->HideUITileByState(*this, {});
         {
             const GameManager::SaveHold hold;
             // Taken before the prices fall.

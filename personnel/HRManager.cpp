@@ -213,7 +213,7 @@ void HRManager::SelectEmpl4Machine(const std::shared_ptr<ManState>& manState,
         else if (!MachineManager::GetMachineList4ManState(man).empty())
             man.SetFree(false, man.manType == ManType::Engineer, false);
         AttachMan2Machine(manState, nullptr, machineState, nullptr, true);
-        // UNWIRED: MachineState.RecalcOrderStopIntervalsForMachine (true: the machine's order recomputes its stops)
+        machineState->RecalcOrderStopIntervalsForMachine(true);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("HRManager.SelectEmpl4Machine() | {0}", error.what()));
     }

@@ -26,6 +26,7 @@
 #include "windows/UIManager.h"
 #include "windows/MEMessageEmplController.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "windows/tiles/WindowTileIniterRecruitMan.h"
 
 namespace {
 
@@ -269,7 +270,6 @@ void ManDescription::BuyFastSearchingApproveDialog(Currency currency, Action act
 }
 
 void ManDescription::DoBuyFastSearching(Currency currency, WindowTileIniter* tile) {
-    (void)tile;
     try {
         GameDataManager* gameData = GameDataManager::Instance();
         if (!gameData || !gameData->playerState) return;
@@ -280,7 +280,7 @@ void ManDescription::DoBuyFastSearching(Currency currency, WindowTileIniter* til
             return;
         if (HRDataManager* pool = HRDataManager::Instance()) pool->FastSearching(*this);
         // UNWIRED: WindowSearchEmplController.CloseIfActive (the search window closes)
-        // UNWIRED: WindowTileIniterRecruitMan.UpdateHRInfo (the given tile, when active)
+        if (auto* recruit = dynamic_cast<WindowTileIniterRecruitMan*>(tile)) recruit->UpdateHRInfo();
         MEMessageEmplController::UpdateViewIfShown();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ManDescription.DoBuyFastSearching() | {0}", error.what()));

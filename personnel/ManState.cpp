@@ -20,6 +20,7 @@
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
 
 namespace {
@@ -216,7 +217,7 @@ void ManState::Leave() {
         DebugQuor::LogError(fmt::format("ManState.Leave() | {0}", error.what()));
     }
     std::erase(outside, self);
-    // UNWIRED: UIManager.HideUITileByState (his tile in the staff list of GetWindowTabName())
+    if (UIManager* hub = UIManager::Instance()) hub->HideUITileByState(*this, GetWindowTabName());
     if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitEmplInfoPanel();
     if (const auto entry = ManDescription()) entry->UpdateView();
 }

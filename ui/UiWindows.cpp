@@ -8,6 +8,7 @@
 #include "engine/form/WindowDescriptions.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/UiImage.h"
 #include "ui/EntityInfoWindowController.h"
@@ -206,7 +207,14 @@ void Register(const engine::Theme& theme) {
     if (engine::Prefabs::Contains(TabButtonTemplate)) return;
     // The root is the button itself: windows place it and read its width and click from it.
     engine::Prefabs::Register(std::string(TabButtonTemplate), [&theme](engine::GameObject& root) {
-        engine::RectTransform::Require(root).SetSizeDelta({TabButtonWidth, theme.SpacingOf("tabHeight")});
+        const engine::Vector2 size{TabButtonWidth, theme.SpacingOf("tabHeight")};
+        engine::RectTransform::Require(root).SetSizeDelta(size);
+        // The window's tab row lays its buttons out by these; without them a button shrinks to nothing.
+        auto& element = root.AddComponent<engine::LayoutElement>();
+        element.SetMinWidth(size.x);
+        element.SetPreferredWidth(size.x);
+        element.SetMinHeight(size.y);
+        element.SetPreferredHeight(size.y);
         form::ThemedUi(theme).Tab(root, "");
     });
 }

@@ -10,6 +10,7 @@
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
+#include "core/sound/SoundManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
@@ -143,7 +144,7 @@ void NewLevelInfoController::ShowLevelInfo() {
     // UNWIRED: WindowTileIniterNewLvlInfo.InitTile (the row of the level's new items)
     // UNWIRED: EveryDayRewardState.RestartAdvertButton (the daily reward's advert button)
     ShowWindow(0);
-    // UNWIRED: SoundManager.PlayNewLevel
+    if (SoundManager* sound = SoundManager::Instance(false)) sound->PlayNewLevel();
 }
 
 void NewLevelInfoController::InitItemList() {

@@ -25,6 +25,7 @@
 #include "windows/hud/MoneyPanelController.h"
 
 class ItemDescription;
+class SceneObjectState;
 
 class UIManager : public engine::Behaviour {
 public:
@@ -160,6 +161,9 @@ public:
     // game manager.
     engine::GameObject* CreateChildSceneItem(engine::GameObject& parent, const engine::GameObject& prefab,
                                              engine::Vector2 offset);
+    // Takes the state's tile out of every shown vertical list of that tab (of every tab when tabName is empty),
+    // the stripes of the rest following.
+    void HideUITileByState(const SceneObjectState& state, std::string_view tabName);
     // The main screen's part of the one-second tick.
     void UpdateStates();
     // Minigames hide the main buttons.

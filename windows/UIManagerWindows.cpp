@@ -1,7 +1,9 @@
 // The default windows by type, closing windows, and the purchase confirmation.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,12 @@
 #include "core/utils/TextFormat.h"
 #include "engine/object/ObjectFind.h"
 #include "factory/ItemDescription.h"
+#include "factory/SceneObjectState.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowBottomDialogController.h"
+#include "ui/WindowTabContent.h"
+#include "ui/WindowTileIniter.h"
+#include "ui/content/WindowContentScrollVController.h"
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
 
@@ -148,6 +154,25 @@ void UIManager::CloseAllWindows(bool keepWindowType, DefaultWindowType windowTyp
         SetActiveAllColliders(true);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("UIManager.CloseAllWindows() | {0}", error.what()));
+    }
+}
+
+void UIManager::HideUITileByState(const SceneObjectState& state, std::string_view tabName) {
+    try {
+        for (WindowContentScrollVController* list : engine::FindObjectsOfType<WindowContentScrollVController>()) {
+            const WindowTabContent* tab = list->WindowTabContent();
+            if (!tab || (!tabName.empty() && tab->tabName != tabName)) continue;
+            // A list that never showed the state has nothing to take out.
+            if (std::ranges::none_of(list->uiTileList, [&state](const UITileGameObject& tile) {
+                    const WindowTileIniter* filler = tile.windowTileIniter.Get();
+                    return filler && filler->sceneObjectState.get() == &state;
+                }))
+                continue;
+            list->HideStateTile(&state);
+            if (list->initTileColor) list->ReinitTileColors();
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("UIManager.HideUITileByState() {0}", error.what()));
     }
 }
 

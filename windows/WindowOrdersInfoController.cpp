@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
@@ -82,8 +83,7 @@ WindowOrdersInfoController* WindowOrdersInfoController::Build(const engine::Them
     window.cancelButton->OnClick().AddListener([&window] { window.CancelOrder(); });
     // UNWIRED: PayableServiceItemDescription.BuyAll4OrderService (the buy-all button; hidden)
     window.buyAllButton->GetGameObject().SetActive(false);
-    // UNWIRED: GameManager.GoToWorkshop (the running order's workshop; hidden)
-    window.goToWorkshopButton->GetGameObject().SetActive(false);
+    window.goToWorkshopButton->OnClick().AddListener([&window] { window.GoToWorkshop(); });
     form->Hide(true);
     return &window;
 }
@@ -227,6 +227,7 @@ void WindowOrdersInfoController::InitButtons() {
         CalcButtons({acceptButtonsIsVisible_, product->ValidateTakeOrder(), BuyAllButtonIsActive(buyAll), CfoHired()});
     SetShown(acceptButton, view.acceptShown);
     SetShown(cancelButton, isActiveOrder);
+    SetShown(goToWorkshopButton, !HeldOrderWorkshopId().empty());
     SetShown(availableOrderQtyAlarmText, view.alarmShown);
     if (view.alarmShown) SetText(availableOrderQtyAlarmText, LangManager::Translate(view.alarmLabel));
     // UNWIRED: HeadEmplDescription.ShowHeadEmplListOrInfoIfOpen (a tap on the quota text opens the CFO)
@@ -242,6 +243,20 @@ void WindowOrdersInfoController::TakeOrder() {
         OrderManager::Instance().RunOrderSelectMode(product);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowOrdersInfoController.TakeOrder() | {0}", error.what()));
+    }
+}
+
+std::string WindowOrdersInfoController::HeldOrderWorkshopId() const {
+    return isActiveOrder && orderActiveState_ ? orderActiveState_->WorkshopId() : std::string();
+}
+
+void WindowOrdersInfoController::GoToWorkshop() {
+    try {
+        const std::string workshopId = HeldOrderWorkshopId();
+        if (workshopId.empty()) return;
+        if (GameManager* manager = GameManager::Instance()) manager->GoToWorkshop(workshopId, true, false);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowOrdersInfoController.GoToWorkshop() | {0}", error.what()));
     }
 }
 

@@ -98,9 +98,13 @@ public:
 
     void TakeOrder();
     void CancelOrder();
+    // Shows the workshop of the running order held, closing every window.
+    void GoToWorkshop();
 
 private:
     bool HoldsProduct() { return orderDescription_ && IsActive(); }
+    // The running order's workshop; "" without a running order.
+    std::string HeldOrderWorkshopId() const;
     void InitCountText();
     void InitButtons();
 

@@ -1,7 +1,8 @@
 // A window with a scrolling list of 200 or 2,000 tiles, as the game's lists are: each tile a sliced background, an
 // icon, two texts and a button, laid out by a vertical group whose content grows with its tiles. Each frame the
-// list moves a little, the layout is rebuilt and the screen drawn, with the recording renderer and with SDL2's
-// software renderer. The same screen is seen at both lengths, so a frame should cost the same.
+// list moves a little under a resting pointer, and the UI's frame runs (layout, hover raycast, drawing), with the
+// recording renderer and with SDL2's software renderer. The same screen is seen at both lengths, so a frame should
+// cost the same.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -18,7 +19,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
@@ -115,14 +118,17 @@ ScrollRect& LoadList(int tiles) {
 void ScrollFrames(benchmark::State& state, Renderer& renderer, RecordingRenderer* recording) {
     ScrollRect& list = LoadList(static_cast<int>(state.range(0)));
     UiSystem::BeginFrame(Screen);
+    EventSystem::Current().ProcessPointer(PointerInput::Move({960, 540}));
     UiSystem::Draw(renderer);  // the first frame makes the textures
     int frame = 0;
     for (auto _ : state) {
         list.SetVerticalNormalizedPosition(1.0f - static_cast<float>(frame++ % 100) / 100.0f);
+        UiSystem::BeginFrame(Screen);
         UiSystem::Draw(renderer);
         if (recording) recording->ClearCommands();
     }
     ObjectWorld::Reset();
+    EventSystem::Reset();
 }
 
 void BM_UiListFrameRecording(benchmark::State& state) {

@@ -21,6 +21,8 @@
 #include "engine/scene/Camera2D.h"
 #include "factory/AllItemsRepository.h"
 #include "personnel/HRManager.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/InfoCloudDialog.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
 
@@ -166,9 +168,13 @@ void LangManager::TranslateSceneLabels() {
 
 void LangManager::InitTextBestFit() {
     try {
-        if (engine::SceneManager::GetActiveScene().Name() != Singleton::WORKSHOP_SCENE_NAME) return;
-        // UNWIRED: InfoPanelController.InitTextBestFit (the main screen's modal and cloud-save dialog texts get
-        // size-to-fit exactly when IsBestFitLang(currentLanguage_))
+        if (engine::SceneManager::GetActiveScene().Name() != Singleton::WORKSHOP_SCENE_NAME || !UIManager::Instance())
+            return;
+        const bool bestFit = IsBestFitLang(currentLanguage_);
+        if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
+            if (engine::Text* text = dialog->messageText.Get()) text->SetResizeTextForBestFit(bestFit);
+        if (InfoCloudDialog* cloud = InfoCloudDialog::Instance())
+            if (engine::Text* text = cloud->infoText.Get()) text->SetResizeTextForBestFit(bestFit);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("LangManager.InitTextBestFit() | {0}", error.what()));
     }

@@ -9,12 +9,14 @@
 //   OnDestroy  once at destruction, only when Awake ran.
 // Inside a scene load or an instantiation, Awake and OnEnable wait until the whole tree is built.
 // Exceptions thrown by a hook are logged and do not stop the others.
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Object.h"
 
 namespace engine {
 
+class ComponentType;
 class GameObject;
 class Transform;
 
@@ -32,6 +34,8 @@ public:
     bool IsActiveAndEnabled() const { return running_; }
     // Destroy was called on it or its object; it stays usable until the end of the frame.
     bool IsDestroyPending() const;
+    // The class it was made as (see ComponentType.h).
+    ComponentType* MadeAs() const { return type_; }
 
     // Shortcuts to the owner's look-ups.
     template <class T>
@@ -44,6 +48,20 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Whether a component type has an Update or LateUpdate of its own (or from a base between it and Component);
+    // the world calls only those. An override that cannot be seen from here (private) counts as one.
+    template <class T>
+    static constexpr bool HasOwnUpdate() {
+        if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        return true;
+    }
+    template <class T>
+    static constexpr bool HasOwnLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        return true;
+    }
 
 protected:
     virtual void Awake() {}
@@ -60,8 +78,10 @@ protected:
 private:
     friend class Lifecycle;
     friend class Destruction;
+    friend class GameObject;
 
     GameObject* owner_;
+    ComponentType* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -70,6 +90,8 @@ private:
     bool destroying_ = false;
     bool destroyHooksDone_ = false;
     bool destroyPending_ = false;
+    bool updates_ = true;  // has an Update of its own
+    bool lateUpdates_ = true;
 };
 
 }  // namespace engine

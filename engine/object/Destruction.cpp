@@ -84,7 +84,10 @@ void Destruction::DestroyNow(GameObject& object) {
     object.destroying_ = true;
     RunDestroyHooks(object);
     if (!object.IsAlive()) return;
-    if (GameObject* parent = object.parent_) std::erase(parent->children_, &object);
+    if (GameObject* parent = object.parent_) {
+        std::erase(parent->children_, &object);
+        ++GameObject::hierarchyVersion_;
+    }
     object.parent_ = nullptr;
     Release(object);
 }

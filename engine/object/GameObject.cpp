@@ -105,9 +105,11 @@ int GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
+    const int before = SiblingIndex();
     std::erase(siblings, this);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
+    if (clamped != before) ++hierarchyVersion_;
 }
 
 Scene GameObject::GetScene() const { return Scene(sceneId_); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/ComponentType.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 
@@ -20,6 +21,24 @@ class Scene;
 class GameObject;
 
 void DontDestroyOnLoad(GameObject& object);
+
+// The component as a T (a component class or an interface), or nullptr; the cast runs once per component class.
+template <class T>
+T* As(Component& component) {
+    using Plain = std::remove_const_t<T>;
+    ComponentType* type = component.MadeAs();
+    if (!type) return dynamic_cast<T*>(&component);
+    static const std::size_t question = ComponentType::NewQuestion();
+    ComponentType::Answer& answer = type->AnswerTo(question);
+    if (answer == ComponentType::Answer::Unknown)
+        answer = dynamic_cast<Plain*>(&component) ? ComponentType::Answer::Yes : ComponentType::Answer::No;
+    if (answer == ComponentType::Answer::No) return nullptr;
+    // The class is known to be a T, so a component class needs no run-time cast.
+    if constexpr (std::is_base_of_v<Component, Plain>)
+        return static_cast<T*>(&component);
+    else
+        return dynamic_cast<T*>(&component);
+}
 
 class GameObject final : public Object {
 public:
@@ -53,7 +72,7 @@ public:
     bool SetParent(GameObject* parent, bool worldPositionStays = true);
     // True for the ancestor itself too.
     bool IsChildOf(const GameObject& ancestor) const;
-    // Counts every change of parent anywhere, so layers that cache what depends on the hierarchy know when to drop it.
+    // Counts every change of parent or sibling order and every child destroyed anywhere, so layers that cache what depends on the hierarchy know when to drop it.
     static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
     const std::vector<GameObject*>& Children() const { return children_; }
     std::size_t ChildCount() const { return children_.size(); }
@@ -75,7 +94,8 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
-    // Look-ups test every component of the object in the order they were added, enabled or not.
+    // Look-ups test every component of the object in the order they were added, enabled or not (each class is cast
+    // once, see ComponentType.h).
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -140,6 +160,11 @@ T& GameObject::AddComponent(Args&&... args) {
     } scope(this);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
+    // Named through Component: a component class may have members of the same names.
+    Component& base = result;
+    base.type_ = &ComponentType::Of<T>();
+    base.updates_ = Component::HasOwnUpdate<T>();
+    base.lateUpdates_ = Component::HasOwnLateUpdate<T>();
     AttachComponent(std::move(component));
     return result;
 }
@@ -147,7 +172,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = (component ? As<T>(*component) : nullptr)) return found;
     return nullptr;
 }
 
@@ -155,7 +180,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        if (auto* typed = (component ? As<T>(*component) : nullptr)) found.push_back(typed);
     return found;
 }
 
@@ -172,7 +197,7 @@ template <class T>
 void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& found) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        if (auto* typed = (component ? As<T>(*component) : nullptr)) found.push_back(typed);
     for (const GameObject* child : children_) child->CollectInChildren(includeInactive, found);
 }
 

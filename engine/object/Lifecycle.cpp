@@ -97,7 +97,7 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::RunFrameHook(void (Component::*hook)(), const char* hookName) {
+void Lifecycle::RunFrameHook(void (Component::*hook)(), bool Component::*has, const char* hookName) {
     // Objects made during the walk have not started yet; the count is taken once.
     const std::size_t count = ObjectRegistry::SlotCount();
     for (std::size_t slot = 0; slot < count; ++slot) {
@@ -105,15 +105,16 @@ void Lifecycle::RunFrameHook(void (Component::*hook)(), const char* hookName) {
         if (!object || object->IsDestroyPending()) continue;
         for (std::size_t index = 0; index < object->components_.size() && ObjectRegistry::At(slot) == object; ++index) {
             Component* component = object->components_[index].get();
-            if (component && component->started_ && component->running_ && !component->destroyPending_)
+            if (component && component->*has && component->started_ && component->running_ &&
+                !component->destroyPending_)
                 Invoke(*component, hook, hookName);
         }
     }
 }
 
-void Lifecycle::RunUpdates() { RunFrameHook(&Component::Update, "Update"); }
+void Lifecycle::RunUpdates() { RunFrameHook(&Component::Update, &Component::updates_, "Update"); }
 
-void Lifecycle::RunLateUpdates() { RunFrameHook(&Component::LateUpdate, "LateUpdate"); }
+void Lifecycle::RunLateUpdates() { RunFrameHook(&Component::LateUpdate, &Component::lateUpdates_, "LateUpdate"); }
 
 void Lifecycle::Reset() {
     heldRefreshes_.clear();

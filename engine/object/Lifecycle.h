@@ -39,7 +39,8 @@ public:
 
 private:
     static void Invoke(Component& component, void (Component::*hook)(), const char* hookName);
-    static void RunFrameHook(void (Component::*hook)(), const char* hookName);
+    // Components without the hook of their own are passed over.
+    static void RunFrameHook(void (Component::*hook)(), bool Component::*has, const char* hookName);
 
     static inline int buildDepth_ = 0;
     static inline std::vector<Handle<Component>> heldRefreshes_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/BlendFill.h"
 
 namespace engine {
 namespace {
@@ -92,13 +93,10 @@ void SdlRenderer::DoClear(Color color) {
 void SdlRenderer::DoFillRect(const Rect& rect, Color color) {
     const SDL_FRect r = ToSdl(rect);
     const SDL_Color c = ToSdl(color);
-    if (c.a != 255 && c.a != 0) {
-        // Where and how large SDL fills: it drops the fractions of the rectangle.
-        const PixelSize size{static_cast<int>(r.w), static_cast<int>(r.h)};
-        if (const ShownPictures::Picture* picture = pictures_.Fill(c, size)) {
-            pictures_.Show(*picture, {static_cast<int>(r.x), static_cast<int>(r.y)}, c.a);
-            return;
-        }
+    // Where and how large SDL fills: it drops the fractions of the rectangle.
+    const SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    if (c.a != 255 && c.a != 0 && whole.w > 0 && whole.h > 0) {
+        if (SDL_Surface* screen = pictures_.DirectScreen(); screen && BlendFill(*screen, whole, c)) return;
     }
     SetDrawColor(color);
     SDL_RenderFillRectF(renderer_, &r);

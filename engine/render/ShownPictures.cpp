@@ -70,7 +70,11 @@ std::size_t ShownPictures::Weigh::operator()(const Picture& picture) const {
 }
 
 ShownPictures::ShownPictures(SDL_Renderer* renderer, SDL_Surface* screen, std::size_t budgetBytes)
-    : renderer_(renderer), screen_(screen), usable_(GainsFromPictures(renderer)), pictures_(budgetBytes) {}
+    : renderer_(renderer),
+      screen_(screen),
+      usable_(GainsFromPictures(renderer)),
+      seen_(SeenCapacity),
+      pictures_(budgetBytes) {}
 
 SDL_Surface* ShownPictures::Screen() const {
     if (screen_) return screen_;
@@ -79,9 +83,15 @@ SDL_Surface* ShownPictures::Screen() const {
 }
 
 template <class Paint>
-const ShownPictures::Picture* ShownPictures::Find(PixelSize size, Uint32 format, const Paint& paint) {
+const ShownPictures::Picture* ShownPictures::Find(PixelSize size, const Paint& paint) {
     if (const Picture* kept = pictures_.Find(key_)) return kept;
-    TexturePtr texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    // Painted the second time it is asked for: what moves or changes size every frame is drawn as it is.
+    if (!seen_.Find(key_)) {
+        seen_.Store(key_, true);
+        return nullptr;
+    }
+    TexturePtr texture(SDL_CreateTexture(renderer_, SpriteTextures::ScreenFormat, SDL_TEXTUREACCESS_TARGET,
+                                         size.width, size.height));
     if (!texture) {
         Log::Warning(std::string("Renderer: no picture of ") + std::to_string(size.width) + "x" +
                      std::to_string(size.height) + " pixels: " + SDL_GetError());
@@ -94,7 +104,7 @@ const ShownPictures::Picture* ShownPictures::Find(PixelSize size, Uint32 format,
     SDL_RenderClear(renderer_);
     paint();
     SurfacePtr runs;
-    if (SDL_ISPIXELFORMAT_ALPHA(format) && Screen()) {
+    if (Screen()) {
         std::vector<Uint32> pixels(static_cast<std::size_t>(size.width) * size.height);
         if (SDL_RenderReadPixels(renderer_, nullptr, SpriteTextures::ScreenFormat, pixels.data(), size.width * 4) == 0)
             runs = RunLengthCopy(pixels, size);
@@ -120,7 +130,7 @@ const ShownPictures::Picture* ShownPictures::Stretched(std::string_view name, SD
     if (!usable_ || size.width <= 0 || size.height <= 0) return nullptr;
     KeyOf('S', name, tint);
     Append(key_, size);
-    return Find(size, SpriteTextures::ScreenFormat, [&] {
+    return Find(size, [&] {
         const TintedCopy tinted(texture, tint);
         const SDL_Rect whole{0, 0, size.width, size.height};
         SDL_RenderCopy(renderer_, texture, nullptr, &whole);
@@ -154,39 +164,32 @@ const ShownPictures::Picture* ShownPictures::Mesh(std::string_view name, SpriteS
         Append(key_, v.position);
         Append(key_, v.tex_coord);
     }
-    return Find(size, SpriteTextures::ScreenFormat, [&] {
+    return Find(size, [&] {
         const TintedCopy untinted(texture, {255, 255, 255, 255});
         SDL_RenderGeometry(renderer_, texture, moved_.data(), static_cast<int>(moved_.size()), nullptr, 0);
     });
 }
 
-const ShownPictures::Picture* ShownPictures::Fill(SDL_Color color, PixelSize size) {
-    if (!usable_ || size.width <= 0 || size.height <= 0) return nullptr;
-    KeyOf('F', {}, color);
-    Append(key_, size);
-    // Without an alpha channel: the fill's alpha is the copy's, so a fading fill keeps one picture, and SDL blends
-    // a surface of one alpha on its fast path.
-    return Find(size, SDL_PIXELFORMAT_RGB888, [&] {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-        SDL_RenderFillRect(renderer_, nullptr);
-    });
-}
-
-// Straight onto the screen's surface when SDL's queue has drawn what came before and the copy is opaque enough
-// for the run-length blit, which knows no alpha modulation; through the renderer otherwise.
-bool ShownPictures::CopyRuns(const Picture& picture, SDL_Point corner, Uint8 alpha) {
-    if (!picture.runs || alpha != 255 || SDL_GetRenderTarget(renderer_)) return false;
+SDL_Surface* ShownPictures::DirectScreen() {
+    if (!usable_ || SDL_GetRenderTarget(renderer_)) return nullptr;
     SDL_Surface* screen = Screen();
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
-    if (!screen || viewport.x != 0 || viewport.y != 0) return false;
+    if (!screen || viewport.x != 0 || viewport.y != 0) return nullptr;
     SDL_RenderFlush(renderer_);
     // The renderer sets the surface's clip again before it next draws.
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     SDL_SetClipRect(screen, SDL_RenderIsClipEnabled(renderer_) ? &clip : nullptr);
+    return screen;
+}
+
+// The run-length blit knows no alpha modulation: a fading picture goes through the renderer.
+bool ShownPictures::CopyRuns(const Picture& picture, SDL_Point corner, Uint8 alpha) {
+    if (!picture.runs || alpha != 255) return false;
+    SDL_Surface* screen = DirectScreen();
     SDL_Rect target{corner.x, corner.y, picture.size.width, picture.size.height};
-    return SDL_BlitSurface(picture.runs.get(), nullptr, screen, &target) == 0;
+    return screen && SDL_BlitSurface(picture.runs.get(), nullptr, screen, &target) == 0;
 }
 
 void ShownPictures::Show(const Picture& picture, SDL_Point corner, Uint8 alpha) {

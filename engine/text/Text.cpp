@@ -40,6 +40,7 @@ void Text::SetSupportRichText(bool support) {
 void Text::TextChanged() {
     spansStale_ = true;
     ++textVersion_;
+    LayoutRebuilder::MarkLayoutForRebuild(GetGameObject());
 }
 
 const std::vector<RichSpan>& Text::Spans() const {

@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/ITextSource.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -28,19 +29,19 @@ public:
     void SetText(std::string text);
     // A family: Font::DefaultFamily, Font::BoldFamily or Font::DisplayFamily for headings.
     const std::string& Font() const { return family_; }
-    void SetFont(std::string family) { family_ = std::move(family); }
+    void SetFont(std::string family) { SetLayoutProperty(*this, family_, std::move(family)); }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
+    void SetFontSize(int size) { SetLayoutProperty(*this, fontSize_, size); }
     engine::FontStyle FontStyle() const { return fontStyle_; }
-    void SetFontStyle(engine::FontStyle style) { fontStyle_ = style; }
+    void SetFontStyle(engine::FontStyle style) { SetLayoutProperty(*this, fontStyle_, style); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) { SetLayoutProperty(*this, alignment_, alignment); }
     HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { SetLayoutProperty(*this, horizontalOverflow_, mode); }
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { SetLayoutProperty(*this, verticalOverflow_, mode); }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) { SetLayoutProperty(*this, lineSpacing_, spacing); }
     // Best fit ignores FontSize: the text takes the largest size from the minimum to the maximum that fits its
     // rectangle, or the minimum when none does. Runs sized by a <size> tag keep their size.
     bool ResizeTextForBestFit() const { return bestFit_; }
@@ -70,6 +71,11 @@ public:
     std::size_t CaretOffsetAt(float x) const;
 
     void Draw(Renderer& renderer, const UiDrawArea& area) override;
+
+protected:
+    // Its measures join or leave the layout.
+    void OnEnable() override { LayoutRebuilder::MarkLayoutForRebuild(GetGameObject()); }
+    void OnDisable() override { LayoutRebuilder::MarkLayoutForRebuild(GetGameObject()); }
 
 private:
     struct FirstLine {

@@ -1,8 +1,9 @@
 #pragma once
 // The components of an object that take part in the UI now (active and enabled) and implement an interface.
-// Looks each component up once: casting to an interface is the costly part of a walk over the UI.
+// Casting to an interface is the costly part of a walk over the UI: As (GameObject.h) works it out once per class.
 #include <vector>
 
+#include "engine/object/ComponentType.h"
 #include "engine/object/GameObject.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ template <class Interface, class Visit>
 void ForEachEnabled(const GameObject& object, Visit visit) {
     object.ForEachComponent([&visit](Component& component) {
         if (!component.IsActiveAndEnabled()) return;
-        if (auto* found = dynamic_cast<Interface*>(&component)) visit(*found);
+        if (auto* found = As<Interface>(component)) visit(*found);
     });
 }
 
@@ -26,7 +27,7 @@ template <class Interface>
 bool HasEnabled(const GameObject& object) {
     bool found = false;
     object.ForEachComponent([&found](Component& component) {
-        found = found || (component.IsActiveAndEnabled() && dynamic_cast<Interface*>(&component));
+        found = found || (component.IsActiveAndEnabled() && As<Interface>(component));
     });
     return found;
 }

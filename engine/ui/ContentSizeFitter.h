@@ -2,6 +2,7 @@
 // Sizes its own rectangle to what its content needs (the min or preferred size its layout elements offer, such as a
 // layout group's total), so a scrolled list grows with its tiles.
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -10,9 +11,9 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode HorizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
+    void SetHorizontalFit(FitMode mode) { SetLayoutProperty(*this, fit_[0], mode); }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+    void SetVerticalFit(FitMode mode) { SetLayoutProperty(*this, fit_[1], mode); }
 
     void SetLayoutHorizontal() override { FitAlongAxis(0); }
     void SetLayoutVertical() override { FitAlongAxis(1); }

@@ -14,7 +14,7 @@ int CeilDiv(int count, int per) { return per <= 0 ? 0 : (count + per - 1) / per;
 
 }  // namespace
 
-void GridLayoutGroup::SetConstraintCount(int count) { constraintCount_ = std::max(1, count); }
+void GridLayoutGroup::SetConstraintCount(int count) { SetLayoutProperty(*this, constraintCount_, std::max(1, count)); }
 
 int GridLayoutGroup::CellsThatFit(int axis) const {
     const float step = Along(cellSize_, axis) + Along(spacing_, axis);

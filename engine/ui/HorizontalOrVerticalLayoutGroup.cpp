@@ -87,6 +87,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
             const float offsetInCell = (childSize - Along(child->SizeDelta(), axis)) * alignment;
             SetChildAlongAxis(*child, axis, position + offsetInCell);
         }
+        NotePlacedLength(std::max(childSize, Along(child->SizeDelta(), axis)));
         position += childSize + spacing_;
     }
 }

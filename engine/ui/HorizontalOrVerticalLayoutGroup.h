@@ -10,15 +10,15 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { SetLayoutProperty(*this, spacing_, spacing); }
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool expand) { forceExpand_[0] = expand; }
+    void SetChildForceExpandWidth(bool expand) { SetLayoutProperty(*this, forceExpand_[0], expand); }
     bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool expand) { forceExpand_[1] = expand; }
+    void SetChildForceExpandHeight(bool expand) { SetLayoutProperty(*this, forceExpand_[1], expand); }
     bool ChildControlWidth() const { return controlSize_[0]; }
-    void SetChildControlWidth(bool control) { controlSize_[0] = control; }
+    void SetChildControlWidth(bool control) { SetLayoutProperty(*this, controlSize_[0], control); }
     bool ChildControlHeight() const { return controlSize_[1]; }
-    void SetChildControlHeight(bool control) { controlSize_[1] = control; }
+    void SetChildControlHeight(bool control) { SetLayoutProperty(*this, controlSize_[1], control); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }
@@ -27,6 +27,11 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    // A negative spacing may lay children over one another.
+    std::optional<int> FlowAxis() const override {
+        if (spacing_ < 0.0f) return std::nullopt;
+        return vertical_ ? 1 : 0;
+    }
 
 private:
     void CalcAlongAxis(int axis);

@@ -3,14 +3,21 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 LayoutController::LayoutController() : rect_(RectTransform::Require(GetGameObject())) {}
 
-void LayoutController::OnEnable() { active_.push_back(this); }
+void LayoutController::OnEnable() {
+    active_.push_back(this);
+    LayoutRebuilder::MarkLayoutForRebuild(GetGameObject());
+}
 
-void LayoutController::OnDisable() { std::erase(active_, this); }
+void LayoutController::OnDisable() {
+    std::erase(active_, this);
+    LayoutRebuilder::MarkLayoutForRebuild(GetGameObject());
+}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The base of components that size and place rectangles each frame: layout groups (their children) and fitters
-// (their own rectangle). The layout pass runs every active one:
+// (their own rectangle). A layout pass runs the active ones under what changed (see LayoutRebuilder.h):
 //   horizontal inputs, deepest first;  horizontal sizes, shallowest first (fitters before groups on one object);
 //   vertical inputs, deepest first;    vertical sizes, shallowest first.
 #include <vector>

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Axis.h"
 #include "engine/ui/ComponentQuery.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -21,10 +22,32 @@ void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(); }
 
 void LayoutGroup::CollectChildren() {
     children_.clear();
-    for (GameObject* child : GetGameObject().Children()) {
-        if (!child->ActiveInHierarchy() || Ignored(*child)) continue;
-        if (RectTransform* rect = RectTransform::Of(*child)) children_.push_back(rect);
+    childSiblings_.clear();
+    otherSiblings_.clear();
+    longest_ = 0.0f;
+    const std::vector<GameObject*>& children = GetGameObject().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = *children[i];
+        if (!child.ActiveInHierarchy()) continue;
+        RectTransform* rect = RectTransform::Of(child);
+        if (!rect) continue;
+        if (Ignored(child)) {
+            otherSiblings_.push_back(i);
+            continue;
+        }
+        children_.push_back(rect);
+        childSiblings_.push_back(i);
     }
+    collectedHierarchy_ = GameObject::HierarchyVersion();
+    collectedCount_ = children.size();
+}
+
+std::optional<LayoutGroup::PlacedChildren> LayoutGroup::PlacedInOrder() const {
+    const std::optional<int> axis = FlowAxis();
+    if (!axis || !LayoutRebuilder::LaidOut() || collectedHierarchy_ != GameObject::HierarchyVersion() ||
+        collectedCount_ != GetGameObject().ChildCount())
+        return std::nullopt;
+    return PlacedChildren{*axis, longest_, children_, childSiblings_, otherSiblings_};
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {

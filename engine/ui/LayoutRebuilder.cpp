@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/ComponentQuery.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,12 +23,12 @@ int DepthOf(const GameObject& object) {
 }
 
 // Shallowest first; on one object the controllers of their own rectangle before the groups.
-std::vector<Entry> Collect(const GameObject* root) {
+template <class Wanted>
+std::vector<Entry> Collect(Wanted wanted) {
     std::vector<Entry> entries;
     for (LayoutController* controller : LayoutController::ActiveControllers()) {
         const GameObject& object = controller->GetGameObject();
-        if (root && !object.IsChildOf(*root)) continue;
-        entries.push_back({controller, DepthOf(object)});
+        if (wanted(object)) entries.push_back({controller, DepthOf(object)});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
@@ -47,8 +48,68 @@ void Run(const std::vector<Entry>& entries) {
 
 }  // namespace
 
-void LayoutRebuilder::RebuildAll() { Run(Collect(nullptr)); }
+bool LayoutRebuilder::UnderMarked(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->Parent())
+        if (const RectTransform* rect = RectTransform::Of(*above); rect && rect->layoutMark_ != 0) return true;
+    return false;
+}
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Run(Collect(&root.GetGameObject())); }
+int LayoutRebuilder::RebuildDirty() {
+    const bool everything = laidOutHierarchy_ != GameObject::HierarchyVersion();
+    if (!everything && marked_.empty()) {
+        laidOutSizes_ = RectTransform::SizeVersion();
+        return 0;
+    }
+    const std::vector<Entry> entries =
+        Collect([everything](const GameObject& object) { return everything || UnderMarked(object); });
+    // Cleared before running, so what the pass itself changes is marked for the next one.
+    for (RectTransform* rect : marked_) rect->layoutMark_ = 0;
+    marked_.clear();
+    laidOutHierarchy_ = GameObject::HierarchyVersion();
+    Run(entries);
+    laidOutSizes_ = RectTransform::SizeVersion();
+    return static_cast<int>(entries.size());
+}
+
+void LayoutRebuilder::RebuildAll() {
+    laidOutHierarchy_ = ~std::uint64_t{0};
+    RebuildDirty();
+}
+
+bool LayoutRebuilder::LaidOut() {
+    return laidOutHierarchy_ == GameObject::HierarchyVersion() && laidOutSizes_ == RectTransform::SizeVersion();
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    const GameObject& top = root.GetGameObject();
+    Run(Collect([&top](const GameObject& object) { return object.IsChildOf(top); }));
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(const GameObject& object) {
+    const GameObject* root = &object;
+    while (const GameObject* parent = root->Parent()) {
+        if (!HasEnabled<LayoutController>(*parent)) break;
+        root = parent;
+    }
+    RectTransform* rect = RectTransform::Of(*root);
+    if (!rect || rect->layoutMark_ != 0) return;
+    marked_.push_back(rect);
+    rect->layoutMark_ = marked_.size();
+}
+
+void LayoutRebuilder::MarkMoved(const GameObject& object) {
+    if (const GameObject* parent = object.Parent(); parent && HasEnabled<LayoutController>(*parent))
+        MarkLayoutForRebuild(*parent);
+}
+
+void LayoutRebuilder::Forget(RectTransform& rect) {
+    if (rect.layoutMark_ == 0) return;
+    // Any order will do: the last mark takes the leaving one's place.
+    RectTransform* last = marked_.back();
+    marked_[rect.layoutMark_ - 1] = last;
+    last->layoutMark_ = rect.layoutMark_;
+    marked_.pop_back();
+    rect.layoutMark_ = 0;
+}
 
 }  // namespace engine

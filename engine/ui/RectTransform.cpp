@@ -5,6 +5,7 @@
 
 #include "engine/object/Transform.h"
 #include "engine/ui/Axis.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiAffine.h"
 #include "engine/ui/UiScreen.h"
 
@@ -28,7 +29,14 @@ UiAffine ObjectToWorld(const GameObject& object) {
 
 RectTransform::RectTransform() { ++sizeVersion_; }
 
-RectTransform::~RectTransform() { ++sizeVersion_; }
+RectTransform::~RectTransform() {
+    ++sizeVersion_;
+    LayoutRebuilder::Forget(*this);
+}
+
+void RectTransform::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(GetGameObject()); }
+
+void RectTransform::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(GetGameObject()); }
 
 RectTransform& RectTransform::Create(std::string name, GameObject* parent) {
     return GameObject::Create(std::move(name), parent).AddComponent<RectTransform>();
@@ -244,12 +252,21 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 void RectTransform::NotifyChanged(bool sizeChanged) {
+    // The layout root above this rectangle holds every rectangle a change of its size reaches.
+    if (sizeChanged)
+        LayoutRebuilder::MarkLayoutForRebuild(GetGameObject());
+    else
+        LayoutRebuilder::MarkMoved(GetGameObject());
+    RaiseChanged(sizeChanged);
+}
+
+void RectTransform::RaiseChanged(bool sizeChanged) {
     if (sizeChanged) ++sizeVersion_;
     changed_.Raise();
     if (!sizeChanged) return;
     const std::vector<GameObject*> children = GetGameObject().Children();
     for (GameObject* child : children)
-        if (RectTransform* rect = Of(*child)) rect->NotifyChanged(true);
+        if (RectTransform* rect = Of(*child)) rect->RaiseChanged(true);
 }
 
 }  // namespace engine

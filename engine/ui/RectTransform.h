@@ -10,6 +10,7 @@
 // position. The Transform's local position is kept in step (written on every read of the geometry), and a local
 // position written to the Transform directly is taken over as the new anchored position on the next read.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,12 +83,21 @@ public:
     // Local space to UI world space, through every parent.
     UiAffine LocalToWorld() const;
 
+    // Counts every change of any rectangle's size, and rectangles made and destroyed.
+    static std::uint64_t SizeVersion() { return sizeVersion_; }
+
     // Raised after the size or placement of this rectangle changed: through its own setters, or because the size of
     // a parent changed. Handlers run synchronously, inside the setter that caused the change.
     Event<>& Changed() { return changed_; }
 
+protected:
+    // Switching the object on or off adds it to or takes it from the layout it is in.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     friend class UiTreeWalk;
+    friend class LayoutRebuilder;
 
     // The parent's local rectangle; empty at a root, which places the pivot at the local position.
     engine::Rect ParentFrame() const;
@@ -103,6 +113,7 @@ private:
     void Reshape(Change change);
     void SetSizeAndPosition(Vector2 sizeDelta, Vector2 position);
     void NotifyChanged(bool sizeChanged);
+    void RaiseChanged(bool sizeChanged);
     // Brings the cache up to date when any rectangle's size or the hierarchy changed since it was filled.
     void Refresh() const;
 
@@ -124,6 +135,7 @@ private:
     mutable Vector3 writtenPosition_;  // what this rectangle last wrote to the Transform
     mutable Cache cache_;
     Event<> changed_;
+    std::size_t layoutMark_ = 0;  // its place in the layout's marks, plus one; 0 when not marked
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     Vector2 Apply(Vector2 point) const {
         return {a_ * point.x + c_ * point.y + tx_, b_ * point.x + d_ * point.y + ty_};
     }
+    // No rotation: boxes map to boxes.
+    bool IsAxisAligned() const { return b_ == 0.0f && c_ == 0.0f; }
     // Nothing when the map is flattened (a zero scale).
     std::optional<UiAffine> Inverse() const;
     // This map after `inner`: (this * inner)(p) = this(inner(p)).

@@ -64,7 +64,7 @@ void UiSystem::RebuildLayout() {
             scaler->Apply();
         canvas->FitToScreen();
     }
-    LayoutRebuilder::RebuildAll();
+    LayoutRebuilder::RebuildDirty();
 }
 
 void UiSystem::Draw(Renderer& renderer) {

@@ -1,12 +1,13 @@
 #include "engine/ui/UiTreeWalk.h"
 
 #include <algorithm>
-#include <typeinfo>
+#include <cmath>
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipper.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/IGraphicEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
@@ -39,6 +40,29 @@ bool FarOutside(const Rect& bounds, const Rect& clip) {
     return reach.XMax() < clip.x || reach.x > clip.XMax() || reach.YMax() < clip.y || reach.y > clip.YMax();
 }
 
+// Below this many children a plain walk is as cheap as looking for the view.
+constexpr std::size_t ManyChildren = 32;
+
+// A box's extent along a layout's flow: x to the right, or y downwards.
+struct Span {
+    float start;
+    float end;
+};
+
+Span AlongFlow(const Rect& box, int axis) {
+    return axis == 0 ? Span{box.x, box.XMax()} : Span{-box.YMax(), -box.y};
+}
+
+// The screen clip seen from the object's local space.
+std::optional<Rect> LocalClip(const UiAffine& toWorld, const Rect& clip) {
+    if (!toWorld.IsAxisAligned()) return std::nullopt;
+    const std::optional<UiAffine> toLocal = toWorld.Inverse();
+    if (!toLocal) return std::nullopt;
+    const Vector2 a = toLocal->Apply(UiScreen::ScreenToWorld({clip.x, clip.y}).XY());
+    const Vector2 b = toLocal->Apply(UiScreen::ScreenToWorld({clip.XMax(), clip.YMax()}).XY());
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
 }  // namespace
 
 std::vector<Canvas*> UiTreeWalk::SortedCanvases() {
@@ -59,22 +83,19 @@ void UiTreeWalk::Walk(UiVisitor& visitor) {
 UiTreeWalk::Parts UiTreeWalk::PartsOf(const GameObject& object) {
     Parts parts;
     object.ForEachComponent([&parts](Component& component) {
-        // The final classes are told by their type alone, which is cheaper than a cast.
-        const std::type_info& type = typeid(component);
-        if (type == typeid(RectTransform)) {
-            parts.rect = static_cast<RectTransform*>(&component);
-        } else if (type == typeid(Canvas)) {
-            parts.canvas = static_cast<Canvas*>(&component);
-        } else if (type == typeid(CanvasGroup)) {
-            const auto& group = static_cast<const CanvasGroup&>(component);
-            if (group.Enabled()) parts.groupAlpha *= group.Alpha();
-        } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+        if (auto* rect = As<RectTransform>(component)) {
+            parts.rect = rect;
+        } else if (auto* canvas = As<Canvas>(component)) {
+            parts.canvas = canvas;
+        } else if (const auto* group = As<const CanvasGroup>(component)) {
+            if (group->Enabled()) parts.groupAlpha *= group->Alpha();
+        } else if (auto* graphic = As<Graphic>(component)) {
             parts.graphic = parts.graphic ? parts.graphic : graphic;
-        } else if (auto* clipper = dynamic_cast<Clipper*>(&component)) {
+        } else if (auto* clipper = As<Clipper>(component)) {
             parts.clipper = parts.clipper ? parts.clipper : clipper;
         }
         // An effect may be a graphic or a clipper too.
-        if (!parts.hasEffects && dynamic_cast<IGraphicEffect*>(&component)) parts.hasEffects = true;
+        if (!parts.hasEffects && As<IGraphicEffect>(component)) parts.hasEffects = true;
     });
     return parts;
 }
@@ -110,25 +131,70 @@ void UiTreeWalk::VisitTree(GameObject& object, const Parts& parts, const UiAffin
     const std::optional<Rect> childClip =
         clipper ? Narrow(clip, RectTransform::ScreenBounds(WorldCorners(toWorld, localRect))) : clip;
     if (clipper) visitor.PushClip(*childClip);
-    // By index: a visitor may add children (a text making its own parts); they are visited too.
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    const auto visitChild = [&](std::size_t i) {
         GameObject& child = object.GetChild(i);
-        if (!child.ActiveSelf()) continue;
+        if (!child.ActiveSelf()) return;
         const Parts childParts = PartsOf(child);
         // Without a rectangle it is no UI; a nested canvas that sorts on its own, or is off, is not drawn here.
-        if (!childParts.rect) continue;
+        if (!childParts.rect) return;
         if (childParts.canvas && (!childParts.canvas->IsActiveAndEnabled() || childParts.canvas->OverrideSorting()))
-            continue;
+            return;
         const Vector3 local = childParts.rect->PlaceIn(localRect);
         const Rect childLocal = childParts.rect->RectIn(localRect);
         const Transform& transform = child.GetTransform();
         const UiAffine childToWorld =
             toWorld * UiAffine::FromPlacement(local.XY(), transform.LocalScale().XY(), transform.LocalRotationZ());
         if (childClip && FarOutside(RectTransform::ScreenBounds(WorldCorners(childToWorld, childLocal)), *childClip))
-            continue;
+            return;
         VisitTree(child, childParts, childToWorld, childLocal, childClip, alpha * childParts.groupAlpha, visitor);
-    }
+    };
+    std::size_t next = 0;
+    if (childClip && object.ChildCount() >= ManyChildren)
+        next = VisitChildrenInView(object, toWorld, localRect, *childClip, visitChild);
+    // By index: a visitor may add children (a text making its own parts); they are visited too.
+    for (std::size_t i = next; i < object.ChildCount(); ++i) visitChild(i);
     if (clipper) visitor.PopClip();
+}
+
+std::size_t UiTreeWalk::VisitChildrenInView(const GameObject& object, const UiAffine& toWorld, const Rect& localRect,
+                                            const Rect& clip,
+                                            const std::function<void(std::size_t)>& visitChild) {
+    const auto* group = object.GetComponent<HorizontalOrVerticalLayoutGroup>();
+    if (!group || !group->IsActiveAndEnabled()) return 0;
+    const std::optional<LayoutGroup::PlacedChildren> placed = group->PlacedInOrder();
+    const std::optional<Rect> view = LocalClip(toWorld, clip);
+    if (!placed || !view) return 0;
+    const int axis = placed->axis;
+    const auto spanOf = [&](std::size_t k) {
+        RectTransform& rect = *placed->rects[k];
+        const Vector3 pivot = rect.PlaceIn(localRect);
+        const Rect own = rect.RectIn(localRect);
+        return AlongFlow({pivot.x + own.x, pivot.y + own.y, own.width, own.height}, axis);
+    };
+    // Wider than the walk's own test (a child's size each side), so a scaled child near the edge is still visited.
+    const float margin = 2.0f * placed->longest;
+    const Span window = AlongFlow(*view, axis);
+    const auto firstWhere = [](std::size_t low, std::size_t high, const auto& holds) {
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            holds(middle) ? high = middle : low = middle + 1;
+        }
+        return low;
+    };
+    const std::size_t all = placed->rects.size();
+    const std::size_t first =
+        firstWhere(0, all, [&](std::size_t k) { return spanOf(k).end >= window.start - margin; });
+    const std::size_t last =
+        firstWhere(first, all, [&](std::size_t k) { return spanOf(k).start > window.end + margin; });
+    const std::size_t count = object.ChildCount();
+    // The children the group leaves alone may lie anywhere: merged in, in sibling order.
+    auto other = placed->others.begin();
+    for (std::size_t k = first; k < last; ++k) {
+        for (; other != placed->others.end() && *other < placed->siblings[k]; ++other) visitChild(*other);
+        visitChild(placed->siblings[k]);
+    }
+    for (; other != placed->others.end(); ++other) visitChild(*other);
+    return count;
 }
 
 UiDrawArea UiTreeWalk::AreaOf(const UiNode& node) {

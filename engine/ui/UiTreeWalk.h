@@ -5,6 +5,8 @@
 // skipped; clippers narrow the clip of their children, and a child lying farther outside the clip than its own
 // size is skipped with everything under it (a list's hidden tiles cost nothing). The walk carries down what each
 // node inherits (the canvas groups' alpha), so no node looks up its ancestors.
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,6 +69,10 @@ private:
     static void VisitTree(GameObject& object, const Parts& parts, const UiAffine& toWorld, const Rect& localRect,
                           const std::optional<Rect>& clip, float alpha, UiVisitor& visitor);
     static std::optional<Rect> ClipAbove(const GameObject& object);
+    // For a layout group's many children under a clip: visits, in sibling order, those near the clip and those the
+    // group leaves alone, skipping the rest unseen; returns how many children it covered (0 when it could not).
+    static std::size_t VisitChildrenInView(const GameObject& object, const UiAffine& toWorld, const Rect& localRect,
+                                           const Rect& clip, const std::function<void(std::size_t)>& visitChild);
 };
 
 }  // namespace engine

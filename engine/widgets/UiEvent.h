@@ -4,6 +4,7 @@
 //     button.OnClick().AddListener<&Window::Close>(window);
 //     ...
 //     button.OnClick().RemoveListener<&Window::Close>(window);
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -27,6 +28,7 @@ public:
         return event_.template Unsubscribe<Method>(target);
     }
     void RemoveAllListeners() { event_.Clear(); }
+    std::size_t ListenerCount() const { return event_.Count(); }
 
     void Invoke(Args... args) const { event_.Raise(args...); }
 

@@ -11,6 +11,7 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/look/Theme.h"
 #include "engine/scene/Camera2D.h"
+#include "engine/scene/TouchCamera.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopState.h"
 #include "tests/core/GameManagerTest.h"
@@ -91,10 +92,15 @@ TEST_F(GameManagerWorkshopTest, TheEndOfAMinigamePutsTheMainCameraBack) {
     camera.SetOrthographicSize(6.0f);
     hub.SaveMainGameCamValue(camera);
     camera.SetOrthographicSize(2.0f);
+    auto& touch = camera.GetGameObject().AddComponent<engine::TouchCamera>();
+    hub.touchCamera = engine::Handle(&touch);
     manager.StopMainGame();
+    // A minigame drives the camera by itself meanwhile.
+    touch.SetEnabled(false);
     manager.StartMainGame();
     EXPECT_FALSE(hub.GameMainCamInited());
     EXPECT_EQ(camera.OrthographicSize(), 6.0f);
+    EXPECT_TRUE(touch.Enabled()) << "pan and zoom are the player's again";
 }
 
 TEST_F(GameManagerWorkshopTest, LoadingAWorkshopThatIsNotThereFailsTheCallingStep) {

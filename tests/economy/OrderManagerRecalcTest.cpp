@@ -9,6 +9,7 @@
 #include "economy/OrderManager.h"
 #include "engine/view/UIButton.h"
 #include "factory/ProductStoreDataManager.h"
+#include "personnel/HRManager.h"
 #include "tests/economy/OrderTest.h"
 
 namespace economy::testing {
@@ -82,6 +83,19 @@ TEST_F(OrderManagerRecalcTest, OrdersStoppedByAFullStoreRunAgainWhenCellsAreBoug
     ASSERT_EQ(order->CurStatus(), Status::FullStore);
     store.DoBuyCell(1, 0);
     EXPECT_EQ(order->CurStatus(), Status::Process);
+}
+
+TEST_F(OrderManagerRecalcTest, AWorkerChosenForARunningMachinePlansItsNextBreakdownAgain) {
+    const auto order = Take();
+    const auto machine = order->MachineList().front();
+    machine->SetNextBrokenTime(0.0);
+    auto chosen = SceneObjectState::Create<ManState>(ManDescription::GetManItemId(ManType::Worker, 0), ManType::Worker,
+                                                     0, ManDescription::NameByLvl(0));
+    gameData->workersOutsideList.push_back(chosen);
+
+    HRManager::SelectEmpl4Machine(chosen, machine);
+    ASSERT_EQ(machine->workerId, chosen->SceneObjectId());
+    EXPECT_TRUE(machine->HasBrokenTime());
 }
 
 class OverQuotaTest : public OrderManagerRecalcTest {

@@ -13,6 +13,7 @@
 #include "economy/OrderSelectMode.h"
 #include "engine/form/FormBuilder.h"
 #include "factory/MachineController.h"
+#include "factory/MachineManager.h"
 #include "factory/MachineView.h"
 #include "factory/Workshop.h"
 #include "tests/economy/OrderTest.h"
@@ -190,6 +191,29 @@ TEST_F(OrderSelectModeTest, AnIdListChoosesAmongItsOwnMachinesOnly) {
     OnlyOrder()->Cancel();
     EXPECT_FALSE(mode.RunAutoMode(product, workshop, {a2->SceneObjectId(), "Machine_missing"}, false, false));
     EXPECT_TRUE(gameData->orderActiveList.empty());
+}
+
+TEST_F(OrderSelectModeTest, AProductNeedingSkilledStaffSwapsTheChosenMachinesJuniorsForFreeSeniors) {
+    product->machineList.Remove(modelB);
+    product->machineList.Remove(model);
+    product->machineList.Add(model, 1);
+    product->manList.Add(ManDescription::Find(ManType::Worker, 1, true), 1);
+    product->manList.Add(ManDescription::Find(ManType::Engineer, 1, true), 1);
+    const auto machine = Machine();
+    const auto junior = Staff(*machine, ManType::Worker, *workshop);
+    Staff(*machine, ManType::Engineer, *workshop);
+    std::shared_ptr<ManState> seniors[2];
+    for (const ManType type : {ManType::Worker, ManType::Engineer}) {
+        auto man = SceneObjectState::Create<ManState>(ManDescription::GetManItemId(type, 1), type, 1,
+                                                      ManDescription::NameByLvl(1));
+        gameData->workersOutsideList.push_back(man);
+        seniors[type == ManType::Worker ? 0 : 1] = man;
+    }
+
+    ASSERT_TRUE(mode.RunAutoMode(product, workshop, {}, false, false));
+    EXPECT_EQ(machine->GetEmplState(ManType::Worker), seniors[0]);
+    EXPECT_EQ(machine->GetEmplState(ManType::Engineer), seniors[1]);
+    EXPECT_TRUE(MachineManager::GetMachineList4ManState(*junior).empty()) << "the junior worker is let go";
 }
 
 }  // namespace

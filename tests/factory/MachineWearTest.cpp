@@ -7,7 +7,9 @@
 #include "core/lang/LangManager.h"
 #include "core/utils/Random.h"
 #include "factory/MachineImprovementDescription.h"
+#include "personnel/ManDescription.h"
 #include "tests/factory/MachineTest.h"
+#include "ui/EntityInfoWindowController.h"
 
 namespace factory::testing {
 namespace {
@@ -148,6 +150,26 @@ TEST_F(MachineWearTest, WithoutAFreeRepairerWithoutDebtTheHireOfferIsShown) {
     EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(MachineState::HIRE_REPAIRER_LABEL));
     EXPECT_FALSE(machine->IsRepaired());
     EXPECT_TRUE(machine->IsBroken());
+}
+
+TEST_F(MachineWearTest, OnlyTheOverhaulsHireOfferClosesTheEntityInfoWindowOnTheWayToHiring) {
+    EntityInfoWindowController* info = EntityInfoWindowController::Build(theme, *dialog->GetGameObject().Parent());
+    ASSERT_TRUE(info);
+    for (const bool overhaul : {false, true}) {
+        const auto machine = NewMachine();
+        if (overhaul)
+            machine->status = MachineState::Status::FullDegradation;
+        else
+            machine->SetBrokeValue(true);
+        info->ShowMessage(ManDescription::Find(ManType::Worker, 0, true), false);
+        ASSERT_TRUE(info->IsActive());
+        constexpr auto message = MachineState::NOT_ENOUGH_REPAIRER_MESSAGE;
+        EXPECT_FALSE(overhaul ? machine->RestoreMachine(false, message, false, nullptr)
+                              : machine->RepairMachine(false, message, false, false, nullptr));
+        dialog->leftButton->OnClick().Invoke();
+        EXPECT_EQ(info->IsActive(), !overhaul) << (overhaul ? "overhaul" : "repair");
+        info->CloseIfActive();
+    }
 }
 
 TEST_F(MachineWearTest, AnOverhaulNeedsAFifthOfTheLifeAndLeavesTheRepairerAttached) {

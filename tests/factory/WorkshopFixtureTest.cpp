@@ -1,6 +1,7 @@
-// The workshop fixture: a new game's first workshop furnished with several machines bought and placed through the
-// game's own operations, written as a save, loaded back onto the scene and drawn. The save and a picture of it go
-// to JOINERY_FIXTURE_DIR when it is set (the build names a folder of its own), else to a scratch folder.
+// The workshop fixture: a new game's first workshop filled with machines bought and placed through the game's own
+// operations, as many as its floor holds, and staffed through its own hiring; written as a save, loaded back onto
+// the scene and drawn. The save and a picture of it go to JOINERY_FIXTURE_DIR when it is set (the build names a
+// folder of its own), else to a scratch folder. The main-screen benchmark plays this save.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include "factory/WorkshopState.h"
 #include "personnel/EmplRepositoryIniter.h"
 #include "personnel/HRManager.h"
+#include "personnel/ManController.h"
 #include "personnel/ManDescription.h"
 #include "tests/factory/FactoryTest.h"
 
@@ -46,11 +48,12 @@ struct Placed {
     Vector2 tile;
 };
 
-// Laid out so that no body touches another machine's margin.
-const std::vector<Placed> Furnishing{
-    {Type::LP1, {2, 15}}, {Type::KO2, {11, 15}}, {Type::SG3, {2, 10}}, {Type::FR4, {10, 9}},
-    {Type::FS10, {19, 9}}, {Type::TS11, {3, 4}}, {Type::DP5, {12, 3}},
-};
+// Dragged by hand into the front corner, clear of every margin.
+const std::vector<Placed> Furnishing{{Type::LP1, {2, 15}}};
+
+// Then bought in turn, each where the game itself puts a new machine, until none of them finds room: small models,
+// so that the floor holds about thirty.
+const std::vector<Type> Filling{Type::FS10, Type::SS12, Type::LS15, Type::TS11};
 
 std::filesystem::path FixtureFolder() {
     if (const char* dir = std::getenv("JOINERY_FIXTURE_DIR"); dir && *dir) return dir;
@@ -98,6 +101,30 @@ protected:
         EXPECT_EQ(view->mode, MachineController::Mode::None);
     }
 
+    // The hand-placed machines, then the filling at the places the game finds for it: every machine placed, in
+    // order.
+    static std::vector<Placed> Furnish() {
+        std::vector<Placed> placed;
+        for (const Placed& machine : Furnishing) {
+            BuyAndPlace(machine);
+            placed.push_back(machine);
+        }
+        for (bool room = true; room;) {
+            room = false;
+            for (const Type type : Filling) {
+                const MachineManager::FindPosRet found =
+                    MachineManager::FindPosNewMachine(*MachineItemRepository::FindMachine(type));
+                if (!found.isPosFound) continue;
+                BuyAndPlace({type, found.pos});
+                // A refused purchase would leave the room there for ever.
+                if (::testing::Test::HasFatalFailure()) return placed;
+                placed.push_back({type, found.pos});
+                room = true;
+            }
+        }
+        return placed;
+    }
+
     // Hired as the player hires: a worker of the machine's level for each machine that is not a robot, then
     // engineers for the machines still without one; each goes to the first free machines he qualifies for.
     static void HireStaff(WorkshopState& workshop) {
@@ -120,13 +147,18 @@ TEST_F(WorkshopFixtureTest, AFurnishedWorkshopIsSavedLoadedAndDrawn) {
     const std::filesystem::path folder = FixtureFolder();
     std::filesystem::remove_all(folder / "save");
     const engine::DataFolder::Binding data = engine::DataFolder::Use(folder);
+    constexpr double Budget = 1'000'000'000.0;
     wallet.SetLvl(30);
-    wallet.SetMoneyRUB(50'000'000.0);
+    wallet.SetMoneyRUB(Budget);
     WorkshopState& workshop = ShowFirstWorkshop();
-    for (const Placed& placed : Furnishing) BuyAndPlace(placed);
+    const std::vector<Placed> furnishing = Furnish();
     Step();
-    ASSERT_EQ(workshop.machinesInsideList.size(), Furnishing.size());
-    EXPECT_LT(wallet.MoneyRUB(), 50'000'000.0);
+    ASSERT_EQ(workshop.machinesInsideList.size(), furnishing.size());
+    // The floor is full: about thirty machines, and not even the smallest model finds room.
+    EXPECT_GE(furnishing.size(), 25u);
+    for (const Type type : Filling)
+        EXPECT_FALSE(MachineManager::FindPosNewMachine(*MachineItemRepository::FindMachine(type)).isPosFound);
+    EXPECT_LT(wallet.MoneyRUB(), Budget);
     HireStaff(workshop);
     ASSERT_TRUE(gameData->workersOutsideList.empty());
     const std::size_t staff = workshop.workersInsideList.size();
@@ -139,9 +171,11 @@ TEST_F(WorkshopFixtureTest, AFurnishedWorkshopIsSavedLoadedAndDrawn) {
     loaded->Load();
     ASSERT_EQ(loaded->workshopList.size(), 1u);
     const std::shared_ptr<WorkshopState> again = loaded->workshopList.front();
-    ASSERT_EQ(again->machinesInsideList.size(), Furnishing.size());
-    for (std::size_t i = 0; i < Furnishing.size(); ++i)
-        EXPECT_EQ(again->machinesInsideList[i]->curIsoPos, Furnishing[i].tile);
+    ASSERT_EQ(again->machinesInsideList.size(), furnishing.size());
+    for (std::size_t i = 0; i < furnishing.size(); ++i) {
+        EXPECT_EQ(again->machinesInsideList[i]->typeOfMachine, furnishing[i].type);
+        EXPECT_EQ(again->machinesInsideList[i]->curIsoPos, furnishing[i].tile);
+    }
     // The staff stand at their machines.
     EXPECT_EQ(again->workersInsideList.size(), staff);
     for (const auto& machine : again->machinesInsideList) {
@@ -153,8 +187,10 @@ TEST_F(WorkshopFixtureTest, AFurnishedWorkshopIsSavedLoadedAndDrawn) {
     Step();
     Overview();
     const std::vector<MachineView*> views = engine::FindObjectsOfType<MachineView>();
-    EXPECT_EQ(views.size(), Furnishing.size());
+    EXPECT_EQ(views.size(), furnishing.size());
     for (const MachineView* view : views) EXPECT_NE(view->Body(), nullptr);
+    // And every employee stands on the scene as a figure.
+    EXPECT_EQ(engine::FindObjectsOfType<ManController>().size(), staff);
 
     // The picture, where the offscreen driver can draw it.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -7,18 +7,12 @@
 
 #include <memory>
 
-#include "core/GameState.h"
-#include "engine/app/AppLifecycle.h"
-#include "engine/app/Input.h"
 #include "engine/log/CapturingSink.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/routine/World.h"
-#include "engine/scene/SceneInput.h"
-#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/time/TestClock.h"
 #include "engine/time/Time.h"
-#include "engine/ui/EventSystem.h"
+#include "tests/support/WorldReset.h"
 
 namespace joinery::testing {
 
@@ -44,18 +38,8 @@ protected:
         engine::DateTime(2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
     engine::CapturingSink log;
 
-private:
-    // The world goes first: its objects' destroy hooks may still use the game's services.
-    static void ResetAll() {
-        engine::ResetWorld();
-        engine::Input::Reset();
-        engine::AppLifecycle::Reset();
-        engine::EventSystem::Reset();
-        engine::SceneInput::Reset();
-        engine::Screen::Reset();
-        engine::Preferences::DeleteAll();
-        ResetGameState();
-    }
+    // A test that plays a restart of the game closes the preferences first, so that they come back from disk.
+    static void ResetAll() { ResetWorldAndGame(); }
 };
 
 }  // namespace joinery::testing

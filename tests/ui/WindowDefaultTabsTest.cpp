@@ -1,6 +1,7 @@
 // The tabs of each default window type: what each tab shows and how, and a shown tab's panel with its list.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "core/Singleton.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/look/Theme.h"
+#include "engine/object/Prefabs.h"
+#include "engine/ui/UiProbe.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/GameTest.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowDefaultController.h"
@@ -171,6 +175,24 @@ TEST_F(WindowDefaultShowTest, AShownTabMakesItsPanelOnceAndHandsItTheContent) {
     window.ActiveTab(1);
     EXPECT_EQ(PanelOf(window, 1), engineers);
     EXPECT_FALSE(PanelOf(window, 0)->GetGameObject().ActiveSelf());
+}
+
+TEST_F(WindowDefaultShowTest, TheTabButtonsKeepTheirSizeAndThePanelStaysOffThem) {
+    WindowDefaultController& window = Window();
+    window.tabButtonPrefab = engine::Prefabs::Template(UiWindows::TabButtonTemplate);
+    window.ShowDefaultWindow(Type::EmplList, 0);
+    engine::UiSystem::BeginFrame({1920, 1080});
+    const std::optional<engine::Rect> panel = engine::UiProbe::ScreenRect(PanelOf(window, 0)->GetGameObject());
+    const std::optional<engine::Rect> place =
+        engine::UiProbe::ScreenRect(*PanelOf(window, 0)->GetGameObject().Parent());
+    ASSERT_TRUE(panel && place);
+    EXPECT_EQ(*panel, *place) << "the panel covers its place exactly";
+    for (const auto& tab : window.tabList) {
+        const std::optional<engine::Rect> button = engine::UiProbe::ScreenRect(*tab->tabButton.Get());
+        ASSERT_TRUE(button);
+        EXPECT_GT(button->width, 0.0f) << "the tab row keeps the button's width";
+        EXPECT_LE(button->y + button->height, panel->y) << "a tab button lies above the panel";
+    }
 }
 
 TEST_F(WindowDefaultShowTest, ClosingTheRatingsMakesEveryRatingListLoadAgain) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/lang/LangManager.h"
+#include "economy/OrderManager.h"
 #include "economy/OrderSelectMode.h"
 #include "engine/form/FormCheck.h"
 #include "tests/windows/GameWindowsFixture.h"
+#include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
 
@@ -74,6 +76,7 @@ TEST_F(WindowOrdersInfoTest, AProductShowsItsFiguresQuotaAndNeedsInOrder) {
     EXPECT_TRUE(orders->acceptButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(orders->buyAllButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(orders->cancelButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(orders->goToWorkshopButton->GetGameObject().ActiveSelf()) << "no running order, no workshop";
     EXPECT_FALSE(orders->availableOrderQtyAlarmText->GetGameObject().ActiveSelf());
     const std::shared_ptr<ItemDescription> needs[] = {model,
                                                       ManDescription::Find(ManType::Worker, 0, true),
@@ -125,6 +128,58 @@ TEST_F(WindowOrdersInfoTest, TakingAnOrderWithoutItsMachinesSaysSoAndKeepsTheWin
     EXPECT_TRUE(orders->IsActive());
     EXPECT_FALSE(OrderSelectMode::Instance().IsRunned());
     EXPECT_EQ(dialog->messageText->GetText(), LangManager::Translate(OrderDescription::NO_MACHINES_LABEL));
+}
+
+TEST_F(WindowOrdersInfoTest, ARunningOrderInAnotherWorkshopTakesThePlayerThere) {
+    ASSERT_NE(orders, nullptr);
+    const auto other = WorkshopState::Construct(2, WorkshopDescription::Type::DefaultWorkshop);
+    other->isConstructed = true;
+    gameData->workshopList.push_back(other);
+    const auto product = NewProduct(1, false);
+    Unlock(*product);
+    auto machine = MachineState::ConstructFromMachineDescription(*model, false);
+    other->machinesInsideList.push_back(machine);
+    const auto order = SceneObjectState::Create<OrderActiveState>(product->ItemId(), other->WorkshopId(),
+                                                                  std::vector<std::shared_ptr<MachineState>>{machine});
+    gameData->orderActiveList.push_back(order);
+    orders->ShowOrderInfoWindowActive(order, false);
+    Frames();
+    ASSERT_TRUE(orders->goToWorkshopButton->GetGameObject().ActiveSelf());
+
+    ASSERT_TRUE(Tap(FormOf(*orders), "goToWorkshop"));
+    ASSERT_TRUE(Singleton::Instance().workshopState);
+    EXPECT_EQ(Singleton::Instance().workshopState->WorkshopId(), other->WorkshopId());
+    EXPECT_EQ(gameData->curWorkshopId, other->WorkshopId());
+    EXPECT_FALSE(orders->IsActive()) << "every window closes on the way";
+}
+
+TEST_F(WindowOrdersInfoTest, AMachinePurchaseStartedHereReopensTheProductListTabAndTheProductOnce) {
+    ASSERT_NE(orders, nullptr);
+    const auto product = NewProduct(1, false);
+    Unlock(*product);
+    constexpr auto orderList = WindowDefaultController::DefaultWindowType::OrderList;
+    hub->ShowDefaultWindow(static_cast<int>(orderList), 1);
+    Frames();
+    orders->ShowOrderInfoWindowAll(product, true);
+    Frames();
+    OrderManager::OrderInfoOpendStateSave();
+    UIManager::CloseAllWindows(false, WindowDefaultController::DefaultWindowType::NorifCenter, false);
+    Frames();
+    ASSERT_FALSE(orders->IsActive());
+
+    OrderManager::OrderInfoOpendStateShow();
+    Frames();
+    EXPECT_TRUE(orders->IsActive());
+    EXPECT_EQ(orders->GetOrderDescription(), product);
+    ASSERT_TRUE(hub->windowControllerProduct);
+    EXPECT_TRUE(hub->windowControllerProduct->IsActive());
+    EXPECT_EQ(hub->windowControllerProduct->CurrentTabNum, 1);
+
+    UIManager::CloseAllWindows(false, WindowDefaultController::DefaultWindowType::NorifCenter, false);
+    Frames();
+    OrderManager::OrderInfoOpendStateShow();
+    Frames();
+    EXPECT_FALSE(orders->IsActive()) << "what was saved is shown once";
 }
 
 TEST_F(WindowOrdersInfoTest, EveryGameWindowFitsEveryScreen) {

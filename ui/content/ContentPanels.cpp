@@ -21,7 +21,11 @@ enum class Axis { Vertical, Horizontal };
 
 // The scroll view over the whole panel; its content starts at the top (vertical) or the left (horizontal).
 void BuildScrollView(engine::GameObject& root, Axis axis, WindowContentScrollController& panel) {
-    engine::RectTransform::Require(root).SetAnchors({0, 0}, {1, 1});
+    // Exactly over the window's content place: a margin would lay the panel over the window's tabs.
+    engine::RectTransform& panelRect = engine::RectTransform::Require(root);
+    panelRect.SetAnchors({0, 0}, {1, 1});
+    panelRect.SetOffsetMin({0, 0});
+    panelRect.SetOffsetMax({0, 0});
     engine::RectTransform& view = ThemedUi::Stretch("ScrollView", root);
     engine::RectTransform& viewport = ThemedUi::Stretch("Viewport", view.GetGameObject());
     viewport.GetGameObject().AddComponent<engine::RectMask2D>();

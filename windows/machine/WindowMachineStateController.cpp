@@ -10,6 +10,7 @@
 #include "core/lang/DurationExtensions.h"
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "core/utils/TextFormat.h"
@@ -224,7 +225,7 @@ void WindowMachineStateController::ShowWindow(int activeTabNum) {
                           &depricationProgressbar})
             if (engine::GameObject* live = bar->Get()) engine::form::ThemedControls::SetProgress(*live, 0.0f);
         WindowController::ShowWindow(activeTabNum);
-        // UNWIRED: SoundManager.PlayMachineStateSound (the machine's working or repair sound)
+        // No state sound on opening: the game plays none for a working or a repaired machine.
         ApplyButtons();
         if (StoryStateEduTrigger::IsEduTriggerActive()) InfoCloudDialog::ShowChangeEmplForMachineButtonHint();
         // UNWIRED: PayableServiceItemDescription.OverhaulMachineMEMessage (the fast overhaul's Rb or Au images)
@@ -237,7 +238,7 @@ void WindowMachineStateController::ShowWindow(int activeTabNum) {
 void WindowMachineStateController::CloseWindow() {
     try {
         WindowController::CloseWindow();
-        // UNWIRED: SoundManager.StopMachineWorkSound
+        if (SoundManager* sound = SoundManager::Instance(false)) sound->StopMachineWorkSound();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowMachineStateController.CloseWindow() | {0}", error.what()));
     }
@@ -247,8 +248,7 @@ void WindowMachineStateController::CloseWindow() {
 }
 
 std::string WindowMachineStateController::CurrentWorkshopNum() const {
-    // UNWIRED: MachineState.WorkshopId (the shown machine's workshop)
-    return {};
+    return machineState ? machineState->WorkshopId() : std::string();
 }
 
 void WindowMachineStateController::MoveMachine() {

@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/lang/FontManager.h"
 #include "core/lang/LangManager.h"
 #include "core/lang/LangTextLabel.h"
 #include "core/pool/PoolSetup.h"
+#include "core/Singleton.h"
 #include "core/settings/SettingManager.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/look/Theme.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
 #include "engine/scene/Camera2D.h"
 #include "engine/text/Text.h"
 #include "tests/core/lang/LangTest.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/InfoCloudDialog.h"
+#include "ui/UiWindows.h"
+#include "windows/UIManager.h"
 
 namespace core::testing {
 namespace {
@@ -165,6 +174,30 @@ TEST_F(LangManagerTest, SizeToFitAndThinFontsByLanguage) {
     EXPECT_TRUE(LangManager::IsThinFont(SystemLanguage::Japanese));
     EXPECT_TRUE(LangManager::IsThinFont(SystemLanguage::Korean));
     EXPECT_FALSE(LangManager::IsThinFont(SystemLanguage::ChineseSimplified));
+}
+
+TEST_F(LangManagerTest, InTheMainSceneTheDialogTextsFitThemselvesUnlessTheLanguageForbidsIt) {
+    const engine::Theme theme;
+    UiWindows::Register(theme);
+    InfoActionDialogController* dialog = nullptr;
+    InfoCloudDialog* bubble = nullptr;
+    engine::SceneManager::Register(std::string(Singleton::WORKSHOP_SCENE_NAME), [&] {
+        engine::GameObject::Create("hub").AddComponent<UIManager>();
+        engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
+        dialog = InfoActionDialogController::Build(theme, canvas);
+        bubble = InfoCloudDialog::Build(theme, canvas);
+    });
+    ASSERT_TRUE(engine::SceneManager::LoadScene(Singleton::WORKSHOP_SCENE_NAME));
+    Step();
+    ASSERT_TRUE(dialog && bubble);
+    LangManager& manager = LangManager::Instance();
+    const std::pair<SystemLanguage, bool> cases[] = {
+        {SystemLanguage::Chinese, false}, {SystemLanguage::English, true}, {SystemLanguage::Chinese, false}};
+    for (const auto& [language, bestFit] : cases) {
+        manager.ChangeLanguage(language);
+        EXPECT_EQ(dialog->messageText->ResizeTextForBestFit(), bestFit) << SystemLanguageName(language);
+        EXPECT_EQ(bubble->infoText->ResizeTextForBestFit(), bestFit) << SystemLanguageName(language);
+    }
 }
 
 class SceneLabelTest : public LangTest {

@@ -114,6 +114,15 @@ protected:
         SDL_RenderGeometry(reference.sdl.get(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
                            0);
     }
+    // A picture is painted when it is asked for a second time: the first drawing is wiped, the second is the one
+    // compared.
+    template <class Draw>
+    void FromPicture(const Draw& draw) {
+        draw();
+        shown.renderer.Clear(Background);
+        draw();
+    }
+
     // Compared, then both screens cleared for the next case.
     int Compare() {
         SDL_RenderFlush(shown.sdl.get());
@@ -178,7 +187,7 @@ TEST_P(ShownPicturesTest, StretchedSpritesShowAsSdlWouldCopyThem) {
     };
     for (const SpriteCase& c : cases) {
         SCOPED_TRACE(c.what);
-        shown.renderer.DrawSprite(c.sprite, c.destination, c.tint);
+        FromPicture([&] { shown.renderer.DrawSprite(c.sprite, c.destination, c.tint); });
         ReferenceSprite(c.sprite, c.destination, c.tint);
         EXPECT_LE(Compare(), BlendRounding);
     }
@@ -202,7 +211,7 @@ TEST_P(ShownPicturesTest, MeshesShowAsSdlWouldRasteriseThem) {
     for (const MeshCase& c : cases) {
         SCOPED_TRACE(c.what);
         const auto quad = Quad(c.quad);
-        shown.renderer.DrawSpriteMesh("pattern", quad, c.tint, c.shading);
+        FromPicture([&] { shown.renderer.DrawSpriteMesh("pattern", quad, c.tint, c.shading); });
         ReferenceMesh(quad, c.tint, c.shading);
         EXPECT_LE(Compare(), BlendRounding);
     }
@@ -215,12 +224,13 @@ TEST_P(ShownPicturesTest, MeshesShowAsSdlWouldRasteriseThem) {
     for (const auto& grid : grids) {
         SCOPED_TRACE(::testing::Message() << "nine slices from " << grid[0][1] << ", " << grid[1][1]);
         const std::vector<SpriteVertex> slices = NineSlices(grid[0], grid[1]);
-        shown.renderer.DrawSpriteMesh("panel", slices, Color::White(), SpriteShading::Normal);
+        FromPicture([&] { shown.renderer.DrawSpriteMesh("panel", slices, Color::White(), SpriteShading::Normal); });
         ReferenceMesh(slices, Color::White(), SpriteShading::Normal, "panel");
         EXPECT_LE(Compare(), BlendRounding);
     }
 }
 
+// Blended straight onto the screen by SDL's own rule for blended fills: the very same pixels.
 TEST_P(ShownPicturesTest, TranslucentFillsShowAsSdlWouldBlendThem) {
     struct FillCase {
         const char* what;
@@ -236,13 +246,13 @@ TEST_P(ShownPicturesTest, TranslucentFillsShowAsSdlWouldBlendThem) {
     };
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.what);
-        shown.renderer.FillRect(c.rect, c.color);
+        FromPicture([&] { shown.renderer.FillRect(c.rect, c.color); });
         const SDL_Color color = Sdl(c.color);
         SDL_SetRenderDrawBlendMode(reference.sdl.get(), SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(reference.sdl.get(), color.r, color.g, color.b, color.a);
         const SDL_FRect rect{c.rect.x, c.rect.y, c.rect.width, c.rect.height};
         SDL_RenderFillRectF(reference.sdl.get(), &rect);
-        EXPECT_LE(Compare(), BlendRounding);
+        EXPECT_EQ(Compare(), 0);
     }
 }
 
@@ -271,10 +281,15 @@ TEST_P(ShownPicturesTest, TextInItsColourShowsAsAModulatedWhiteLineDid) {
 // picture shows the very pixels it shows in full: a list tile scrolling under its mask does not shimmer.
 TEST_P(ShownPicturesTest, UnderAClipAPictureShowsWhatItShowsInFull) {
     const Rect clip{40, 30, 60, 50};
-    shown.renderer.PushClip(clip);
-    shown.renderer.DrawSprite("pattern", {25, 15, 100, 80}, Color::White());
-    shown.renderer.PopClip();
-    reference.renderer.DrawSprite("pattern", {25, 15, 100, 80}, Color::White());
+    FromPicture([&] {
+        shown.renderer.PushClip(clip);
+        shown.renderer.DrawSprite("pattern", {25, 15, 100, 80}, Color::White());
+        shown.renderer.PopClip();
+    });
+    for (int time = 0; time < 2; ++time) {
+        reference.renderer.Clear(Background);
+        reference.renderer.DrawSprite("pattern", {25, 15, 100, 80}, Color::White());
+    }
     Image clipped = shown.renderer.ReadPixels(), whole = reference.renderer.ReadPixels();
     EXPECT_EQ(Difference(clipped, whole, {40, 30, 60, 50}), 0);
     EXPECT_EQ(Difference(clipped, Solid(Size, {51, 77, 102, 255}), {0, 0, Size.width, 30}), 0);
@@ -289,13 +304,17 @@ TEST_P(ShownPicturesTest, APictureIsPaintedOnceAndTheBudgetDropsTheOldest) {
         const ShownPictures::Picture* picture = pictures.Stretched("pattern", sprite, size, {255, 255, 255, 255});
         return picture ? picture->texture.get() : nullptr;
     };
+    // Asked for once, nothing is painted: a sprite that grows every frame stays drawn as it is.
+    EXPECT_EQ(texture({100, 100}), nullptr);
     SDL_Texture* first = texture({100, 100});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(texture({100, 100}), first);
+    texture({100, 99});
     EXPECT_NE(texture({100, 99}), first);
     EXPECT_EQ(pictures.Count(), 2u);
     // A third does not fit beside both: the least recently shown goes.
     texture({100, 100});
+    texture({50, 50});
     texture({50, 50});
     EXPECT_EQ(pictures.Count(), 2u);
     EXPECT_EQ(texture({100, 100}), first);

@@ -93,6 +93,7 @@ TEST_F(ButtonTest, ListenersAreAddedAndRemovedByTokenByMethodOrAllAtOnce) {
     } window;
     const EventToken token = button->OnClick().AddListener([this] { clicks += 10; });
     button->OnClick().AddListener<&Window::Close>(window);
+    EXPECT_EQ(button->OnClick().ListenerCount(), 3u);
 
     EXPECT_TRUE(probe.Tap("Canvas/Buy"));
     EXPECT_EQ(clicks, 11);
@@ -101,11 +102,13 @@ TEST_F(ButtonTest, ListenersAreAddedAndRemovedByTokenByMethodOrAllAtOnce) {
     EXPECT_TRUE(button->OnClick().RemoveListener(token));
     EXPECT_FALSE(button->OnClick().RemoveListener(token));
     EXPECT_TRUE(button->OnClick().RemoveListener<&Window::Close>(window));
+    EXPECT_EQ(button->OnClick().ListenerCount(), 1u);
     probe.Tap("Canvas/Buy");
     EXPECT_EQ(clicks, 12);
     EXPECT_EQ(window.closed, 1);
 
     button->OnClick().RemoveAllListeners();
+    EXPECT_EQ(button->OnClick().ListenerCount(), 0u);
     probe.Tap("Canvas/Buy");
     EXPECT_EQ(clicks, 12);
 }

@@ -5,8 +5,11 @@
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/utils/AssetFolder.h"
 #include "economy/PlayerStatusManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/form/FormCheck.h"
 #include "story/StoryStateMainEngineerMessageHelper.h"
 #include "tests/windows/MainScreenFixture.h"
@@ -75,14 +78,21 @@ TEST_F(HudTest, InitDefaultJumpsToTheWallet) {
 
 TEST_F(HudTest, TheFirstLevelUpPaysItsRewardOnceWhenTheWindowCloses) {
     ASSERT_NE(levelUp, nullptr);
+    engine::SilentAudio device;
+    const engine::Audio::Binding audio = engine::Audio::Use(device);
+    engine::GameObject::Create("Sound").AddComponent<SoundManager>();
+    Step(1.0f / 60.0f);
+    const auto newLevelSounds = [&device] { return device.StartCount("new_level"); };
     player().SetLvl(1);
     const double before = player().MoneyRUB();
     player().AddExp(player().GetExp4LvlUp());
     ASSERT_EQ(player().Lvl(), 2);
     EXPECT_TRUE(NewLevelInfoController::NeedToShow());
     EXPECT_TRUE(levelUp->IsActive());
+    EXPECT_EQ(newLevelSounds(), 0) << "the level sounds when its window shows, not before";
 
     NewLevelInfoController::ShowLevelInfoWindow();
+    EXPECT_EQ(newLevelSounds(), 1);
     EXPECT_FALSE(NewLevelInfoController::NeedToShow());
     EXPECT_EQ(levelUp->lvlText->GetText(), "2");
     EXPECT_EQ(levelUp->CurrentRewardAg(), 25000);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/lang/DurationExtensions.h"
 #include "core/lang/LangManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudio.h"
 #include "factory/MachineView.h"
 #include "windows/UIManager.h"
 #include "windows/machine/MachineWindowButtons.h"
@@ -200,6 +204,23 @@ TEST_F(MachineWindowTest, AMachineWithoutOrderOffersTheWarehouseAndNoStop) {
     EXPECT_FALSE(Shown("cancelOrder"));
     ASSERT_TRUE(Tap("orderInfo"));
     EXPECT_EQ(Message(), T(Window::NO_ORDER_LABEL));
+}
+
+TEST_F(MachineWindowTest, TheWindowNamesItsMachinesWorkshopAndClosingItSilencesTheMachines) {
+    engine::SilentAudio device;
+    const engine::Audio::Binding audio = engine::Audio::Use(device);
+    auto& sound = engine::GameObject::Create("Sound").AddComponent<SoundManager>();
+    Frame();
+    Open();
+    EXPECT_EQ(window->CurrentWorkshopNum(), shown->WorkshopId());
+    ASSERT_TRUE(sound.audioSourceMachinesSound);
+    EXPECT_FALSE(sound.audioSourceMachinesSound->Mute());
+
+    window->CloseWindow();
+    EXPECT_TRUE(sound.audioSourceMachinesSound->Mute());
+    // A machine taken to the warehouse stands in no workshop.
+    std::erase(shown->machinesInsideList, machine);
+    EXPECT_EQ(window->CurrentWorkshopNum(), "");
 }
 
 TEST_F(MachineWindowTest, TappingTheMachineOpensItsWindow) {

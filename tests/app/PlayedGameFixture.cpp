@@ -1,0 +1,117 @@
+#include "tests/app/PlayedGameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "core/preload/PreloaderController.h"
+#include "core/utils/AssetFolder.h"
+#include "engine/app/HeadlessUiDriver.h"
+#include "engine/app/PlatformEvent.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/object/SceneManager.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/Camera2D.h"
+#include "engine/ui/Canvas.h"
+#include "factory/CamController.h"
+#include "tests/app/ButtonBindings.h"
+
+namespace joinery::testing {
+
+PlayedGameFixture::PlayedGameFixture()
+    : theme(engine::Theme::Load(AssetFolder::Path() / "theme.json")), dataBinding_(engine::DataFolder::Use(data_.Path())) {}
+
+void PlayedGameFixture::TearDown() {
+    Stop();
+    // Before the folder goes, so that nothing is written into it afterwards.
+    engine::Preferences::Close();
+    GameTest::TearDown();
+}
+
+void PlayedGameFixture::Start(bool newGame) {
+    engine::Preferences::Open(engine::DataFolder::Path());
+    engine::Preferences::SetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY, 1);
+    GameScenes::Register(theme, newGame);
+    engine::SceneManager::LoadScene(GameScenes::FirstScene);
+    auto headless = std::make_unique<engine::HeadlessBackend>(startTime_, engine::HeadlessBackend::DefaultFrameDelta,
+                                                              ScreenSize);
+    backend = headless.get();
+    app_ = std::make_unique<engine::Application>(std::move(headless));
+    probe = std::make_unique<engine::UiProbe>(engine::HeadlessUiDriver(*app_, *backend));
+    // The main scene's components start on its first frame, the start sequence and a new game with them.
+    int frames = 0;
+    while (engine::SceneManager::GetActiveScene().Name() != Singleton::WORKSHOP_SCENE_NAME && frames < StartFrameLimit)
+        frames += app_->Step(1);
+    ASSERT_LT(frames, StartFrameLimit) << "the main scene was never loaded";
+    Frames(2);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+}
+
+void PlayedGameFixture::Quit() {
+    backend->Queue(engine::LifecycleEvent::Quit);
+    app_->Step(1);
+    app_->Finish();
+}
+
+void PlayedGameFixture::Stop() {
+    if (!app_) return;
+    startTime_ = backend->Clock().UtcNow();
+    probe.reset();
+    app_.reset();
+    backend = nullptr;
+}
+
+void PlayedGameFixture::Restart() {
+    Quit();
+    Stop();
+    // What the process keeps on disk comes back; what it held in memory does not.
+    engine::Preferences::Close();
+    ResetAll();
+    Start(false);
+}
+
+void PlayedGameFixture::Frames(int count) { app_->Step(count); }
+
+void PlayedGameFixture::Wait(double seconds) {
+    backend->Clock().AdvanceSeconds(seconds);
+    // The tick waits a second of frame time between its runs and then catches up on the clock.
+    Frames(TickFrames);
+}
+
+bool PlayedGameFixture::Tap(const engine::GameObject& object) {
+    const bool tapped = probe->Tap(object);
+    Settle();
+    return tapped;
+}
+
+engine::Vector2 PlayedGameFixture::ScreenPoint(engine::Vector3 world) {
+    const engine::Camera2D* camera = CamController::MainCam();
+    return camera ? camera->WorldToScreenPoint(world) : engine::Vector2{};
+}
+
+void PlayedGameFixture::TapScene(engine::Vector3 world) {
+    const engine::Vector2 at = ScreenPoint(world);
+    probe->Drag(at, at, 1);
+    Settle();
+}
+
+void PlayedGameFixture::DragScene(engine::Vector3 world, engine::Vector2 offsetPixels) {
+    const engine::Vector2 from = ScreenPoint(world);
+    probe->Drag(from, from + offsetPixels, 12);
+    Settle();
+}
+
+void PlayedGameFixture::AuditButtons() {
+    for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
+        const engine::GameObject& root = canvas->GetGameObject();
+        if (root.Parent()) continue;
+        for (std::string& path : ButtonBindings::Unbound(root)) unbound_.insert(std::move(path));
+    }
+}
+
+}  // namespace joinery::testing

@@ -1,0 +1,74 @@
+#pragma once
+// The real game on a data folder of its own, started from its first scene the way `joinery --headless` starts it
+// and played only through the UI probe: taps and drags on the screen, the main camera's projection for the scene.
+// Long spans are crossed by moving the backend's clock and running the frames of one tick, which catches up on them.
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/HeadlessBackend.h"
+#include "engine/look/Theme.h"
+#include "engine/math/Vector.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/ui/UiProbe.h"
+#include "tests/support/GameTest.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace joinery::testing {
+
+class PlayedGameFixture : public GameTest {
+protected:
+    static constexpr engine::PixelSize ScreenSize{1920, 1080};
+
+    PlayedGameFixture();
+    void TearDown() override;
+
+    // Privacy accepted as `--accept-privacy-policy` does, the two scenes registered, the first one loaded, and
+    // frames run until the main scene's start sequence has run (and, with `newGame`, the new game has started).
+    void Start(bool newGame);
+    // The app's quit, as closing the window: the game saves.
+    void Quit();
+    // Quit, the world torn down as the process would end, and a start on the same data folder without a new game.
+    void Restart();
+
+    void Frames(int count);
+    // Frames enough for a window's show or hide to end.
+    void Settle() { Frames(SettleFrames); }
+    // The clock moved on by `seconds`, then the frames of one tick of the game, which catches up on that span.
+    void Wait(double seconds);
+
+    // A tap on a UI object, then the frames after it; false when the object is not on screen.
+    bool Tap(const engine::GameObject& object);
+    // A press and release at that point of the workshop, as the main camera shows it.
+    void TapScene(engine::Vector3 world);
+    void DragScene(engine::Vector3 world, engine::Vector2 offsetPixels);
+    static engine::Vector2 ScreenPoint(engine::Vector3 world);
+
+    // Remembers every button showing under the canvases now that has no action.
+    void AuditButtons();
+    const std::set<std::string>& UnboundButtons() const { return unbound_; }
+
+    engine::Theme theme;
+    std::unique_ptr<engine::UiProbe> probe;
+    engine::HeadlessBackend* backend = nullptr;
+
+private:
+    static constexpr int SettleFrames = 40;
+    static constexpr int TickFrames = static_cast<int>(1.0f / engine::HeadlessBackend::DefaultFrameDelta) + 1;
+    static constexpr int StartFrameLimit = 600;
+
+    void Stop();
+
+    engine::TempFolder data_;
+    engine::DataFolder::Binding dataBinding_;
+    std::unique_ptr<engine::Application> app_;
+    engine::DateTime startTime_ = engine::DateTime(2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+    std::set<std::string> unbound_;
+};
+
+}  // namespace joinery::testing
