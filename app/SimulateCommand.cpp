@@ -64,6 +64,20 @@ bool Parse(std::span<const std::string_view> arguments, HeadlessSimulation::Opti
 
 }  // namespace
 
+std::string SimulateCommand::Usage(std::string_view program) {
+    std::string usage = "\nOr, with no window:\n  ";
+    usage += program;
+    usage += " --headless --load FILE --simulate SECONDS [--tick SECONDS] [--seed N] --save FILE\n"
+             "  --load FILE        the save to run\n"
+             "  --simulate SECONDS run the factory of that save for SECONDS of game time\n"
+             "  --tick SECONDS     one tick every SECONDS (1 by default; one tick of SECONDS is the catch-up\n"
+             "                     after an absence)\n"
+             "  --seed N           seed the random numbers with N: the same save and seed give the same bytes\n"
+             "  --save FILE        write the save there, then print a summary line (goods, money, experience,\n"
+             "                     wear) and a hash of the saved bytes\n";
+    return usage;
+}
+
 std::optional<int> SimulateCommand::RunIfAsked(std::string_view program, std::span<const std::string_view> arguments) {
     if (std::ranges::find(arguments, std::string_view("--simulate")) == arguments.end()) return std::nullopt;
     HeadlessSimulation::Options options;

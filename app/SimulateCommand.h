@@ -3,6 +3,7 @@
 // on the test clock, its summary and the hash of the saved bytes printed.
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace joinery {
@@ -11,6 +12,8 @@ class SimulateCommand {
 public:
     // The exit status of the run when the arguments ask for one, nothing otherwise.
     static std::optional<int> RunIfAsked(std::string_view program, std::span<const std::string_view> arguments);
+    // The lines --help prints for this run, in the words of the README.
+    static std::string Usage(std::string_view program);
 };
 
 }  // namespace joinery

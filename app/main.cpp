@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(engine::LaunchOptions::Usage(program).c_str(), stdout);
+        std::fputs(joinery::SimulateCommand::Usage(program).c_str(), stdout);
         return ExitOk;
     }
     if (options->demo && *options->demo != UiDemo && *options->demo != WindowsDemo) {

@@ -19,6 +19,7 @@
 #include "personnel/ManDescription.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/ProductUnlockWindowController.h"
+#include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 
 namespace {
@@ -50,8 +51,8 @@ void OrderDescription::AddShopTileButtonListeners(engine::UIButton& button, Wind
 
 engine::GameObject* OrderDescription::GetTilePrefab(ItemPrefabType prefabType) {
     if (prefabType == ItemPrefabType::NewLvlInfo) return ItemDescription::GetTilePrefab(prefabType);
-    // UNWIRED: UIManager.prefabWindowTileProductListCell (the product-list tile)
-    return nullptr;
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabWindowTileProductListCell.Get() : nullptr;
 }
 
 bool OrderDescription::Visible() { return ItemDescription::Visible() && IsVisible(CurrentVisibilityFacts()); }

@@ -32,6 +32,8 @@ int OrdinalAmongSameBody(const MachineDescription& model) {
     int ordinal = 0;
     for (const auto& entry : TypeOfMachineEntries) {
         if (entry.value == model.typeOfMachine) break;
+        // The empty warehouse cell's placeholder has no catalogue entry to compare with.
+        if (entry.value == MachineDescription::TypeOfMachine::None) continue;
         const std::shared_ptr<MachineDescription> other = MachineItemRepository::FindMachine(entry.value);
         if (other && other->tileWidth == model.tileWidth && other->tileHeight == model.tileHeight) ++ordinal;
     }

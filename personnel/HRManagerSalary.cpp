@@ -41,8 +41,10 @@ void HRManager::UpdateStates() {
         const std::int32_t days =
             CalendarDays(gameData->lastSalaryPaymentDateTime, GetCurrentWithTimeSalaryPaymentDateTime(now));
         for (const auto& man : GetEmpsList()) {
+            // UNWIRED: TarvDiagnostic.IStartKey ("HRManager.UpdateManState", one employee's pass)
             man->AddSalaryDebt(days);
             man->AddAge(days);
+            // UNWIRED: TarvDiagnostic.IEndKey ("HRManager.UpdateManState")
         }
         const engine::DateTime preLastSalaryPaymentDateTime = gameData->lastSalaryPaymentDateTime;
         gameData->lastSalaryPaymentDateTime = GetCurrentWithTimeSalaryPaymentDateTime(now);

@@ -25,6 +25,7 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->productStoreDataManager = ProductStoreDataManager::Create();
     state->headEmplDataManager = HeadEmplDataManager::Create();
     state->hrDataManager = std::make_shared<HRDataManager>();
+    // UNWIRED: GameDataManager.hintManager (a new StoryStateHintManager, saved with the game)
     state->saveDateTime = now;
     state->lastUpdateTick = now;
     state->welcomeBackBonusExitDT = now;
@@ -250,8 +251,7 @@ bool GameDataManager::IsOrderStarted(std::string_view orderId) const {
 std::int32_t GameDataManager::IncTradingOrderCounter() {
     if (tradingOrderCounter >= TRADING_ORDER_COUNTER_MAX) return tradingOrderCounter;
     ++tradingOrderCounter;
-    // Counts up to 200 go to analytics as "TradingOrderCounter" with "OrderDoneNum" = the counter
-    // (FirebaseController), once analytics exist.
+    // UNWIRED: FirebaseController.LogEvent ("TradingOrderCounter" with "OrderDoneNum" = the counter, up to 200)
     return tradingOrderCounter;
 }
 

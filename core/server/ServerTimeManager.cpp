@@ -96,6 +96,10 @@ void ServerTimeManager::GetCurrentServerTime() {
 
 void ServerTimeManager::RunServerTimeRequestMain() {
     if (main_.running || isServerDateTimeInited_) return;
+    if (!IsServerConfigured()) {
+        UseDeviceClock();
+        return;
+    }
     Start(main_, &ServerTimeManager::MainRequest);
 }
 
@@ -122,15 +126,39 @@ void ServerTimeManager::ParseDateTimeStr(std::string_view reply) {
             ResetIsInited();
             return;
         }
-        serverDateTime_ = *server;
-        syncDateTime_ = engine::Clock::Current().NowOffset();
-        isServerDateTimeInited_ = true;
-        estimateClampReported_ = false;
-        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
-        GameManager::WelcomeBackBonusActivate();
+        Accept(*server);
     } catch (const std::exception& error) {
         ResetIsInited();
         DebugQuor::LogError(fmt::format("ServerTimeManager.ParseDateTimeStr() | {0}", error.what()));
+    }
+}
+
+bool ServerTimeManager::IsServerConfigured() {
+    const RemoteConfigManager* config = RemoteConfigManager::Instance();
+    // Without the configuration nothing is known; the requests fail and retry as before.
+    return !config || !config->ServerNameURL().empty() || !config->TimeServerUrlReserve().empty();
+}
+
+void ServerTimeManager::Accept(engine::DateTime server) {
+    serverDateTime_ = server;
+    syncDateTime_ = engine::Clock::Current().NowOffset();
+    isServerDateTimeInited_ = true;
+    estimateClampReported_ = false;
+    // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+    GameManager::WelcomeBackBonusActivate();
+}
+
+void ServerTimeManager::UseDeviceClock() {
+    try {
+        if (!deviceClockReported_) {
+            deviceClockReported_ = true;
+            DebugQuor::LogWarning("ServerTimeManager | no server configured, the device clock stands in for the server time");
+        }
+        const engine::DateTime device = engine::Clock::Current().Now();
+        Accept(std::clamp(device, EarliestServerTime(), LatestServerTime()));
+    } catch (const std::exception& error) {
+        ResetIsInited();
+        DebugQuor::LogError(fmt::format("ServerTimeManager.UseDeviceClock() | {0}", error.what()));
     }
 }
 

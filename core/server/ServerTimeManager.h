@@ -2,7 +2,8 @@
 // The server's clock. Asks the makers' time service (first the game server, then a reserve server) for its date
 // and time, accepts an answer only when it came back within the allowed round trip, and from then on estimates the
 // server time as the accepted time plus the absolute device time that has passed since. Until it holds a time it
-// retries on its own, frame by frame.
+// retries on its own, frame by frame. A deployment with no server at all (the desktop's) holds the device clock
+// instead, so what waits for a server time still happens there.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
     void StopMainRequest();
     void StopReserveRequest();
     void ResetIsInited();
+    // Neither the game server nor the reserve time server has an address: no answer can ever come.
+    static bool IsServerConfigured();
     // Judges an answer "<echoed request time>|<server time>" while no time is held. A server time outside the
     // years 1000 to 9000 is refused as malformed: that margin to the ends of engine::DateTime keeps the estimate and
     // the spans the game adds to it inside the range.
@@ -81,11 +84,15 @@ private:
     // Adds the frame to the request's running time; true when that passed responseInterval (the request is then
     // given up and its counter starts again).
     bool CountResponseTime(Request& request, double frameSeconds);
+    // Holds `server` as the time taken now and tells those who wait for one.
+    void Accept(engine::DateTime server);
+    void UseDeviceClock();
 
     engine::DateTime serverDateTime_ = engine::DateTime::MinValue();
     engine::DateTimeOffset syncDateTime_ = engine::DateTimeOffset::MinValue();
     bool isServerDateTimeInited_ = false;
     mutable bool estimateClampReported_ = false;
+    bool deviceClockReported_ = false;
     double retryCounter_ = 0.0;
     Request main_;
     Request reserve_;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "core/Singleton.h"
+#include "engine/log/CapturingSink.h"
 #include "engine/look/IsoArt.h"
 #include "engine/object/Destruction.h"
 #include "engine/object/GameObject.h"
@@ -119,7 +120,10 @@ TEST_F(MachineViewTest, TheThirtyModelsDifferInSilhouetteAndGlyph) {
     std::set<std::string> glyphs;
     std::set<std::string> sprites;
     int models = 0;
+    // Telling the models apart asks the catalogue for none that it lacks, the empty cell's placeholder included.
+    engine::CapturingSink log;
     for (const auto& entry : TypeOfMachineEntries) {
+        if (entry.value == Type::None) continue;
         const auto model = MachineItemRepository::FindMachine(entry.value);
         if (!model) continue;
         ++models;
@@ -130,6 +134,9 @@ TEST_F(MachineViewTest, TheThirtyModelsDifferInSilhouetteAndGlyph) {
         glyphs.insert(std::string(MachineLook::PlateLetters(entry.name)));
         sprites.insert(MachineLook::SpriteOf(*model));
     }
+    const auto placeholder = std::make_shared<MachineDescription>(MachineDescription::KindOfMachine::None, Type::None);
+    MachineLook::SpriteOf(*placeholder);
+    for (const auto& line : log.entries) EXPECT_EQ(line.message.find("was not found"), std::string::npos) << line.message;
     EXPECT_EQ(models, 30);
     EXPECT_EQ(silhouettes.size(), 30u);
     EXPECT_EQ(glyphs.size(), 30u);

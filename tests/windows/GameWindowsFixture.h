@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "core/utils/AssetFolder.h"
 #include "core/assets/BundleAssetManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
@@ -37,7 +38,7 @@ protected:
     // The game's own measures, so that every part has the size a player taps.
     explicit GameWindowsFixture(bool headless = true)
         : MainScreenFixture(
-              engine::Theme::Load(std::filesystem::path(__FILE__).parent_path() / "../../assets/theme.json")) {
+              engine::Theme::Load(AssetFolder::Path() / "theme.json")) {
         GameWindows::Register(theme);
         GameWindows::Build(theme, *canvas, *hub);
         Singleton& locator = Singleton::Instance();

@@ -28,6 +28,7 @@
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
 #include "ui/WindowTileIniter.h"
+#include "ui/WindowTab.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 
@@ -279,7 +280,13 @@ void WindowMachineStateController::SellMachine() {
 }
 
 void WindowMachineStateController::SellConfirmed() {
-    // UNWIRED: UIManager.HideUITileByState (the machine's tile in "MACHINE_LIST_TABID", when a list tile opened it)
+    if (windowTileIniterMachineList && machineState) {
+        try {
+            if (UIManager* hub = UIManager::Instance()) hub->HideUITileByState(*machineState, WindowTab::MACHINE_LIST_TABID);
+        } catch (const std::exception& error) {
+            DebugQuor::LogError(fmt::format("WindowMachineStateController.SellConfirmed() | {0}", error.what()));
+        }
+    }
     MachineController* controller = machineController.Get();
     if (controller) MachineManager::SellMachineFromWorkshop(*controller);
     CloseWindow();

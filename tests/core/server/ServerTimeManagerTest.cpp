@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log/CapturingSink.h"
 #include "tests/core/server/ServerTimeTest.h"
 
 namespace core::testing {
@@ -270,6 +271,44 @@ TEST_F(ServerTimeManagerTest, AHungServerRunsIntoTheTransportTimeOut) {
     EXPECT_FALSE(manager.IsMainRequestRunned());
     EXPECT_FALSE(manager.IsServerDateTimeInited());
     server.ReleaseHeld();
+}
+
+// The desktop's deployment names no server: the device clock is the server time at once, so the daily reward and
+// the day's tasks still come; naming either server keeps the device clock out of it.
+TEST_F(ServerTimeManagerTest, WithNoServerConfiguredTheDeviceClockStandsIn) {
+    engine::CapturingSink log;
+    config.SetServerNameURL("");
+    config.SetTimeServerUrlReserve("");
+    manager.GetCurrentServerTime();
+
+    ASSERT_TRUE(manager.IsServerDateTimeInited());
+    EXPECT_EQ(manager.ServerDateTime(), clock->Now());
+    clock->AdvanceSeconds(30);
+    EXPECT_EQ(Singleton::CurrentServerTime(), manager.ServerDateTime().AddSeconds(30));
+    // A resume asks again; the line is said once.
+    manager.GetCurrentServerTime();
+    Frames(10);
+    EXPECT_TRUE(manager.IsServerDateTimeInited());
+    EXPECT_EQ(Sent(MainScript) + Sent(ReserveScript), 0u);
+    EXPECT_EQ(std::ranges::count_if(log.entries,
+                                    [](const auto& e) { return e.message.find("device clock stands in") !=
+                                                               std::string::npos; }),
+              1);
+}
+
+TEST_F(ServerTimeManagerTest, AConfiguredServerThatIsSilentLeavesNoTimeHeld) {
+    for (const bool mainOnly : {true, false}) {
+        SCOPED_TRACE(mainOnly ? "game server only" : "reserve server only");
+        config.SetServerNameURL(mainOnly ? server.BaseUrl() + "main/" : "");
+        config.SetTimeServerUrlReserve(mainOnly ? "" : server.BaseUrl() + "reserve/");
+        server.Serve(MainScript, NotFound());
+        server.Serve(ReserveScript, NotFound());
+        manager.GetCurrentServerTime();
+        Frames(30);
+        EXPECT_FALSE(manager.IsServerDateTimeInited());
+        manager.StopMainRequest();
+        manager.StopReserveRequest();
+    }
 }
 
 }  // namespace
