@@ -36,6 +36,20 @@ public:
     bool repairMachineButtonInfoShown = false;
     bool onlyOneWindow = false;
 
+    // The controls the hints point at, handed over by the windows that hold them. A hint whose control is missing
+    // or switched off is neither asked for nor spent, so it comes once its control shows.
+    struct HintControls {
+        engine::Handle<engine::RectTransform> repair;
+        engine::Handle<engine::RectTransform> fastRepair;
+        engine::Handle<engine::RectTransform> overhaulRub;
+        engine::Handle<engine::RectTransform> overhaul;
+        engine::Handle<engine::RectTransform> productStoreCellSize;
+        engine::Handle<engine::RectTransform> changeEmplForMachine;
+        engine::Handle<engine::RectTransform> machineToStore;
+        engine::Handle<engine::RectTransform> stopProduction;
+    };
+    HintControls hintControls;
+
     // The pending request.
     static inline std::string titleTextParm;
     static inline std::string textParm;
@@ -47,17 +61,25 @@ public:
     static inline float scaleXParm = 1.0f;
     static inline bool onlyOnewindowParm = false;
     static inline bool NeedToShow = false;
+    // What the pending hint points at, and which of the five positions it stands at.
+    static inline engine::Handle<engine::RectTransform> pointAtParm;
+    static inline engine::Vector2 InfoCloudDialog::*standsAtParm = nullptr;
 
     static InfoCloudDialog* Instance();
     // Builds the registered bubble, closed, on the canvas and binds its parts; nothing (logged) when it fails.
     static InfoCloudDialog* Build(const engine::Theme& theme, engine::GameObject& canvas);
 
-    // Texts are shown as given. With doShow false the request only becomes the pending one.
+    // Texts are shown as given. With doShow false the request only becomes the pending one, pointing at no control.
     void ShowDialog(std::string title, std::string text, engine::Vector2 pos, int textSize, Action closeAction,
                     float matchWidthOrHeight, bool closeDialog, float scaleX, bool doShow, bool onlyOneWindowArg);
     void DoShowDialog();
     void CloseDialog() { CloseWindow(); }
     void SetCloudObjectPos(engine::Vector2 pos);
+    // Moves the open bubble so that its pointer lies on the control, as both are laid out; returns where the body
+    // now stands. The show animations' scales are left out, so a window that is still popping up is aimed at right.
+    engine::Vector2 PlacePointerOn(engine::RectTransform& control);
+    // The control when it is switched on in its window; the window itself may still be opening.
+    static engine::RectTransform* ShownInWindow(const engine::Handle<engine::RectTransform>& control);
     void CloseIfOnlyOneWindow();
 
     // The hints; each asks for a pending bubble unless one of its conditions holds.
@@ -81,7 +103,8 @@ public:
     static void ResetStatics();
 
 private:
-    // The pending bubble of a hint: translated texts, the windows canvas's match factor, font size 30.
-    void AskHint(std::string_view titleLabel, std::string_view textLabel, engine::Vector2 pos, float scaleX,
-                 Action closeAction, bool closeDialog);
+    // The pending bubble of a hint at one of the five positions, pointing at its control: translated texts, the
+    // windows canvas's match factor, font size 30.
+    void AskHint(std::string_view titleLabel, std::string_view textLabel, engine::Vector2 InfoCloudDialog::*standsAt,
+                 engine::RectTransform& control, float scaleX, Action closeAction, bool closeDialog);
 };

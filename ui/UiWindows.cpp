@@ -124,21 +124,25 @@ form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme) {
     const float gap = theme.SpacingOf("gap");
     form::WindowDescription bubble;
     bubble.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
-    bubble.root = form::Panel({
-                                  form::Row({form::Icon(engine::IconKind::Pointer).Id("pointer").Size(PointerSize,
-                                                                                                     PointerSize),
-                                             form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
-                                             form::IconButton(engine::IconKind::Close, "buttonRed")
-                                                 .Id("close")
-                                                 .Size(CloseSize, CloseSize)})
-                                      .Gap(gap)
-                                      .Align(engine::TextAnchor::MiddleLeft)
-                                      .FillWidth(),
-                                  form::Label("").Id("text").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
-                              })
-                      .Width(BubbleWidth)
-                      .Pad(pad)
-                      .Gap(gap);
+    // The pointer stands out of the cloud's left side, level with its title, so the cloud stands beside the control
+    // the pointer is on.
+    const float pointerTop = pad + (CloseSize - PointerSize) * 0.5f;
+    bubble.root =
+        form::Row({form::Column({form::Icon(engine::IconKind::Pointer).Id("pointer").Size(PointerSize, PointerSize)})
+                       .Pad(engine::RectOffset{0.0f, 0.0f, pointerTop, 0.0f}),
+                   form::Panel({
+                                   form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
+                                              form::IconButton(engine::IconKind::Close, "buttonRed")
+                                                  .Id("close")
+                                                  .Size(CloseSize, CloseSize)})
+                                       .Gap(gap)
+                                       .Align(engine::TextAnchor::MiddleLeft)
+                                       .FillWidth(),
+                                   form::Label("").Id("text").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
+                               })
+                       .Width(BubbleWidth)
+                       .Pad(pad)
+                       .Gap(gap)});
     return bubble;
 }
 

@@ -1,15 +1,19 @@
-// The hint bubble: hints become pending requests, a later one replaces the first, their conditions and flags.
+// The hint bubble: hints become pending requests, a later one replaces the first, their conditions and flags; a
+// hint whose control is missing or switched off is neither asked for nor spent.
 #include "ui/InfoCloudDialog.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/GameTest.h"
 #include "ui/UiWindows.h"
 
@@ -20,15 +24,23 @@ class InfoCloudDialogTest : public joinery::testing::GameTest {
 protected:
     InfoCloudDialogTest() {
         UiWindows::Register(theme);
-        bubble = InfoCloudDialog::Build(theme, engine::form::FormBuilder::MakeCanvas("Canvas"));
+        bubble = InfoCloudDialog::Build(theme, canvas);
         Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
         gameData().playerState = std::make_shared<PlayerState>();
         // After the main tutorial, with triggered lessons on: the state in which the staff hints may come.
         gameData().isEduTriggerActive = true;
+        // A window holding every control a hint points at, all of them shown.
+        InfoCloudDialog::HintControls& controls = bubble->hintControls;
+        for (auto* control : {&controls.repair, &controls.fastRepair, &controls.overhaulRub, &controls.overhaul,
+                              &controls.productStoreCellSize, &controls.changeEmplForMachine, &controls.machineToStore,
+                              &controls.stopProduction})
+            *control = &engine::RectTransform::Create("control", &window);
     }
     GameDataManager& gameData() { return *Singleton::Instance().gameDataManager; }
 
     engine::Theme theme;
+    engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
+    engine::GameObject& window = engine::RectTransform::Create("window", &canvas).GetGameObject();
     InfoCloudDialog* bubble = nullptr;
 };
 
@@ -105,6 +117,105 @@ TEST_F(InfoCloudDialogTest, TheStaffHintsWaitForTheTutorialsEndAndNeedTriggeredL
         EXPECT_EQ(InfoCloudDialog::NeedToShow, c.asked);
         EXPECT_EQ(gameData().isChangeEmplForMachineHintShown, c.asked);
     }
+}
+
+// Every hint against the three states of its control: shown, switched off in its window, and not there at all. A
+// hint is asked for and spent only when its control shows; the spent flag is read after the bubble is closed, as the
+// second bubble of a pair sets the saved one only then.
+TEST_F(InfoCloudDialogTest, AHintIsAskedAndSpentOnlyWhenItsControlShows) {
+    using Control = engine::Handle<engine::RectTransform> InfoCloudDialog::HintControls::*;
+    struct Case {
+        const char* name;
+        void (*ask)();
+        Control control;
+        bool changeEmplShownBefore;
+        std::function<bool()> spent;
+    };
+    const Case cases[] = {
+        {"repair", &InfoCloudDialog::ShowRepaiMachineButtonInfo, &InfoCloudDialog::HintControls::repair, true,
+         [this] { return bubble->repairMachineButtonInfoShown; }},
+        {"fast repair", &InfoCloudDialog::ShowFastRepairMachineButtonInfo, &InfoCloudDialog::HintControls::fastRepair,
+         true, [this] { return gameData().repairButtonInfoShown; }},
+        {"overhaul by the repairers", &InfoCloudDialog::ShowOverhaulMachineRubButtonInfo,
+         &InfoCloudDialog::HintControls::overhaulRub, true, nullptr},
+        {"paid overhaul", &InfoCloudDialog::ShowOverhaulMachineButtonInfo, &InfoCloudDialog::HintControls::overhaul,
+         true, [this] { return gameData().fullDegradationMachineInfoShown; }},
+        {"store size", &InfoCloudDialog::ShowProductStoreCellSizeButtonHint,
+         &InfoCloudDialog::HintControls::productStoreCellSize, true,
+         [this] { return gameData().isPStoreCellSizeHintShown; }},
+        {"change staff", &InfoCloudDialog::ShowChangeEmplForMachineButtonHint,
+         &InfoCloudDialog::HintControls::changeEmplForMachine, false,
+         [this] { return gameData().isChangeEmplForMachineHintShown; }},
+        {"to the warehouse", &InfoCloudDialog::ShowMachineToStoreButtonHint,
+         &InfoCloudDialog::HintControls::machineToStore, true,
+         [this] { return gameData().isMachineToStoreHintShown; }},
+        {"stop production", &InfoCloudDialog::StopProductionButtonHint, &InfoCloudDialog::HintControls::stopProduction,
+         true, [this] { return gameData().isStopProductionHintShown; }},
+    };
+    enum class State { Shown, SwitchedOff, Missing };
+    for (const Case& c : cases) {
+        for (const State state : {State::Shown, State::SwitchedOff, State::Missing}) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", control state " << static_cast<int>(state));
+            InfoCloudDialog::ResetStatics();
+            bubble->repairMachineButtonInfoShown = false;
+            Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
+            gameData().playerState = std::make_shared<PlayerState>();
+            gameData().playerState->SetLvl(InfoCloudDialog::STOP_PRODUCTION_HINT_MIN_LVL);
+            gameData().isEduTriggerActive = true;
+            gameData().isChangeEmplForMachineHintShown = c.changeEmplShownBefore;
+            engine::Handle<engine::RectTransform>& control = bubble->hintControls.*c.control;
+            engine::RectTransform& held = engine::RectTransform::Create("control", &window);
+            held.GetGameObject().SetActive(state != State::SwitchedOff);
+            control = state == State::Missing ? nullptr : &held;
+
+            c.ask();
+            const bool shown = state == State::Shown;
+            EXPECT_EQ(InfoCloudDialog::NeedToShow, shown);
+            if (shown) {
+                bubble->DoShowDialog();
+                EXPECT_TRUE(bubble->IsActive());
+                bubble->closeButton->OnClick().Invoke();
+            }
+            if (c.spent) {
+                EXPECT_EQ(c.spent(), shown);
+            }
+            if (bubble->IsActive()) bubble->InstantCloseWindow();
+        }
+    }
+}
+
+// The machine window asks for its hints while it is still opening: a control switched on in a closed window counts.
+// A hint whose control went away before the bubble's frame came is dropped, not shown pointing at nothing.
+TEST_F(InfoCloudDialogTest, AWindowThatIsStillOpeningCountsAndAControlGoneBeforeTheShowDropsTheBubble) {
+    gameData().isChangeEmplForMachineHintShown = true;
+    window.SetActive(false);
+    InfoCloudDialog::ShowMachineToStoreButtonHint();
+    ASSERT_TRUE(InfoCloudDialog::NeedToShow);
+    bubble->DoShowDialog();
+    EXPECT_FALSE(bubble->IsActive());
+    EXPECT_FALSE(InfoCloudDialog::NeedToShow);
+
+    window.SetActive(true);
+    gameData().isMachineToStoreHintShown = false;
+    InfoCloudDialog::ShowMachineToStoreButtonHint();
+    bubble->DoShowDialog();
+    EXPECT_TRUE(bubble->IsActive());
+}
+
+// Fast repair is not built: the first repair bubble shows once this run, its close asks for nothing more, and the
+// saved flag stays unset so that the pair comes whole once the button does.
+TEST_F(InfoCloudDialogTest, WithoutTheFastRepairButtonTheFirstRepairBubbleComesOnceARunAndTheFlagWaits) {
+    bubble->hintControls.fastRepair->GetGameObject().SetActive(false);
+    InfoCloudDialog::ShowRepaiMachineButtonInfo();
+    bubble->DoShowDialog();
+    ASSERT_TRUE(bubble->IsActive());
+    bubble->closeButton->OnClick().Invoke();
+    EXPECT_FALSE(bubble->IsActive());
+    EXPECT_FALSE(InfoCloudDialog::NeedToShow);
+    EXPECT_FALSE(gameData().repairButtonInfoShown);
+
+    InfoCloudDialog::ShowRepaiMachineButtonInfo();
+    EXPECT_FALSE(InfoCloudDialog::NeedToShow);
 }
 
 TEST_F(InfoCloudDialogTest, WithoutASavedGameNoHintIsAskedFor) {

@@ -16,7 +16,9 @@
 #include "core/utils/TextFormat.h"
 #include "economy/OrderActiveState.h"
 #include "economy/OrderManager.h"
+#include "engine/form/Form.h"
 #include "engine/form/ThemedControls.h"
+#include "engine/ui/RectTransform.h"
 #include "factory/MachineController.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineManager.h"
@@ -35,8 +37,12 @@
 namespace {
 
 // The hint bubbles of the three improvement bars.
-constexpr float DETAIL_Y = 260.0f;
 constexpr int DETAIL_TEXT_SIZE = 30;
+
+engine::Handle<engine::RectTransform> RectOf(const engine::Handle<engine::UIButton>& button) {
+    engine::UIButton* live = button.Get();
+    return live ? engine::RectTransform::Of(live->GetGameObject()) : nullptr;
+}
 
 void Show(engine::Handle<engine::UIButton>& button, bool shown) {
     if (engine::UIButton* live = button.Get(); live && live->GetGameObject().ActiveSelf() != shown)
@@ -92,6 +98,7 @@ void WindowMachineStateController::ShowState(MachineController* controller, Wind
         lastMachineState = -1;
         lastMachineStatusInt = -1;
         windowTileIniterMachineList = windowTileIniter;
+        HandHintControls();
         InitFromMachineController(*controller);
         ShowWindow(0);
         if (engine::UIButton* repair = repairMachineButton.Get(); repair && repair->Interactable())
@@ -99,6 +106,20 @@ void WindowMachineStateController::ShowState(MachineController* controller, Wind
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowMachineStateController.ShowState() | {0}", error.what()));
     }
+}
+
+void WindowMachineStateController::HandHintControls() {
+    InfoCloudDialog* bubble = InfoCloudDialog::Instance();
+    if (!bubble) return;
+    InfoCloudDialog::HintControls& controls = bubble->hintControls;
+    controls.repair = RectOf(repairMachineButton);
+    controls.fastRepair = RectOf(repairMachineFastButton);
+    controls.overhaulRub = RectOf(overhaulMachineButton);
+    controls.overhaul = RectOf(overhaulMachineFastButton);
+    // UNWIRED: SelectEmpl4MachineWindowController.Show (the select buttons the change-staff hint points at)
+    controls.changeEmplForMachine = {};
+    controls.machineToStore = RectOf(toStoreMachineButton);
+    controls.stopProduction = RectOf(cancelOrderButton);
 }
 
 void WindowMachineStateController::InitFromMachineController(MachineController& controller) {
@@ -350,16 +371,28 @@ void WindowMachineStateController::RepairMachine() {
     }
 }
 
-void WindowMachineStateController::ShowDetail(std::string_view title, std::string_view text, float x) {
-    InfoCloudDialog* bubble = InfoCloudDialog::Instance();
-    if (!bubble) return;
-    bubble->ShowDialog(LangManager::Translate(title), LangManager::Translate(text), {x, DETAIL_Y}, DETAIL_TEXT_SIZE,
-                       {}, UIManager::WindowCanvasMatch(), true, 1.0f, true, true);
+// The bubble stays until tapped, over this window: it is not a one-window bubble, which another window closes.
+void WindowMachineStateController::ShowDetail(std::string_view title, std::string_view text,
+                                              std::string_view detailButton) {
+    try {
+        InfoCloudDialog* bubble = InfoCloudDialog::Instance();
+        engine::form::Form* form = GetComponent<engine::form::Form>();
+        if (!bubble || !form) return;
+        bubble->ShowDialog(LangManager::Translate(title), LangManager::Translate(text), {}, DETAIL_TEXT_SIZE, {},
+                           UIManager::WindowCanvasMatch(), true, 1.0f, true, false);
+        bubble->PlacePointerOn(*engine::RectTransform::Of(form->GetObject(detailButton)));
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.ShowDetail() | {0}", error.what()));
+    }
 }
 
-void WindowMachineStateController::PerformanceDetailOnClick() { ShowDetail("LBLY0595", "LBLY0596", -460.0f); }
-void WindowMachineStateController::ReliabilityDetailOnClick() { ShowDetail("LBLY0597", "LBLY0598", -130.0f); }
-void WindowMachineStateController::DurabilityDetailOnClick() { ShowDetail("LBLY0599", "LBLY0600", 200.0f); }
+void WindowMachineStateController::PerformanceDetailOnClick() {
+    ShowDetail("LBLY0595", "LBLY0596", "performanceDetail");
+}
+void WindowMachineStateController::ReliabilityDetailOnClick() {
+    ShowDetail("LBLY0597", "LBLY0598", "reliabilityDetail");
+}
+void WindowMachineStateController::DurabilityDetailOnClick() { ShowDetail("LBLY0599", "LBLY0600", "durabilityDetail"); }
 
 void WindowMachineStateController::OnClickPaySalaryWorker() { PaySalary(workerState); }
 void WindowMachineStateController::OnClickPaySalaryEngineer() { PaySalary(engineerState); }

@@ -142,7 +142,10 @@ private:
     void UpdateBars();
     void ApplyButtons();
     void OnMachineChanged();
-    void ShowDetail(std::string_view title, std::string_view text, float x);
+    // The hint bubble of a bar, pointing at the bar's detail button.
+    void ShowDetail(std::string_view title, std::string_view text, std::string_view detailButton);
+    // Tells the hint bubble which of this window's controls its hints point at.
+    void HandHintControls();
     void PaySalary(const std::shared_ptr<ManState>& man);
     void SellConfirmed();
     void ToStoreConfirmed();

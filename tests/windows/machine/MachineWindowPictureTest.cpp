@@ -1,16 +1,19 @@
-// A picture of the machine window over its workshop, for a look at the layout. It goes to JOINERY_PICTURE_DIR
-// when that is set, else to a scratch folder; without a video driver the test is skipped.
+// Pictures of the machine window over its workshop, alone and with its hint bubbles, for a look at the layout. They
+// go to JOINERY_PICTURE_DIR when that is set, else to a scratch folder; without a video driver the test is skipped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/SdlBackend.h"
 #include "engine/look/ProceduralSprites.h"
 #include "engine/render/PngFile.h"
+#include "engine/ui/CanvasScaler.h"
 #include "tests/windows/machine/MachineWindowTest.h"
+#include "ui/InfoCloudDialog.h"
 
 namespace windows::testing {
 namespace {
@@ -20,17 +23,11 @@ std::filesystem::path PictureFolder() {
     return std::filesystem::temp_directory_path() / "joinery_machine_window";
 }
 
-TEST_F(MachineWindowTest, AWorkingMachinesWindowIsDrawn) {
-    const auto worker = Hire(ManType::Worker, 0);
-    machine->workerId = worker->SceneObjectId();
-    worker->salaryDebt = 120.0f;
-    machine->performanceLvl = 2;
-    machine->durabilityLvl = 1;
-    machine->degradation = 40000.0f;
-    Open();
+// The window as the player sees it at this screen size, saved under the name.
+void Picture(engine::PixelSize size, const std::string& name) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::ProceduralSprites sprites;
-    engine::WindowSettings settings{.title = "machine window", .size = {1920, 1080}, .offscreenAllowed = true};
+    engine::WindowSettings settings{.title = "machine window", .size = size, .offscreenAllowed = true};
     engine::SdlBackend::Opened opened = engine::SdlBackend::Open(settings, &sprites);
     if (!opened.backend) GTEST_SKIP() << "no video driver to draw the window with";
     engine::SdlBackend& backend = *opened.backend;
@@ -42,7 +39,40 @@ TEST_F(MachineWindowTest, AWorkingMachinesWindowIsDrawn) {
     const std::optional<engine::Image> frame = backend.TakeCapture();
     ASSERT_TRUE(frame.has_value());
     std::filesystem::create_directories(PictureFolder());
-    EXPECT_TRUE(engine::PngFile::Save(*frame, PictureFolder() / "machine-window.png"));
+    EXPECT_TRUE(engine::PngFile::Save(*frame, PictureFolder() / name));
+}
+
+TEST_F(MachineWindowTest, AWorkingMachinesWindowIsDrawn) {
+    const auto worker = Hire(ManType::Worker, 0);
+    machine->workerId = worker->SceneObjectId();
+    worker->salaryDebt = 120.0f;
+    machine->performanceLvl = 2;
+    machine->durabilityLvl = 1;
+    machine->degradation = 40000.0f;
+    Open();
+    Picture({1920, 1080}, "machine-window.png");
+}
+
+// The repair hint and a bar's bubble over the window, on a 16:9 screen and on a long one whose canvas matches the
+// height, as the game's does.
+TEST_F(MachineWindowTest, ItsHintBubblesAreDrawnBesideTheirControls) {
+    InfoCloudDialog* bubble = InfoCloudDialog::Build(gameTheme, *dialog->GetGameObject().Parent());
+    window->GetGameObject().Parent()->GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(1.0f);
+    for (const engine::PixelSize size : {engine::PixelSize{1280, 720}, engine::PixelSize{2340, 1080}}) {
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        screenSize = size;
+        machine->SetBrokeValue(true);
+        bubble->repairMachineButtonInfoShown = false;
+        Open();
+        ASSERT_TRUE(InfoCloudDialog::NeedToShow);
+        bubble->DoShowDialog();
+        Picture(size, "machine-window-repair-hint-" + at + ".png");
+        bubble->InstantCloseWindow();
+        ASSERT_TRUE(Tap("durabilityDetail"));
+        Picture(size, "machine-window-durability-" + at + ".png");
+        bubble->InstantCloseWindow();
+        window->InstantCloseWindow();
+    }
 }
 
 }  // namespace

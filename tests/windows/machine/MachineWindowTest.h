@@ -1,6 +1,6 @@
 #pragma once
 // A shown workshop with a placed machine and the machine window on the same canvas as the message dialog; the UI
-// laid out at the reference screen so the probe taps what a player would.
+// laid out at the reference screen (or the one a test picks) so the probe taps what a player would.
 #include <string_view>
 
 #include "core/utils/AssetFolder.h"
@@ -22,7 +22,7 @@ protected:
     }
 
     void Frame(float seconds = 0.25f) {
-        engine::UiSystem::BeginFrame({1920, 1080});
+        engine::UiSystem::BeginFrame(screenSize);
         Step(seconds);
     }
     void Open() {
@@ -38,6 +38,7 @@ protected:
 
     // The game's own look, so that sizes and colours are the player's.
     engine::Theme gameTheme = engine::Theme::Load(AssetFolder::Path() / "theme.json");
+    engine::PixelSize screenSize{1920, 1080};
     WindowMachineStateController* window = nullptr;
     MachineController* controller = nullptr;
     std::shared_ptr<MachineState> machine;
