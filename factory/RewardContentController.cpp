@@ -48,7 +48,7 @@ void ShowAmount(engine::Handle<engine::GameObject>& icon, engine::Handle<engine:
 void RewardContentController::RegisterTemplate(const engine::Theme& theme) {
     if (engine::Prefabs::Contains(Name)) return;
     engine::Prefabs::Register(std::string(Name), [theme](engine::GameObject& root) {
-        // Over the whole layer and drawing nothing, so taps go through to the workshop.
+        // Over the whole layer, taking no taps, so the workshop stays reachable under it.
         auto& rect = engine::RectTransform::Require(root);
         rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         rect.SetSizeDelta({0.0f, 0.0f});
@@ -59,6 +59,7 @@ void RewardContentController::RegisterTemplate(const engine::Theme& theme) {
         flyout.iconXp = BuildIcon(theme, panel.GetGameObject(), engine::IconKind::Xp, "IconXp", flyout.textXp);
         flyout.iconAg = BuildIcon(theme, panel.GetGameObject(), engine::IconKind::RUB, "IconAg", flyout.textAg);
         flyout.iconAu = BuildIcon(theme, panel.GetGameObject(), engine::IconKind::Gold, "IconAu", flyout.textAu);
+        UIManager::PassTapsThrough(root);
     });
 }
 

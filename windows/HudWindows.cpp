@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "factory/RewardContentController.h"
 #include "windows/NewLevelInfoController.h"
@@ -15,12 +16,15 @@
 namespace HudWindows {
 namespace {
 
-// Over the whole screen and drawing nothing of its own, so taps pass through it; built after the bars, it draws
-// the copies flying over them.
+// Over the whole screen and drawing nothing of its own, so taps pass through it. Its own canvas sorts it over the
+// bars (order 0) and under every window the stack opens.
 engine::GameObject& BuildTopLayer(engine::GameObject& canvas) {
     engine::RectTransform& layer = engine::RectTransform::Create(std::string(TopLayerName), &canvas);
     layer.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     layer.SetSizeDelta({0.0f, 0.0f});
+    auto& sorting = layer.GetGameObject().AddComponent<engine::Canvas>();
+    sorting.SetOverrideSorting(true);
+    sorting.SetSortingOrder(TopLayerOrder);
     return layer.GetGameObject();
 }
 

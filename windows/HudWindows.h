@@ -10,8 +10,9 @@ class UIManager;
 
 namespace HudWindows {
 
-// The layer reward copies fly in, over the bars.
+// The layer reward copies fly in, over the bars and under the windows.
 inline constexpr std::string_view TopLayerName = "TopUIElements";
+inline constexpr int TopLayerOrder = 1;
 
 void Register();
 // Builds the bars shown and the windows closed on the canvas; the hub keeps the money panel, the layer over the

@@ -247,5 +247,6 @@ void NewLevelInfoController::RegisterFlightTemplate(const engine::Theme& theme) 
         auto& rect = engine::RectTransform::Require(body.GetGameObject());
         rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         rect.SetSizeDelta({0.0f, 0.0f});
+        UIManager::PassTapsThrough(root);
     });
 }

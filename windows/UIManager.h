@@ -208,6 +208,8 @@ public:
     static std::string BuildTextColor(std::string_view text, std::string_view color, bool applyColor);
     static RewardAnimationType GetRewardAnimationTypeByCurrency(Currency currency);
 
+    // Nothing drawn under the object takes taps, so a flying copy never stands in the way of what lies beneath.
+    static void PassTapsThrough(engine::GameObject& object);
     // The HUD counter of the type; nullptr for None and a counter the scene lacks.
     engine::GameObject* GetTargetTransform(RewardAnimationType type) const;
     // One reward copy flies to its counter, shrinks there and goes; a total task's copy fades its images first.

@@ -7,9 +7,12 @@
 #include "engine/form/Form.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Camera2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiScreen.h"
 #include "factory/RewardContentController.h"
 #include "tests/windows/MainScreenFixture.h"
+#include "ui/WindowController.h"
 #include "windows/HudWindows.h"
 #include "windows/NewLevelInfoController.h"
 #include "windows/hud/InfoPanelController.h"
@@ -34,6 +37,12 @@ protected:
         for (float run = 0.0f; run < seconds - 1e-4f; run += Frame) Step(Frame);
     }
     static engine::Vector3 At(const engine::GameObject& object) { return object.GetTransform().Position(); }
+    // What flies never stands in the way of a tap.
+    static bool TakesTaps(const engine::GameObject& flying) {
+        for (const engine::Graphic* graphic : flying.GetComponentsInChildren<engine::Graphic>(true))
+            if (graphic->RaycastTarget()) return true;
+        return false;
+    }
     static void ExpectAt(const engine::GameObject& object, engine::Vector3 where) {
         EXPECT_NEAR(At(object).x, where.x, 0.01f);
         EXPECT_NEAR(At(object).y, where.y, 0.01f);
@@ -47,6 +56,12 @@ TEST_F(HudFlightsTest, TheSceneHandsTheHubItsTopLayerAndTheCountersOfEachKind) {
     ASSERT_NE(money, nullptr);
     ASSERT_TRUE(hub->topUIElementsGO);
     EXPECT_EQ(hub->topUIElementsGO->Parent(), canvas);
+    // Drawn over the bars and under the first window the stack opens, with its overlay.
+    engine::Canvas& layer = *hub->topUIElementsGO->GetComponent<engine::Canvas>();
+    EXPECT_GT(layer.RenderOrder(), money->GetComponent<engine::Canvas>()->RenderOrder());
+    EXPECT_GT(layer.RenderOrder(), InfoPanelController::Instance()->GetComponent<engine::Canvas>()->RenderOrder());
+    EXPECT_LT(layer.RenderOrder(),
+              WindowController::CalcWindowSorting(1) - WindowController::OVERLAY_SORTORDER_OFFSET);
     EXPECT_EQ(hub->GetTargetTransform(UIManager::RewardAnimationType::Ag), money->rubIcon.Get());
     EXPECT_EQ(hub->GetTargetTransform(UIManager::RewardAnimationType::Au), money->goldIcon.Get());
     EXPECT_EQ(hub->GetTargetTransform(UIManager::RewardAnimationType::Rb), money->rbIcon.Get());
@@ -81,6 +96,7 @@ TEST_F(HudFlightsTest, ALevelUpRewardFliesFromTheWindowToItsCurrencysCounterAndG
         EXPECT_EQ(parts.Get<engine::Text>("text").GetText(), shown);
         EXPECT_EQ(parts.GetObject("iconAu").ActiveSelf(), c.type == UIManager::RewardAnimationType::Au);
         ExpectAt(*copy, start);
+        EXPECT_FALSE(TakesTaps(*copy));
         EXPECT_FALSE(levelUp->rewardPanel->ActiveSelf());
 
         Run(UIManager::ANIMATION_MOVE_DURATION);
@@ -102,6 +118,7 @@ TEST_F(HudFlightsTest, CollectedProfitFliesFromTheCoinOnScreenToTheCountersOfWha
     EXPECT_EQ(flyout->GetGameObject().Parent(), hub->topUIElementsGO.Get());
     const engine::Vector3 coinOnScreen = engine::UiScreen::ScreenToWorld(hub->GetScreenPosition(At(coin)));
     ExpectAt(*flyout->content, coinOnScreen);
+    EXPECT_FALSE(TakesTaps(flyout->GetGameObject()));
     EXPECT_TRUE(flyout->iconXp->ActiveSelf());
     EXPECT_TRUE(flyout->iconAg->ActiveSelf());
     EXPECT_FALSE(flyout->iconAu->ActiveSelf());
