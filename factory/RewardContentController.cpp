@@ -33,6 +33,8 @@ engine::Handle<engine::GameObject> BuildIcon(const engine::Theme& theme, engine:
     auto& rect = engine::RectTransform::Require(row.GetGameObject());
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta({IconSize + AmountWidth, IconSize});
+    // The flights move the pivot: on the icon, it lands on the counter's icon.
+    rect.SetPivot({IconSize * 0.5f / (IconSize + AmountWidth), 0.5f});
     text = row.Get<engine::Text>("amount");
     return engine::Handle<engine::GameObject>(row.GetGameObject());
 }

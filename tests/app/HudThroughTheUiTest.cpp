@@ -11,6 +11,7 @@
 #include "core/utils/Random.h"
 #include "engine/form/Form.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/ui/UiScreen.h"
 #include "engine/widgets/Button.h"
 #include "factory/MachineController.h"
 #include "factory/MachineDescription.h"
@@ -49,14 +50,13 @@ protected:
         AuditButtons();
         return Tap(object);
     }
-    // The centre of what flies lies on the counter it flies to.
+    // The point that flies (its pivot) lies on the counter it flies to.
     static void ExpectOn(const engine::GameObject& flying, const engine::GameObject& counter) {
-        const auto from = engine::UiProbe::ScreenRect(flying);
+        const engine::Vector2 at = engine::UiScreen::WorldToScreen(flying.GetTransform().Position());
         const auto to = engine::UiProbe::ScreenRect(counter);
-        ASSERT_TRUE(from && to);
-        const engine::Vector2 centre = from->Center();
-        EXPECT_TRUE(centre.x >= to->x && centre.x <= to->XMax() && centre.y >= to->y && centre.y <= to->YMax())
-            << counter.Name() << " " << to->x << "," << to->y << " got " << centre.x << "," << centre.y;
+        ASSERT_TRUE(to);
+        EXPECT_TRUE(at.x >= to->x && at.x <= to->XMax() && at.y >= to->y && at.y <= to->YMax())
+            << counter.Name() << " " << to->x << "," << to->y << " got " << at.x << "," << at.y;
     }
     // The level window of a level reached, closed by its OK once the screen is free.
     void CloseLevelWindow() {
