@@ -21,6 +21,7 @@
 #include "factory/MachineDescription.h"
 #include "factory/MachineLook.h"
 #include "factory/MachineState.h"
+#include "factory/RewardContentController.h"
 #include "factory/WorkshopFloor.h"
 #include "personnel/ManController.h"
 #include "story/StoryStateEdu.h"
@@ -350,7 +351,9 @@ MachineView::TapAction MachineView::OnClick() {
         if (controller->IsMoveTouch() || controller->IsMultiTouch()) {
             action = TapAction::Ignored;
         } else if (rewardIsActive) {
-            // UNWIRED: RewardContentController.SetRewardContent (the pending amounts fly from the bubble to the HUD)
+            if (const engine::SpriteRenderer* coin = bubble.Get())
+                RewardContentController::Show(coin->GetGameObject(), state->ProfitExp(), state->ProfitRub(),
+                                              state->ProfitGold());
             state->CommitProfit(true);
             ShowReward(false);
             action = TapAction::CollectProfit;

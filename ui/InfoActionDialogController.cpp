@@ -13,7 +13,6 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/form/ThemedUi.h"
 #include "ui/widgets/SliderController.h"
-#include "windows/UIManager.h"
 
 namespace {
 
@@ -122,13 +121,10 @@ void InfoActionDialogController::ShowMessage(std::string message, std::string ti
 void InfoActionDialogController::ShowDialogAddMoney(std::string message) {
     Request request;
     request.message = std::move(message);
-    request.leftButtonTxt = LangManager::Translate(ADD_MONEY_LABEL);
+    // The green ADD_MONEY_LABEL button, opening the store through UIManager.ShowBuyPlayMoneyWindow(false), stays
+    // out until the store exists: only the red one that closes shows.
+    // UNWIRED: DonateWindowController.ShowDonateWindow (the "get more" button)
     request.rightButtonTxt = LangManager::Translate(CANCEL_LABEL);
-    // The green button opens the currency store after closing.
-    request.leftButtonAction = [] {
-        if (UIManager* hub = UIManager::Instance()) hub->ShowBuyPlayMoneyWindow(false);
-    };
-    request.leftButtonColor = COLOR_GREEN_BUTTON_STRING;
     request.rightButtonColor = COLOR_RED_BUTTON_STRING;
     ShowDialog(std::move(request));
 }

@@ -73,7 +73,7 @@ public:
     // One OK button under the default title, or under `title`.
     void ShowMessage(std::string message);
     void ShowMessage(std::string message, std::string title);
-    // A green button to the currency store and a red one that only closes.
+    // A red button that only closes; the green one to the currency store waits for the store.
     void ShowDialogAddMoney(std::string message);
     // The translated label as a message, when the scene has the dialog.
     static void ShowMessageStatic(std::string_view label);

@@ -13,8 +13,11 @@
 #include "core/sound/SoundManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
+#include "engine/form/Form.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
+#include "engine/object/Prefabs.h"
+#include "engine/ui/RectTransform.h"
 #include "factory/AllItemsRepository.h"
 #include "factory/ItemDescription.h"
 #include "ui/InfoActionDialogController.h"
@@ -26,6 +29,8 @@ namespace form = engine::form;
 constexpr float WindowWidth = 760.0f;
 constexpr float ButtonWidth = 240.0f;
 constexpr float RewardHeight = 90.0f;
+constexpr float FlightIcon = 64.0f;
+constexpr float FlightWidth = 420.0f;
 // Levels up to this one pay silver, the later ones gold.
 constexpr std::int32_t LAST_SILVER_LVL = 4;
 constexpr std::int32_t GOLD_REWARD_FACTOR = 5;
@@ -83,6 +88,7 @@ form::WindowDescription NewLevelInfoController::Describe(const engine::Theme& th
 void NewLevelInfoController::Register() { form::WindowDescriptions::Register(std::string(Name), &Describe); }
 
 NewLevelInfoController* NewLevelInfoController::Build(const engine::Theme& theme, engine::GameObject& canvas) {
+    RegisterFlightTemplate(theme);
     form::Form* built = form::FormBuilder(theme).Build(Name, canvas);
     if (!built) return nullptr;
     auto& window = built->GetGameObject().AddComponent<NewLevelInfoController>();
@@ -210,13 +216,37 @@ void NewLevelInfoController::RewardAnimation(engine::GameObject* object, UIManag
     if (type == UIManager::RewardAnimationType::None || !object) return;
     UIManager* hub = UIManager::Instance();
     GameManager* game = GameManager::Instance();
-    if (!hub || !game) return;
-    engine::GameObject* copy = game->InstantiateUIObject(*object);
+    if (!hub || !hub->topUIElementsGO || !game || !engine::Prefabs::Contains(FLIGHT_TEMPLATE)) return;
+    // Templates alone are copied, so the copy is the flight template showing what the reward shows.
+    engine::GameObject* copy = game->InstantiateUIObject(*engine::Prefabs::Template(FLIGHT_TEMPLATE));
     if (!copy) return;
-    // UNWIRED: UIManager.topUIElementsGO (the copy's parent; until then the window's canvas)
-    copy->SetParent(GetGameObject().Parent(), false);
+    copy->SetParent(hub->topUIElementsGO.Get(), false);
+    if (const auto* parts = copy->GetComponentInChildren<form::Form>()) {
+        const bool gold = type == UIManager::RewardAnimationType::Au;
+        parts->GetObject("iconAg").SetActive(!gold);
+        parts->GetObject("iconAu").SetActive(gold);
+        if (const engine::Text* shown = rewardText.Get()) parts->Get<engine::Text>("text").SetText(shown->GetText());
+    }
     copy->GetTransform().SetPosition(object->GetTransform().Position());
     if (engine::GameObject* panel = rewardPanel.Get()) panel->SetActive(false);
     copy->GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
     hub->RewardAnimationFlyPlayerTask(*copy, type, false);
+}
+
+void NewLevelInfoController::RegisterFlightTemplate(const engine::Theme& theme) {
+    if (engine::Prefabs::Contains(FLIGHT_TEMPLATE)) return;
+    engine::Prefabs::Register(std::string(FLIGHT_TEMPLATE), [theme](engine::GameObject& root) {
+        engine::RectTransform::Require(root).SetSizeDelta({FlightWidth, RewardHeight});
+        form::Form& body = form::FormBuilder(theme).Build(
+            form::Row({form::Icon(engine::IconKind::RUB).Id("iconAg").Size(FlightIcon, FlightIcon),
+                       form::Icon(engine::IconKind::Gold).Id("iconAu").Size(FlightIcon, FlightIcon),
+                       form::Label("").Id("text").Text({"title", "text", true, 16}).Size(FlightWidth - FlightIcon,
+                                                                                          RewardHeight)})
+                .Align(engine::TextAnchor::MiddleCenter),
+            root, "Body");
+        auto& rect = engine::RectTransform::Require(body.GetGameObject());
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        UIManager::PassTapsThrough(root);
+    });
 }

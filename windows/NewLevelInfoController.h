@@ -27,6 +27,8 @@ public:
     static constexpr std::string_view NEW_ITEMS_LABEL = "LBLH0002";
     static constexpr std::string_view OK_LABEL = "LBLY0424";
     static constexpr std::string_view ADVERT_LABEL = "LBLH0003";
+    // The copy of the reward that flies to its counter on closing.
+    static constexpr std::string_view FLIGHT_TEMPLATE = "NewLevelRewardFlight";
 
     engine::Handle<engine::Text> lvlText;
     engine::Handle<engine::Text> rewardText;
@@ -40,6 +42,7 @@ public:
     static NewLevelInfoController* Instance();
     static engine::form::WindowDescription Describe(const engine::Theme& theme);
     static void Register();
+    // Registers the flight copy's template too, once.
     static NewLevelInfoController* Build(const engine::Theme& theme, engine::GameObject& canvas);
 
     // The wallet counts each level gained.
@@ -76,7 +79,9 @@ private:
     void ShowLevelInfo();
     void InitItemList();
     void InitRewardText();
+    // A copy of the reward at its place, in the hub's top layer, flies to the counter of the type.
     void RewardAnimation(engine::GameObject* object, UIManager::RewardAnimationType type);
+    static void RegisterFlightTemplate(const engine::Theme& theme);
 
     std::int64_t currentRewardAg_ = 0;
     std::int64_t currentRewardAu_ = 0;

@@ -115,6 +115,8 @@ public:
     engine::Handle<WindowDefaultController> windowControllerNotifCenter;
     engine::Handle<WindowDefaultController> windowControllerPlayerTask;
 
+    // The screen-wide layer over the HUD that flying reward copies move in.
+    engine::Handle<engine::GameObject> topUIElementsGO;
     // The HUD counters that reward icons fly to.
     engine::Handle<engine::GameObject> targetAnimationXp;
     engine::Handle<engine::GameObject> targetAnimationAg;
@@ -206,6 +208,8 @@ public:
     static std::string BuildTextColor(std::string_view text, std::string_view color, bool applyColor);
     static RewardAnimationType GetRewardAnimationTypeByCurrency(Currency currency);
 
+    // Nothing drawn under the object takes taps, so a flying copy never stands in the way of what lies beneath.
+    static void PassTapsThrough(engine::GameObject& object);
     // The HUD counter of the type; nullptr for None and a counter the scene lacks.
     engine::GameObject* GetTargetTransform(RewardAnimationType type) const;
     // One reward copy flies to its counter, shrinks there and goes; a total task's copy fades its images first.
@@ -236,7 +240,8 @@ public:
     static float CalcHeightWidthFactor();
     // The main camera's size after start-up (its current size until then).
     static float CamSizeDefault();
-    // The screen point of a world point through the camera on the hub's own object.
+    // The screen point (pixels, y down) of a world point through the camera on the hub's own object, else the
+    // main camera.
     engine::Vector2 GetScreenPosition(engine::Vector3 worldPoint) const;
 
     // The component that glides the view onto scene objects: the main camera.

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "engine/widgets/UiImage.h"
 #include "windows/UIManager.h"
 
@@ -23,6 +24,11 @@ void DestroyUI(engine::GameObject& object) {
 }
 
 }  // namespace
+
+void UIManager::PassTapsThrough(engine::GameObject& object) {
+    for (engine::Graphic* graphic : object.GetComponentsInChildren<engine::Graphic>(true))
+        graphic->SetRaycastTarget(false);
+}
 
 engine::GameObject* UIManager::GetTargetTransform(RewardAnimationType type) const {
     switch (type) {

@@ -158,7 +158,9 @@ float UIManager::CamSizeDefault() {
 }
 
 engine::Vector2 UIManager::GetScreenPosition(engine::Vector3 worldPoint) const {
+    // The scene keeps the hub apart from the camera, so the main one stands in for its own.
     const auto* camera = GetComponent<engine::Camera2D>();
+    if (!camera) camera = MainCamera();
     return camera ? camera->WorldToScreenPoint(worldPoint) : engine::Vector2{};
 }
 

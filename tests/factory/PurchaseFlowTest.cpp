@@ -48,7 +48,7 @@ TEST_F(PurchaseFlowTest, AShortBalanceOffersMoneyWithTheCallersMessageAndBuysNot
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(dialog->IsActive());
     EXPECT_EQ(Message(), LangManager::Translate(ItemDescription::BUY_ERROR_LABEL));
-    EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::ADD_MONEY_LABEL));
+    EXPECT_EQ(dialog->rightButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::CANCEL_LABEL));
     EXPECT_EQ(wallet.MoneyRUB(), 99);
 }
 

@@ -36,7 +36,7 @@ TEST_F(HireFlowTest, TheShopTileAsksForTheProratedPriceNotTheDailySalary) {
     wallet.SetMoneyRUB(124);
     rubButton.OnClick().Invoke();
     EXPECT_EQ(Message(), LangManager::Translate(ManDescription::NOT_ENOUGH_MONEY_LABEL));
-    EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::ADD_MONEY_LABEL));
+    EXPECT_EQ(dialog->rightButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::CANCEL_LABEL));
     dialog->CloseWindow();
 
     wallet.SetMoneyRUB(125);

@@ -137,9 +137,12 @@ TEST_F(InfoActionDialogTest, ValidateBuyOffersMoneyOnlyWhenTheWalletIsShort) {
     EXPECT_FALSE(GameManager::ValidateBuy(501.0, Currency::RUB, "short"));
     EXPECT_TRUE(dialog->IsActive());
     EXPECT_EQ(Message(), "short");
-    EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::ADD_MONEY_LABEL));
-    EXPECT_EQ(dialog->leftButton->Colors().normalColor,
-              Singleton::ParseHexStringColor(InfoActionDialogController::COLOR_GREEN_BUTTON_STRING));
+    // The store it would open is not there: only the closing button shows.
+    EXPECT_FALSE(dialog->leftButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(dialog->rightButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog->rightButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::CANCEL_LABEL));
+    EXPECT_EQ(dialog->rightButton->Colors().normalColor,
+              Singleton::ParseHexStringColor(InfoActionDialogController::COLOR_RED_BUTTON_STRING));
     EXPECT_DOUBLE_EQ(gameData().playerState->GetMoneyValue(Currency::RUB), 500.0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -50,9 +51,10 @@ void ShowCount(engine::Handle<engine::Text>& text, engine::Handle<engine::GameOb
     if (engine::GameObject* live = badge.Get(); live && live->ActiveSelf() != (count > 0)) live->SetActive(count > 0);
 }
 
-bool Interactable(const engine::Handle<engine::UIButton>& button) {
+BotButtonsController::ButtonFacts FactsOf(const engine::Handle<engine::UIButton>& button) {
     const engine::UIButton* live = button.Get();
-    return live && live->Interactable();
+    if (!live) return {};
+    return {live->GetGameObject().ActiveSelf(), live->Interactable()};
 }
 
 }  // namespace
@@ -151,8 +153,13 @@ bool BotButtonsController::Recount() {
     SetInteractable(getAllProfitButton, profit);
     SetInteractable(repaireAllMachinesButton, broken > 0);
     SetInteractable(payAllSalaryButton, PayAllSalaryButtonIsActive());
-    return Interactable(overhaulAllMachinesButton) || Interactable(getAllProfitButton) ||
-           Interactable(repaireAllMachinesButton) || Interactable(payAllSalaryButton);
+    const ButtonFacts buttons[] = {FactsOf(overhaulAllMachinesButton), FactsOf(getAllProfitButton),
+                                   FactsOf(repaireAllMachinesButton), FactsOf(payAllSalaryButton)};
+    return BarIsWanted(buttons);
+}
+
+bool BotButtonsController::BarIsWanted(std::span<const ButtonFacts> buttons) {
+    return std::ranges::any_of(buttons, [](const ButtonFacts& button) { return button.shown && button.hasWork; });
 }
 
 void BotButtonsController::Slide(bool wantedNow) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main screen's bottom action bar. From player level START_LVL it slides up while one of its four bulk actions
-// has something to do, and shows how many machines are broken and how many fully worn.
+// shown has something to do, and shows how many machines are broken and how many fully worn.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/form/WindowDescription.h"
@@ -17,6 +18,15 @@ class BotButtonsController : public engine::Behaviour {
 public:
     static constexpr std::string_view Name = "BotButtons";
     static constexpr std::int32_t START_LVL = 4;
+
+    // What the bar knows of one of its buttons.
+    struct ButtonFacts {
+        bool shown = false;    // on screen: its action exists
+        bool hasWork = false;  // interactable: something to overhaul, collect, repair or pay
+    };
+    // The bar is wanted while a button on screen has something to do; a bar whose every button is hidden stays
+    // down, whatever there is to do.
+    static bool BarIsWanted(std::span<const ButtonFacts> buttons);
 
     engine::Handle<engine::UIButton> overhaulAllMachinesButton;
     engine::Handle<engine::UIButton> getAllProfitButton;

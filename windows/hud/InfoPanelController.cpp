@@ -65,6 +65,8 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     panel.workshopNameText = bar->Get<engine::Text>("workshop");
     panel.machineCounterText = bar->Get<engine::Text>("machines");
     panel.expBar = bar->GetObject("expBar");
+    // The level panel opens the status window, not built yet (see ShowPlayerStatusWindow): until then the bar only
+    // shows and nothing on it looks tappable.
     return &panel;
 }
 

@@ -25,8 +25,9 @@ constexpr float CounterHeight = 56.0f;
 constexpr float IconSize = 44.0f;
 constexpr float EdgeGap = 16.0f;
 
+// The icon is where rewards of the currency fly to.
 form::Part Counter(engine::IconKind icon, std::string id) {
-    return form::Row({form::Icon(icon).Size(IconSize, IconSize),
+    return form::Row({form::Icon(icon).Id(id + "Icon").Size(IconSize, IconSize),
                       form::Label("0").Id(std::move(id)).Text({"body", "text", true, 16}).Size(CounterWidth,
                                                                                                CounterHeight)})
         .Align(engine::TextAnchor::MiddleLeft);
@@ -54,6 +55,11 @@ MoneyPanelController* MoneyPanelController::Build(const engine::Theme& theme, en
     panel.rubValueText = built->Get<engine::Text>("rub");
     panel.goldValueText = built->Get<engine::Text>("gold");
     panel.rbValueText = built->Get<engine::Text>("rb");
+    panel.rubIcon = built->GetObject("rubIcon");
+    panel.goldIcon = built->GetObject("goldIcon");
+    panel.rbIcon = built->GetObject("rbIcon");
+    // The counters only show: a tap on them waits for the currency store.
+    // UNWIRED: DonateWindowController.ShowDonateWindow (a tap on the money panel)
     return &panel;
 }
 

@@ -20,6 +20,10 @@ public:
     engine::Handle<engine::Text> rubValueText;
     engine::Handle<engine::Text> goldValueText;
     engine::Handle<engine::Text> rbValueText;
+    // The currencies' icons, where their rewards fly to.
+    engine::Handle<engine::GameObject> rubIcon;
+    engine::Handle<engine::GameObject> goldIcon;
+    engine::Handle<engine::GameObject> rbIcon;
     std::int32_t minIncValue = 1;
     float moveTime = 1.0f;
 

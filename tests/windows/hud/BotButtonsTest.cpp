@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
@@ -25,6 +26,12 @@ protected:
         Step(1.0f / 60.0f);
         hiddenY = BarY();
     }
+    // The four buttons on screen, as they will be once their paid offers exist.
+    void ShowButtons() {
+        for (auto* button : {&bar->overhaulAllMachinesButton, &bar->getAllProfitButton, &bar->repaireAllMachinesButton,
+                             &bar->payAllSalaryButton})
+            (*button)->GetGameObject().SetActive(true);
+    }
 
     MachineState& AddMachine() {
         workshop->machinesInsideList.push_back(std::make_shared<MachineState>());
@@ -40,6 +47,7 @@ protected:
 };
 
 TEST_F(BotButtonsTest, TheBarWorksFromLevelFourOn) {
+    ShowButtons();
     ASSERT_NE(bar, nullptr);
     ASSERT_LT(hiddenY, 0.0f);
     AddMachine().isBroken = true;
@@ -57,6 +65,7 @@ TEST_F(BotButtonsTest, TheBarWorksFromLevelFourOn) {
 }
 
 TEST_F(BotButtonsTest, TheCountersAndTheBarFollowTheFactory) {
+    ShowButtons();
     struct Case {
         const char* name;
         bool broken, repaired, worn, profit, debt;
@@ -90,6 +99,42 @@ TEST_F(BotButtonsTest, TheCountersAndTheBarFollowTheFactory) {
     }
 }
 
+TEST_F(BotButtonsTest, TheBarIsWantedOnlyWhileAShownButtonHasSomethingToDo) {
+    using Facts = BotButtonsController::ButtonFacts;
+    struct Case {
+        const char* name;
+        std::vector<Facts> buttons;
+        bool wanted;
+    };
+    const Case cases[] = {
+        {"no buttons", {}, false},
+        {"all hidden, all with work", {{false, true}, {false, true}, {false, true}, {false, true}}, false},
+        {"all shown, none with work", {{true, false}, {true, false}, {true, false}, {true, false}}, false},
+        {"one shown with work", {{false, true}, {true, true}, {false, false}, {false, false}}, true},
+        {"work only on a hidden one", {{true, false}, {false, true}, {true, false}, {true, false}}, false},
+        {"the last one", {{false, false}, {false, false}, {false, false}, {true, true}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BotButtonsController::BarIsWanted(c.buttons), c.wanted);
+    }
+}
+
+TEST_F(BotButtonsTest, WithItsButtonsHiddenTheBarStaysDownWhateverWaits) {
+    // As built: the paid offers behind the buttons do not exist yet.
+    MachineState& machine = AddMachine();
+    machine.isBroken = true;
+    machine.profitRub = 100.0f;
+    auto man = std::make_shared<ManState>();
+    man->salaryDebt = 50.0f;
+    Singleton::Instance().gameDataManager->workersOutsideList.push_back(man);
+    Settle();
+    EXPECT_TRUE(bar->getAllProfitButton->Interactable()) << "the profit waits";
+    EXPECT_FALSE(bar->getAllProfitButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(bar->CurrentActiveStatus());
+    EXPECT_EQ(BarY(), hiddenY);
+}
+
 TEST_F(BotButtonsTest, TheCountsSkipMachinesUnderRepair) {
     AddMachine().isBroken = true;
     MachineState& repairing = AddMachine();
@@ -105,6 +150,7 @@ TEST_F(BotButtonsTest, TheCountsSkipMachinesUnderRepair) {
 }
 
 TEST_F(BotButtonsTest, ABottomDialogHidesTheBarAtOnceAndItComesBackAfter) {
+    ShowButtons();
     AddMachine().isBroken = true;
     Settle();
     ASSERT_TRUE(bar->CurrentActiveStatus());

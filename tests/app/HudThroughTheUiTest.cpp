@@ -1,0 +1,171 @@
+// The HUD on the real scenes, played through the UI probe: a level-up reward and a machine's collected profit fly
+// to their counters on screen, the bottom bar stays down while its buttons wait for their offers, the
+// not-enough-money prompt offers no store that is not there, and no control showing on the way does nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Singleton.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/Random.h"
+#include "engine/form/Form.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/widgets/Button.h"
+#include "factory/MachineController.h"
+#include "factory/MachineDescription.h"
+#include "factory/MachineItemRepository.h"
+#include "factory/MachineState.h"
+#include "factory/MachineView.h"
+#include "factory/RewardContentController.h"
+#include "tests/app/PlayedGameFixture.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/WindowBottomDialogController.h"
+#include "ui/WindowDefaultController.h"
+#include "ui/WindowTab.h"
+#include "windows/NewLevelInfoController.h"
+#include "windows/UIManager.h"
+#include "windows/hud/BotButtonsController.h"
+#include "windows/hud/InfoPanelController.h"
+#include "windows/tiles/WindowTileIniterBuyItem.h"
+
+namespace joinery::testing {
+namespace {
+
+// A flight of one second less the frames its tap settled for, and a few more: the copy is at its counter, shrinking.
+constexpr int ToTheCounter = 24;
+// Hold, rise and pause before the machine's icons fly.
+constexpr int ToTheCounterFromAMachine = ToTheCounter + 42;
+constexpr int UntilGone = 40;
+
+class HudThroughTheUiTest : public PlayedGameFixture {
+protected:
+    static UIManager& Hub() { return *UIManager::Instance(); }
+    static PlayerState& Wallet() { return *GameDataManager::Instance()->playerState; }
+    static engine::GameObject& Part(const engine::Component& window, std::string_view id) {
+        return window.GetComponent<engine::form::Form>()->GetObject(id);
+    }
+    bool TapChecked(const engine::GameObject& object) {
+        AuditButtons();
+        return Tap(object);
+    }
+    // The point that flies (its pivot) lies on the counter it flies to.
+    static void ExpectOn(const engine::GameObject& flying, const engine::GameObject& counter) {
+        const engine::Vector2 at = engine::UiScreen::WorldToScreen(flying.GetTransform().Position());
+        const auto to = engine::UiProbe::ScreenRect(counter);
+        ASSERT_TRUE(to);
+        EXPECT_TRUE(at.x >= to->x && at.x <= to->XMax() && at.y >= to->y && at.y <= to->YMax())
+            << counter.Name() << " " << to->x << "," << to->y << " got " << at.x << "," << at.y;
+    }
+    // The level window of a level reached, closed by its OK once the screen is free.
+    void CloseLevelWindow() {
+        Settle();
+        if (!NewLevelInfoController::IsActivated()) return;
+        ASSERT_TRUE(TapChecked(Part(*NewLevelInfoController::Instance(), "ok")));
+    }
+    void OpenMachineShop() {
+        ASSERT_TRUE(TapChecked(Hub().shopButton->GetGameObject()));
+        ASSERT_FALSE(Hub().windowControllerMachineShop->tabList.empty());
+        ASSERT_TRUE(TapChecked(*Hub().windowControllerMachineShop->tabList.front()->tabButton.Get()));
+    }
+    static WindowTileIniterBuyItem* ShopTileOf(const ItemDescription& entry) {
+        for (auto* tile : engine::FindObjectsOfType<WindowTileIniterBuyItem>())
+            if (tile->itemDescription.get() == &entry && tile->GetGameObject().ActiveInHierarchy()) return tile;
+        return nullptr;
+    }
+    // A machine bought from its shop tile and placed where it stands.
+    void BuyMachine() {
+        const auto lp1 = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
+        ASSERT_TRUE(lp1);
+        ASSERT_NO_FATAL_FAILURE(OpenMachineShop());
+        WindowTileIniterBuyItem* tile = ShopTileOf(*lp1);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(TapChecked(tile->buyRUBButton->GetGameObject()));
+        ASSERT_TRUE(TapChecked(WindowBottomDialogController::Instance()->okButton->GetGameObject()));
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+        ASSERT_EQ(Singleton::Instance().workshopState->machinesInsideList.size(), 1u);
+        machine = Singleton::Instance().workshopState->machinesInsideList.front();
+    }
+
+    std::shared_ptr<MachineState> machine;
+};
+
+TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNothing) {
+    Random::InitState(11);
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    AuditButtons();
+
+    // The top bar and the money counters only show: nothing on them is there to tap until the status window and
+    // the store exist.
+    for (const engine::Component* bar : {static_cast<const engine::Component*>(InfoPanelController::Instance()),
+                                         static_cast<const engine::Component*>(Hub().mainMoneyPanelController.Get())})
+        EXPECT_TRUE(bar->GetComponentsInChildren<engine::Button>(true).empty()) << bar->GetGameObject().Name();
+
+    // A level reached: its window shows once the screen is free, and OK sends its reward to the silver counter.
+    Wallet().AddExp(Wallet().GetExp4LvlUp() - Wallet().Experience());
+    Settle();
+    ASSERT_TRUE(NewLevelInfoController::IsActivated());
+    const double rub = Wallet().MoneyRUB();
+    ASSERT_TRUE(TapChecked(Part(*NewLevelInfoController::Instance(), "ok")));
+    EXPECT_GT(Wallet().MoneyRUB(), rub);
+    engine::GameObject* copy = engine::GameObject::Find("NewLevelRewardFlight(Clone)");
+    ASSERT_NE(copy, nullptr) << "the reward flies";
+    EXPECT_EQ(copy->Parent(), Hub().topUIElementsGO.Get());
+    Frames(ToTheCounter);
+    ASSERT_NO_FATAL_FAILURE(ExpectOn(*copy, *Hub().targetAnimationAg));
+    Frames(UntilGone);
+    EXPECT_EQ(engine::GameObject::Find("NewLevelRewardFlight(Clone)"), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(BuyMachine());
+    MachineController& view = *machine->GetController<MachineController>(true);
+
+    // From level 4 with profit waiting the bar would slide up; its buttons wait for their offers, so it stays down.
+    Wallet().SetLvl(BotButtonsController::START_LVL);
+    // The profit of cycles run, set as the order would leave it.
+    machine->profitRub = 400.0f;
+    machine->profitExp = 3.0f;
+    Settle();
+    ASSERT_TRUE(view.GetComponent<MachineView>()->RewardIsActive());
+    const BotButtonsController& bottomBar = *BotButtonsController::Instance();
+    EXPECT_FALSE(bottomBar.CurrentActiveStatus());
+    const auto barRect = engine::UiProbe::ScreenRect(bottomBar.GetGameObject());
+    ASSERT_TRUE(barRect);
+    EXPECT_GE(barRect->y, static_cast<float>(ScreenSize.height) - 1.0f) << "the bar lies below the screen";
+
+    // A tap on the machine collects: the silver flies from the machine to the silver counter, the experience to
+    // its bar.
+    const double before = Wallet().MoneyRUB();
+    AuditButtons();
+    TapScene(view.FocusCameraPos());
+    EXPECT_EQ(Wallet().MoneyRUB(), before + 400.0);
+    auto* flyout = engine::FindObjectOfType<RewardContentController>();
+    ASSERT_NE(flyout, nullptr) << "the profit flies";
+    Frames(ToTheCounterFromAMachine);
+    ASSERT_NO_FATAL_FAILURE(ExpectOn(*flyout->iconAg, *Hub().targetAnimationAg));
+    ASSERT_NO_FATAL_FAILURE(ExpectOn(*flyout->iconXp, *Hub().targetAnimationXp));
+    EXPECT_FALSE(flyout->iconAu->ActiveSelf());
+    Frames(UntilGone);
+    EXPECT_EQ(engine::FindObjectOfType<RewardContentController>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+
+    // Short of money, the prompt only closes: the store its "get more" would open is not there.
+    Wallet().SetMoneyRUB(0.0);
+    ASSERT_NO_FATAL_FAILURE(OpenMachineShop());
+    const auto lp1 = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
+    WindowTileIniterBuyItem* tile = ShopTileOf(*lp1);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(TapChecked(tile->buyRUBButton->GetGameObject()));
+    InfoActionDialogController& dialog = *InfoActionDialogController::Instance();
+    ASSERT_TRUE(dialog.IsActive());
+    EXPECT_FALSE(dialog.leftButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(dialog.rightButton->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(TapChecked(dialog.rightButton->GetGameObject()));
+    EXPECT_FALSE(dialog.IsActive());
+
+    AuditButtons();
+    EXPECT_TRUE(UnboundButtons().empty()) << ::testing::PrintToString(UnboundButtons());
+}
+
+}  // namespace
+}  // namespace joinery::testing
