@@ -74,7 +74,7 @@ TEST_F(SoundInTheGameTest, TheMusicStartsASecondIntoTheFirstRunAndAtOnceOnTheNex
     EXPECT_FALSE(MusicSounds()) << "the setting applies at once";
 }
 
-TEST_F(SoundInTheGameTest, AButtonTapAndAPlacedMachineSoundWhileTheEffectsAreOn) {
+TEST_F(SoundInTheGameTest, AButtonTapAndAPlacedMachineSoundOnlyWhileTheEffectsAreOn) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
     // The shop button of the main screen, the buy button of a list tile and the strip's OK: three taps.
     ASSERT_NO_FATAL_FAILURE(BuyAndPlaceMachine());
