@@ -6,6 +6,8 @@
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/assets/BundleAssetManager.h"
+#include "core/lang/FontManager.h"
+#include "core/pool/PoolSetup.h"
 #include "core/preload/PreloadIniter.h"
 #include "core/preload/PreloaderOverlays.h"
 #include "core/preload/PreloaderController.h"
@@ -13,11 +15,13 @@
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/CoreMono.h"
 #include "core/settings/RemoteConfigManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/tick/ThreadManager.h"
 #include "core/tick/Timer.h"
 #include "core/tick/TimerController.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/object/Prefabs.h"
 #include "engine/object/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,6 +39,7 @@
 #include "ui/InfoCloudDialog.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowBottomDialogController.h"
+#include "ui/widgets/ButtonTapPlaySoundController.h"
 #include "windows/GameWindows.h"
 #include "windows/HudWindows.h"
 #include "windows/MainScreen.h"
@@ -71,6 +76,14 @@ void BuildServices() {
     services.AddComponent<MachineRepositoryIniter>();
     services.AddComponent<StoryStateMainEngineerMessageHelper>();
     services.AddComponent<Timer>();
+    // The sound has an object of its own for its outputs; it starts before the sequence marks the first run done.
+    engine::GameObject::Create("Sound").AddComponent<SoundManager>();
+    // Our list tiles are made afresh each time, so no template is pooled yet; the set-up still builds the pool
+    // parent at start and again after a language change.
+    engine::GameObject::Create("Pools").AddComponent<PoolSetup>();
+    // The fonts outlive the scene; a second load of it finds them standing.
+    if (!engine::FindObjectOfType<FontManager>(/*includeInactive=*/true))
+        engine::GameObject::Create("Fonts").AddComponent<FontManager>();
 }
 
 // The floor of the shown workshop and the camera over it, with the zoom range of the scene.
@@ -108,6 +121,8 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     InfoCloudDialog::Build(theme, canvas);
     MainEngineerMessageWindowController::Build(theme, canvas);
     PreloaderOverlays::Build(theme, canvas);
+    // Every button of the scene sounds when tapped; the copies made later get theirs from GameManager.
+    ButtonTapPlaySoundController::AddToButtons(canvas);
     // Last, so that the sequence finds the scene whole.
     hubObject.AddComponent<GameManager>();
     if (newGame) engine::GameObject::Create("NewGame").AddComponent<NewGameOnStart>();

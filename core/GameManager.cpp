@@ -19,6 +19,7 @@
 #include "factory/ItemDescription.h"
 #include "factory/SceneObjectState.h"
 #include "ui/InfoActionDialogController.h"
+#include "ui/widgets/ButtonTapPlaySoundController.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ engine::GameObject* GameManager::InstantiateUIObject(const engine::GameObject& p
     engine::GameObject* made =
         pooled ? PoolManager::GetObject(prefab.Name(), prefab.GetTransform().LocalPosition(), pooled->savePosX)
                : engine::Prefabs::Instantiate(prefab);
-    if (made) uiGOList.emplace_back(made);
+    if (!made) return nullptr;
+    uiGOList.emplace_back(made);
+    // Copies sound when tapped, as the scene's own buttons do.
+    ButtonTapPlaySoundController::AddToButtons(*made);
     return made;
 }
 

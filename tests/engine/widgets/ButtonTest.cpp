@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "engine/widgets/UiImage.h"
 #include "tests/engine/widgets/WidgetTest.h"
 
@@ -111,6 +113,28 @@ TEST_F(ButtonTest, ListenersAreAddedAndRemovedByTokenByMethodOrAllAtOnce) {
     EXPECT_EQ(button->OnClick().ListenerCount(), 0u);
     probe.Tap("Canvas/Buy");
     EXPECT_EQ(clicks, 12);
+}
+
+TEST_F(ButtonTest, APersistentListenerRunsFirstAndOutlivesTheRebindingOfTheButton) {
+    struct Sound {
+        void Tap() { taps.push_back(*clicks); }
+        const int* clicks;
+        std::vector<int> taps;
+    } sound{&clicks, {}};
+    button->OnClick().AddPersistentListener<&Sound::Tap>(sound);
+    EXPECT_EQ(button->OnClick().ListenerCount(), 1u) << "only the window's own listeners count";
+    EXPECT_EQ(button->OnClick().PersistentListenerCount(), 1u);
+
+    button->OnClick().RemoveAllListeners();
+    button->OnClick().AddListener([this] { clicks += 10; });
+    EXPECT_TRUE(probe.Tap("Canvas/Buy"));
+    EXPECT_EQ(sound.taps, std::vector<int>{0}) << "before the others";
+    EXPECT_EQ(clicks, 10);
+
+    EXPECT_TRUE(button->OnClick().RemovePersistentListener<&Sound::Tap>(sound));
+    probe.Tap("Canvas/Buy");
+    EXPECT_EQ(sound.taps.size(), 1u);
+    EXPECT_EQ(clicks, 20);
 }
 
 TEST_F(ButtonTest, AButtonSwitchedOffMidPressDoesNotClickEvenIfSwitchedBackOn) {
