@@ -33,7 +33,7 @@ namespace windows::testing {
 
 class GameWindowsFixture : public MainScreenFixture {
 protected:
-    // Without a headless application the test brings a backend of its own.
+    // Without a headless application the test brings a backend of its own; with one, the screen is the test's.
     // The game's own measures, so that every part has the size a player taps.
     explicit GameWindowsFixture(bool headless = true, engine::PixelSize screen = {1920, 1080})
         : MainScreenFixture(
