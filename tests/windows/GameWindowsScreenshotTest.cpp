@@ -1,6 +1,6 @@
-// Pictures of the shop, the products window and the orders info window at each screen the windows are checked at,
-// over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over the small state
-// the fixture builds; they go beside it.
+// Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
+// windows are checked at, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR),
+// else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -83,6 +83,9 @@ TEST_F(GameWindowsScreenshotTest, TheShopProductsAndOrdersInfoAreDrawn) {
 
         hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 0);
         EXPECT_TRUE(Picture("shop" + size));
+        UIManager::CloseAllWindows(false, Type::Shop, false);
+        hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 1);
+        EXPECT_TRUE(Picture("hire" + size));
         UIManager::CloseAllWindows(false, Type::Shop, false);
         hub->ShowDefaultWindow(static_cast<int>(Type::OrderList), 0);
         EXPECT_TRUE(Picture("products" + size));
