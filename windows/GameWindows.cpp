@@ -41,6 +41,9 @@ constexpr float ShopTileWidth = 300.0f;
 constexpr float ShopTileHeight = 420.0f;
 constexpr float CellSize = 150.0f;
 constexpr float BarHeight = 14.0f;
+// Room for a name of two lines and a line of small text.
+constexpr float TwoLines = 56.0f;
+constexpr float SmallLine = 24.0f;
 constexpr std::string_view GoldPriceColor = "E19F00FF";
 
 // The id of the n-th of a numbered part, as "name_n".
@@ -103,6 +106,12 @@ form::Part OrderInfoItem(std::int32_t n) {
         .Width(ItemWidth);
 }
 
+// A place of its own height in a tile: what it holds may hide without the parts below moving up, so the same part
+// of every tile side by side stands in line.
+form::Part Slot(std::vector<form::Part> parts, float height, float gap = 0.0f) {
+    return form::Row(std::move(parts)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth().Height(height);
+}
+
 template <class F>
 std::vector<form::Part> Numbered(std::int32_t count, F make) {
     std::vector<form::Part> parts;
@@ -135,16 +144,19 @@ void RegisterBuyItemTile(const engine::Theme& theme) {
         const form::Form& body = TileBody(
             theme, root,
             form::Column(
-                {form::Label("").Id("description").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+                {Slot({form::Label("").Id("description").Align(engine::TextAnchor::MiddleCenter).Fill()}, TwoLines),
                  form::Picture({}, 1.0f).Id("icon").FillWidth().Height(IconSize * 1.5f),
-                 form::Icon(engine::IconKind::Close).Id("lock").Size(SmallIcon, SmallIcon),
-                 form::Progress(0.0f).Id("researchProgress").FillWidth().Height(BarHeight),
-                 Centred({form::Button("", "buttonBlue").Id("buyRub").Size(ButtonWidth * 0.6f, buttonHeight),
-                          form::Button("", "buttonGreen").Id("buyGold").Size(ButtonWidth * 0.6f, buttonHeight)},
-                         theme.SpacingOf("gap")),
-                 form::Button("", "buttonGreen").Id("buyGoldBig").Size(ButtonWidth, buttonHeight),
+                 Slot({form::Icon(engine::IconKind::Close).Id("lock").Size(SmallIcon, SmallIcon),
+                       form::Progress(0.0f).Id("researchProgress").FillWidth().Height(BarHeight)},
+                      SmallIcon, theme.SpacingOf("gap")),
+                 // The pair of prices or the one gold price: never both.
+                 Slot({form::Button("", "buttonBlue").Id("buyRub").Size(ButtonWidth * 0.5f, buttonHeight),
+                       form::Button("", "buttonGreen").Id("buyGold").Size(ButtonWidth * 0.5f, buttonHeight),
+                       form::Button("", "buttonGreen").Id("buyGoldBig").Size(ButtonWidth, buttonHeight)},
+                      buttonHeight, theme.SpacingOf("gap")),
                  form::Button("", "buttonBlue").Id("research").Size(ButtonWidth, buttonHeight)})
                 .Gap(theme.SpacingOf("gap"))
+                .Align(engine::TextAnchor::UpperCenter)
                 .Fill());
         auto& tile = root.AddComponent<WindowTileIniterBuyItem>();
         tile.productDescriptionText = body.Get<engine::Text>("description");
@@ -165,18 +177,25 @@ void RegisterRecruitManTile(const engine::Theme& theme) {
         const form::Form& body = TileBody(
             theme, root,
             form::Column(
-                {form::Label("").Id("description").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
-                 form::Picture({}, 1.0f).Id("icon").FillWidth().Height(IconSize * 1.5f),
-                 form::Icon(engine::IconKind::Close).Id("lock").Size(SmallIcon, SmallIcon),
-                 form::Label("").Id("availableQty").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
-                 form::Label("").Id("searchingTime").Text({"small", "textMuted"}).FillWidth(),
-                 Centred({form::Icon(engine::IconKind::RUB).Id("currency").Size(SmallIcon, SmallIcon),
-                          form::Button("", "buttonGreen").Id("recruit").Size(ButtonWidth * 0.7f, buttonHeight)},
-                         theme.SpacingOf("gap")),
+                {Slot({form::Label("").Id("description").Align(engine::TextAnchor::MiddleCenter).Fill()}, TwoLines),
+                 form::Picture({}, 1.0f).Id("icon").FillWidth().Height(IconSize * 1.2f),
+                 Slot({form::Icon(engine::IconKind::Close).Id("lock").Size(SmallIcon, SmallIcon),
+                       form::Label("").Id("availableQty").Align(engine::TextAnchor::MiddleCenter).FillWidth()},
+                      SmallIcon, theme.SpacingOf("gap")),
+                 Slot({form::Label("")
+                           .Id("searchingTime")
+                           .Text({"small", "textMuted"})
+                           .Align(engine::TextAnchor::MiddleCenter)
+                           .FillWidth()},
+                      SmallLine),
+                 Slot({form::Icon(engine::IconKind::RUB).Id("currency").Size(SmallIcon, SmallIcon),
+                       form::Button("", "buttonGreen").Id("recruit").Size(ButtonWidth * 0.7f, buttonHeight)},
+                      buttonHeight, theme.SpacingOf("gap")),
                  form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
                      .Id("searching")
                      .Size(ButtonWidth, buttonHeight)})
                 .Gap(theme.SpacingOf("gap"))
+                .Align(engine::TextAnchor::UpperCenter)
                 .Fill());
         auto& tile = root.AddComponent<WindowTileIniterRecruitMan>();
         tile.productDescriptionText = body.Get<engine::Text>("description");
@@ -198,31 +217,31 @@ void RegisterRecruitManTile(const engine::Theme& theme) {
 // A product card: the picture with its locks, the from-level text, the quality bar with its level and research,
 // and the running orders.
 form::Part ProductCell(std::int32_t n, const engine::Theme& theme) {
+    const float button = SmallIcon + 16.0f;
     return form::Column(
                {form::Picture({}, 1.0f).Id(IdOf("cellIcon", n)).Size(CellSize, CellSize * 0.6f),
-                form::Row({form::Icon(engine::IconKind::Close).Id(IdOf("cellLockLvl", n)).Size(SmallIcon, SmallIcon),
-                           form::Icon(engine::IconKind::Gold).Id(IdOf("cellLockBuy", n)).Size(SmallIcon, SmallIcon),
-                           form::Icon(engine::IconKind::Xp).Id(IdOf("cellOrders", n)).Size(SmallIcon, SmallIcon),
-                           form::Label("").Id(IdOf("cellOrderQty", n)).FillWidth()})
-                    .FillWidth(),
-                form::Label("").Id(IdOf("cellAvailable", n)).Text({"small", "textMuted"}).FillWidth(),
-                form::Label("").Id(IdOf("cellSpecOffer", n)).Text({"small", "textMuted"}).FillWidth(),
-                form::Row(
-                    {form::Progress(0.0f).Id(IdOf("cellQuality", n)).FillWidth().Height(BarHeight),
-                     form::Icon(engine::IconKind::Check).Id(IdOf("cellQualityIcon", n)).Size(SmallIcon, SmallIcon),
-                     form::Label("").Id(IdOf("cellQualityText", n)).Size(SmallIcon, SmallIcon)})
-                    .FillWidth(),
-                form::Row(
-                    {form::Progress(0.0f).Id(IdOf("cellImprove", n)).FillWidth().Height(BarHeight),
-                     form::Icon(engine::IconKind::Pointer).Id(IdOf("cellImproveMark", n)).Size(SmallIcon, SmallIcon)})
-                    .FillWidth(),
-                Centred({form::IconButton(engine::IconKind::Pointer, "buttonBlue")
-                             .Id(IdOf("cellInfo", n))
-                             .Size(SmallIcon + 16.0f, SmallIcon + 16.0f),
-                         form::IconButton(engine::IconKind::Gold, "buttonGreen")
-                             .Id(IdOf("cellUnlock", n))
-                             .Size(SmallIcon + 16.0f, SmallIcon + 16.0f)},
-                        theme.SpacingOf("gap"))})
+                Slot({form::Icon(engine::IconKind::Close).Id(IdOf("cellLockLvl", n)).Size(SmallIcon, SmallIcon),
+                      form::Icon(engine::IconKind::Gold).Id(IdOf("cellLockBuy", n)).Size(SmallIcon, SmallIcon),
+                      form::Icon(engine::IconKind::Xp).Id(IdOf("cellOrders", n)).Size(SmallIcon, SmallIcon),
+                      form::Label("").Id(IdOf("cellOrderQty", n)).FillWidth()},
+                     SmallIcon),
+                Slot({form::Label("").Id(IdOf("cellAvailable", n)).Text({"small", "textMuted"}).FillWidth(),
+                      form::Label("").Id(IdOf("cellSpecOffer", n)).Text({"small", "textMuted"}).FillWidth()},
+                     SmallLine),
+                Slot({form::Progress(0.0f).Id(IdOf("cellQuality", n)).FillWidth().Height(BarHeight),
+                      form::Icon(engine::IconKind::Check).Id(IdOf("cellQualityIcon", n)).Size(SmallIcon, SmallIcon),
+                      form::Label("").Id(IdOf("cellQualityText", n)).Size(SmallIcon, SmallIcon)},
+                     SmallIcon),
+                Slot({form::Progress(0.0f).Id(IdOf("cellImprove", n)).FillWidth().Height(BarHeight),
+                      form::Icon(engine::IconKind::Pointer).Id(IdOf("cellImproveMark", n)).Size(SmallIcon, SmallIcon)},
+                     SmallIcon),
+                Slot({form::IconButton(engine::IconKind::Pointer, "buttonBlue")
+                          .Id(IdOf("cellInfo", n))
+                          .Size(button, button),
+                      form::IconButton(engine::IconKind::Gold, "buttonGreen").Id(IdOf("cellUnlock", n)).Size(button, button)},
+                     button, theme.SpacingOf("gap"))})
+        .Id(IdOf("cell", n))
+        .Align(engine::TextAnchor::UpperCenter)
         .Width(CellSize);
 }
 
@@ -257,7 +276,7 @@ void RegisterProductListTile(const engine::Theme& theme) {
                          .Fill());
         auto& tile = root.AddComponent<WindowTileIniterProductList>();
         for (std::int32_t n = 1; n <= cells; ++n) {
-            engine::GameObject& object = *body.GetObject(fmt::format("cellIcon_{0}", n)).Parent();
+            engine::GameObject& object = body.GetObject(IdOf("cell", n));
             auto& cell = object.AddComponent<WindowTileIniterProductListCell>();
             BindCell(body, n, cell);
             tile.cell[static_cast<std::size_t>(n - 1)] = engine::Handle(&cell);

@@ -173,6 +173,9 @@ public:
     void SetActiveFloorGrid(bool active);
     // Closes the window on top of the stack unless it refuses (the hint bubble); never one beneath it.
     void CloseTopWindow();
+    // The platform's back key (Escape) is the close-top-window action while the hub is on.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Closes every window that is open and not closing, but with keepWindowType the default window of that type;
     // without keepWindowType buttons and tap areas come back afterwards. cancelActions first cancels the bottom

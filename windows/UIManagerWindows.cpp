@@ -1,4 +1,4 @@
-// The default windows by type, closing windows, and the purchase confirmation.
+// The default windows by type, closing windows (the back key among them), and the purchase confirmation.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/ui/EventSystem.h"
 #include "factory/ItemDescription.h"
 #include "factory/SceneObjectState.h"
 #include "ui/InfoActionDialogController.h"
@@ -126,6 +127,12 @@ void UIManager::CloseTopWindow() {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("UIManager.CloseTopWindow() | {0}", error.what()));
     }
+}
+
+void UIManager::OnEnable() { engine::EventSystem::Current().BackPressed().Subscribe<&UIManager::CloseTopWindow>(*this); }
+
+void UIManager::OnDisable() {
+    engine::EventSystem::Current().BackPressed().Unsubscribe<&UIManager::CloseTopWindow>(*this);
 }
 
 void UIManager::CloseAllWindows(bool keepWindowType, DefaultWindowType windowType, bool cancelActions) {

@@ -15,7 +15,7 @@ namespace {
 // The UI names keys by SDL's codes without including SDL.
 static_assert(KeyCode::Backspace == SDLK_BACKSPACE && KeyCode::Delete == SDLK_DELETE);
 static_assert(KeyCode::Return == SDLK_RETURN && KeyCode::KeypadEnter == SDLK_KP_ENTER &&
-              KeyCode::Escape == SDLK_ESCAPE);
+              KeyCode::Escape == SDLK_ESCAPE && KeyCode::Back == SDLK_AC_BACK);
 static_assert(KeyCode::Tab == SDLK_TAB && KeyCode::A == SDLK_a && KeyCode::C == SDLK_c && KeyCode::V == SDLK_v &&
               KeyCode::X == SDLK_x);
 static_assert(KeyCode::Left == SDLK_LEFT && KeyCode::Right == SDLK_RIGHT && KeyCode::Up == SDLK_UP &&

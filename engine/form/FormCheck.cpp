@@ -1,5 +1,6 @@
 #include "engine/form/FormCheck.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -9,6 +10,9 @@
 #include "engine/log/RunGuarded.h"
 #include "engine/object/Destruction.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
 
@@ -78,6 +82,50 @@ void CheckSiblings(const std::vector<Laid>& laid, std::vector<std::string>& faul
     }
 }
 
+// A row's items hang from its top, centre on its middle or sit on its bottom, as the row aligns them; an item whose
+// line is elsewhere was moved or sized past the row's layout and stands out of line with its siblings.
+void CheckRowLines(const Form& form, const std::vector<Laid>& laid, std::vector<std::string>& faults) {
+    const auto& parts = form.Parts();
+    for (const Laid& item : laid) {
+        if (!item.object || item.parent < 0) continue;
+        const Laid& row = laid[static_cast<std::size_t>(item.parent)];
+        const RectTransform* rowRect = parts[static_cast<std::size_t>(item.parent)].rect.Get();
+        if (parts[static_cast<std::size_t>(item.parent)].kind != PartKind::Row || !row.object || !rowRect) continue;
+        const auto* group = row.object->GetComponent<HorizontalLayoutGroup>();
+        const auto* element = item.object->GetComponent<LayoutElement>();
+        const float localHeight = rowRect->Rect().height;
+        if (!group || localHeight <= 0.0f || (element && element->IgnoreLayout())) continue;
+        const float scale = row.rect.height / localHeight;
+        const RectOffset pad = group->Padding();
+        const float share = VerticalFraction(group->ChildAlignment());
+        const float top = row.rect.y + pad.top * scale;
+        const float line = top + (row.rect.height - (pad.top + pad.bottom) * scale) * share;
+        if (std::abs(item.rect.y + item.rect.height * share - line) > FormCheck::Slack)
+            faults.push_back(item.name + " " + Where(item.rect) + " is out of line in " + row.name + " " +
+                             Where(row.rect));
+    }
+    // Cards of one shape side by side (rows or columns of a row holding the same kinds of parts in the same order,
+    // as a row of product cards) reach from the same top to the same bottom, so what they hold stands in line.
+    std::vector<std::string> shapes(laid.size());
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].parent >= 0) shapes[static_cast<std::size_t>(parts[i].parent)] += KindName(parts[i].kind);
+    std::map<std::pair<int, std::string>, const Laid*> firstCard;
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const Laid& card = laid[i];
+        const PartKind kind = parts[i].kind;
+        if (!card.object || card.parent < 0 || (kind != PartKind::Row && kind != PartKind::Column) ||
+            parts[static_cast<std::size_t>(card.parent)].kind != PartKind::Row)
+            continue;
+        const auto [first, added] = firstCard.try_emplace({card.parent, KindName(kind) + shapes[i]}, &card);
+        if (added) continue;
+        const Rect& other = first->second->rect;
+        if (std::abs(card.rect.y - other.y) > FormCheck::Slack ||
+            std::abs(card.rect.YMax() - other.YMax()) > FormCheck::Slack)
+            faults.push_back(card.name + " " + Where(card.rect) + " is out of line with " + first->second->name +
+                             " " + Where(other));
+    }
+}
+
 void CheckRows(const ListView& list, const std::string& name, std::vector<std::string>& faults) {
     const RectTransform* content = list.Scroll() ? list.Scroll()->Content() : nullptr;
     if (!content) return;
@@ -128,6 +176,7 @@ std::vector<std::string> FormCheck::Layout(const Form& form, const Rect& bounds)
         if (const ListView* list = part.object->GetComponent<ListView>()) CheckRows(*list, part.name, faults);
     }
     CheckSiblings(laid, faults);
+    CheckRowLines(form, laid, faults);
     return faults;
 }
 

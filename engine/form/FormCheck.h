@@ -1,8 +1,10 @@
 #pragma once
 // Whether a window fits a screen. Built and laid out on a canvas of that size, every part must lie inside the part
-// it is in (the window inside the screen), and no two parts in the same row, column or list may overlap. A list's
-// rows scroll, so they are held to the list's content rather than its view; the parts of each row to that row.
-// Rectangles that only touch do not overlap, and half a pixel either way is rounding.
+// it is in (the window inside the screen), no two parts in the same row, column or list may overlap, and a row's
+// items stand in line: each hangs from the row's top, centres on its middle or sits on its bottom, as the row aligns
+// them, and cards of one shape side by side in a row (rows or columns holding the same kinds of parts) reach from
+// the same top to the same bottom. A list's rows scroll, so they are held to the list's content rather than its view; the parts of each row to
+// that row. Rectangles that only touch do not overlap, and half a pixel either way is rounding.
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,8 +20,8 @@ namespace engine::form {
 
 class FormCheck {
 public:
-    // A small landscape phone-sized screen and a wide one.
-    static constexpr std::array<PixelSize, 2> Screens{{{1280, 720}, {2340, 1080}}};
+    // A small landscape phone-sized screen, the reference screen and a wide one.
+    static constexpr std::array<PixelSize, 3> Screens{{{1280, 720}, {1920, 1080}, {2340, 1080}}};
     static constexpr float Slack = 0.5f;  // screen pixels
 
     // One line per id that more than one part carries. A list's row is a form of its own and is checked apart.

@@ -235,6 +235,7 @@ void EventSystem::ProcessKey(const KeyInput& input) {
     };
     const KeyEventData data{input.key, input.repeat, held(state_.shiftDown), held(state_.controlDown)};
     ExecuteEvents::Execute<IKeyDownHandler>(state_.selected.Get(), [&](IKeyDownHandler& h) { h.OnKeyDown(data); });
+    if (!input.repeat && (input.key == KeyCode::Escape || input.key == KeyCode::Back)) backPressed_.Raise();
 }
 
 void EventSystem::ProcessText(std::string_view text) {

@@ -7,7 +7,7 @@
 //
 // Keyboard focus: the selected object gets key and text events; selecting one with an ITextInputHandler asks the
 // platform for text input (TextInputWanted). A press on anything that does not lead to the selected object's
-// select handler drops the selection.
+// select handler drops the selection. Escape, and a phone's back key, is the back action as well (BackPressed).
 //
 // One instance serves the game (Current); the frame loop feeds it, tests may feed it directly.
 #include <cstdint>
@@ -53,13 +53,16 @@ public:
     // Raised with true when the selection starts taking text, false when it stops.
     Event<bool>& TextInputWanted() { return textInputWanted_; }
     bool WantsTextInput() const { return state_.textInput; }
+    // Raised when the back key goes down (not by key repeat), after the selected object has had the key; the game
+    // binds what going back means. Its subscribers stay across Reset, as TextInputWanted's do.
+    Event<>& BackPressed() { return backPressed_; }
 
     // The state of the pointer as the last event left it.
     const PointerEventData& Pointer() const { return state_.pointer; }
     bool IsPressed() const { return state_.pressed; }
 
 private:
-    // What Reset forgets; the subscribers of TextInputWanted stay.
+    // What Reset forgets; the subscribers of TextInputWanted and BackPressed stay.
     struct State {
         float dragThreshold = DefaultDragThreshold;
         PointerEventData pointer;
@@ -83,6 +86,7 @@ private:
 
     State state_;
     Event<bool> textInputWanted_;
+    Event<> backPressed_;
 };
 
 }  // namespace engine

@@ -29,5 +29,6 @@ inline constexpr std::int32_t LeftGui = 227 | ScancodeMask;
 inline constexpr std::int32_t RightControl = 228 | ScancodeMask;
 inline constexpr std::int32_t RightShift = 229 | ScancodeMask;
 inline constexpr std::int32_t RightGui = 231 | ScancodeMask;
+inline constexpr std::int32_t Back = 270 | ScancodeMask;  // a phone's back key (application control "back")
 
 }  // namespace engine::KeyCode

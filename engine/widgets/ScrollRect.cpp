@@ -100,16 +100,12 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (!IsActiveAndEnabled() || !content) return;
     const std::optional<Frame> frame = Measure();
     if (!frame) return;
-    // Turning the wheel away from the player shows what lies above (or, sideways, to the right).
-    Vector2 delta{-eventData.scrollDelta.x, -eventData.scrollDelta.y};
-    if (vertical_ && !horizontal_) {
-        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
-        delta.x = 0.0f;
-    }
-    if (horizontal_ && !vertical_) {
-        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
-        delta.y = 0.0f;
-    }
+    // The content moves as under a drag: turning the wheel away from the player pulls it down or, in a list along x
+    // alone, to the right, so the list's start comes into view; a sideways turn to the right shows its end.
+    const Vector2 wheel = eventData.scrollDelta;
+    Vector2 delta{-wheel.x, -wheel.y};
+    if (vertical_ && !horizontal_) delta = {0.0f, std::abs(wheel.x) > std::abs(wheel.y) ? wheel.x : -wheel.y};
+    if (horizontal_ && !vertical_) delta = {std::abs(wheel.y) > std::abs(wheel.x) ? wheel.y : -wheel.x, 0.0f};
     scrolling_ = true;
     Vector2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
     if (movementType_ == MovementType::Clamped)

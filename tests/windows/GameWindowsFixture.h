@@ -34,9 +34,9 @@ namespace windows::testing {
 
 class GameWindowsFixture : public MainScreenFixture {
 protected:
-    // Without a headless application the test brings a backend of its own.
+    // Without a headless application the test brings a backend of its own; with one, the screen is the test's.
     // The game's own measures, so that every part has the size a player taps.
-    explicit GameWindowsFixture(bool headless = true)
+    explicit GameWindowsFixture(bool headless = true, engine::PixelSize screen = {1920, 1080})
         : MainScreenFixture(
               engine::Theme::Load(AssetFolder::Path() / "theme.json")) {
         GameWindows::Register(theme);
@@ -56,7 +56,7 @@ protected:
         if (!headless) return;
         auto backend = std::make_unique<engine::HeadlessBackend>(
             engine::DateTime(2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc),
-            engine::HeadlessBackend::DefaultFrameDelta, engine::PixelSize{1920, 1080});
+            engine::HeadlessBackend::DefaultFrameDelta, screen);
         backend_ = backend.get();
         app_ = std::make_unique<engine::Application>(std::move(backend));
         probe = std::make_unique<engine::UiProbe>(engine::HeadlessUiDriver(*app_, *backend_));

@@ -1,5 +1,7 @@
-// Pictures of the shop, the products window and the orders info window over the furnished workshop's save when the
-// build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
+// Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
+// windows are checked at, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR),
+// else over the small state the fixture builds; they go beside it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +10,7 @@
 
 #include "core/utils/DebugQuor.h"
 #include "engine/app/SdlBackend.h"
+#include "engine/form/FormCheck.h"
 #include "engine/look/ProceduralSprites.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/render/PngFile.h"
@@ -69,22 +72,31 @@ TEST_F(GameWindowsScreenshotTest, TheShopProductsAndOrdersInfoAreDrawn) {
     if (!ResearchDataManager::IsProductUnlocked(product->ItemId())) Unlock(*product);
 
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowSettings settings{.title = "windows", .size = {1920, 1080}, .offscreenAllowed = true};
-    engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
-    if (!window.backend) GTEST_SKIP() << "no video driver to draw the windows with";
-    backend = window.backend.get();
-    app = std::make_unique<engine::Application>(std::move(window.backend));
-    app->SetClearColor(theme.ColorOf("background"));
+    for (const engine::PixelSize screen : engine::form::FormCheck::Screens) {
+        const std::string size = fmt::format("-{0}x{1}.png", screen.width, screen.height);
+        engine::WindowSettings settings{.title = "windows", .size = screen, .offscreenAllowed = true};
+        engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
+        if (!window.backend) GTEST_SKIP() << "no video driver to draw the windows with";
+        backend = window.backend.get();
+        app = std::make_unique<engine::Application>(std::move(window.backend));
+        app->SetClearColor(theme.ColorOf("background"));
 
-    hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 0);
-    EXPECT_TRUE(Picture("shop.png"));
-    UIManager::CloseAllWindows(false, Type::Shop, false);
-    hub->ShowDefaultWindow(static_cast<int>(Type::OrderList), 0);
-    EXPECT_TRUE(Picture("products.png"));
-    UIManager::CloseAllWindows(false, Type::Shop, false);
-    orders->ShowOrderInfoWindowAll(product, true);
-    EXPECT_TRUE(orders->IsActive());
-    EXPECT_TRUE(Picture("orders-info.png"));
+        hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 0);
+        EXPECT_TRUE(Picture("shop" + size));
+        UIManager::CloseAllWindows(false, Type::Shop, false);
+        hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 1);
+        EXPECT_TRUE(Picture("hire" + size));
+        UIManager::CloseAllWindows(false, Type::Shop, false);
+        hub->ShowDefaultWindow(static_cast<int>(Type::OrderList), 0);
+        EXPECT_TRUE(Picture("products" + size));
+        UIManager::CloseAllWindows(false, Type::Shop, false);
+        orders->ShowOrderInfoWindowAll(product, true);
+        EXPECT_TRUE(orders->IsActive());
+        EXPECT_TRUE(Picture("orders-info" + size));
+        orders->CloseWindow();
+        app->Step(20);
+        app.reset();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The shop and hire tiles: prices and locks as the entries give them, the candidates' count, and buying a machine
-// and hiring a worker from the shop window as a player would.
+// and hiring a worker from the shop window as a player would, and the wheel over the shop's row.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "personnel/HRDataManager.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "ui/WindowBottomDialogController.h"
+#include "ui/content/WindowContentScrollHController.h"
 #include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
 #include "windows/tiles/WindowTileIniterRecruitMan.h"
@@ -125,6 +126,26 @@ TEST_F(ShopTilesTest, HiringFromAHireTileAsksThenHiresAndCharges) {
     EXPECT_EQ(gameData->workersOutsideList.front()->itemId, worker->ItemId());
     EXPECT_EQ(wallet().MoneyRUB(), 100000 - advance);
     EXPECT_EQ(worker->AvailableQty(), 1);
+}
+
+// The wheel moves the shop's row as a drag would: towards the player the tiles further right come in, away from the
+// player the row goes back towards its start.
+TEST_F(ShopTilesTest, TheWheelScrollsTheShopsRowTheWayADragMovesIt) {
+    OpenShop(0);
+    auto* list = hub->windowControllerMachineShop->GetGameObject()
+                     .GetComponentInChildren<WindowContentScrollHController>(false);
+    ASSERT_NE(list, nullptr);
+    const engine::RectTransform& place = *list->ScrollPlaceRectTransform();
+    ASSERT_GT(place.Rect().width, list->ScrollViewRectTransform()->Rect().width);  // there is more to the right
+    const float start = place.AnchoredPosition().x;
+    ASSERT_TRUE(probe->Scroll(*list->scrollView, {0, -2}));
+    Frames();
+    const float further = place.AnchoredPosition().x;
+    EXPECT_LT(further, start);
+    ASSERT_TRUE(probe->Scroll(*list->scrollView, {0, 1}));
+    Frames();
+    EXPECT_GT(place.AnchoredPosition().x, further);
+    EXPECT_LE(place.AnchoredPosition().x, start);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 
 #include "core/lang/LangManager.h"
 #include "core/utils/TextFormat.h"
+#include "engine/app/UiInput.h"
 #include "engine/form/FormCheck.h"
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyCode.h"
 #include "engine/widgets/Outline.h"
 #include "factory/ItemDescription.h"
 #include "tests/windows/MainScreenFixture.h"
@@ -28,6 +30,13 @@ protected:
         std::vector<std::string> ids;
         for (const auto& tab : window.tabList) ids.push_back(tab->tabId);
         return ids;
+    }
+    // The key as the platform reports it, through the input layer the frame loop hands it to; held down, with
+    // repeats.
+    static void PressKey(std::int32_t key, bool held = false) {
+        engine::SendToUi(engine::InputEvent::Key(engine::InputEvent::Type::KeyDown, key, false));
+        if (held) engine::SendToUi(engine::InputEvent::Key(engine::InputEvent::Type::KeyDown, key, true));
+        engine::SendToUi(engine::InputEvent::Key(engine::InputEvent::Type::KeyUp, key, false));
     }
     engine::PolygonCollider2D& MakeCollider(const std::string& name) {
         return engine::GameObject::Create(name).AddComponent<engine::PolygonCollider2D>();
@@ -126,7 +135,7 @@ TEST_F(UIManagerWindowsTest, TheShopProductsAndStoreButtonsOpenTheirWindowsAndTh
     EXPECT_FALSE(hub->tradingGameButton->GetGameObject().ActiveSelf());
 }
 
-TEST_F(UIManagerWindowsTest, TheCloseButtonAndCloseTopWindowCloseOnlyTheTopWindow) {
+TEST_F(UIManagerWindowsTest, CloseTopWindowAndTheBackKeyCloseOnlyTheTopWindow) {
     hub->ShowDefaultWindow(static_cast<int>(Type::Shop));
     hub->ShowDefaultWindow(static_cast<int>(Type::OrderList));
     hub->CloseTopWindow();
@@ -134,17 +143,37 @@ TEST_F(UIManagerWindowsTest, TheCloseButtonAndCloseTopWindowCloseOnlyTheTopWindo
     EXPECT_TRUE(hub->windowControllerMachineShop->IsActive());
     hub->CloseTopWindow();
     EXPECT_FALSE(hub->windowControllerMachineShop->IsActive());
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::Shop));
+    hub->ShowDefaultWindow(static_cast<int>(Type::OrderList));
+    PressKey(engine::KeyCode::Escape, true);  // held down: its repeats close nothing more
+    EXPECT_FALSE(hub->windowControllerProduct->IsActive());
+    EXPECT_TRUE(hub->windowControllerMachineShop->IsActive());
+    PressKey(engine::KeyCode::Back);
+    EXPECT_FALSE(hub->windowControllerMachineShop->IsActive());
     hub->CloseTopWindow();  // an empty stack: nothing
+    PressKey(engine::KeyCode::Escape);
     EXPECT_EQ(WindowController::WindowCounter(), 0);
 }
 
-TEST_F(UIManagerWindowsTest, TheHintBubbleOnTopKeepsCloseTopWindowFromClosingAnything) {
+TEST_F(UIManagerWindowsTest, TheHintBubbleOnTopKeepsCloseTopWindowAndTheBackKeyFromClosingAnything) {
     hub->ShowDefaultWindow(static_cast<int>(Type::Shop));
     bubble->ShowDialog("Repair", "Tap here.", {}, InfoCloudDialog::FONT_SIZE_30, {}, 0.5f, true, 1.0f, true, false);
     ASSERT_EQ(WindowController::TopWindow(), bubble);
     hub->CloseTopWindow();
+    PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(bubble->IsActive());
     EXPECT_TRUE(hub->windowControllerMachineShop->IsActive());
+}
+
+TEST_F(UIManagerWindowsTest, AHubSwitchedOffLeavesTheBackKeyAlone) {
+    hub->ShowDefaultWindow(static_cast<int>(Type::Shop));
+    hub->SetEnabled(false);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(hub->windowControllerMachineShop->IsActive());
+    hub->SetEnabled(true);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(hub->windowControllerMachineShop->IsActive());
 }
 
 TEST_F(UIManagerWindowsTest, CloseAllKeepingATypeLeavesThatWindowAndTheButtonsAndTapAreasAsTheyWere) {

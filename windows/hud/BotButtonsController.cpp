@@ -13,6 +13,7 @@
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
+#include "engine/look/PanelArt.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/WindowBottomDialogController.h"
@@ -27,6 +28,7 @@ constexpr float BadgeSize = 44.0f;
 constexpr float BarHeight = 120.0f;
 // The bar slides its whole height in a fifth of a second.
 constexpr float SlideSpeed = BarHeight * 5.0f;
+constexpr auto ShownLift = static_cast<float>(engine::PanelArt::ShadowMargin);
 
 form::Part Badge(std::string id) {
     return form::Panel({form::Label("0").Id(id + "Counter").Text({"body", "text", true}).Align(
@@ -63,8 +65,10 @@ BotButtonsController* BotButtonsController::Instance() { return SceneService<Bot
 
 form::WindowDescription BotButtonsController::Describe(const engine::Theme& theme) {
     form::WindowDescription bar;
-    // The bottom-left corner, clear of the main buttons in the middle.
+    // The bottom-left corner, clear of the main buttons in the middle; lifted off the screen's edges by the panel's
+    // shadow, which reaches past it.
     bar.placement.anchor = {0.0f, 1.0f};
+    bar.placement.offset = {ShownLift, -ShownLift};
     bar.root = form::Panel({form::Row({Action(engine::IconKind::Pointer, "overhaulAll"), Badge("wornBadge"),
                                        Action(engine::IconKind::RUB, "getAllProfit"),
                                        Action(engine::IconKind::Check, "repairAll"), Badge("brokenBadge"),
@@ -109,7 +113,8 @@ void BotButtonsController::Start() {
     try {
         const engine::RectTransform* bar = Bar();
         const float height = bar && bar->SizeDelta().y > 0.0f ? bar->SizeDelta().y : BarHeight;
-        hidenPos = {0.0f, -height};
+        // Hidden, not even the top of its shadow shows.
+        hidenPos = {ShownLift, -height - ShownLift};
         HideFast();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("BotButtonsController.Start() | {0}", error.what()));
@@ -172,10 +177,10 @@ void BotButtonsController::Slide(bool wantedNow) {
     }
     const float step = hideSpeed * engine::Time::DeltaTime();
     if (wantedNow) {
-        if (position.y < 0.0f) {
+        if (position.y < ShownLift) {
             position.y += step;
         } else {
-            position.y = 0.0f;
+            position.y = ShownLift;
             currentActiveStatus = true;
         }
     } else if (position.y > hidenPos.y) {
@@ -193,6 +198,6 @@ void BotButtonsController::HideFast() {
 }
 
 void BotButtonsController::ShowFast() {
-    if (engine::RectTransform* bar = Bar()) bar->SetAnchoredPosition({0.0f, 0.0f});
+    if (engine::RectTransform* bar = Bar()) bar->SetAnchoredPosition({ShownLift, ShownLift});
     currentActiveStatus = true;
 }

@@ -82,6 +82,19 @@ TEST_F(UiFrameTest, AProbeTapsThroughTheBackendOneFrameAtATime) {
     EXPECT_EQ(app_->FramesRun(), 3);
 }
 
+TEST_F(UiFrameTest, EscapeAndThePhonesBackKeyAreTheBackActionOncePerPress) {
+    int backs = 0;
+    const EventToken token = EventSystem::Current().BackPressed().Subscribe([&backs] { ++backs; });
+    backend_->Queue(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Escape));
+    backend_->Queue(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Escape, true));  // held: repeats
+    backend_->Queue(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Escape));
+    backend_->Queue(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Back));
+    backend_->Queue(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Return));
+    app_->Step(1);
+    EventSystem::Current().BackPressed().Unsubscribe(token);
+    EXPECT_EQ(backs, 2);
+}
+
 TEST_F(UiFrameTest, TheUiIsDrawnOverTheScene) {
     app_->Step(1);
     const std::vector<FillRectCommand> fills = backend_->Recording().OfType<FillRectCommand>();

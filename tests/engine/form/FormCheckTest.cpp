@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Destruction.h"
 #include "tests/engine/form/FormTest.h"
 
 namespace engine::form::testing {
@@ -97,6 +98,44 @@ TEST_F(FormCheckTest, FindsPartsThatOverlapOrReachOutside) {
     }
 }
 
+// A part moved after the layout (a tile placed by code, a cell nudged) stands out of its row's line: the top of a
+// row aligned to its top, the middle of one aligned to its middle, the bottom of one aligned to its bottom.
+TEST_F(FormCheckTest, FindsAnItemOutOfLineWithItsRow) {
+    for (const TextAnchor align : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+        SCOPED_TRACE(static_cast<int>(align));
+        GameObject& canvas = FormBuilder::MakeCanvas("Rows");
+        Form& form = FormBuilder(theme).Build(
+            Centred(Row({Button("A", "buttonBlue").Id("a").Size(100, 50), Label("b").Id("b").Size(100, 30),
+                         Button("C", "buttonBlue").Id("c").Size(100, 80)})
+                        .Id("row")
+                        .Pad({10, 10, 20, 5})
+                        .Gap(10)
+                        .Align(align)
+                        .Height(120)),
+            "Rows", canvas);
+        UiSystem::RebuildLayout();
+        const Rect screen{0, 0, static_cast<float>(Screen.width), static_cast<float>(Screen.height)};
+        EXPECT_THAT(FormCheck::Layout(form, screen), IsEmpty());
+        RectTransform& b = *RectTransform::Of(form.GetObject("b"));
+        b.SetAnchoredPosition(b.AnchoredPosition() + Vector2{0, 6});
+        EXPECT_THAT(FormCheck::Layout(form, screen),
+                    ::testing::ElementsAre(ContainsRegex("^'b' .* is out of line in 'row' ")));
+        DestroyImmediate(&canvas);
+    }
+}
+
+// Cards of one shape side by side must reach from the same top to the same bottom, or what they hold cannot stand
+// in line; a card of another shape beside them is free to differ.
+TEST_F(FormCheckTest, FindsCardsOfARowThatDoNotReachTheSameBottom) {
+    const Part row = Row({Column({Spacer().Size(100, 40)}).Id("left"), Column({Spacer().Size(100, 60)}).Id("right"),
+                          Column({Label("other"), Spacer().Size(100, 20)}).Id("other"),
+                          Button("Go", "buttonBlue").Id("go").Size(100, 80)})
+                         .Gap(10);
+    const std::vector<std::string> faults = FormCheck::Window(Centred(row), "Cards", theme, FormCheck::Screens[1]);
+    EXPECT_THAT(faults, ::testing::ElementsAre(ContainsRegex("^Cards at 1920x1080: 'right' .* is out of line with "
+                                                             "'left' ")));
+}
+
 TEST_F(FormCheckTest, NamesEveryIdUsedTwiceWithinOneForm) {
     const Part root = Column({
         Label("a").Id("title"),
@@ -128,6 +167,7 @@ TEST_F(FormCheckTest, ChecksEveryRegisteredWindowAtEveryScreen) {
     };
     EXPECT_EQ(about("Orders"), 0);
     EXPECT_EQ(about("Crowded at 1280x720: "), 1);
+    EXPECT_EQ(about("Crowded at 1920x1080: "), 1);
     EXPECT_EQ(about("Crowded at 2340x1080: "), 1);
     EXPECT_EQ(about("Twice: id 'a'"), 1);
     EXPECT_EQ(about("Broken: describing it threw"), 1);

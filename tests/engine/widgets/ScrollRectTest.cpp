@@ -144,6 +144,37 @@ TEST_F(ScrollRectTest, TheWheelScrollsBySensitivityAndAClampedListStopsAtItsEnd)
     EXPECT_FLOAT_EQ(ContentY(), 700.0f);
 }
 
+// The wheel moves the content as a drag would: away from the player the list's start comes into view, towards the
+// player (or sideways to the right) its end, whichever axis the list scrolls along.
+TEST_F(ScrollRectTest, TheWheelMovesVerticalAndHorizontalListsAsADragWould) {
+    struct Case {
+        bool horizontal;
+        Vector2 wheel;
+        Vector2 moved;  // of the content, y up
+    };
+    const Case cases[] = {
+        {false, {0, -1}, {0, 1}},  // towards the player: the content goes up, what lies below comes in
+        {false, {0, 1}, {0, -1}},
+        {false, {1, 0}, {0, 1}},   // sideways to the right: further on as well
+        {true, {0, -1}, {-1, 0}},  // towards the player: the content goes left, what lies right comes in
+        {true, {0, 1}, {1, 0}},
+        {true, {1, 0}, {-1, 0}},
+        {true, {-1, 0}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.horizontal ? "horizontal" : "vertical") << " wheel " << c.wheel.x
+                                          << "," << c.wheel.y);
+        scroll->SetHorizontal(c.horizontal);
+        scroll->SetVertical(!c.horizontal);
+        scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+        const Vector2 before = content->AnchoredPosition();
+        ASSERT_TRUE(probe.Scroll("Canvas/List", c.wheel));
+        const Vector2 moved = content->AnchoredPosition() - before;
+        EXPECT_FLOAT_EQ(moved.x, c.moved.x * scroll->ScrollSensitivity());
+        EXPECT_FLOAT_EQ(moved.y, c.moved.y * scroll->ScrollSensitivity());
+    }
+}
+
 TEST_F(ScrollRectTest, ValueChangedComesAtOnceWhenTheContentMovesOrChangesSize) {
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
     Frame();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/look/PanelArt.h"
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
 #include "personnel/ManState.h"
@@ -38,6 +39,8 @@ protected:
         return *workshop->machinesInsideList.back();
     }
     float BarY() { return bar->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y; }
+    // Shown, the bar stands clear of the screen's edges by its shadow.
+    static constexpr auto ShownY = static_cast<float>(engine::PanelArt::ShadowMargin);
     bool BadgeShown(const engine::Handle<engine::GameObject>& badge) { return badge->ActiveSelf(); }
 
     std::shared_ptr<WorkshopState> workshop = std::make_shared<WorkshopState>();
@@ -59,7 +62,7 @@ TEST_F(BotButtonsTest, TheBarWorksFromLevelFourOn) {
     player().SetLvl(BotButtonsController::START_LVL);
     Settle();
     EXPECT_TRUE(bar->CurrentActiveStatus());
-    EXPECT_EQ(BarY(), 0.0f);
+    EXPECT_EQ(BarY(), ShownY);
     EXPECT_TRUE(BadgeShown(bar->machineBrokenCounterBackground));
     EXPECT_EQ(bar->machineBrokenCounterText->GetText(), "1");
 }
@@ -163,7 +166,7 @@ TEST_F(BotButtonsTest, ABottomDialogHidesTheBarAtOnceAndItComesBackAfter) {
     bottom->CloseWindow();
     Settle();
     EXPECT_TRUE(bar->CurrentActiveStatus());
-    EXPECT_EQ(BarY(), 0.0f);
+    EXPECT_EQ(BarY(), ShownY);
 }
 
 }  // namespace
