@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "core/lang/LangManager.h"
 #include "engine/form/Form.h"
 #include "engine/form/FormCheck.h"
@@ -12,6 +14,8 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMetrics.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/ButtonBindings.h"
 
 namespace joinery::testing {
@@ -63,10 +67,19 @@ std::vector<std::string> ScreenChecks::Texts(const engine::GameObject& root) {
     return faults;
 }
 
-std::vector<std::string> ScreenChecks::Fit(const engine::form::Form& window, const engine::Rect& screen) {
+std::vector<std::string> ScreenChecks::Fit(const std::vector<const engine::form::Form*>& windows,
+                                           engine::PixelSize screen) {
+    const engine::PixelSize shown = engine::UiScreen::Size();
+    engine::UiScreen::SetSize(screen);
+    engine::UiSystem::RebuildLayout();
+    const engine::Rect bounds{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     std::vector<std::string> faults;
-    for (std::string& fault : engine::form::FormCheck::Layout(window, screen))
-        faults.push_back("window does not fit: " + ButtonBindings::PathOf(window.GetGameObject()) + ": " + fault);
+    for (const engine::form::Form* window : windows)
+        for (std::string& fault : engine::form::FormCheck::Layout(*window, bounds))
+            faults.push_back(fmt::format("window does not fit {}x{}: {}: {}", screen.width, screen.height,
+                                         ButtonBindings::PathOf(window->GetGameObject()), fault));
+    engine::UiScreen::SetSize(shown);
+    engine::UiSystem::RebuildLayout();
     return faults;
 }
 

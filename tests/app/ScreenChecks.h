@@ -1,11 +1,12 @@
 #pragma once
-// What a player would see wrong on a screen as it stands: a window that does not fit the screen (FormCheck's
-// rules), a label key shown instead of its text, and text cut off by its rectangle. Each fault is one line naming
+// What a player would see wrong on a screen as it stands: a window that does not fit a screen (FormCheck's rules,
+// on the live windows laid out again at that size), a label key shown instead of its text, and text cut off by its
+// rectangle. Each fault is one line naming
 // the object by its path.
 #include <string>
 #include <vector>
 
-#include "engine/math/Rect.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 class GameObject;
@@ -28,8 +29,10 @@ public:
     static bool IsLabelKey(const std::string& shown);
     // Lines dropped below its rectangle, or a line wider than a rectangle it wraps in.
     static bool IsCutOff(const engine::Text& text);
-    // The window's parts as laid out now, the window held to the screen.
-    static std::vector<std::string> Fit(const engine::form::Form& window, const engine::Rect& screen);
+    // The windows' parts laid out on a screen of that size, each window held to the screen; the screen and the
+    // layout as they were afterwards.
+    static std::vector<std::string> Fit(const std::vector<const engine::form::Form*>& windows,
+                                        engine::PixelSize screen);
 };
 
 }  // namespace joinery::testing

@@ -11,6 +11,8 @@
 #include "core/save/PlayerState.h"
 #include "core/Singleton.h"
 #include "engine/form/Form.h"
+#include "engine/form/FormCheck.h"
+#include "engine/math/Rect.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/scene/Camera2D.h"
@@ -130,8 +132,13 @@ std::string Joined(const std::vector<Step>& steps) {
 }  // namespace
 
 UiCrawler::UiCrawler(Player player, Limits limits, const engine::CapturingSink& log, WindowSightings& sightings,
-                     engine::Rect screen)
+                     engine::PixelSize screen)
     : player_(std::move(player)), limits_(limits), log_(log), sightings_(sightings), screen_(screen) {}
+
+bool UiCrawler::OnScreen(engine::Vector2 point) const {
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
+    return screen.Contains(point);
+}
 
 std::vector<UiCrawler::Control> UiCrawler::Controls() const {
     std::vector<Control> controls;
@@ -140,7 +147,7 @@ std::vector<UiCrawler::Control> UiCrawler::Controls() const {
         if (!IsTapControl(*control) || !object.ActiveInHierarchy() || !control->IsActiveAndEnabled()) continue;
         if (!engine::UiProbe::IsInteractable(object)) continue;
         const auto rect = engine::UiProbe::ScreenRect(object);
-        if (!rect || rect->width <= 0.0f || rect->height <= 0.0f || !screen_.Contains(rect->Center())) continue;
+        if (!rect || rect->width <= 0.0f || rect->height <= 0.0f || !OnScreen(rect->Center())) continue;
         // What a tap at its middle would reach: a control under a window or outside a list's view is not tapped.
         engine::GameObject* hit = engine::EventSystem::Raycast(rect->Center()).gameObject.Get();
         if (!hit || (hit != &object && !hit->IsChildOf(object)) || IsSelectedTab(object)) continue;
@@ -168,7 +175,7 @@ void UiCrawler::AddSceneAreas(std::vector<Control>& controls) const {
                                      position.y + area->Offset().y + sum.y / count, position.z};
         const engine::Vector2 at = camera->WorldToScreenPoint(middle);
         // Only where the tap would land on it: on the screen, on no UI, and on top of the other areas there.
-        if (!screen_.Contains(at) || engine::EventSystem::Raycast(at).gameObject.Get()) continue;
+        if (!OnScreen(at) || engine::EventSystem::Raycast(at).gameObject.Get()) continue;
         if (engine::Physics2D::Raycast(*camera, at).collider != area) continue;
         Control found;
         NameByPath(area->GetGameObject(), found.key, found.kind);
@@ -260,13 +267,15 @@ void UiCrawler::CheckScreen(const std::string& how) {
     if (!checked_.insert(key).second) return;
     screens_.push_back(key + "  <=  " + how);
     sightings_.Look();
-    for (const engine::UIView* view : engine::FindObjectsOfType<engine::UIView>()) {
-        if (!view->GetGameObject().ActiveInHierarchy() ||
-            view->Visibility() != engine::UIView::VisibilityState::Visible)
-            continue;
-        if (const auto* form = view->GetComponent<engine::form::Form>())
-            for (std::string& fault : ScreenChecks::Fit(*form, screen_)) Fault(std::move(fault));
-    }
+    std::vector<const engine::form::Form*> windows;
+    for (const engine::UIView* view : engine::FindObjectsOfType<engine::UIView>())
+        if (view->GetGameObject().ActiveInHierarchy() && view->Visibility() == engine::UIView::VisibilityState::Visible)
+            if (const auto* form = view->GetComponent<engine::form::Form>()) windows.push_back(form);
+    // The screen played on, then the small and the wide one every window must fit.
+    std::vector<engine::PixelSize> sizes{screen_};
+    sizes.insert(sizes.end(), engine::form::FormCheck::Screens.begin(), engine::form::FormCheck::Screens.end());
+    for (const engine::PixelSize size : sizes)
+        for (std::string& fault : ScreenChecks::Fit(windows, size)) Fault(std::move(fault));
     std::vector<engine::GameObject*> shown;
     if (WindowController* top = WindowController::TopWindow())
         shown.push_back(&top->GetGameObject());

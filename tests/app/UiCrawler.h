@@ -1,9 +1,10 @@
 #pragma once
-// Taps every visible, enabled button and toggle of the game, and the tap areas of the workshop's objects, breadth-first, from the main screen through the windows
-// each opens, closing them again, within a depth of windows and a number of taps. A screen is the stack of open
-// windows and the top window's tab; a screen is reached again by closing windows down to it, or from the main screen
-// by the taps that first led there. It notes each fault as one line: an error logged, a control whose tap changes
-// nothing, and on each screen reached the faults ScreenChecks finds.
+// Taps every visible, enabled button and toggle of the game, and the tap areas of the workshop's objects,
+// breadth-first from the main screen through the windows each opens, closing them again, within a depth of windows
+// and a number of taps. A screen is the stack of open windows and the top window's tab; it is reached again by
+// closing windows down to it, or from the main screen by the taps that first led there (a like control in place of
+// one the world has since lost). It notes each fault as one line: an error logged, a tap that changes nothing, and
+// on each screen reached what ScreenChecks finds, at the screen played on and at FormCheck's screens.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "engine/log/CapturingSink.h"
-#include "engine/math/Rect.h"
+#include "engine/render/Image.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -34,12 +35,12 @@ public:
     struct Limits {
         int depth = 3;    // windows opened one from another
         int taps = 300;
-        // Controls that differ only by their place in a list: the buy buttons of a shop's rows, tapped this often.
+        // Controls of one kind (a list's rows, the workshop's machines), tapped this often.
         int perKind = 2;
     };
 
     UiCrawler(Player player, Limits limits, const engine::CapturingSink& log, WindowSightings& sightings,
-              engine::Rect screen);
+              engine::PixelSize screen);
 
     // Errors logged before the crawl, as the faults of the start.
     void Crawl();
@@ -74,6 +75,7 @@ private:
     void TurnToTab(const std::string& screen);
     const Control* Find(const std::vector<Control>& controls, const std::string& key) const;
     const Control* FindLike(const std::vector<Control>& controls, const Step& step) const;
+    bool OnScreen(engine::Vector2 point) const;
     static std::string ScreenKey();
     static std::size_t WindowCount();
     std::string Fingerprint() const;
@@ -91,7 +93,7 @@ private:
     Limits limits_;
     const engine::CapturingSink& log_;
     WindowSightings& sightings_;
-    engine::Rect screen_;
+    engine::PixelSize screen_;
     std::size_t logged_ = 0;
     int taps_ = 0;
     std::set<std::string> tapped_;

@@ -33,7 +33,7 @@ struct KnownFault {
 
 const std::vector<KnownFault> KnownFaults{
     {"logged error: Item None was not found", Both, "the item repository looks up an empty id at every start"},
-    {"window does not fit: Canvas/BotButtons", Both, "the empty bottom bar of the HUD lies below the screen"},
+    {"Canvas/BotButtons: 'BotButtons'", Both, "the empty bottom bar of the HUD lies below the screen, on every screen"},
     {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[0]/performanceDetail", Furnished,
      "the machine window's detail bubbles close as soon as they open"},
     {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[1]/reliabilityDetail", Furnished,
@@ -87,8 +87,7 @@ protected:
                                Settle();
                            },
                            [this] { Settle(); }},
-                          CrawlLimits, log, sightings, {0.0f, 0.0f, static_cast<float>(ScreenSize.width),
-                                                   static_cast<float>(ScreenSize.height)});
+                          CrawlLimits, log, sightings, ScreenSize);
         crawler.Crawl();
         std::string screens;
         for (const std::string& screen : crawler.Screens()) screens += "\n  " + screen;
