@@ -1,18 +1,25 @@
 // Every control of the game tapped as a player would, from the main screen of the furnished workshop and of a new
 // game, through the windows each opens (UiCrawler): no error logged, no control that does nothing, every window on
 // the screen, no label key and no text cut off. Every registered window is reached, or named below with what will
-// open it.
+// open it. A button put on the main screen that does nothing, or logs an error, is found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/utils/Random.h"
 #include "engine/form/WindowDescriptions.h"
+#include "engine/log/Log.h"
+#include "engine/object/Destruction.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/UiImage.h"
 #include "engine/prefs/DataFolder.h"
 #include "tests/app/PlayedGameFixture.h"
 #include "tests/app/UiCrawler.h"
@@ -80,6 +87,14 @@ protected:
         std::filesystem::copy(save, engine::DataFolder::Path() / "save", std::filesystem::copy_options::recursive);
     }
 
+    // The game started with the window watcher on. The breakdowns and the hire pool draw from the game's random
+    // numbers: one crawl, every run.
+    void Begin(bool newGame) {
+        Random::InitState(11);
+        sightings.Watch();
+        Start(newGame);
+    }
+
     void Crawl(From from) {
         UiCrawler crawler({[this](const engine::GameObject& object) { return Tap(object); },
                            [this](engine::Vector2 at) {
@@ -89,13 +104,26 @@ protected:
                            [this] { Settle(); }},
                           CrawlLimits, log, sightings, ScreenSize);
         crawler.Crawl();
+        faults = crawler.Faults();
         std::string screens;
         for (const std::string& screen : crawler.Screens()) screens += "\n  " + screen;
         std::string windows;
         for (const std::string& window : sightings.Seen()) windows += " " + window;
         std::cout << crawler.Taps() << " taps; the screens reached:" << screens << "\nthe windows seen:" << windows
                   << "\n";
-        Judge(crawler.Faults(), from);
+        Judge(faults, from);
+    }
+
+    // A button on the main screen's canvas, in the middle of the screen, doing what it is given.
+    static engine::Button& PutButton(std::string name, std::function<void()> action) {
+        engine::GameObject* canvas = engine::UiProbe::Find("Canvas");
+        EXPECT_NE(canvas, nullptr);
+        engine::RectTransform& rect = engine::RectTransform::Create(std::move(name), canvas);
+        rect.SetSizeDelta({240.0f, 80.0f});
+        rect.GetGameObject().AddComponent<engine::UiImage>();
+        auto& button = rect.GetGameObject().AddComponent<engine::Button>();
+        if (action) button.OnClick().AddListener(std::move(action));
+        return button;
     }
 
     static void Judge(const std::vector<std::string>& faults, From from) {
@@ -114,12 +142,12 @@ protected:
     }
 
     WindowSightings sightings{theme};
+    std::vector<std::string> faults;
 };
 
 TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWindowIsReached) {
     ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
-    sightings.Watch();
-    ASSERT_NO_FATAL_FAILURE(Start(false));
+    ASSERT_NO_FATAL_FAILURE(Begin(false));
     ASSERT_NO_FATAL_FAILURE(Crawl(Furnished));
 
     std::string missing;
@@ -135,9 +163,31 @@ TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWin
         EXPECT_TRUE(engine::form::WindowDescriptions::Find(entry.window)) << entry.window << " is not registered";
 }
 
+TEST_F(UiCrawlerTest, ABrokenControlIsFound) {
+    ASSERT_NO_FATAL_FAILURE(Begin(true));
+    const struct {
+        const char* name;
+        std::function<void()> action;
+        const char* fault;
+    } cases[] = {
+        {"Dead", nullptr, "does nothing: Canvas/Dead"},
+        {"Failing", [] { engine::Log::Error("the failing button failed"); },
+         "logged error: the failing button failed (tapping Canvas/Failing)"},
+    };
+    for (const auto& [name, action, fault] : cases) {
+        engine::Button& button = PutButton(name, action);
+        Frames(2);
+        UiCrawler crawler({[this](const engine::GameObject& object) { return Tap(object); }, {}, [this] { Settle(); }},
+                          {.depth = 0, .taps = 4, .perKind = 1}, log, sightings, ScreenSize);
+        crawler.Crawl();
+        EXPECT_NE(std::find(crawler.Faults().begin(), crawler.Faults().end(), fault), crawler.Faults().end())
+            << fault;
+        engine::DestroyImmediate(&button.GetGameObject());
+    }
+}
+
 TEST_F(UiCrawlerTest, EveryControlOfANewGameDoesSomething) {
-    sightings.Watch();
-    ASSERT_NO_FATAL_FAILURE(Start(true));
+    ASSERT_NO_FATAL_FAILURE(Begin(true));
     ASSERT_NO_FATAL_FAILURE(Crawl(NewGame));
 }
 
