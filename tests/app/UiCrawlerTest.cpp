@@ -17,10 +17,10 @@
 #include "engine/form/WindowDescriptions.h"
 #include "engine/log/Log.h"
 #include "engine/object/Destruction.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/UiImage.h"
-#include "engine/prefs/DataFolder.h"
 #include "tests/app/PlayedGameFixture.h"
 #include "tests/app/UiCrawler.h"
 #include "tests/app/WindowSightings.h"
@@ -39,14 +39,15 @@ struct KnownFault {
 };
 
 const std::vector<KnownFault> KnownFaults{
-    {"logged error: Item None was not found", Both, "the item repository looks up an empty id at every start"},
-    {"Canvas/BotButtons: 'BotButtons'", Both, "the empty bottom bar of the HUD lies below the screen, on every screen"},
+    {"logged error: Item None was not found", Both,
+     "the item repository looks up an empty id at every start and purchase (mended in the item repository)"},
+    {"Canvas/BotButtons: 'BotButtons'", Both, "the HUD's empty bottom bar lies below every screen (HUD work)"},
     {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[0]/performanceDetail", Furnished,
-     "the machine window's detail bubbles close as soon as they open"},
+     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
     {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[1]/reliabilityDetail", Furnished,
-     "the machine window's detail bubbles close as soon as they open"},
+     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
     {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[2]/durabilityDetail", Furnished,
-     "the machine window's detail bubbles close as soon as they open"},
+     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
 };
 
 // Registered windows that nothing the crawl can tap opens yet, each with what will open it.
@@ -152,11 +153,16 @@ TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWin
 
     std::string missing;
     for (const auto& [name, describe] : engine::form::WindowDescriptions::All()) {
-        const auto listed = std::find_if(NotOpenedYet.begin(), NotOpenedYet.end(),
-                                         [&name](const Unopened& entry) { return entry.window == name; });
+        const auto entry = std::find_if(NotOpenedYet.begin(), NotOpenedYet.end(),
+                                        [&name](const Unopened& unopened) { return unopened.window == name; });
         const bool seen = sightings.Seen().count(name) > 0;
-        if (!seen && listed == NotOpenedYet.end()) missing += "\n  " + name;
-        EXPECT_FALSE(seen && listed != NotOpenedYet.end()) << name << " is reached now: take it off the list";
+        if (entry == NotOpenedYet.end()) {
+            if (!seen) missing += "\n  " + name;
+        } else if (seen) {
+            ADD_FAILURE() << name << " is reached now: take it off the list";
+        } else {
+            std::cout << "not opened yet: " << name << ", " << entry->openedBy << "\n";
+        }
     }
     EXPECT_TRUE(missing.empty()) << "windows never reached, and not listed with what will open them:" << missing;
     for (const Unopened& entry : NotOpenedYet)
