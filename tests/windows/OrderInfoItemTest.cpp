@@ -74,10 +74,12 @@ TEST_F(OrderInfoItemTest, TheWindowsTilesShowCountsInTheirColourAndEmptySlotsOnl
               Singleton::ParseHexStringColor(WindowTileIniterOrderInfoItem::TEXT_VALID_COLOR));
     EXPECT_FALSE(first.lockIcon->ActiveSelf());
     EXPECT_FALSE(first.researchIcon->GetGameObject().ActiveSelf()) << "every machine model counts as researched";
+    EXPECT_FALSE(first.productButton->GetGameObject().ActiveSelf()) << "a machine's info panel is not built yet";
 
     const WindowTileIniterOrderInfoItem& empty = *orders->orderInfoItem[1];
     EXPECT_FALSE(empty.itemDescription);
     EXPECT_TRUE(empty.lockIcon->ActiveSelf());
+    EXPECT_FALSE(empty.productButton->GetGameObject().ActiveSelf()) << "an empty slot has nothing to show";
     EXPECT_FALSE(empty.itemCountText->GetGameObject().ActiveSelf());
     EXPECT_FALSE(empty.productIcon->GetGameObject().ActiveSelf());
     EXPECT_FALSE(log.Contains("itemDescription")) << "an empty slot is expected, not reported";

@@ -68,6 +68,10 @@ void WindowTileIniterOrderInfoItem::Init() {
         SetShown(productIcon ? &productIcon->GetGameObject() : nullptr, item != nullptr);
         SetShown(itemCountText ? &itemCountText->GetGameObject() : nullptr, item != nullptr);
         SetShown(lockIcon.Get(), item == nullptr);
+        // UNWIRED: EntityInfoWindowController.ShowMessage (a machine's panel; until it is built its info button
+        // would do nothing, so it stays hidden, as on an empty slot)
+        SetShown(productButton ? &productButton->GetGameObject() : nullptr,
+                 item != nullptr && !dynamic_cast<const MachineDescription*>(item));
         if (!item) {
             ShowResearchIcon(nullptr);
             return;

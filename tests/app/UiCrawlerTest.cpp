@@ -1,0 +1,201 @@
+// Every control of the game tapped as a player would, from the main screen of the furnished workshop and of a new
+// game, through the windows each opens (UiCrawler): no error logged, no control that does nothing, every window on
+// the screen, no label key and no text cut off. Every registered window is reached, or named below with what will
+// open it. A button put on the main screen that does nothing, or logs an error, is found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/utils/Random.h"
+#include "engine/form/WindowDescriptions.h"
+#include "engine/log/Log.h"
+#include "engine/object/Destruction.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/UiImage.h"
+#include "tests/app/PlayedGameFixture.h"
+#include "tests/app/UiCrawler.h"
+#include "tests/app/WindowSightings.h"
+
+namespace joinery::testing {
+namespace {
+
+enum From : unsigned { Furnished = 1, NewGame = 2, Both = Furnished | NewGame };
+
+// A fault that work going on elsewhere is mending: the crawl still finds it, and one listed here that no longer
+// happens in a crawl it is listed for fails the test, so that the list only shrinks.
+struct KnownFault {
+    std::string_view line;  // a part of the fault's line
+    unsigned crawls;
+    std::string_view why;
+};
+
+const std::vector<KnownFault> KnownFaults{
+    {"logged error: Item None was not found", Both,
+     "the item repository looks up an empty id at every start and purchase (mended in the item repository)"},
+    {"Canvas/BotButtons: 'BotButtons'", Both, "the HUD's empty bottom bar lies below every screen (HUD work)"},
+    {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[0]/performanceDetail", Furnished,
+     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
+    {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[1]/reliabilityDetail", Furnished,
+     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
+    {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[2]/durabilityDetail", Furnished,
+     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
+};
+
+// Registered windows that nothing the crawl can tap opens yet, each with what will open it.
+struct Unopened {
+    std::string_view window;
+    std::string_view openedBy;
+};
+
+const std::vector<Unopened> NotOpenedYet{
+    {"PrivacyPolicyWindow", "shown by the first scene until the policy is accepted; the crawl starts as "
+                            "--accept-privacy-policy does, and the preloader's own tests tap it"},
+    {"CommonPreloader", "shown while a purchase or a server request is waited for (in-app store and online "
+                        "services issues)"},
+    {"SaveDataPreloader", "shown while a save from the cloud is restored (online services issue)"},
+    {"LoadScenePreloader", "shown while a new game starts from the settings window (settings window issue)"},
+    {"MainEngineerMessageWindow", "opened by the tutorial lessons and the story's messages (story, tasks and "
+                                  "messages issue)"},
+    {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
+                                "advert exist (rewarded adverts issue)"},
+    {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
+                           "short of a level"},
+};
+
+std::filesystem::path FixtureFolder() {
+    if (const char* dir = std::getenv("JOINERY_FIXTURE_DIR"); dir && *dir) return dir;
+    return JOINERY_APP_FIXTURE_DIR;
+}
+
+class UiCrawlerTest : public PlayedGameFixture {
+protected:
+    static constexpr UiCrawler::Limits CrawlLimits{};
+
+    // The furnished workshop's save in this game's data folder, as the factory suite wrote it.
+    void FurnishWorkshop() {
+        const std::filesystem::path save = FixtureFolder() / "save";
+        ASSERT_TRUE(std::filesystem::is_directory(save))
+            << "no furnished workshop in " << FixtureFolder() << ": run the factory suite's WorkshopFixtureTest first";
+        std::filesystem::copy(save, engine::DataFolder::Path() / "save", std::filesystem::copy_options::recursive);
+    }
+
+    // The game started with the window watcher on. The breakdowns and the hire pool draw from the game's random
+    // numbers: one crawl, every run.
+    void Begin(bool newGame) {
+        Random::InitState(11);
+        sightings.Watch();
+        Start(newGame);
+    }
+
+    void Crawl(From from) {
+        UiCrawler crawler({[this](const engine::GameObject& object) { return Tap(object); },
+                           [this](engine::Vector2 at) {
+                               probe->Drag(at, at, 1);
+                               Settle();
+                           },
+                           [this] { Settle(); }},
+                          CrawlLimits, log, sightings, ScreenSize);
+        crawler.Crawl();
+        faults = crawler.Faults();
+        std::string screens;
+        for (const std::string& screen : crawler.Screens()) screens += "\n  " + screen;
+        std::string windows;
+        for (const std::string& window : sightings.Seen()) windows += " " + window;
+        std::cout << crawler.Taps() << " taps; the screens reached:" << screens << "\nthe windows seen:" << windows
+                  << "\n";
+        Judge(faults, from);
+    }
+
+    // A button on the main screen's canvas, in the middle of the screen, doing what it is given.
+    static engine::Button& PutButton(std::string name, std::function<void()> action) {
+        engine::GameObject* canvas = engine::UiProbe::Find("Canvas");
+        EXPECT_NE(canvas, nullptr);
+        engine::RectTransform& rect = engine::RectTransform::Create(std::move(name), canvas);
+        rect.SetSizeDelta({240.0f, 80.0f});
+        rect.GetGameObject().AddComponent<engine::UiImage>();
+        auto& button = rect.GetGameObject().AddComponent<engine::Button>();
+        if (action) button.OnClick().AddListener(std::move(action));
+        return button;
+    }
+
+    static void Judge(const std::vector<std::string>& faults, From from) {
+        std::vector<bool> happened(KnownFaults.size(), false);
+        std::string unexpected;
+        for (const std::string& fault : faults) {
+            bool known = false;
+            for (std::size_t i = 0; i < KnownFaults.size(); ++i)
+                if (fault.find(KnownFaults[i].line) != std::string::npos) known = happened[i] = true;
+            if (!known) unexpected += "\n  " + fault;
+        }
+        EXPECT_TRUE(unexpected.empty()) << "faults found:" << unexpected;
+        for (std::size_t i = 0; i < KnownFaults.size(); ++i)
+            if (KnownFaults[i].crawls & from)
+                EXPECT_TRUE(happened[i]) << "no longer happens, take it off the list: " << KnownFaults[i].line;
+    }
+
+    WindowSightings sightings{theme};
+    std::vector<std::string> faults;
+};
+
+TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWindowIsReached) {
+    ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
+    ASSERT_NO_FATAL_FAILURE(Begin(false));
+    ASSERT_NO_FATAL_FAILURE(Crawl(Furnished));
+
+    std::string missing;
+    for (const auto& [name, describe] : engine::form::WindowDescriptions::All()) {
+        const auto entry = std::find_if(NotOpenedYet.begin(), NotOpenedYet.end(),
+                                        [&name](const Unopened& unopened) { return unopened.window == name; });
+        const bool seen = sightings.Seen().count(name) > 0;
+        if (entry == NotOpenedYet.end()) {
+            if (!seen) missing += "\n  " + name;
+        } else if (seen) {
+            ADD_FAILURE() << name << " is reached now: take it off the list";
+        } else {
+            std::cout << "not opened yet: " << name << ", " << entry->openedBy << "\n";
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "windows never reached, and not listed with what will open them:" << missing;
+    for (const Unopened& entry : NotOpenedYet)
+        EXPECT_TRUE(engine::form::WindowDescriptions::Find(entry.window)) << entry.window << " is not registered";
+}
+
+TEST_F(UiCrawlerTest, ABrokenControlIsFound) {
+    ASSERT_NO_FATAL_FAILURE(Begin(true));
+    const struct {
+        const char* name;
+        std::function<void()> action;
+        const char* fault;
+    } cases[] = {
+        {"Dead", nullptr, "does nothing: Canvas/Dead"},
+        {"Failing", [] { engine::Log::Error("the failing button failed"); },
+         "logged error: the failing button failed (tapping Canvas/Failing)"},
+    };
+    for (const auto& [name, action, fault] : cases) {
+        engine::Button& button = PutButton(name, action);
+        Frames(2);
+        UiCrawler crawler({[this](const engine::GameObject& object) { return Tap(object); }, {}, [this] { Settle(); }},
+                          {.depth = 0, .taps = 4, .perKind = 1}, log, sightings, ScreenSize);
+        crawler.Crawl();
+        EXPECT_NE(std::find(crawler.Faults().begin(), crawler.Faults().end(), fault), crawler.Faults().end())
+            << fault;
+        engine::DestroyImmediate(&button.GetGameObject());
+    }
+}
+
+TEST_F(UiCrawlerTest, EveryControlOfANewGameDoesSomething) {
+    ASSERT_NO_FATAL_FAILURE(Begin(true));
+    ASSERT_NO_FATAL_FAILURE(Crawl(NewGame));
+}
+
+}  // namespace
+}  // namespace joinery::testing
