@@ -71,6 +71,12 @@ form::Part Centred(std::vector<form::Part> children, float gap) {
     return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
 }
 
+// A place of its own height in a tile: what it holds may hide without the parts below moving up, so the same part
+// of every tile side by side stands in line.
+form::Part Slot(std::vector<form::Part> parts, float height, float gap = 0.0f) {
+    return form::Row(std::move(parts)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth().Height(height);
+}
+
 // Quality level n: its profit, reached and lock marks, the two buy buttons and the research bar with its time.
 form::Part QualityControl(std::int32_t n, const engine::Theme& theme) {
     const float buttonHeight = theme.SpacingOf("buttonHeight");
@@ -82,34 +88,40 @@ form::Part QualityControl(std::int32_t n, const engine::Theme& theme) {
                     // Keeps its height with both marks hidden, so the levels' buttons stay in line.
                     .FillWidth()
                     .Height(SmallIcon),
-                form::Button("", "buttonBlue").Id(IdOf("qualityAg", n)).Size(SmallButtonWidth, buttonHeight),
-                form::Button("", "buttonGreen").Id(IdOf("qualityAu", n)).Size(SmallButtonWidth, buttonHeight),
-                form::Column({form::Progress(0.0f).Id(IdOf("qualityProgress", n)).FillWidth().Height(BarHeight),
-                              form::Label("").Id(IdOf("qualityTime", n)).Text({"small", "textMuted"}).FillWidth()})
-                    .Id(IdOf("qualityResearch", n))
-                    .FillWidth()})
+                // The buttons and the research keep their room when hidden: every level is as tall as the next.
+                form::Column(
+                    {form::Button("", "buttonBlue").Id(IdOf("qualityAg", n)).Size(SmallButtonWidth, buttonHeight),
+                     form::Button("", "buttonGreen").Id(IdOf("qualityAu", n)).Size(SmallButtonWidth, buttonHeight)})
+                    .Gap(theme.SpacingOf("gap"))
+                    .Align(engine::TextAnchor::UpperCenter)
+                    .FillWidth()
+                    .Height(buttonHeight * 2.0f + theme.SpacingOf("gap")),
+                form::Column(
+                    {form::Column(
+                         {form::Progress(0.0f).Id(IdOf("qualityProgress", n)).FillWidth().Height(BarHeight),
+                          form::Label("").Id(IdOf("qualityTime", n)).Text({"small", "textMuted"}).FillWidth()})
+                         .Id(IdOf("qualityResearch", n))
+                         .FillWidth()})
+                    .FillWidth()
+                    .Height(BarHeight + SmallLine + theme.SpacingOf("gap"))})
         .Gap(theme.SpacingOf("gap"))
         .Width(SmallButtonWidth + 20.0f);
 }
 
 // Requirement n: the need's picture and count, the empty slot's lock, the research or search mark, the info tap.
 form::Part OrderInfoItem(std::int32_t n) {
+    // Fixed slots: an empty slot or a hidden info button leaves the need as tall as its neighbours.
     return form::Column(
-               {form::Picture({}, 1.0f).Id(IdOf("itemIcon", n)).Size(ItemWidth, IconSize * 0.7f),
-                form::Row({form::Label("").Id(IdOf("itemCount", n)).Align(engine::TextAnchor::MiddleCenter).FillWidth(),
-                           form::Icon(engine::IconKind::Close).Id(IdOf("itemLock", n)).Size(SmallIcon, SmallIcon),
-                           form::Icon(engine::IconKind::Pointer).Id(IdOf("itemResearch", n)).Size(SmallIcon, SmallIcon),
-                           form::IconButton(engine::IconKind::Pointer, "buttonBlue")
-                               .Id(IdOf("itemButton", n))
-                               .Size(SmallIcon + 8.0f, SmallIcon + 8.0f)})
-                    .FillWidth()})
+               {Slot({form::Picture({}, 1.0f).Id(IdOf("itemIcon", n)).Size(ItemWidth, IconSize * 0.7f)},
+                     IconSize * 0.7f),
+                Slot({form::Label("").Id(IdOf("itemCount", n)).Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+                      form::Icon(engine::IconKind::Close).Id(IdOf("itemLock", n)).Size(SmallIcon, SmallIcon),
+                      form::Icon(engine::IconKind::Pointer).Id(IdOf("itemResearch", n)).Size(SmallIcon, SmallIcon),
+                      form::IconButton(engine::IconKind::Pointer, "buttonBlue")
+                          .Id(IdOf("itemButton", n))
+                          .Size(SmallIcon + 8.0f, SmallIcon + 8.0f)},
+                     SmallIcon + 8.0f)})
         .Width(ItemWidth);
-}
-
-// A place of its own height in a tile: what it holds may hide without the parts below moving up, so the same part
-// of every tile side by side stands in line.
-form::Part Slot(std::vector<form::Part> parts, float height, float gap = 0.0f) {
-    return form::Row(std::move(parts)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth().Height(height);
 }
 
 template <class F>

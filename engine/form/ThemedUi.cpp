@@ -15,6 +15,8 @@ namespace {
 int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
 constexpr Color CaptionShadow{0.0f, 0.0f, 0.0f, 0.22f};
+// The smallest a button caption shrinks to, in reference pixels.
+constexpr int MinCaptionSize = 12;
 // Between an icon button's face and its icon.
 constexpr float IconInset = 10.0f;
 const TextLook TabCaption{"button", "text", true};
@@ -83,7 +85,9 @@ engine::Text& ThemedUi::Label(GameObject& object, std::string text, const TextLo
 
 UIButton& ThemedUi::Button(GameObject& object, std::string caption, std::string_view color) const {
     const ButtonParts parts = ButtonFace(object, color);
-    Label(parts.captionArea, std::move(caption), {"button", "textOnColor", true}, TextAnchor::MiddleCenter);
+    // A long price shrinks to fit its button rather than being cut off.
+    Label(parts.captionArea, std::move(caption), {"button", "textOnColor", true, MinCaptionSize},
+          TextAnchor::MiddleCenter);
     parts.captionArea.AddComponent<Outline>().SetEffectColor(CaptionShadow);
     return parts.button;
 }

@@ -74,10 +74,17 @@ std::vector<std::string> ScreenChecks::Fit(const std::vector<const engine::form:
     engine::UiSystem::RebuildLayout();
     const engine::Rect bounds{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     std::vector<std::string> faults;
-    for (const engine::form::Form* window : windows)
+    for (const engine::form::Form* window : windows) {
+        // A panel slid wholly out of sight (the bottom bar with nothing to do) is hidden, not misplaced.
+        const engine::RectTransform* rect = engine::RectTransform::Of(window->GetGameObject());
+        if (rect) {
+            const engine::Rect common = rect->ScreenRect().Intersect(bounds);
+            if (common.width <= 0.0f || common.height <= 0.0f) continue;
+        }
         for (std::string& fault : engine::form::FormCheck::Layout(*window, bounds))
             faults.push_back(fmt::format("window does not fit {}x{}: {}: {}", screen.width, screen.height,
                                          ButtonBindings::PathOf(window->GetGameObject()), fault));
+    }
     engine::UiScreen::SetSize(shown);
     engine::UiSystem::RebuildLayout();
     return faults;

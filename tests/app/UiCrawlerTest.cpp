@@ -28,28 +28,6 @@
 namespace joinery::testing {
 namespace {
 
-enum From : unsigned { Furnished = 1, NewGame = 2, Both = Furnished | NewGame };
-
-// A fault that work going on elsewhere is mending: the crawl still finds it, and one listed here that no longer
-// happens in a crawl it is listed for fails the test, so that the list only shrinks.
-struct KnownFault {
-    std::string_view line;  // a part of the fault's line
-    unsigned crawls;
-    std::string_view why;
-};
-
-const std::vector<KnownFault> KnownFaults{
-    {"logged error: Item None was not found", Both,
-     "the item repository looks up an empty id at every start and purchase (mended in the item repository)"},
-    {"Canvas/BotButtons: 'BotButtons'", Both, "the HUD's empty bottom bar lies below every screen (HUD work)"},
-    {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[0]/performanceDetail", Furnished,
-     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
-    {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[1]/reliabilityDetail", Furnished,
-     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
-    {"does nothing: Canvas/WindowMachineState/Row[1]/Column[0]/Row[2]/durabilityDetail", Furnished,
-     "the machine window's detail bubbles close as soon as they open (hint bubbles work)"},
-};
-
 // Registered windows that nothing the crawl can tap opens yet, each with what will open it.
 struct Unopened {
     std::string_view window;
@@ -96,7 +74,7 @@ protected:
         Start(newGame);
     }
 
-    void Crawl(From from) {
+    void Crawl() {
         UiCrawler crawler({[this](const engine::GameObject& object) { return Tap(object); },
                            [this](engine::Vector2 at) {
                                probe->Drag(at, at, 1);
@@ -112,7 +90,7 @@ protected:
         for (const std::string& window : sightings.Seen()) windows += " " + window;
         std::cout << crawler.Taps() << " taps; the screens reached:" << screens << "\nthe windows seen:" << windows
                   << "\n";
-        Judge(faults, from);
+        Judge(faults);
     }
 
     // A button on the main screen's canvas, in the middle of the screen, doing what it is given.
@@ -127,19 +105,10 @@ protected:
         return button;
     }
 
-    static void Judge(const std::vector<std::string>& faults, From from) {
-        std::vector<bool> happened(KnownFaults.size(), false);
-        std::string unexpected;
-        for (const std::string& fault : faults) {
-            bool known = false;
-            for (std::size_t i = 0; i < KnownFaults.size(); ++i)
-                if (fault.find(KnownFaults[i].line) != std::string::npos) known = happened[i] = true;
-            if (!known) unexpected += "\n  " + fault;
-        }
-        EXPECT_TRUE(unexpected.empty()) << "faults found:" << unexpected;
-        for (std::size_t i = 0; i < KnownFaults.size(); ++i)
-            if (KnownFaults[i].crawls & from)
-                EXPECT_TRUE(happened[i]) << "no longer happens, take it off the list: " << KnownFaults[i].line;
+    static void Judge(const std::vector<std::string>& faults) {
+        std::string found;
+        for (const std::string& fault : faults) found += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << "faults found:" << found;
     }
 
     WindowSightings sightings{theme};
@@ -149,7 +118,7 @@ protected:
 TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWindowIsReached) {
     ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
     ASSERT_NO_FATAL_FAILURE(Begin(false));
-    ASSERT_NO_FATAL_FAILURE(Crawl(Furnished));
+    ASSERT_NO_FATAL_FAILURE(Crawl());
 
     std::string missing;
     for (const auto& [name, describe] : engine::form::WindowDescriptions::All()) {
@@ -194,7 +163,7 @@ TEST_F(UiCrawlerTest, ABrokenControlIsFound) {
 
 TEST_F(UiCrawlerTest, EveryControlOfANewGameDoesSomething) {
     ASSERT_NO_FATAL_FAILURE(Begin(true));
-    ASSERT_NO_FATAL_FAILURE(Crawl(NewGame));
+    ASSERT_NO_FATAL_FAILURE(Crawl());
 }
 
 }  // namespace
