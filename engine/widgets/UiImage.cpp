@@ -90,7 +90,13 @@ void UiImage::DrawSliced(Renderer& renderer, const Corners& corners, engine::Col
 
 void UiImage::DrawMesh(Renderer& renderer, const Corners& corners, std::vector<SpriteVertex> triangles,
                      engine::Color color) {
-    for (SpriteVertex& vertex : triangles) vertex.position = corners.Map(vertex.position);
+    // Unrotated pieces meet on whole pixels: a shared edge at a fraction of a pixel leaves a seam of background
+    // between a sliced panel's pieces when they are scaled to the screen.
+    const bool snap = corners.AxisAligned();
+    for (SpriteVertex& vertex : triangles) {
+        vertex.position = corners.Map(vertex.position);
+        if (snap) vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
+    }
     renderer.DrawSpriteMesh(sprite_, triangles, color,
                             grayscale_ ? SpriteShading::Grayscale : SpriteShading::Normal);
 }

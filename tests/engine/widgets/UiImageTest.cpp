@@ -163,6 +163,28 @@ TEST_F(UiImageTest, SlicedImageKeepsItsFrameInSpritePixels) {
     EXPECT_EQ(withSprites.OfType<SpriteCommand>().size(), 1u);
 }
 
+// Scaled to a screen, a panel's pieces meet on whole pixels: a shared edge at a fraction of a pixel showed as a
+// seam of background through buttons and windows.
+TEST_F(UiImageTest, ASlicedPanelAtFractionsOfAPixelIsCutOnWholePixels) {
+    Sprites sprites;
+    sprites.AddSolid("panel", {40, 20});
+    RecordingRenderer withSprites(Screen, &sprites);
+    UiImage& image = Place("Panel", Root(), {100.4f, 200.6f}, {300.3f, 100.2f}).GetGameObject().AddComponent<UiImage>();
+    image.SetSprite("panel");
+    image.SetType(UiImage::Type::Sliced);
+    image.SetBorder({8.3f, 4.6f, 8.3f, 4.6f});
+    UiSystem::Draw(withSprites);
+
+    const auto meshes = withSprites.OfType<SpriteMeshCommand>();
+    ASSERT_EQ(meshes.size(), 1u);
+    for (const SpriteVertex& vertex : meshes[0].triangles) {
+        EXPECT_EQ(vertex.position.x, std::round(vertex.position.x));
+        EXPECT_EQ(vertex.position.y, std::round(vertex.position.y));
+    }
+    // The pieces still tile the rectangle, its edges rounded (100 to 401, 201 to 301): no gap, no overlap.
+    EXPECT_FLOAT_EQ(MeshArea(meshes[0]), 301.0f * 100.0f);
+}
+
 TEST_F(UiImageTest, ImagesScrolledOutOfTheirMaskAreNotDrawnAtAll) {
     RectTransform& window = Place("Window", Root(), {0, 0}, {500, 500});
     window.GetGameObject().AddComponent<RectMask2D>();
