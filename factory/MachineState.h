@@ -284,6 +284,7 @@ public:
     std::weak_ptr<ManState> engineerState;
     std::weak_ptr<ManState> repairerState;
     std::int32_t currentDurabilityLvl = -1;
+    // The durability level's stretch in whole percent.
     float currentImprovementPercent = 0.0f;
     bool doCamFocus = false;
 
