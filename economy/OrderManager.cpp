@@ -83,6 +83,8 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         auto order = SceneObjectState::Create<OrderActiveState>(product->itemId, std::move(workshopId),
                                                                 selectedMachines);
         SetOrderId2States(selectedMachines, order->OrderId(), false);
+        for (const auto& machine : selectedMachines)
+            if (machine) machine->SetOrderLink(order);
         gameData->orderActiveList.push_back(order);
         order->InitIsOverAllowedQty();
         order->CalcStopIntervals(nullptr, false, false);
