@@ -165,10 +165,9 @@ void OrderManager::UpdateStates() {
         // order through each segment before the next.
         for (int segment = 0; segment < MAX_SEGMENTS_PER_TICK; ++segment) {
             const engine::DateTime end = segment + 1 < MAX_SEGMENTS_PER_TICK ? SegmentEnd(from, now) : now;
+            // An order that left the list meanwhile left it cancelled.
             for (const auto& order : orders)
-                if (order && order->CurStatus() != OrderActiveState::Status::Cancelled &&
-                    std::ranges::find(gameData->orderActiveList, order) != gameData->orderActiveList.end())
-                    order->AdvanceTo(end, scale);
+                if (order && order->CurStatus() != OrderActiveState::Status::Cancelled) order->AdvanceTo(end, scale);
             if (!(end < now)) return;
             EndPremiumsDueBy(end);
             from = end;
