@@ -116,7 +116,7 @@ void OrderActiveState::InitStates(bool isComplete) {
 
 void OrderActiveState::SetStatus(Status newStatus, bool resetLastTickTime, bool setRewardedTimeFromProcessed) {
     const Status previous = curStatus;
-    const engine::DateTime now = Singleton::CurrentDateTime();
+    const engine::DateTime now = Now();
     statusTime = now;
     curStatus = newStatus;
     switch (newStatus) {

@@ -12,6 +12,7 @@
 #include "core/utils/GameEnums.h"
 #include "engine/time/DateTime.h"
 #include "factory/MachineState.h"
+#include "economy/OrderTimeScale.h"
 #include "factory/SceneObjectState.h"
 #include "ui/IUIWindowTile.h"
 
@@ -110,6 +111,15 @@ public:
     // two arguments are not read. Callers run CalcTmpValues first.
     engine::DateTime GetNextStopDateTime(engine::DateTime nextSalaryDateTime, engine::DateTime now);
 
+    // The catch-up (OrderActiveStateCatchUp.cpp): from the last tick to `until`, event after event. Each Update
+    // runs to the earliest coming event and the next goes on from that event's moment, so one tick of a span gives
+    // what one-second ticks of it give; it ends when the span is spent or the order stops producing.
+    void AdvanceTo(engine::DateTime until, const OrderTimeScale& scale);
+    // The moment the advance stands at: inside a catch-up the event being handled, otherwise now.
+    static engine::DateTime Now();
+    // Events one advance handles at most; past them the rest of the span is dropped, logged.
+    static constexpr int MAX_EVENTS_PER_ADVANCE = 100000;
+
     // The simulation (OrderActiveStateUpdate.cpp). A tick's seconds count twice while production speed-up lasts.
     double GetDeltaSeconds(engine::TimeSpan delta) const override;
     // One advance: the order's clock and each working machine's to the earliest coming event, never beyond it.
@@ -172,6 +182,18 @@ public:
     double rewardedTime = 0.0;
     bool isOverAllowedQty = false;
     bool isAccelerated = false;
+
+    // The catch-up's span, while one runs: the moment the current step ends at.
+    struct Span {
+        const OrderTimeScale* scale = nullptr;
+        engine::DateTime until;
+    };
+    static inline const Span* span_ = nullptr;
+    static inline engine::DateTime moment_;
+    static inline engine::DateTime stepFrom_;
+    // Inside a catch-up, the moment `orderSeconds` of order time after the step's start; the span's end from
+    // `spanSeconds` on.
+    static void SetMoment(double orderSeconds, double spanSeconds);
 
     // Working values of one advance, not saved.
     engine::DateTime machineDebtSalaryTmp = engine::DateTime::MaxValue();

@@ -38,9 +38,10 @@ bool OrderActiveState::Complete(bool isStopTime) {
         if (qty < 1) return false;
         const auto fqty = static_cast<float>(qty);
 
+        // One cycle's goods times the cycles, so that a catch-up adds what the cycles one by one add.
         if (ProductStoreDataManager* store = ProductStoreDataManager::Instance())
             SplitProductStoreValueToMachines(
-                store->AddProduct(ProductStoreDataManager::CalcLoadForInterval(static_cast<float>(t * qty), 1)));
+                store->AddProduct(ProductStoreDataManager::CalcLoadForInterval(static_cast<float>(t), 1), qty));
 
         const HeadEmplDescriptionQualityChecker* checker = HeadEmplDescription::QualityChecker();
         const HeadEmplDescriptionQualityChecker::RewardFactors factors =

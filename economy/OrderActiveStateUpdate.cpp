@@ -1,6 +1,5 @@
-// The per-tick advance of a running order: from one event to the next (the store filling up, a breakdown, a salary
-// moment, wear-out, the end of an over-quota run), however long the tick. Time past the earliest event produces
-// nothing; no loop runs per cycle.
+// One step of a running order: to the earliest coming event (the store filling up, a breakdown, a salary moment,
+// wear-out, the end of an over-quota run) and no further; the catch-up goes on from there. No loop runs per cycle.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -67,7 +66,7 @@ void OrderActiveState::CalcTmpValues() {
 }
 
 double OrderActiveState::CalcNextSalaryTimeForOrder(double pre) {
-    if (lastTickTime > Singleton::CurrentDateTime()) return pre;
+    if (lastTickTime > Now()) return pre;
     const engine::DateTime due = machineDebtSalaryTmp != engine::DateTime::MaxValue()
                                      ? machineDebtSalaryTmp
                                      : HRManager::GetCurrentWithTimeSalaryPaymentDateTime(lastTickTime).AddDays(1);
@@ -85,6 +84,8 @@ double OrderActiveState::CalcOverAllowedOrderQtyStopTime() const {
     if (!isOverAllowedQty) return NO_TIME;
     const HeadEmplState* cfo = CfoState();
     if (!cfo) return NO_TIME;
+    // A premium already over ends the run at its next cycle end, however long the tick.
+    if (!cfo->IsPremiumActive()) return rewardedTime + totalTime;
     const engine::DateTime premiumEnd = cfo->PremiumFinishDateTime();
     if (!(premiumEnd > startTime)) return NO_TIME;
     // Wall-clock seconds since the start, read as order time.
@@ -110,7 +111,6 @@ void OrderActiveState::Update(double deltaTime, double preProcessedTime) {
         const double pre = preProcessedTime;
         const double r0 = rewardedTime;
         const double t0 = totalTime;
-        const engine::DateTime now = Singleton::CurrentDateTime();
         CalcTmpValues();
         // A plan cleared without telling the order would otherwise hold it at a breakdown that never comes.
         CalcMinNextBrokenTime();
@@ -127,6 +127,8 @@ void OrderActiveState::Update(double deltaTime, double preProcessedTime) {
         const double wearEvent = CalcDegradationLastReward();
         const double quotaEvent = CalcOverAllowedOrderQtyStopTime();
         const double m = std::min({storeTime, breakdownTime, salaryTime, wearEvent, quotaEvent});
+        // Inside a catch-up, statuses change at the event's moment.
+        SetMoment(std::max(0.0, m - pre), a);
         const bool atWear = m == wearEvent;
         const bool atQuota = m == quotaEvent;
 
@@ -220,7 +222,9 @@ void OrderActiveState::Update(double deltaTime, double preProcessedTime) {
         const double done = processedTime - rewardedTime;
         if (totalTime > 0.0 && (done >= totalTime || (cycleStop && totalTime - done < STOP_TOLERANCE))) {
             SetStatus(Status::Completed, false, atWear && cycleStop);
-            if (isOverAllowedQty && QuotaRunOver(now))
+            // What follows a completion happens when its last cycle ended, as the tick of that second sees it.
+            SetMoment(std::max(0.0, rewardedTime - pre), a);
+            if (isOverAllowedQty && QuotaRunOver(Now()))
                 SetStatus(Status::Cancelled, true, false);
             else
                 CalcNewStatus(true);

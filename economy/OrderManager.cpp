@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -19,11 +20,36 @@
 #include "factory/MachineState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/WorkshopState.h"
+#include "personnel/HRManager.h"
+#include "personnel/HeadEmplDataManager.h"
+#include "personnel/HeadEmplState.h"
 #include "personnel/ManState.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/WindowOrdersInfoController.h"
 
 namespace {
+
+// The earliest end of a head employee's premium after `from`; the maximum date-time when none runs.
+engine::DateTime NextPremiumEnd(engine::DateTime from) {
+    engine::DateTime earliest = engine::DateTime::MaxValue();
+    if (const HeadEmplDataManager* heads = HeadEmplDataManager::Instance())
+        for (const auto& state : heads->headEmplStateList)
+            if (state && state->IsPremiumActive() && state->PremiumFinishDateTime() > from)
+                earliest = std::min(earliest, state->PremiumFinishDateTime());
+    return earliest;
+}
+
+// The premiums due by `moment` end there, as the premium timer of a tick at that moment ends them, so that what
+// they change (quotas, capacity, breakdown plans) holds from their end on.
+void EndPremiumsDueBy(engine::DateTime moment) {
+    if (const HeadEmplDataManager* heads = HeadEmplDataManager::Instance())
+        for (const auto& state : heads->headEmplStateList)
+            if (state && state->IsPremiumActive() && state->PremiumFinishDateTime() <= moment) {
+                state->premiumTimer = 0.0;
+                state->lastTickTime = moment;
+                state->SetActivePremium(false);
+            }
+}
 
 // The player at level 2 with nothing left to take gets the rest of the level's experience.
 void HelpOnLevel2(GameDataManager& gameData) {
@@ -57,6 +83,8 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         auto order = SceneObjectState::Create<OrderActiveState>(product->itemId, std::move(workshopId),
                                                                 selectedMachines);
         SetOrderId2States(selectedMachines, order->OrderId(), false);
+        for (const auto& machine : selectedMachines)
+            if (machine) machine->SetOrderLink(order);
         gameData->orderActiveList.push_back(order);
         order->InitIsOverAllowedQty();
         order->CalcStopIntervals(nullptr, false, false);
@@ -101,15 +129,24 @@ void OrderManager::CancelOrder(OrderActiveState& order, bool showError) {
     }
 }
 
+engine::DateTime OrderManager::SegmentEnd(engine::DateTime from, engine::DateTime now) {
+    engine::DateTime end = std::min({now, HRManager::GetNextSalaryTime(from), NextPremiumEnd(from)});
+    ProductStoreDataManager* store = ProductStoreDataManager::Instance();
+    if (!store) return end;
+    storeIsFullTmp_ = store->IsFullStore();
+    const engine::DateTime fills = store->CalcOverflowTime(false);
+    // A forecast at the segment's start itself has nothing to cut.
+    return fills > from ? std::min(end, fills) : end;
+}
+
 void OrderManager::UpdateStates() {
     try {
-        ProductStoreDataManager* store = ProductStoreDataManager::Instance();
-        storeIsFullTmp_ = store && store->IsFullStore();
-        if (store) store->CalcOverflowTime(false);
         const GameDataManager* gameData = GameDataManager::Instance();
         if (!gameData) return;
+        const engine::DateTime now = Singleton::CurrentDateTime();
         // A copy: orders leave the list meanwhile.
         const auto orders = gameData->orderActiveList;
+        engine::DateTime from = now;
         for (const auto& order : orders) {
             if (!order) continue;
             if (order->CurStatus() == OrderActiveState::Status::Cancelled) {
@@ -120,7 +157,20 @@ void OrderManager::UpdateStates() {
                 }
                 continue;
             }
-            order->IncProcessedTime(true);
+            if (order->LastTickTime().Ticks() != 0) from = std::min(from, order->LastTickTime());
+        }
+        const OrderTimeScale scale = OrderTimeScale::ForTick(from);
+        // The orders share the store, whose forecast stops at the next payday, and the head employees' premiums: a
+        // long tick goes from payday to payday, from the store's filling moment and from a premium's end on, every
+        // order through each segment before the next.
+        for (int segment = 0; segment < MAX_SEGMENTS_PER_TICK; ++segment) {
+            const engine::DateTime end = segment + 1 < MAX_SEGMENTS_PER_TICK ? SegmentEnd(from, now) : now;
+            // An order that left the list meanwhile left it cancelled.
+            for (const auto& order : orders)
+                if (order && order->CurStatus() != OrderActiveState::Status::Cancelled) order->AdvanceTo(end, scale);
+            if (!(end < now)) return;
+            EndPremiumsDueBy(end);
+            from = end;
         }
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderManager.UpdateStates() | {0}", error.what()));

@@ -11,6 +11,7 @@
 
 #include "core/utils/EventArgsCommon.h"
 #include "engine/math/Vector.h"
+#include "engine/time/DateTime.h"
 #include "engine/object/Event.h"
 
 class MachineState;
@@ -60,8 +61,10 @@ public:
     // Ends a running order at once, freeing its machines and staff; a completed order cannot be cancelled, which
     // with showError is told in a dialog.
     void CancelOrder(OrderActiveState& order, bool showError);
-    // The tick: orders cancelled meanwhile leave, the others advance.
+    // The tick: orders cancelled meanwhile leave, the others advance to now, event after event.
     void UpdateStates();
+    // Segments one tick is cut into at most (a day has one payday); the last runs to now whatever it meets.
+    static constexpr int MAX_SEGMENTS_PER_TICK = 4000;
     // Links the machines and their worker and engineer to the order, or with isCancel frees them from it.
     void SetOrderId2States(const std::vector<std::shared_ptr<MachineState>>& machines, const std::string& orderId,
                            bool isCancel);
@@ -83,6 +86,9 @@ public:
     static void SetFalseIsOverAllowedQtyForAllOrders(std::int32_t qty);
 
 private:
+    // Where a segment of the tick starting at `from` ends: the next payday, the store's filling moment, a premium's
+    // end or now. Refreshes the store's full flag and forecast.
+    static engine::DateTime SegmentEnd(engine::DateTime from, engine::DateTime now);
     static void OrderInfoOpendStateInit(WindowContentScrollController& content);
 
     static inline bool storeIsFullTmp_ = false;

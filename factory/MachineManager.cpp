@@ -1,4 +1,5 @@
 #include "factory/MachineManager.h"
+#include "factory/MachineLinks.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +43,11 @@ bool InScreenCenter() {
 }
 
 }  // namespace
+
+void MachineManager::ResetStatics() {
+    machineStateRepair.reset();
+    MachineLinks::ResetStatics();
+}
 
 bool MachineManager::BuyMachine(const std::shared_ptr<MachineDescription>& machineDescription, Currency currency) {
     try {
@@ -154,6 +160,7 @@ void MachineManager::SaveNewMachinePos(MachineController& machineController) {
         machineController.MovebleMode(false);
         record->CalcMachineTiles();
         workshopState->machinesInsideList.push_back(record);
+        MachineLinks::Changed();
         FindEmpls4Machine(machineController, DEFAULT_NEED_EMPL_LVL, false);
         // UNWIRED: MachineImproveHelper.SetNeedInitCurrentWSTrue
     } catch (const std::exception& error) {

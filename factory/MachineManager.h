@@ -40,7 +40,7 @@ public:
 
     // The machine that waits for a repairer to be hired; not saved, and not kept alive by this link.
     static inline std::weak_ptr<MachineState> machineStateRepair;
-    static void ResetStatics() { machineStateRepair.reset(); }
+    static void ResetStatics();
 
     // The balance check, then the new machine stands in move mode under the placing strip; false when it does not.
     static bool BuyMachine(const std::shared_ptr<MachineDescription>& machineDescription, Currency currency);

@@ -6,6 +6,7 @@
 
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
+#include "factory/MachineLinks.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineState.h"
 #include "factory/MachineStoreCellState.h"
@@ -102,12 +103,7 @@ std::vector<std::shared_ptr<MachineState>> MachineManager::GetMachineList(bool w
 }
 
 std::vector<std::shared_ptr<MachineState>> MachineManager::GetMachineList4ManState(const ManState& manState) {
-    std::vector<std::shared_ptr<MachineState>> list;
-    if (manState.sceneObjectId.empty()) return list;
-    ForEachWorkshopMachine([&](const std::shared_ptr<MachineState>& machine) {
-        if (machine->EmplIdByType(manState.manType) == manState.sceneObjectId) list.push_back(machine);
-    });
-    return list;
+    return MachineLinks::MachinesOf(manState);
 }
 
 std::int32_t MachineManager::CountMachines(MachineDescription::TypeOfMachine typeOfMachine) {

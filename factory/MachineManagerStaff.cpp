@@ -102,7 +102,7 @@ void MachineManager::FindEmpls4FreeMachines() {
             if (!machine) continue;
             std::int32_t emplLvl = DEFAULT_NEED_EMPL_LVL;
             bool reattach = false;
-            if (const auto order = OrderActiveState::Find(machine->OrderId())) {
+            if (const auto order = machine->OrderLink()) {
                 if (const auto product = order->OrderDescription()) {
                     emplLvl = product->NeedEmplsLvl();
                     reattach = true;

@@ -12,6 +12,7 @@
 #include "economy/OrderManager.h"
 #include "factory/MachineController.h"
 #include "factory/MachineManager.h"
+#include "factory/MachineLinks.h"
 #include "factory/MachineState.h"
 #include "factory/MachineStoreCellState.h"
 #include "factory/Workshop.h"
@@ -26,6 +27,7 @@ void MachineManager::RemoveMachineFromWorkshop(MachineController& machineControl
         // UNWIRED: MachineImproveHelper.DelImproveMachineIcon (the machine's improvement hint)
         if (const auto& workshopState = Singleton::Instance().workshopState)
             std::erase(workshopState->machinesInsideList, record);
+        MachineLinks::Changed();
         HRManager::SetFreeEmplsMachine(*record);
         record->ClearMachineTiles();
         GameManager::DoDestroy(&machineController.GetGameObject());

@@ -15,6 +15,7 @@
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
 #include "factory/MachineController.h"
+#include "factory/MachineLinks.h"
 #include "factory/MachineManager.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/Workshop.h"
@@ -64,6 +65,7 @@ std::shared_ptr<MachineDescription> MachineState::GetMachineDescription() {
 
 void MachineState::SetOrderId(std::string value) {
     orderId = std::move(value);
+    orderLink.reset();
     nextBrokenTime = 0.0;
     stopReasons.clear();
     processedTime = 0.0;
@@ -74,19 +76,21 @@ bool MachineState::IsAivailable4Order() const {
 }
 
 std::string MachineState::WorkshopId() const {
-    const GameDataManager* gameData = GameDataManager::Instance();
-    if (!gameData) return {};
-    for (const auto& workshop : gameData->workshopList) {
-        if (workshop && std::ranges::any_of(workshop->machinesInsideList,
-                                            [this](const auto& machine) { return machine.get() == this; }))
-            return workshop->workshopId;
-    }
-    return {};
+    const auto workshop = MachineLinks::WorkshopOf(*this);
+    return workshop ? workshop->workshopId : std::string();
+}
+
+std::shared_ptr<OrderActiveState> MachineState::OrderLink() const {
+    if (orderId.empty()) return nullptr;
+    if (auto linked = orderLink.lock(); linked && linked->OrderId() == orderId) return linked;
+    auto found = OrderActiveState::Find(orderId);
+    orderLink = found;
+    return found;
 }
 
 void MachineState::RecalcOrderStopIntervalsForMachine(bool reinitProcessedTime) {
     // UNWIRED: TarvDiagnostic.IStartKey ("MachineState.RecalcOrderStopIntervalsForMachine()")
-    if (const auto order = OrderActiveState::Find(orderId)) order->CalcStopIntervals(this, reinitProcessedTime, false);
+    if (const auto order = OrderLink()) order->CalcStopIntervals(this, reinitProcessedTime, false);
     // UNWIRED: TarvDiagnostic.IEndKey ("MachineState.RecalcOrderStopIntervalsForMachine()")
 }
 
@@ -125,12 +129,10 @@ std::shared_ptr<ManState> MachineState::GetEmplState(ManType manType) {
             return nullptr;
         }
         if (auto cached = cache->lock(); cached && cached->sceneObjectId == id) return cached;
-        for (const auto& man : HRManager::GetEmpsList(manType, -1)) {
-            if (man->sceneObjectId != id) continue;
-            *cache = man;
-            return man;
-        }
-        return nullptr;
+        auto man = MachineLinks::ManById(id);
+        if (!man || man->manType != manType) return nullptr;
+        *cache = man;
+        return man;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineState.GetEmplState() {0}", error.what()));
         return nullptr;
@@ -150,6 +152,7 @@ void MachineState::AttachMan(ManState& manState) {
             return;
         }
         this->*field = manState.sceneObjectId;
+        MachineLinks::Changed();
         manState.CalcNewStatus();
         SetEmplDebtSalaryTime(manState);
         if (manState.manType != ManType::Repairer) return;
@@ -224,7 +227,7 @@ void MachineState::SetEmplDebtSalaryTime(const ManState& manState) {
 bool MachineState::EngineerNotNeeded(const std::shared_ptr<SceneObjectState>& cause) const {
     const auto man = std::dynamic_pointer_cast<ManState>(cause);
     if (!man || man->manType != ManType::Engineer) return false;
-    const auto order = OrderActiveState::Find(orderId);
+    const auto order = OrderLink();
     const auto product = order ? order->OrderDescription() : nullptr;
     return product && !product->manList.ContainsKey(man->ManDescription());
 }
@@ -296,7 +299,7 @@ void MachineState::CalcNewStatus(bool calcNewOrderStatus, bool isComplete) {
                 status = Status::FullStore;
             }
             if (calcNewOrderStatus)
-                if (const auto order = OrderActiveState::Find(orderId)) order->CalcNewStatus(false);
+                if (const auto order = OrderLink()) order->CalcNewStatus(false);
         } else if (old == Status::FullDegradation && degradation != 0.0f) {
             status = Status::FullDegradation;
         } else if (old == Status::Broke) {

@@ -96,6 +96,12 @@ public:
     // stop reasons, no processed time.
     const std::string& OrderId() const { return orderId; }
     void SetOrderId(std::string value);
+    // The running order named by orderId, through the link kept on the machine; found by id and linked again
+    // when the link is missing or names another order. nullptr without one.
+    std::shared_ptr<OrderActiveState> OrderLink() const;
+    // The link as kept, unchecked: the links' test compares it with a search.
+    std::shared_ptr<OrderActiveState> KeptOrderLink() const { return orderLink.lock(); }
+    void SetOrderLink(const std::shared_ptr<OrderActiveState>& order) { orderLink = order; }
     bool HasOrder() const { return !orderId.empty(); }
     bool IsDoingOrder() const { return HasOrder(); }
     bool IsAivailable4Order() const;
@@ -283,7 +289,9 @@ public:
     std::weak_ptr<ManState> workerState;
     std::weak_ptr<ManState> engineerState;
     std::weak_ptr<ManState> repairerState;
+    mutable std::weak_ptr<OrderActiveState> orderLink;
     std::int32_t currentDurabilityLvl = -1;
+    // The durability level's stretch in whole percent.
     float currentImprovementPercent = 0.0f;
     bool doCamFocus = false;
 

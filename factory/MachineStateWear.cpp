@@ -43,12 +43,14 @@ std::int32_t MachineState::LifeTime() {
     if (!model) return 0;
     if (currentDurabilityLvl != durabilityLvl) {
         currentImprovementPercent =
-            MachineImprovementDescription::CurrentPercentByLvl(ImprovementType::Durability, durabilityLvl) / 100.0f;
+            MachineImprovementDescription::CurrentPercentByLvl(ImprovementType::Durability, durabilityLvl);
         currentDurabilityLvl = durabilityLvl;
     }
-    const double lifeTime = model->lifeTime;
-    const double stretched = lifeTime + std::trunc(static_cast<double>(currentImprovementPercent) * lifeTime);
-    return static_cast<std::int32_t>(std::clamp(stretched, 0.0, double{std::numeric_limits<std::int32_t>::max()}));
+    // Whole percentages in whole numbers: a float fraction times the life time falls a second short at some levels.
+    const std::int64_t lifeTime = model->lifeTime;
+    const auto percent = static_cast<std::int64_t>(std::nearbyint(currentImprovementPercent));
+    const std::int64_t stretched = lifeTime + percent * lifeTime / 100;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(stretched, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 float MachineState::LifeTimeFloat(bool isPremiumWorkshop) {

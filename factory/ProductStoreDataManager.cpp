@@ -60,20 +60,25 @@ double ProductStoreDataManager::OverflowCalcTimeDelta() const {
     return (Singleton::CurrentDateTime() - gameData->lastUpdateTick).TotalSeconds();
 }
 
-float ProductStoreDataManager::AddProduct(float value) {
+float ProductStoreDataManager::AddProduct(float value) { return AddProduct(value, 1); }
+
+float ProductStoreDataManager::AddProduct(float perCycle, std::int32_t cycles) {
     try {
+        const double value = static_cast<double>(perCycle) * cycles;
         if (!std::isfinite(value)) {
             DebugQuor::LogWarning(fmt::format("ProductStoreDataManager.AddProduct() | {0} is not an amount", value));
             return 0.0f;
         }
         const bool wasFull = IsFullStore();
-        productQty += value;
+        // A quantity written from outside (a sale, a load) is taken as it stands.
+        if (static_cast<float>(exactProductQty) != productQty) exactProductQty = productQty;
+        exactProductQty = std::max(0.0, exactProductQty + value);
+        productQty = static_cast<float>(exactProductQty);
         if (!wasFull && IsFullStore()) {
             // UNWIRED: NotifCenterDataManager.AddMessage (ProductStoreFull replaces its old message, no parameter)
         }
-        if (ProductQty() < 0.0f) productQty = 0.0f;
         // UNWIRED: WindowContentProductStore.UpdateView (the load panel of the open product-store tab)
-        return value;
+        return static_cast<float>(value);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductStoreDataManager.AddProduct() | {0}", error.what()));
         return 0.0f;

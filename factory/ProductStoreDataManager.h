@@ -62,6 +62,9 @@ public:
     // over its machines also when part of it went past the capacity. An amount that is not finite is refused,
     // logged, and gives 0.
     float AddProduct(float value);
+    // The same for `cycles` equal amounts at once: the running sum is kept in double, where a float amount added
+    // once per cycle and a multiple of it added once are exact and equal.
+    float AddProduct(float perCycle, std::int32_t cycles);
     static float CalcLoadForInterval(float deltaTime, std::int32_t orderQty) {
         return static_cast<float>(orderQty) * LOAD_PER_SECOND * deltaTime;
     }
@@ -127,6 +130,9 @@ public:
     float productQty = 0.0f;
     engine::DateTime overflowDateTime;
     engine::DateTime lastOverflowCalcDateTime;
+
+    // Not saved: productQty to the double, while productQty is what this store last wrote.
+    double exactProductQty = 0.0;
 
     static constexpr auto Fields = SAVED_TABLE(ProductStoreDataManager, engine::serial::Saved,
         SAVED_FIELD(ProductStoreDataManager, cellQty),

@@ -10,6 +10,7 @@
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderManager.h"
 #include "factory/MachineManager.h"
+#include "factory/MachineLinks.h"
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
 #include "personnel/ManController.h"
@@ -27,14 +28,7 @@ bool TodaysPaydayPassed(engine::DateTime t) {
 
 // The workshop whose machines hold it; nullptr for a machine in no workshop.
 std::shared_ptr<WorkshopState> FindWorkshopByMachine(const MachineState& machine) {
-    const GameDataManager* gameData = GameDataManager::Instance();
-    if (!gameData) return nullptr;
-    for (const auto& workshop : gameData->workshopList) {
-        if (!workshop) continue;
-        for (const auto& held : workshop->machinesInsideList)
-            if (held && held->sceneObjectId == machine.sceneObjectId) return workshop;
-    }
-    return nullptr;
+    return MachineLinks::WorkshopOf(machine);
 }
 
 // An engineer who keeps other machines of the shown workshop walks to the first of them.
@@ -138,6 +132,7 @@ void HRManager::MoveToOutsideMan(ManState& manState) {
         inside.erase(found);
         man->inTransit = true;
         gameData->workersOutsideList.push_back(man);
+        MachineLinks::Changed();
         if (ManController* figure = man->GetController<ManController>(false))
             figure->SetPath({figure->GetSpawnPos()}, true);
     } catch (const std::exception& error) {
@@ -152,6 +147,7 @@ void HRManager::SetFreeEmplMachine(MachineState& machineState, ManType manType) 
             case ManType::Worker:
             case ManType::Engineer:
                 if (man) machineState.DelStopReason(man.get(), MachineStatus::EmplDebtSalary, true);
+                MachineLinks::Changed();
                 if (manType == ManType::Worker) {
                     machineState.workerId.clear();
                     machineState.workerDebtSalaryTime = engine::DateTime::MinValue();

@@ -9,6 +9,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderSelectMode.h"
+#include "factory/MachineLinks.h"
 #include "factory/MachineState.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopState.h"
@@ -50,6 +51,7 @@ void BringToMachine(const std::shared_ptr<ManState>& manState, engine::Vector2 t
             man.curIsoPos = target;
         workshopState.workersInsideList.push_back(manState);
         EraseById(gameData.workersOutsideList, man);
+        MachineLinks::Changed();
         return;
     }
     // A running machine selection moves him within the shown workshop as selectManMode does.
@@ -61,6 +63,7 @@ void BringToMachine(const std::shared_ptr<ManState>& manState, engine::Vector2 t
     } else if (selectManMode && !Holds(current->workersInsideList, man)) {
         if (const auto from = HRManager::FindWorkshopByManState(man)) EraseById(from->workersInsideList, man);
         current->workersInsideList.push_back(manState);
+        MachineLinks::Changed();
         man.targetIsoPos = target;
         WalkIn(manState);
     }

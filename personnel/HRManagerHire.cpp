@@ -10,6 +10,7 @@
 #include "core/utils/DebugQuor.h"
 #include "factory/MachineController.h"
 #include "factory/MachineManager.h"
+#include "factory/MachineLinks.h"
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
 #include "personnel/HRDataManager.h"
@@ -98,6 +99,7 @@ std::shared_ptr<ManState> HRManager::RecruitMan(ManDescription& manDescription, 
                                                    manDescription.expUp(), true, true, true))
             return nullptr;
         gameData->workersOutsideList.push_back(man);
+        MachineLinks::Changed();
         if (findMachine) PlaceNewMan(man);
         if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitEmplInfoPanel();
         // UNWIRED: UIManager.UpdateEmplInfoContentPanelControllers (the staff content panels)

@@ -15,6 +15,7 @@
 #include "economy/OrderManager.h"
 #include "economy/OrderSelectMode.h"
 #include "factory/MachineManager.h"
+#include "factory/MachineLinks.h"
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
@@ -113,11 +114,8 @@ std::string ManState::MachineWorkshopId(bool onlyMachineWithOrder) const {
         if (!gameData) return {};
         for (const auto& machine : MachineManager::GetMachineList4ManState(*this)) {
             if (onlyMachineWithOrder && !machine->HasOrder()) continue;
-            for (const auto& workshop : gameData->workshopList)
-                if (workshop && std::ranges::find(workshop->machinesInsideList, machine) !=
-                                    workshop->machinesInsideList.end())
-                    return workshop->workshopId;
-            return {};
+            const auto workshop = MachineLinks::WorkshopOf(*machine);
+            return workshop ? workshop->workshopId : std::string();
         }
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ManState.MachineWorkshopId() | {0}", error.what()));
@@ -217,6 +215,7 @@ void ManState::Leave() {
         DebugQuor::LogError(fmt::format("ManState.Leave() | {0}", error.what()));
     }
     std::erase(outside, self);
+    MachineLinks::Changed();
     if (UIManager* hub = UIManager::Instance()) hub->HideUITileByState(*this, GetWindowTabName());
     if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitEmplInfoPanel();
     if (const auto entry = ManDescription()) entry->UpdateView();
@@ -224,8 +223,7 @@ void ManState::Leave() {
 
 void ManState::CancelAllRefOrders() {
     for (const auto& machine : MachineManager::GetMachineList4ManState(*this))
-        if (const auto order = OrderActiveState::Find(machine->OrderId()))
-            OrderManager::Instance().CancelOrder(*order, false);
+        if (const auto order = machine->OrderLink()) OrderManager::Instance().CancelOrder(*order, false);
 }
 
 bool ManState::AddExp(float value) {

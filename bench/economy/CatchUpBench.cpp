@@ -1,138 +1,221 @@
-// The production simulation on a factory of 10 workshops of 30 running machines: 30 days away caught up in one
-// tick beside one day stepped a second at a time (the cost per simulated day of each and their ratio), and one
-// ordinary tick.
+// The production simulation on a factory made the way a player makes one: workshops bought and built, machines bought
+// and placed where the game puts them, staff hired onto them and one order taken on each machine, through the
+// game's own calls; only the store's size is set by hand, so that it does not fill within the run. At 1, 10 and 100
+// workshops: one ordinary tick beside a bare loop that reads each running machine once, and thirty days away caught
+// up in one tick beside stepping (an hour stepped a second at a time, scaled to the thirty days). Each prints its
+// ratio.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/GameManager.h"
 #include "core/GameState.h"
 #include "core/Singleton.h"
+#include "core/assets/BundleAssetManager.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
 #include "core/tick/Timer.h"
+#include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
 #include "economy/OrderItemRepository.h"
 #include "economy/OrderManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/routine/World.h"
+#include "engine/scene/Camera2D.h"
 #include "engine/time/Clock.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/TestClock.h"
+#include "factory/MachineController.h"
 #include "factory/MachineItemRepository.h"
-#include "factory/MachineState.h"
+#include "factory/MachineManager.h"
+#include "factory/MachineRepositoryIniter.h"
 #include "factory/ProductStoreDataManager.h"
+#include "factory/Workshop.h"
+#include "factory/WorkshopDescription.h"
+#include "factory/WorkshopFloor.h"
 #include "factory/WorkshopState.h"
 #include "personnel/EmplRepositoryIniter.h"
+#include "personnel/HRManager.h"
+#include "personnel/ManDescription.h"
 
 namespace {
 
-constexpr int Workshops = 10;
-constexpr int OrdersPerWorkshop = 10;
-constexpr int MachinesPerOrder = 3;
+constexpr int MachinesPerWorkshop = 26;
+// Small models, so that a workshop's floor holds the 26.
+constexpr std::array<MachineDescription::TypeOfMachine, 4> Models{
+    MachineDescription::TypeOfMachine::FS10, MachineDescription::TypeOfMachine::SS12,
+    MachineDescription::TypeOfMachine::LS15, MachineDescription::TypeOfMachine::TS11};
 constexpr double Day = 86400.0;
+constexpr double Hour = 3600.0;
 
-// The factory, made afresh: machines that neither wear out nor break within the run and need no staff, so nothing
-// stops them, and a store that does not fill.
-class Factory {
-public:
-    Factory() {
-        engine::ResetWorld();
-        ResetGameState();
-        engine::Clock::Install(clock);
-        Singleton& locator = Singleton::Instance();
-        auto gameData = GameDataManager::Create();
-        locator.gameDataManager = gameData;
-        gameData->startGame = clock->Now().AddDays(-10);
-        gameData->lastUpdateTick = clock->Now();
-        gameData->productStoreDataManager->cellQty = 10'000'000;
-        locator.machineItemRepository = std::make_shared<MachineItemRepository>();
-        engine::GameObject::Create("Staff").AddComponent<EmplRepositoryIniter>().InitRepositories();
-        const auto model = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
-        model->lifeTime = 1'000'000'000;
-        auto product = ItemDescription::Create<OrderDescription>(OrderItemRepository::Id2OrderId("990"), "990");
-        product->SetProductionTime(60);
-        product->SetProfitRUB(10.0f);
-        product->machineList.Add(model, MachinesPerOrder);
-        gameData->workshopList.clear();
-        for (int w = 0; w < Workshops; ++w) {
-            auto workshop = WorkshopState::Construct(w + 1, WorkshopDescription::Type::DefaultWorkshop);
-            gameData->workshopList.push_back(workshop);
-            for (int o = 0; o < OrdersPerWorkshop; ++o) {
-                std::vector<std::shared_ptr<MachineState>> machines;
-                for (int m = 0; m < MachinesPerOrder; ++m) {
-                    machines.push_back(MachineState::ConstructFromMachineDescription(*model, false));
-                    workshop->machinesInsideList.push_back(machines.back());
-                }
-                OrderManager::Instance().TakeOrder(product, machines, workshop->WorkshopId(), false);
-                for (const auto& machine : machines) machine->SetNextBrokenTime(0.0);
-                gameData->orderActiveList.back()->CalcMinNextBrokenTime();
-            }
-        }
-        timer = &engine::GameObject::Create("Timer").AddComponent<Timer>();
-    }
-    ~Factory() {
-        engine::ResetWorld();
-        ResetGameState();
-        engine::Clock::Install(nullptr);
-    }
-    Factory(const Factory&) = delete;
-    Factory& operator=(const Factory&) = delete;
-
-    void Tick(double seconds) {
-        clock->AdvanceSeconds(seconds);
-        timer->UpdateStates();
-    }
-
-    std::shared_ptr<engine::TestClock> clock =
-        std::make_shared<engine::TestClock>(engine::DateTime(2024, 3, 1, 0, 0, 10, 0, engine::DateTimeKind::Utc));
-    Timer* timer = nullptr;
-};
-
-// One clock for the whole run: each reads its monotonic seconds from its own start.
 double Seconds() {
     static const engine::SystemClock wall;
     return wall.MonotonicSeconds();
 }
 
-// Thirty days away, caught up by the first tick.
-void BM_CatchUpThirtyDays(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Factory factory;
-        state.ResumeTiming();
-        factory.Tick(30.0 * Day);
+class PlayerFactory {
+public:
+    explicit PlayerFactory(int workshops) {
+        engine::ResetWorld();
+        ResetGameState();
+        engine::Clock::Install(clock);
+        auto gameData = GameDataManager::Create();
+        Singleton::Instance().gameDataManager = gameData;
+        gameData->startGame = clock->Now().AddDays(-10);
+        engine::GameObject& services = engine::GameObject::Create("Services");
+        services.AddComponent<BundleAssetManager>();
+        services.AddComponent<EmplRepositoryIniter>().InitRepositories();
+        services.AddComponent<MachineRepositoryIniter>().InitRepositories();
+        engine::GameObject::Create("UI").AddComponent<GameManager>();
+        WorkshopFloor::Build(Workshop::LenXWorkshopDefault, Workshop::LenYWorkshopDefault);
+        // The new machine's place is found under the camera, as on the player's screen.
+        engine::Camera2D& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera2D>();
+        const engine::Vector3 centre = WorkshopFloor::CornerPos(12.5f, 10.0f);
+        camera.SetPosition({centre.x, centre.y + 0.2f});
+        camera.SetOrthographicSize(4.3f);
+        gameData->InitDefault();
+        PlayerState& wallet = *gameData->playerState;
+        wallet.SetLvl(30);
+        wallet.SetMoneyRUB(1.0e12);
+        wallet.SetMoneyGold(1.0e9);
+        // By hand: room for every order's goods over the run.
+        gameData->productStoreDataManager->cellQty = ProductStoreDataManager::MAX_CELL_QTY;
+        // Workshops bought and built before anyone is hired, so that nobody owes a salary yet.
+        const auto kind = WorkshopDescription::Find(WorkshopDescription::Type::DefaultWorkshop);
+        while (static_cast<int>(gameData->workshopList.size()) < workshops) {
+            kind->DoBuy(Currency::RUB);
+            clock->AdvanceSeconds(kind->BuildingTime() + 1.0);
+            WorkshopState::UpdateStates();
+        }
+        // Just after a payday: a full day of work before the next one.
+        const engine::DateTime now = clock->Now();
+        clock->SetDeviceTime(engine::DateTime(now.Year(), now.Month(), now.Day(), 19, 0, 10, 0, engine::DateTimeKind::Utc));
+        gameData->lastSalaryPaymentDateTime = HRManager::GetCurrentWithTimeSalaryPaymentDateTime(clock->Now());
+        // A one-machine product of each small model.
+        for (const MachineDescription::TypeOfMachine type : Models) {
+            const std::string number = std::to_string(990 + products.size());
+            auto product = ItemDescription::Create<OrderDescription>(OrderItemRepository::Id2OrderId(number), number);
+            product->SetProductionTime(60);
+            product->SetProfitRUB(10.0f);
+            product->isSpecOffer = true;
+            product->machineList.Add(MachineItemRepository::FindMachine(type), 1);
+            products.push_back(product);
+        }
+        for (const auto& workshop : std::vector(gameData->workshopList)) Furnish(*workshop);
+        gameData->lastUpdateTick = clock->Now();
+        timer = &engine::GameObject::Create("Timer").AddComponent<Timer>();
     }
-}
-BENCHMARK(BM_CatchUpThirtyDays)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ~PlayerFactory() {
+        engine::ResetWorld();
+        ResetGameState();
+        engine::Clock::Install(nullptr);
+    }
+    PlayerFactory(const PlayerFactory&) = delete;
+    PlayerFactory& operator=(const PlayerFactory&) = delete;
 
-// One day stepped a second at a time, beside the catch-up: the cost of one simulated day each way and the ratio.
-void BM_SteppedDayBesideCatchUp(benchmark::State& state) {
-    double stepped = 0.0;
+    void Tick(double seconds) {
+        clock->AdvanceSeconds(seconds);
+        timer->UpdateStates();
+    }
+    // What a tick cannot do with less: read each running machine of each running order once.
+    static double BareLoop() {
+        double sum = 0.0;
+        for (const auto& order : GameDataManager::Instance()->orderActiveList)
+            for (const auto& machine : order->MachineList()) sum += machine->ProcessedTime();
+        return sum;
+    }
+    std::size_t RunningOrders() const { return GameDataManager::Instance()->orderActiveList.size(); }
+
+    std::shared_ptr<engine::TestClock> clock =
+        std::make_shared<engine::TestClock>(engine::DateTime(2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+
+private:
+    // Machines bought and placed, a worker each and engineers for those without one, an order on every machine.
+    void Furnish(WorkshopState& workshop) {
+        GameManager::Instance()->LoadWorkshop(workshop.WorkshopId());
+        for (int i = 0; i < MachinesPerWorkshop; ++i) {
+            const auto model = MachineItemRepository::FindMachine(Models[static_cast<std::size_t>(i) % Models.size()]);
+            const MachineManager::FindPosRet found = MachineManager::FindPosNewMachine(*model);
+            if (!found.isPosFound || !MachineManager::BuyMachine(model, Currency::RUB)) break;
+            for (MachineController* view : engine::FindObjectsOfType<MachineController>())
+                if (view->mode == MachineController::Mode::Move) {
+                    view->SetPositionIso(found.pos);
+                    MachineManager::SaveBoughtMachinePos(*view, Currency::RUB);
+                }
+        }
+        const auto placed = workshop.machinesInsideList;
+        for (const auto& machine : placed)
+            if (machine->workerId.empty())
+                HRManager::RecruitMan(*ManDescription::Find(ManType::Worker, machine->workersLvl, true), false, true);
+        for (const auto& machine : placed)
+            if (machine->engineerId.empty())
+                HRManager::RecruitMan(*ManDescription::Find(ManType::Engineer, machine->workersLvl, true), false, true);
+        for (const auto& machine : placed)
+            for (std::size_t m = 0; m < Models.size(); ++m)
+                if (machine->typeOfMachine == Models[m])
+                    OrderManager::Instance().TakeOrder(products[m], {machine}, workshop.WorkshopId(), false);
+    }
+
+    std::vector<std::shared_ptr<OrderDescription>> products;
+    Timer* timer = nullptr;
+};
+
+// One ordinary one-second tick of the running factory, and the bare loop beside it.
+void BM_OrdinaryTick(benchmark::State& state) {
+    PlayerFactory factory(static_cast<int>(state.range(0)));
+    double ticks = 0.0;
+    double tickSeconds = 0.0;
+    for (auto _ : state) {
+        const double begin = Seconds();
+        factory.Tick(1.0);
+        tickSeconds += Seconds() - begin;
+        ticks += 1.0;
+    }
+    constexpr int Loops = 1000;
+    const double begin = Seconds();
+    for (int i = 0; i < Loops; ++i) benchmark::DoNotOptimize(factory.BareLoop());
+    const double bare = (Seconds() - begin) / Loops;
+    const double tick = tickSeconds / ticks;
+    state.counters["machines_per_workshop"] =
+        static_cast<double>(GameDataManager::Instance()->workshopList.front()->machinesInsideList.size());
+    state.counters["running_orders"] = static_cast<double>(factory.RunningOrders());
+    state.counters["tick_us"] = tick * 1e6;
+    state.counters["us_per_order"] = tick * 1e6 / static_cast<double>(factory.RunningOrders());
+    state.counters["bare_loop_us"] = bare * 1e6;
+    state.counters["tick_over_bare_loop"] = bare > 0.0 ? tick / bare : 0.0;
+}
+BENCHMARK(BM_OrdinaryTick)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Thirty days away caught up by the first tick, beside stepping: the first hour stepped a second at a time, scaled
+// to the thirty days (the factory runs through it, just after a payday).
+void BM_CatchUpThirtyDaysBesideStepping(benchmark::State& state) {
+    const int workshops = static_cast<int>(state.range(0));
     double caughtUp = 0.0;
+    double steppedHour = 0.0;
     for (auto _ : state) {
         {
-            Factory factory;
+            PlayerFactory factory(workshops);
             const double begin = Seconds();
-            for (int second = 0; second < static_cast<int>(Day); ++second) factory.Tick(1.0);
-            stepped += Seconds() - begin;
+            factory.Tick(30.0 * Day);
+            caughtUp += Seconds() - begin;
         }
-        Factory factory;
+        PlayerFactory factory(workshops);
         const double begin = Seconds();
-        factory.Tick(30.0 * Day);
-        caughtUp += (Seconds() - begin) / 30.0;
+        for (int second = 0; second < static_cast<int>(Hour); ++second) factory.Tick(1.0);
+        steppedHour += Seconds() - begin;
     }
     const auto runs = static_cast<double>(state.iterations());
-    state.counters["stepped_s_per_day"] = stepped / runs;
-    state.counters["catch_up_s_per_day"] = caughtUp / runs;
-    state.counters["ratio"] = caughtUp > 0.0 ? stepped / caughtUp : 0.0;
+    constexpr double Scale = 30.0 * Day / Hour;
+    state.counters["catch_up_30_days_s"] = caughtUp / runs;
+    state.counters["stepped_1_hour_s"] = steppedHour / runs;
+    state.counters["stepped_30_days_scaled_s"] = Scale * steppedHour / runs;
+    state.counters["stepping_over_catch_up"] = caughtUp > 0.0 ? Scale * steppedHour / caughtUp : 0.0;
+    state.SetLabel("stepping: one hour measured, scaled by 720");
 }
-BENCHMARK(BM_SteppedDayBesideCatchUp)->Unit(benchmark::kSecond)->Iterations(1);
-
-// The ordinary tick of the running factory.
-void BM_OrdinaryTick(benchmark::State& state) {
-    Factory factory;
-    for (auto _ : state) factory.Tick(1.0);
-}
-BENCHMARK(BM_OrdinaryTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CatchUpThirtyDaysBesideStepping)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/utils/Random.h"
 
-#include <limits>
 #include <random>
 
 namespace {
@@ -44,8 +43,9 @@ std::int32_t Random::Range(std::int32_t min, std::int32_t max) {
 }
 
 float Random::Range(float min, float max) {
-    // A whole 32-bit draw over its largest value reaches 1 exactly, which a half-open distribution never does.
-    constexpr double Largest = std::numeric_limits<std::mt19937::result_type>::max();
+    // A whole 32-bit draw over its largest value reaches 1 exactly, which a half-open distribution never does. The
+    // engine's own largest value, not its result type's, which is 64 bits wide here.
+    constexpr double Largest = std::mt19937::max();
     const double fraction = Generator()() / Largest;
     return static_cast<float>(min + (static_cast<double>(max) - min) * fraction);
 }

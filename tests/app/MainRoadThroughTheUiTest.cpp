@@ -362,11 +362,13 @@ TEST_F(MainRoadThroughTheUiTest, FromANewGameToTheFirstCollectedProfitAndBackAft
     Wait(repairSeconds + 30.0);
     EXPECT_GT(order->ProcessedTime(), brokenAt);
 
-    // Past its breakdown share of life the machine breaks again at once, before another cycle is done: the figures
-    // are those of the collections on the way, the last one by the tap that opened the machine window.
-    Wait(600.0);
+    // Past its breakdown share of life the machine breaks again at the moment drawn within its slot: the profit of
+    // the cycles before it waits on the machine, and the wallet holds the figures of the collections on the way,
+    // the last one by the tap that opened the machine window.
+    ASSERT_TRUE(machine->HasBrokenTime());
+    Wait(machine->NextBrokenTime() - machine->ProcessedTime() + 60.0);
     EXPECT_TRUE(machine->IsBroken());
-    EXPECT_FALSE(View().RewardIsActive());
+    EXPECT_TRUE(View().RewardIsActive());
     EXPECT_EQ(Wallet().MoneyRUB(), rub);
     EXPECT_EQ(Wallet().MoneyGold(), gold);
     EXPECT_EQ(Wallet().Experience(), exp);

@@ -12,6 +12,7 @@
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
 #include "tests/economy/EconomyTest.h"
+#include "factory/MachineLinks.h"
 
 namespace economy::testing {
 namespace {
@@ -72,6 +73,7 @@ TEST_F(OrderStaffAvailabilityTest, EngineersCountTheirFreeServiceSlots) {
         machine->engineerId = serving->sceneObjectId;
         machine->SetOrderId("OrderActiveState_1");
     }
+    MachineLinks::Changed();
     EXPECT_EQ(OrderDescription::CountManAvailable(*Entry(ManType::Engineer, 0), true), 4);
 }
 

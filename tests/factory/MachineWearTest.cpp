@@ -2,11 +2,13 @@
 // collection of what it earned.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "core/lang/LangManager.h"
 #include "core/utils/Random.h"
 #include "factory/MachineImprovementDescription.h"
+#include "factory/MachineItemRepository.h"
 #include "personnel/ManDescription.h"
 #include "tests/factory/MachineTest.h"
 #include "ui/EntityInfoWindowController.h"
@@ -52,6 +54,31 @@ TEST_F(MachineWearTest, TheLifeTimeStretchesWithDurabilityAndDropsTheFraction) {
     EXPECT_EQ(machine->ImprovementLvlAvg(), 1);
     EXPECT_FLOAT_EQ(machine->Performance(), 0.07f);
     EXPECT_FLOAT_EQ(machine->BreakChanceLess(), 7.0f);
+}
+
+// Every model of the catalogue at every durability level: L plus the whole part of p x L / 100, to the second
+// (a float fraction times L fell a second short at levels 2, 3 and 5).
+TEST_F(MachineWearTest, TheLifeTimeOfEveryModelAndLevelIsExact) {
+    const MachineItemRepository catalogue;
+    constexpr std::array<std::int64_t, 6> percentByLvl{0, 7, 22, 52, 112, 202};
+    ASSERT_EQ(catalogue.itemList.size(), MachineItemRepository::MODEL_COUNT);
+    for (const auto& item : catalogue.itemList) {
+        const auto machineModel = std::dynamic_pointer_cast<MachineDescription>(item);
+        ASSERT_TRUE(machineModel);
+        const auto machine = MachineState::ConstructFromMachineDescription(*machineModel, false);
+        const std::int64_t life = machineModel->lifeTime;
+        for (std::int32_t lvl = 0; lvl <= 5; ++lvl) {
+            SCOPED_TRACE(::testing::Message() << machineModel->itemId << " level " << lvl);
+            machine->durabilityLvl = lvl;
+            const std::int64_t percent = percentByLvl[static_cast<std::size_t>(lvl)];
+            EXPECT_EQ(machine->LifeTime(), life + percent * life / 100);
+        }
+    }
+    // The case that was short: 216000 s at level 2 stretch by 47520 s, not 47519.
+    model->lifeTime = 216000;
+    const auto lp = NewMachine();
+    lp->durabilityLvl = 2;
+    EXPECT_EQ(lp->LifeTime(), 263520);
 }
 
 TEST_F(MachineWearTest, WearIsCappedAtTheLifeTimeAndAPremiumWorkshopHalvesWhatIsLeft) {

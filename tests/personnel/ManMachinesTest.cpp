@@ -10,6 +10,7 @@
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
 #include "tests/personnel/PersonnelTest.h"
+#include "factory/MachineLinks.h"
 
 namespace personnel::testing {
 namespace {
@@ -34,6 +35,8 @@ protected:
         link = man.sceneObjectId;
         machine->orderId = std::move(orderId);
         machine->status = status;
+        // Set by hand, so the links are told.
+        MachineLinks::Changed();
         return machine;
     }
 

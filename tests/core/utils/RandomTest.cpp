@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -62,6 +64,28 @@ TEST(RandomTest, FractionsStayWithinBothBounds) {
         ASSERT_LE(value, 0.75f);
     }
     EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
+}
+
+// A breakdown falls within its slot where the draw puts it: ten equal buckets of a seeded run each hold a tenth,
+// and the draws reach both ends of the range.
+TEST(RandomTest, FractionsSpreadEvenlyOverTheWholeRange) {
+    Random::InitState(3);
+    constexpr int Draws = 100000;
+    std::array<int, 10> buckets{};
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const float value = Random::Value();
+        ASSERT_GE(value, 0.0f);
+        ASSERT_LE(value, 1.0f);
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+        ++buckets[std::min(9, static_cast<int>(value * 10.0f))];
+    }
+    // Four standard deviations of a bucket's count (about 95) either way.
+    for (const int count : buckets) EXPECT_NEAR(count, Draws / 10, 400);
+    EXPECT_LT(lowest, 0.001f);
+    EXPECT_GT(highest, 0.999f);
 }
 
 }  // namespace

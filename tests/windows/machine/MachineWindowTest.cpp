@@ -13,6 +13,7 @@
 #include "factory/MachineView.h"
 #include "windows/UIManager.h"
 #include "windows/machine/MachineWindowButtons.h"
+#include "factory/MachineLinks.h"
 
 namespace windows::testing {
 namespace {
@@ -220,6 +221,7 @@ TEST_F(MachineWindowTest, TheWindowNamesItsMachinesWorkshopAndClosingItSilencesT
     EXPECT_TRUE(sound.audioSourceMachinesSound->Mute());
     // A machine taken to the warehouse stands in no workshop.
     std::erase(shown->machinesInsideList, machine);
+    MachineLinks::Changed();
     EXPECT_EQ(window->CurrentWorkshopNum(), "");
 }
 
