@@ -22,6 +22,7 @@
 #include "personnel/HeadEmplState.h"
 #include "personnel/HRManager.h"
 #include "ui/InfoActionDialogController.h"
+#include "ui/UIIconRepository.h"
 
 namespace {
 
@@ -81,7 +82,10 @@ HeadEmplDescription::HeadEmplDescription(HeadEmplType type, std::string_view des
     InitImproveLevelPriceAuDict();
     descriptionLbl = std::string(descriptionLabel);
     TranslateDescription();
-    // UNWIRED: UIIconRepository.headEmplIcons (the role's icon and its shadow icon)
+    if (const UIIconRepository* icons = UIIconRepository::Instance()) {
+        SetIconSprite(icons->HeadEmplIcon(type, false));
+        iconShadowSprite = icons->HeadEmplIcon(type, true);
+    }
 }
 
 HeadEmplDescription* HeadEmplDescription::GetInstance(HeadEmplType type) {

@@ -14,6 +14,7 @@
 #include "engine/object/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/UiImage.h"
+#include "ui/UIIconRepository.h"
 #include "ui/WindowController.h"
 #include "windows/ImproveProductLvlUIController.h"
 #include "windows/ProductUnlockWindowController.h"
@@ -391,6 +392,8 @@ void Register(const engine::Theme& theme) {
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
+    // Before the catalogues start: they take their icons from it.
+    if (!hub.GetComponent<UIIconRepository>()) hub.GetGameObject().AddComponent<UIIconRepository>();
     WindowOrdersInfoController::Build(theme, canvas);
     ProductUnlockWindowController::Build(theme, canvas);
     hub.prefabWindowTileBuyItem = engine::Prefabs::Template(BuyItemTile);
