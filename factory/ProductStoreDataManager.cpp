@@ -131,21 +131,16 @@ void ProductStoreDataManager::RunBuyCellDialog(Action buyCellAction, Action setS
     }
 }
 
-namespace {
-
-// The slider's value, truncated; nothing without the dialog or its slider.
-std::optional<std::int32_t> SliderQty() {
+std::optional<std::int32_t> ProductStoreDataManager::BuyCellSliderQty() {
     InfoActionDialogController* dialog = InfoActionDialogController::Instance();
     engine::Slider* slider = dialog ? dialog->slider.Get() : nullptr;
     if (!slider) return std::nullopt;
     return static_cast<std::int32_t>(std::trunc(slider->Value()));
 }
 
-}  // namespace
-
 void ProductStoreDataManager::SetSliderInfoProductStoreBuyCell() {
     try {
-        const std::optional<std::int32_t> qty = SliderQty();
+        const std::optional<std::int32_t> qty = BuyCellSliderQty();
         if (!qty) return;
         InfoActionDialogController::Instance()->SetSliderInfoText(
             BuildProductStoreCellPriceInfoStr(*qty, DEFAULT_CELL_PRICE, Currency::RUB));
@@ -156,7 +151,7 @@ void ProductStoreDataManager::SetSliderInfoProductStoreBuyCell() {
 }
 
 void ProductStoreDataManager::BuyCell() {
-    if (const std::optional<std::int32_t> qty = SliderQty()) BuyCell(*qty);
+    if (const std::optional<std::int32_t> qty = BuyCellSliderQty()) BuyCell(*qty);
 }
 
 void ProductStoreDataManager::BuyCell(std::int32_t qty) {

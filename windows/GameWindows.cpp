@@ -21,6 +21,7 @@
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
+#include "windows/tiles/WindowTileIniterMachineStoreList.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
 #include "windows/tiles/WindowTileIniterProductList.h"
 #include "windows/tiles/WindowTileIniterRecruitMan.h"
@@ -42,6 +43,7 @@ constexpr float ShopTileWidth = 300.0f;
 constexpr float ShopTileHeight = 420.0f;
 constexpr float CellSize = 150.0f;
 constexpr float BarHeight = 14.0f;
+constexpr float StoreRowHeight = 330.0f;
 constexpr std::string_view GoldPriceColor = "E19F00FF";
 
 // The id of the n-th of a numbered part, as "name_n".
@@ -266,6 +268,69 @@ void RegisterProductListTile(const engine::Theme& theme) {
     });
 }
 
+// A warehouse cell: the buy-cells button, or a stored machine with its two buttons (an empty cell shows its frame).
+form::Part StoreCell(std::int32_t n, const engine::Theme& theme) {
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    const float gap = theme.SpacingOf("gap");
+    return form::Column(
+               {form::Column({form::Picture({}, 1.0f).Id(IdOf("storePlus", n)).Size(IconSize * 0.6f, IconSize * 0.6f),
+                              Caption("LBLY0401"),
+                              form::Button(LangManager::Translate("LBLX0019"), "buttonGreen")
+                                  .Id(IdOf("storeBuyCell", n))
+                                  .Size(ButtonWidth, buttonHeight)})
+                    .Id(IdOf("storeEnlarger", n))
+                    .Gap(gap)
+                    .Align(engine::TextAnchor::MiddleCenter)
+                    .Fill(),
+                form::Column({form::Picture({}, 1.0f).Id(IdOf("storeMachine", n)).FillWidth().Height(IconSize),
+                              form::Button(LangManager::Translate("LBLJ0404"), "buttonBlue")
+                                  .Id(IdOf("storeToWorkshop", n))
+                                  .Size(ButtonWidth, buttonHeight),
+                              form::Button(LangManager::Translate("LBLH0005"), "buttonRed")
+                                  .Id(IdOf("storeSell", n))
+                                  .Size(ButtonWidth, buttonHeight)})
+                    .Id(IdOf("storeView", n))
+                    .Gap(gap)
+                    .Align(engine::TextAnchor::UpperCenter)
+                    .Fill()})
+        .Id(IdOf("storeCell", n))
+        .Fill();
+}
+
+void RegisterMachineStoreLineTile(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(MachineStoreLineTile), [&theme](engine::GameObject& root) {
+        constexpr std::int32_t cells = WindowTileIniterMachineStoreList::CELL_PER_TILE;
+        auto& rect = TileRoot(root, {0, StoreRowHeight});
+        rect.SetAnchors({0, 1}, {1, 1});
+        const form::Form& body =
+            TileBody(theme, root,
+                     form::Row(Numbered(cells, [&theme](std::int32_t n) { return StoreCell(n, theme); }))
+                         .Gap(theme.SpacingOf("gap"))
+                         .Fill());
+        auto& tile = root.AddComponent<WindowTileIniterMachineStoreList>();
+        for (std::int32_t n = 1; n <= cells; ++n) {
+            auto& cell = body.GetObject(IdOf("storeCell", n)).AddComponent<WindowTileIniterMachineStoreListCell>();
+            body.Get<engine::UiImage>(IdOf("storePlus", n))
+                .SetSprite(engine::SpriteName::Emblem(engine::EmblemSymbol::Plus, theme.ColorOf("buttonGreen")));
+            cell.enlargerViewPanel = body.GetObject(IdOf("storeEnlarger", n));
+            cell.storeViewPanel = body.GetObject(IdOf("storeView", n));
+            cell.machineIconImage = body.Get<engine::UiImage>(IdOf("storeMachine", n));
+            cell.toWorkshopButton = body.Get<engine::UIButton>(IdOf("storeToWorkshop", n));
+            cell.sellMachineButton = body.Get<engine::UIButton>(IdOf("storeSell", n));
+            const engine::Handle<WindowTileIniterMachineStoreListCell> handle(&cell);
+            const auto bind = [&body, handle](const std::string& id, void (WindowTileIniterMachineStoreListCell::*act)()) {
+                body.Get<engine::UIButton>(id).OnClick().AddListener([handle, act] {
+                    if (WindowTileIniterMachineStoreListCell* live = handle.Get()) (live->*act)();
+                });
+            };
+            bind(IdOf("storeBuyCell", n), &WindowTileIniterMachineStoreListCell::BuyCell);
+            bind(IdOf("storeToWorkshop", n), &WindowTileIniterMachineStoreListCell::ToWorkshopMachine);
+            bind(IdOf("storeSell", n), &WindowTileIniterMachineStoreListCell::SellMachine);
+            tile.cell[static_cast<std::size_t>(n - 1)] = handle;
+        }
+    });
+}
+
 }  // namespace
 
 form::WindowDescription DescribeOrdersInfoWindow(const engine::Theme& theme) {
@@ -389,6 +454,7 @@ void Register(const engine::Theme& theme) {
     RegisterBuyItemTile(theme);
     RegisterRecruitManTile(theme);
     RegisterProductListTile(theme);
+    RegisterMachineStoreLineTile(theme);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
@@ -399,6 +465,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.prefabWindowTileBuyItem = engine::Prefabs::Template(BuyItemTile);
     hub.prefabWindowTileRecruitMan = engine::Prefabs::Template(RecruitManTile);
     hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);
+    hub.prefabWindowTileMachineStoreLine = engine::Prefabs::Template(MachineStoreLineTile);
 }
 
 }  // namespace GameWindows

@@ -19,6 +19,7 @@ namespace GameWindows {
 inline constexpr std::string_view BuyItemTile = "WindowTileBuyItem";
 inline constexpr std::string_view RecruitManTile = "WindowTileRecruitMan";
 inline constexpr std::string_view ProductListTile = "WindowTileProductList";
+inline constexpr std::string_view MachineStoreLineTile = "WindowTileMachineStoreLine";
 
 // Registers the descriptions and the tile templates (once; the theme must outlive the templates).
 void Register(const engine::Theme& theme);

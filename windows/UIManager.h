@@ -89,6 +89,8 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileBuyItem;
     engine::Handle<engine::GameObject> prefabWindowTileRecruitMan;
     engine::Handle<engine::GameObject> prefabWindowTileProductListCell;
+    // A row of four warehouse cells.
+    engine::Handle<engine::GameObject> prefabWindowTileMachineStoreLine;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
     engine::Handle<engine::CanvasScaler> infoCloudDialogCanvasScaler;
     engine::Handle<engine::CanvasScaler> canvasScalerMainButtons;
