@@ -19,6 +19,7 @@
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/WindowContentProductStore.h"
 
 std::shared_ptr<ProductStoreDataManager> ProductStoreDataManager::Create() {
     auto store = std::make_shared<ProductStoreDataManager>();
@@ -72,7 +73,7 @@ float ProductStoreDataManager::AddProduct(float value) {
             // UNWIRED: NotifCenterDataManager.AddMessage (ProductStoreFull replaces its old message, no parameter)
         }
         if (ProductQty() < 0.0f) productQty = 0.0f;
-        // UNWIRED: WindowContentProductStore.UpdateView (the load panel of the open product-store tab)
+        WindowContentProductStore::UpdateViewIfActive(true, false, false);
         return value;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductStoreDataManager.AddProduct() | {0}", error.what()));
@@ -186,7 +187,7 @@ void ProductStoreDataManager::DoBuyCell(std::int32_t qty, std::int32_t price) {
             !gameData->playerState->CommitBuyTrans(BUY_CELL_TRANS_ID, Currency::RUB, -price, qty, true, true, true))
             return;
         cellQty += qty;
-        // UNWIRED: WindowContentProductStore.UpdateView (the load panel and the store texts of the open tab)
+        WindowContentProductStore::UpdateViewIfActive(true, true, false);
         OrderManager::Instance().CalcNewStatusAllOrders();
         // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadProductStoreCell by qty)
     } catch (const std::exception& error) {

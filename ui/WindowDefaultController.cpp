@@ -7,6 +7,8 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/view/UIButton.h"
 #include "factory/MachineManager.h"
+#include "story/StoryStateEdu.h"
+#include "ui/InfoCloudDialog.h"
 #include "ui/UIIconRepository.h"
 #include "ui/WindowTabContent.h"
 #include "ui/WindowTabScrolling.h"
@@ -168,6 +170,11 @@ void WindowDefaultController::CloseWindow() {
     }
     // UNWIRED: SelectEmpl4MachineWindowController.InitScrollList (EmployeeShop: the staff just hired appear)
     MachineManager::machineStateRepair.reset();
+}
+
+void WindowDefaultController::InitEduView() {
+    if (StoryStateEdu::IsEduActive()) return;
+    if (defaultWindowType == Type::Store) InfoCloudDialog::ShowProductStoreCellSizeButtonHint();
 }
 
 void WindowDefaultController::SetHeaderText(const std::string& headerStr) {

@@ -68,6 +68,8 @@ public:
     void CloseWindow() override;
     bool IsFitWindow() override { return !lockFitWindow; }
     void SetHeaderText(const std::string& headerStr) override;
+    // Once the window shows, outside the tutorial: the Store's cell-size hint at its buy-cells button.
+    void InitEduView() override;
 
 private:
     // The row the tab buttons are laid out in, and the room the tabs' panels take.

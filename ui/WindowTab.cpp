@@ -124,8 +124,7 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineStore() {
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentProductStore() {
-    // UNWIRED: UIManager.prefabProductStoreWindowTab (the product store page)
-    return std::make_shared<WindowTabContent>();
+    return std::make_shared<WindowTabContentProductStore>();
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentOrderListAll(OrderItemRepository::OrderFilter filter) {

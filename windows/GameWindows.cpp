@@ -16,8 +16,10 @@
 #include "engine/widgets/UiImage.h"
 #include "ui/UIIconRepository.h"
 #include "ui/WindowController.h"
+#include "ui/widgets/ColorBlink.h"
 #include "windows/ImproveProductLvlUIController.h"
 #include "windows/ProductUnlockWindowController.h"
+#include "windows/WindowContentProductStore.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
@@ -44,6 +46,7 @@ constexpr float ShopTileHeight = 420.0f;
 constexpr float CellSize = 150.0f;
 constexpr float BarHeight = 14.0f;
 constexpr float StoreRowHeight = 330.0f;
+constexpr float GaugeSize = 240.0f;
 constexpr std::string_view GoldPriceColor = "E19F00FF";
 
 // The id of the n-th of a numbered part, as "name_n".
@@ -331,6 +334,65 @@ void RegisterMachineStoreLineTile(const engine::Theme& theme) {
     });
 }
 
+// The product store page: the gauge (a dial, its arrow turning from the left, empty, to the right, full, and the
+// percentage), the cells' texts with the buy button, and the head of warehouse.
+void RegisterProductStorePage(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(ProductStorePage), [&theme](engine::GameObject& root) {
+        auto& rect = engine::RectTransform::Require(root);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        const float gap = theme.SpacingOf("gap");
+        const float buttonHeight = theme.SpacingOf("buttonHeight");
+        const form::Form& body = TileBody(
+            theme, root,
+            form::Row({form::Column({form::Picture({}, 1.0f).Id("dial").Size(GaugeSize, GaugeSize / 2),
+                                     form::Label("").Id("loadPercent").Text({"title", "text", true})
+                                         .Align(engine::TextAnchor::MiddleCenter).FillWidth()})
+                           .Gap(gap)
+                           .Width(GaugeSize),
+                       form::Column({form::Label("").Id("cellQty").FillWidth(), form::Label("").Id("cellSize").FillWidth(),
+                                     form::Button(LangManager::Translate("LBLX0019"), "buttonGreen")
+                                         .Id("buyCells")
+                                         .Size(ButtonWidth, buttonHeight),
+                                     form::Button("", "buttonBlue").Id("collectAll").Size(ButtonWidth, buttonHeight)})
+                           .Gap(gap)
+                           .FillWidth(),
+                       form::Picture({}, 1.0f).Id("headOfWarehouse").Size(IconSize, IconSize * 1.5f)})
+                .Gap(gap * 3)
+                .Align(engine::TextAnchor::MiddleCenter)
+                .Fill());
+        auto& page = root.AddComponent<WindowContentProductStore>();
+        engine::UiImage& dial = body.Get<engine::UiImage>("dial");
+        dial.SetSprite(engine::SpriteName::Rounded(theme.ColorOf("tab"), static_cast<int>(GaugeSize / 4)));
+        // The arrow turns about its right end, at the middle of the dial's lower edge.
+        engine::GameObject& arrow = engine::GameObject::Create("Arrow");
+        arrow.SetParent(&dial.GetGameObject(), false);
+        auto& arrowRect = engine::RectTransform::Require(arrow);
+        arrowRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        arrowRect.SetPivot({1.0f, 0.5f});
+        arrowRect.SetSizeDelta({GaugeSize * 0.45f, SmallIcon});
+        auto& arrowImage = arrow.AddComponent<engine::UiImage>();
+        arrowImage.SetSprite(engine::SpriteName::Icon(engine::IconKind::Pointer, 64));
+        arrowImage.SetRaycastTarget(false);
+        page.panelArrowRectTransform = arrow;
+        page.loadPercentText = body.Get<engine::Text>("loadPercent");
+        page.cellQtyText = body.Get<engine::Text>("cellQty");
+        page.cellSizeText = body.Get<engine::Text>("cellSize");
+        page.addStoreCellButton = body.Get<engine::UIButton>("buyCells");
+        page.clearStoreButton = body.Get<engine::UIButton>("collectAll");
+        page.headOfWarehouseIcon = body.Get<engine::UiImage>("headOfWarehouse");
+        page.greenColor = theme.ColorOf("buttonGreen");
+        page.grayColor = theme.ColorOf("textMuted");
+        page.loadPercentColorDefault = theme.ColorOf("text");
+        page.loadPercentColorAlarm = theme.ColorOf("buttonRed");
+        page.addStoreCellButton->OnClick().AddListener([handle = engine::Handle(&page)] {
+            if (WindowContentProductStore* live = handle.Get()) live->BuyStoreCell();
+        });
+        // UNWIRED: PayableServiceItemDescription.GetAllProfitMEMessage (the collect-all offer; hidden until then)
+        page.clearStoreButton->GetGameObject().SetActive(false);
+    });
+}
+
 }  // namespace
 
 form::WindowDescription DescribeOrdersInfoWindow(const engine::Theme& theme) {
@@ -455,6 +517,7 @@ void Register(const engine::Theme& theme) {
     RegisterRecruitManTile(theme);
     RegisterProductListTile(theme);
     RegisterMachineStoreLineTile(theme);
+    RegisterProductStorePage(theme);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
@@ -466,6 +529,13 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.prefabWindowTileRecruitMan = engine::Prefabs::Template(RecruitManTile);
     hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);
     hub.prefabWindowTileMachineStoreLine = engine::Prefabs::Template(MachineStoreLineTile);
+    hub.prefabProductStoreWindowTab = engine::Prefabs::Template(ProductStorePage);
+    if (engine::UIButton* store = hub.productStoryButton.Get()) {
+        auto& blink = store->GetGameObject().AddComponent<ColorBlink>();
+        blink.InitAsAlarm();
+        blink.Activate(false);
+        hub.colorBlinkProductStore = engine::Handle(&blink);
+    }
 }
 
 }  // namespace GameWindows

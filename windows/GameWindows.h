@@ -20,6 +20,7 @@ inline constexpr std::string_view BuyItemTile = "WindowTileBuyItem";
 inline constexpr std::string_view RecruitManTile = "WindowTileRecruitMan";
 inline constexpr std::string_view ProductListTile = "WindowTileProductList";
 inline constexpr std::string_view MachineStoreLineTile = "WindowTileMachineStoreLine";
+inline constexpr std::string_view ProductStorePage = "ProductStoreWindowTab";
 
 // Registers the descriptions and the tile templates (once; the theme must outlive the templates).
 void Register(const engine::Theme& theme);
