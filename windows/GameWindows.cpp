@@ -23,6 +23,7 @@
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
+#include "windows/tiles/WindowTileIniterMachineList.h"
 #include "windows/tiles/WindowTileIniterMachineStoreList.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
 #include "windows/tiles/WindowTileIniterProductList.h"
@@ -47,6 +48,9 @@ constexpr float CellSize = 150.0f;
 constexpr float BarHeight = 14.0f;
 constexpr float StoreRowHeight = 330.0f;
 constexpr float GaugeSize = 240.0f;
+constexpr float MachineRowHeight = 110.0f;
+constexpr float MachineTypeWidth = 300.0f;
+constexpr float MachineBarsWidth = 260.0f;
 constexpr std::string_view GoldPriceColor = "E19F00FF";
 
 // The id of the n-th of a numbered part, as "name_n".
@@ -334,6 +338,47 @@ void RegisterMachineStoreLineTile(const engine::Theme& theme) {
     });
 }
 
+// A machine of the machine list: picture and model, workshop, the three improvement bars, wear, state, and the
+// button to the machine.
+void RegisterMachineListTile(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(MachineListTile), [&theme](engine::GameObject& root) {
+        auto& rect = TileRoot(root, {0, MachineRowHeight});
+        rect.SetAnchors({0, 1}, {1, 1});
+        const float gap = theme.SpacingOf("gap");
+        const auto bar = [](std::string id) { return form::Progress(0.0f).Id(std::move(id)).FillWidth().Height(BarHeight); };
+        const form::Form& body = TileBody(
+            theme, root,
+            form::Row({form::Picture({}, 1.0f).Id("icon").Size(MachineRowHeight * 0.8f, MachineRowHeight * 0.8f),
+                       form::Label("").Id("type").Width(MachineTypeWidth),
+                       form::Label("").Id("workshop").Align(engine::TextAnchor::MiddleCenter).Width(SmallButtonWidth * 0.6f),
+                       form::Column({bar("performance"), bar("reliability"), bar("durability")}).Gap(gap).Width(MachineBarsWidth),
+                       form::Column({bar("wear")}).Width(MachineBarsWidth * 0.8f),
+                       form::Label("").Id("status").FillWidth(),
+                       form::IconButton(engine::IconKind::Pointer, "buttonBlue")
+                           .Id("manage")
+                           .Size(SmallIcon + 24.0f, SmallIcon + 24.0f)})
+                .Gap(gap * 2)
+                .Align(engine::TextAnchor::MiddleLeft)
+                .Fill());
+        auto& tile = root.AddComponent<WindowTileIniterMachineList>();
+        tile.machineIcon = body.Get<engine::UiImage>("icon");
+        tile.typeOfMachineText = body.Get<engine::Text>("type");
+        tile.workshopNumText = body.Get<engine::Text>("workshop");
+        tile.statusText = body.Get<engine::Text>("status");
+        tile.performanceProgressFullImage = body.GetObject("performance");
+        tile.reliabilityProgressFullImage = body.GetObject("reliability");
+        tile.durabilityProgressFullImage = body.GetObject("durability");
+        tile.degradationProgressFullImage = body.GetObject("wear");
+        tile.barRadius = static_cast<int>(theme.SpacingOf("trackRadius"));
+        tile.redColor = theme.ColorOf("buttonRed");
+        tile.greenColor = theme.ColorOf("buttonGreen");
+        // The clear-box button is left out: boxes never fill.
+        body.Get<engine::UIButton>("manage").OnClick().AddListener([handle = engine::Handle(&tile)] {
+            if (WindowTileIniterMachineList* live = handle.Get()) live->ManageButtonOnClick();
+        });
+    });
+}
+
 // The product store page: the gauge (a dial, its arrow turning from the left, empty, to the right, full, and the
 // percentage), the cells' texts with the buy button, and the head of warehouse.
 void RegisterProductStorePage(const engine::Theme& theme) {
@@ -518,6 +563,7 @@ void Register(const engine::Theme& theme) {
     RegisterProductListTile(theme);
     RegisterMachineStoreLineTile(theme);
     RegisterProductStorePage(theme);
+    RegisterMachineListTile(theme);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
@@ -530,6 +576,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);
     hub.prefabWindowTileMachineStoreLine = engine::Prefabs::Template(MachineStoreLineTile);
     hub.prefabProductStoreWindowTab = engine::Prefabs::Template(ProductStorePage);
+    hub.prefabWindowTileMachineList = engine::Prefabs::Template(MachineListTile);
     if (engine::UIButton* store = hub.productStoryButton.Get()) {
         auto& blink = store->GetGameObject().AddComponent<ColorBlink>();
         blink.InitAsAlarm();

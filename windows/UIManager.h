@@ -92,6 +92,8 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileProductListCell;
     // A row of four warehouse cells.
     engine::Handle<engine::GameObject> prefabWindowTileMachineStoreLine;
+    // A machine of the machine list.
+    engine::Handle<engine::GameObject> prefabWindowTileMachineList;
     // The Store window's product store page.
     engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
