@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/look/SpriteName.h"
 #include "engine/object/Prefabs.h"
@@ -281,7 +282,9 @@ form::Part StoreCell(std::int32_t n, const engine::Theme& theme) {
     const float gap = theme.SpacingOf("gap");
     return form::Column(
                {form::Column({form::Picture({}, 1.0f).Id(IdOf("storePlus", n)).Size(IconSize * 0.6f, IconSize * 0.6f),
-                              Caption("LBLY0401"),
+                              form::Label(LangManager::Translate("LBLY0401"))
+                                  .Align(engine::TextAnchor::MiddleCenter)
+                                  .FillWidth(),
                               form::Button(LangManager::Translate("LBLX0019"), "buttonGreen")
                                   .Id(IdOf("storeBuyCell", n))
                                   .Size(ButtonWidth, buttonHeight)})
@@ -321,6 +324,9 @@ void RegisterMachineStoreLineTile(const engine::Theme& theme) {
                 .SetSprite(engine::SpriteName::Emblem(engine::EmblemSymbol::Plus, theme.ColorOf("buttonGreen")));
             cell.enlargerViewPanel = body.GetObject(IdOf("storeEnlarger", n));
             cell.storeViewPanel = body.GetObject(IdOf("storeView", n));
+            // An empty cell shows its place.
+            form::ThemedUi(theme).Rounded(body.GetObject(IdOf("storeView", n)), "tab", "controlRadius")
+                .SetColor({1, 1, 1, 0.6f});
             cell.machineIconImage = body.Get<engine::UiImage>(IdOf("storeMachine", n));
             cell.toWorkshopButton = body.Get<engine::UIButton>(IdOf("storeToWorkshop", n));
             cell.sellMachineButton = body.Get<engine::UIButton>(IdOf("storeSell", n));
@@ -390,10 +396,11 @@ void RegisterProductStorePage(const engine::Theme& theme) {
         const float buttonHeight = theme.SpacingOf("buttonHeight");
         const form::Form& body = TileBody(
             theme, root,
-            form::Row({form::Column({form::Picture({}, 1.0f).Id("dial").Size(GaugeSize, GaugeSize / 2),
+            form::Row({form::Column({form::Picture({}, 1.0f).Id("dial").Size(GaugeSize / 2, GaugeSize / 2),
                                      form::Label("").Id("loadPercent").Text({"title", "text", true})
                                          .Align(engine::TextAnchor::MiddleCenter).FillWidth()})
                            .Gap(gap)
+                           .Align(engine::TextAnchor::MiddleCenter)
                            .Width(GaugeSize),
                        form::Column({form::Label("").Id("cellQty").FillWidth(), form::Label("").Id("cellSize").FillWidth(),
                                      form::Button(LangManager::Translate("LBLX0019"), "buttonGreen")
@@ -409,13 +416,13 @@ void RegisterProductStorePage(const engine::Theme& theme) {
         auto& page = root.AddComponent<WindowContentProductStore>();
         engine::UiImage& dial = body.Get<engine::UiImage>("dial");
         dial.SetSprite(engine::SpriteName::Rounded(theme.ColorOf("tab"), static_cast<int>(GaugeSize / 4)));
-        // The arrow turns about its right end, at the middle of the dial's lower edge.
+        // The arrow turns about its right end, at the dial's centre.
         engine::GameObject& arrow = engine::GameObject::Create("Arrow");
         arrow.SetParent(&dial.GetGameObject(), false);
         auto& arrowRect = engine::RectTransform::Require(arrow);
-        arrowRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        arrowRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         arrowRect.SetPivot({1.0f, 0.5f});
-        arrowRect.SetSizeDelta({GaugeSize * 0.45f, SmallIcon});
+        arrowRect.SetSizeDelta({GaugeSize * 0.22f, SmallIcon});
         auto& arrowImage = arrow.AddComponent<engine::UiImage>();
         arrowImage.SetSprite(engine::SpriteName::Icon(engine::IconKind::Pointer, 64));
         arrowImage.SetRaycastTarget(false);

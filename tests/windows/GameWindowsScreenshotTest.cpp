@@ -1,4 +1,4 @@
-// Pictures of the shop, the products window and the orders info window over the furnished workshop's save when the
+// Pictures of the shop, the products window, the orders info window, both Store tabs and the machine list over the furnished workshop's save when the
 // build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,10 @@
 #include "engine/look/ProceduralSprites.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/render/PngFile.h"
+#include "factory/EnlargerDescription.h"
+#include "factory/MachineStoreCellState.h"
+#include "factory/ProductStoreDataManager.h"
+#include "personnel/HeadEmplDataManager.h"
 #include "tests/windows/GameWindowsFixture.h"
 
 namespace windows::testing {
@@ -41,6 +45,18 @@ protected:
         return true;
     }
 
+    // An offscreen screen of 1920 x 1080 to draw on; false without a video driver.
+    bool OpenScreen() {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::WindowSettings settings{.title = "windows", .size = {1920, 1080}, .offscreenAllowed = true};
+        engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
+        if (!window.backend) return false;
+        backend = window.backend.get();
+        app = std::make_unique<engine::Application>(std::move(window.backend));
+        app->SetClearColor(theme.ColorOf("background"));
+        return true;
+    }
+
     bool Picture(const std::string& name) {
         app->Step(20);
         backend->CaptureNextFrame();
@@ -68,13 +84,7 @@ TEST_F(GameWindowsScreenshotTest, TheShopProductsAndOrdersInfoAreDrawn) {
     ASSERT_NE(product, nullptr);
     if (!ResearchDataManager::IsProductUnlocked(product->ItemId())) Unlock(*product);
 
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowSettings settings{.title = "windows", .size = {1920, 1080}, .offscreenAllowed = true};
-    engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
-    if (!window.backend) GTEST_SKIP() << "no video driver to draw the windows with";
-    backend = window.backend.get();
-    app = std::make_unique<engine::Application>(std::move(window.backend));
-    app->SetClearColor(theme.ColorOf("background"));
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
 
     hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 0);
     EXPECT_TRUE(Picture("shop.png"));
@@ -85,6 +95,33 @@ TEST_F(GameWindowsScreenshotTest, TheShopProductsAndOrdersInfoAreDrawn) {
     orders->ShowOrderInfoWindowAll(product, true);
     EXPECT_TRUE(orders->IsActive());
     EXPECT_TRUE(Picture("orders-info.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, BothStoreTabsAndTheMachineListAreDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        wallet().SetLvl(3);
+        for (int i = 0; i < 3; ++i) Machine();
+    }
+    // A stored machine and a bought cell, so that the warehouse shows each kind of cell.
+    auto stored = MachineState::ConstructFromMachineDescription(*model, false);
+    gameData->machineStoreList.push_back(MachineStoreCellState::Construct(stored));
+    gameData->machineStoreList.push_back(EnlargerDescriptionMachine::EmptyStoreCellState());
+    if (!gameData->productStoreDataManager) gameData->productStoreDataManager = ProductStoreDataManager::Create();
+    if (!gameData->headEmplDataManager) gameData->headEmplDataManager = HeadEmplDataManager::Create();
+    gameData->productStoreDataManager->AddProduct(gameData->productStoreDataManager->StoreSize() * 0.6f);
+    gameData->isPStoreCellSizeHintShown = true;
+
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::Store), 0);
+    EXPECT_TRUE(Picture("store-products.png"));
+    hub->windowControllerStore->ActiveTab(1);
+    EXPECT_TRUE(Picture("store-warehouse.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    UIManager::ShowMachineListWindow();
+    EXPECT_TRUE(Picture("machine-list.png"));
 }
 
 }  // namespace
