@@ -17,6 +17,7 @@
 #include "factory/MachineItemRepository.h"
 #include "personnel/ManDescription.h"
 #include "ui/InfoActionDialogController.h"
+#include "ui/UIIconRepository.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void OrderItemRepository::ReadHeader(const std::vector<std::string>& values) {
     order->SetPriceAu(priceAu);
     order->isSpecOffer = specOffer;
     order->currencyType = static_cast<Order::CurrencyType>(currency);
-    // UNWIRED: UIIconRepository.GetProductIcon (the icon of OrderIdOrig)
+    order->SetIconSprite(UIIconRepository::GetProductIcon(order->OrderIdOrig));
     order->Translate();
     orderDescriptionLastLoaded = order;
     itemList.push_back(order);

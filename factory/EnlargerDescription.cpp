@@ -4,12 +4,17 @@
 
 #include <exception>
 
+#include "core/Singleton.h"
+#include "core/lang/DurationExtensions.h"
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
+#include "core/utils/TextFormat.h"
 #include "engine/view/UIButton.h"
 #include "factory/MachineStoreCellState.h"
+#include "factory/ProductStoreDataManager.h"
 #include "personnel/HRManager.h"
+#include "ui/InfoActionDialogController.h"
 
 EnlargerDescription::EnlargerDescription(float priceRub, float priceGoldOrig)
     : ItemDescription(std::string(ENLARGER_ITEM_ID)) {
@@ -67,6 +72,24 @@ std::shared_ptr<MachineStoreCellState> EnlargerDescriptionMachine::EmptyStoreCel
 }
 
 std::shared_ptr<StoreCellState> EnlargerDescriptionMachine::GetEmptyStoreCellState() { return EmptyStoreCellState(); }
+
+std::string EnlargerDescriptionMachine::BuildCellPriceInfoStr(std::int32_t qty) {
+    const double price = static_cast<double>(qty) * ProductStoreCellPriceAmount();
+    return TextFormat::Format(LangManager::Translate(ProductStoreDataManager::CELL_PRICE_INFO_LABEL),
+                              Singleton::Double2StrInt(price, true),
+                              DurationExtensions::ToDescription(ProductStoreCellPriceCurrency()));
+}
+
+void EnlargerDescriptionMachine::SetSliderInfoProductStoreBuyCell() {
+    try {
+        const std::optional<std::int32_t> qty = ProductStoreDataManager::BuyCellSliderQty();
+        if (!qty) return;
+        InfoActionDialogController::Instance()->SetSliderInfoText(BuildCellPriceInfoStr(*qty));
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("EnlargerDescriptionMachine.SetSliderInfoProductStoreBuyCell() | {0}",
+                                        error.what()));
+    }
+}
 
 void EnlargerDescriptionMachine::Enlarge() {
     if (GameDataManager* gameData = GameDataManager::Instance()) gameData->machineStoreList.push_back(EmptyStoreCellState());

@@ -60,6 +60,14 @@ public:
     // Appends an empty cell to the saved warehouse; nothing without a saved game.
     void Enlarge() override;
 
+    // One warehouse cell's price in the warehouse window; unlike the product store's, it does not rise.
+    static constexpr std::int32_t ProductStoreCellPriceAmount() { return 10000; }
+    static constexpr Currency ProductStoreCellPriceCurrency() { return Currency::RUB; }
+    // "LBLW0110" with the flat price of qty cells, grouped, and the currency's name.
+    static std::string BuildCellPriceInfoStr(std::int32_t qty);
+    // The buy dialog's price text for its slider's value.
+    static void SetSliderInfoProductStoreBuyCell();
+
 private:
     static inline std::shared_ptr<EnlargerDescriptionMachine> instance_;
 };

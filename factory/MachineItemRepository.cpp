@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Singleton.h"
+#include "ui/UIIconRepository.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ std::shared_ptr<MachineDescription> Build(const Model& model) {
     entry->tileHeight = model.tileHeight;
     entry->SetExpUp(model.exp);
     entry->lifeTime = model.lifeTime;
-    // UNWIRED: UIIconRepository.machineIcon (the model's icon, the field named machineIcon and the id)
+    if (const UIIconRepository* icons = UIIconRepository::Instance())
+        entry->SetIconSprite(icons->MachineIcon(model.type));
     for (const Premium& premium : PremiumModels) {
         if (premium.type != model.type) continue;
         entry->isSpecOffer = true;

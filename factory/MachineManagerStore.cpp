@@ -53,6 +53,9 @@ void MachineManager::SellMachine(MachineState& machineState) {
     try {
         GameDataManager* gameData = GameDataManager::Instance();
         if (!gameData || !gameData->playerState) return;
+        // What the machine earned and has not paid out would be lost with it, and its goods would hold their share
+        // of the store for good: it is collected first, as a tap collects it.
+        if (machineState.HasProfit() || machineState.ProductStoreValue() > 0.0f) machineState.CommitProfit(true);
         gameData->playerState->CommitBuyTrans(SELL_TRANS_ID, machineState.GetSellCurrency(),
                                               machineState.CalcSellPrice(), 0, true, false, true);
         if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitPanels();

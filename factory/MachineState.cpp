@@ -22,6 +22,7 @@
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
+#include "windows/UIManager.h"
 
 std::shared_ptr<MachineState> MachineState::ConstructFromMachineDescription(
     const ::MachineDescription& machineDescription, bool inScreenCenter) {
@@ -47,8 +48,8 @@ std::shared_ptr<MachineState> MachineState::ConstructNone() {
 
 engine::GameObject* MachineState::GetTilePrefab(ItemPrefabType prefabType) {
     (void)prefabType;
-    // UNWIRED: UIManager.prefabWindowTileMachineList (the machine-list tile, for every kind)
-    return nullptr;
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabWindowTileMachineList.Get() : nullptr;
 }
 
 std::shared_ptr<MachineDescription> MachineState::MachineDescription() {

@@ -1,7 +1,9 @@
 #include "factory/MachineStoreLineItemDescription.h"
 
+#include "windows/UIManager.h"
+
 engine::GameObject* MachineStoreLineItemDescription::GetTilePrefab(ItemPrefabType prefabType) {
     (void)prefabType;
-    // UNWIRED: UIManager.prefabWindowTileMachineStoreLine (the warehouse row tile, for every kind)
-    return nullptr;
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabWindowTileMachineStoreLine.Get() : nullptr;
 }

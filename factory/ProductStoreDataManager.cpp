@@ -19,6 +19,7 @@
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/WindowContentProductStore.h"
 
 std::shared_ptr<ProductStoreDataManager> ProductStoreDataManager::Create() {
     auto store = std::make_shared<ProductStoreDataManager>();
@@ -77,7 +78,7 @@ float ProductStoreDataManager::AddProduct(float perCycle, std::int32_t cycles) {
         if (!wasFull && IsFullStore()) {
             // UNWIRED: NotifCenterDataManager.AddMessage (ProductStoreFull replaces its old message, no parameter)
         }
-        // UNWIRED: WindowContentProductStore.UpdateView (the load panel of the open product-store tab)
+        WindowContentProductStore::UpdateViewIfActive(true, false, false);
         return static_cast<float>(value);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductStoreDataManager.AddProduct() | {0}", error.what()));
@@ -136,21 +137,16 @@ void ProductStoreDataManager::RunBuyCellDialog(Action buyCellAction, Action setS
     }
 }
 
-namespace {
-
-// The slider's value, truncated; nothing without the dialog or its slider.
-std::optional<std::int32_t> SliderQty() {
+std::optional<std::int32_t> ProductStoreDataManager::BuyCellSliderQty() {
     InfoActionDialogController* dialog = InfoActionDialogController::Instance();
     engine::Slider* slider = dialog ? dialog->slider.Get() : nullptr;
     if (!slider) return std::nullopt;
     return static_cast<std::int32_t>(std::trunc(slider->Value()));
 }
 
-}  // namespace
-
 void ProductStoreDataManager::SetSliderInfoProductStoreBuyCell() {
     try {
-        const std::optional<std::int32_t> qty = SliderQty();
+        const std::optional<std::int32_t> qty = BuyCellSliderQty();
         if (!qty) return;
         InfoActionDialogController::Instance()->SetSliderInfoText(
             BuildProductStoreCellPriceInfoStr(*qty, DEFAULT_CELL_PRICE, Currency::RUB));
@@ -161,7 +157,7 @@ void ProductStoreDataManager::SetSliderInfoProductStoreBuyCell() {
 }
 
 void ProductStoreDataManager::BuyCell() {
-    if (const std::optional<std::int32_t> qty = SliderQty()) BuyCell(*qty);
+    if (const std::optional<std::int32_t> qty = BuyCellSliderQty()) BuyCell(*qty);
 }
 
 void ProductStoreDataManager::BuyCell(std::int32_t qty) {
@@ -196,7 +192,7 @@ void ProductStoreDataManager::DoBuyCell(std::int32_t qty, std::int32_t price) {
             !gameData->playerState->CommitBuyTrans(BUY_CELL_TRANS_ID, Currency::RUB, -price, qty, true, true, true))
             return;
         cellQty += qty;
-        // UNWIRED: WindowContentProductStore.UpdateView (the load panel and the store texts of the open tab)
+        WindowContentProductStore::UpdateViewIfActive(true, true, false);
         OrderManager::Instance().CalcNewStatusAllOrders();
         // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadProductStoreCell by qty)
     } catch (const std::exception& error) {

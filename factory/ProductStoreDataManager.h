@@ -105,6 +105,8 @@ public:
 
     // The slider dialog of a cell purchase, 1 to 10 cells.
     static void RunBuyCellDialog(Action buyCellAction, Action setSliderInfoAction);
+    // The open buy dialog's slider value, truncated; nothing without the dialog or its slider.
+    static std::optional<std::int32_t> BuyCellSliderQty();
     void SetSliderInfoProductStoreBuyCell();
     // Buys the slider's number of cells.
     void BuyCell();

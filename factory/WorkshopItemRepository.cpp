@@ -10,6 +10,7 @@
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
+#include "ui/UIIconRepository.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ WorkshopItemRepository::WorkshopItemRepository() {
         auto item = ItemDescription::Create<WorkshopDescription>(entry.type, entry.premium);
         item->SetPriceRUB(entry.priceRUB);
         item->SetPriceGoldOrig(entry.priceGoldOrig);
-        // UNWIRED: UIIconRepository.workshopIcon (the blue workshop icon for the default entry, the red one for the
-        // premium entry)
+        item->SetIconSprite(UIIconRepository::GetWSIcon(entry.premium ? WSColor::Red : WSColor::Blue));
         item->TranslateDescription();
         itemList.push_back(item);
     }

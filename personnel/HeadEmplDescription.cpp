@@ -22,6 +22,8 @@
 #include "personnel/HeadEmplState.h"
 #include "personnel/HRManager.h"
 #include "ui/InfoActionDialogController.h"
+#include "ui/UIIconRepository.h"
+#include "windows/WindowContentProductStore.h"
 
 namespace {
 
@@ -81,7 +83,10 @@ HeadEmplDescription::HeadEmplDescription(HeadEmplType type, std::string_view des
     InitImproveLevelPriceAuDict();
     descriptionLbl = std::string(descriptionLabel);
     TranslateDescription();
-    // UNWIRED: UIIconRepository.headEmplIcons (the role's icon and its shadow icon)
+    if (const UIIconRepository* icons = UIIconRepository::Instance()) {
+        SetIconSprite(icons->HeadEmplIcon(type, false));
+        iconShadowSprite = icons->HeadEmplIcon(type, true);
+    }
 }
 
 HeadEmplDescription* HeadEmplDescription::GetInstance(HeadEmplType type) {
@@ -364,7 +369,8 @@ void HeadEmplDescription::DoImproveLevelDelegate(Currency currency, std::int32_t
 void HeadEmplDescription::UpdateUI() {
     // UNWIRED: HeadEmplWindowController.InitViewHeadEmplTile (the role's tile, while the window is open)
     // UNWIRED: MEMessageHeadEmplController.InitView (the head-employee panel, when it shows this role)
-    // UNWIRED: WindowContentProductStore.UpdateView (the head of warehouse: the store tab's load panel and icon)
+    // The head of warehouse sizes the cells: the store page's gauge, texts and picture follow.
+    if (type_ == HeadEmplType::HeadOfWarehouse) WindowContentProductStore::UpdateViewIfActive(true, true, true);
 }
 
 void HeadEmplDescription::UpdateRelatedEntitiesAfterImproveLevel() {

@@ -1,6 +1,7 @@
 #include "personnel/ManItemRepository.h"
 
 #include "personnel/ManDescription.h"
+#include "ui/UIIconRepository.h"
 
 ManItemRepository::ManItemRepository(ManType type, const Levels& levels) {
     for (std::size_t level = 0; level < levels.size(); ++level) {
@@ -23,7 +24,8 @@ ManItemRepository::ManItemRepository(ManType type, const Levels& levels) {
         entry->EnableAdvertSearch = row.enableAdvertSearch;
         entry->repairSpeed = row.repairSpeed;
         entry->commentLbl = std::string(row.commentLbl);
-        // UNWIRED: UIIconRepository.emplIcon (the icon of the kind and level, emplWorkerIconLvl0 .. emplRepairerIconLvl3)
+        if (const UIIconRepository* icons = UIIconRepository::Instance())
+            entry->SetIconSprite(icons->EmplIcon(type, static_cast<std::int32_t>(level)));
         entry->Translate();
         itemList.push_back(std::move(entry));
     }

@@ -14,6 +14,7 @@
 #include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
+#include "ui/TabButtonIniter.h"
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowController.h"
 #include "ui/WindowDefaultController.h"
@@ -33,6 +34,8 @@ constexpr float BubbleWidth = 520.0f;
 constexpr float CloseSize = 48.0f;
 constexpr float PointerSize = 28.0f;
 constexpr float TabButtonWidth = 220.0f;
+// An icon keeps this far clear of its tab's upper and lower edges together.
+constexpr float TabIconInset = 8.0f;
 // The list windows keep this far in from the screen's edges.
 constexpr float DefaultWindowMargin = 48.0f;
 // The bottom strip keeps clear of the screen's lower edge.
@@ -219,7 +222,23 @@ void Register(const engine::Theme& theme) {
         element.SetPreferredWidth(size.x);
         element.SetMinHeight(size.y);
         element.SetPreferredHeight(size.y);
-        form::ThemedUi(theme).Tab(root, "");
+        const form::ThemedUi ui(theme);
+        ui.Tab(root, "");
+        // The tab's icon, shown once a tab gives one.
+        engine::GameObject& icon = engine::GameObject::Create("Icon");
+        icon.SetParent(&root, false);
+        auto& iconRect = engine::RectTransform::Require(icon);
+        iconRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        iconRect.SetSizeDelta({size.y - TabIconInset, size.y - TabIconInset});
+        auto& iconImage = icon.AddComponent<engine::UiImage>();
+        iconImage.SetRaycastTarget(false);
+        icon.SetActive(false);
+        auto& drawer = root.AddComponent<TabButtonIniter>();
+        drawer.iconImage = engine::Handle(&iconImage);
+        drawer.bgImage = engine::Handle(root.GetComponent<engine::UiImage>());
+        drawer.activeSprite = ui.RoundedSprite("tabSelected", "controlRadius");
+        drawer.inactiveSprite = ui.RoundedSprite("tab", "controlRadius");
+        drawer.maxIconHeight = size.y - TabIconInset;
     });
 }
 

@@ -15,6 +15,7 @@
 #include "engine/widgets/Button.h"
 #include "factory/IsoObject.h"
 #include "factory/WorkshopState.h"
+#include "ui/TabButtonIniter.h"
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
 
@@ -75,7 +76,10 @@ void WindowController::InitTabs() {
             const int tabNum = static_cast<int>(i);
             click->OnClick().AddListener([this, tabNum] { ActiveTab(tabNum); });
         }
-        // UNWIRED: TabButtonIniter.InitFromWindowTab (the button's caption and icon from the tab)
+        if (TabButtonIniter* drawer = tab.ButtonIniter()) {
+            drawer->InitFromWindowTab(tab);
+            drawer->Init(tab.IconSprite, tab.IconSize, tab.tabId);
+        }
     }
 }
 

@@ -7,6 +7,9 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/view/UIButton.h"
 #include "factory/MachineManager.h"
+#include "story/StoryStateEdu.h"
+#include "ui/InfoCloudDialog.h"
+#include "ui/UIIconRepository.h"
 #include "ui/WindowTabContent.h"
 #include "ui/WindowTabScrolling.h"
 
@@ -16,11 +19,27 @@ using Type = WindowDefaultController::DefaultWindowType;
 using TabSpec = WindowDefaultController::TabSpec;
 using Filter = OrderItemRepository::OrderFilter;
 
+// The tabs' icons, as the repository holds them.
+std::string WorkerIcon(const UIIconRepository& icons) { return icons.emplWorkerIconLvl[2]; }
+std::string EngineerIcon(const UIIconRepository& icons) { return icons.emplEngineerIconLvl[2]; }
+std::string RepairerIcon(const UIIconRepository& icons) { return icons.emplRepairerIconLvl[3]; }
+std::string MachineIcon(const UIIconRepository& icons) { return icons.windowTabMachineIcon; }
+std::string ProductIcon(const UIIconRepository& icons) { return icons.windowTabProductIcon; }
+std::string ProductPremiumIcon(const UIIconRepository& icons) { return icons.windowTabProductPremiumIcon; }
+template <std::string UIIconRepository::*field>
+std::string Field(const UIIconRepository& icons) {
+    return icons.*field;
+}
+
+constexpr engine::Vector2 ProductIconSize{77.5f, 63.29f};
+constexpr engine::Vector2 MachineStoreIconSize{73.0f, 73.0f};
+constexpr engine::Vector2 ProductPremiumIconSize{91.0f, 65.3f};
+
 // Workers, engineers and repairers, as the staff shop and the machine shop list them.
 const std::vector<TabSpec> EmployeeShopTabs{
-    {&WindowTab::TabContentWorkerShop, "", "", ""},
-    {&WindowTab::TabContentEngineerShop, WindowTab::ENGINEERS_TABID, "", ""},
-    {&WindowTab::TabContentRepairerShop, "", "", ""},
+    {&WindowTab::TabContentWorkerShop, "", "", "", &WorkerIcon},
+    {&WindowTab::TabContentEngineerShop, WindowTab::ENGINEERS_TABID, "", "", &EngineerIcon},
+    {&WindowTab::TabContentRepairerShop, "", "", "", &RepairerIcon},
 };
 
 template <ContentDownloaderType type>
@@ -52,22 +71,24 @@ WindowDefaultController* WindowDefaultController::Build(const engine::Theme& the
 std::vector<TabSpec> WindowDefaultController::TabsOf(DefaultWindowType type) {
     switch (type) {
         case Type::Shop: {
-            std::vector<TabSpec> tabs{{&WindowTab::TabContentMachineShop, "", "", ""}};
+            std::vector<TabSpec> tabs{{&WindowTab::TabContentMachineShop, "", "", "", &MachineIcon}};
             tabs.insert(tabs.end(), EmployeeShopTabs.begin(), EmployeeShopTabs.end());
             return tabs;
         }
         case Type::EmployeeShop:
             return EmployeeShopTabs;
         case Type::Store:
-            return {{&WindowTab::TabContentProductStore, "", "", ""},
-                    {&WindowTab::TabContentMachineStore, WindowTab::MACHINE_STORE_LIST_TABID, "", ""}};
+            return {{&WindowTab::TabContentProductStore, "", "", "", &ProductIcon, ProductIconSize},
+                    {&WindowTab::TabContentMachineStore, WindowTab::MACHINE_STORE_LIST_TABID, "", "", &MachineIcon,
+                     MachineStoreIconSize}};
         case Type::OrderList:
-            return {{&OrderListAll<Filter::Normal>, "", "", ""},
-                    {&OrderListAll<Filter::SpecOffer>, WindowTab::PREMIUM_PRODUCT_LIST_TABID, "", ""}};
+            return {{&OrderListAll<Filter::Normal>, "", "", "", &ProductIcon, ProductIconSize},
+                    {&OrderListAll<Filter::SpecOffer>, WindowTab::PREMIUM_PRODUCT_LIST_TABID, "", "",
+                     &ProductPremiumIcon, ProductPremiumIconSize}};
         case Type::EmplList:
-            return {{&WindowTab::TabContentWorkerList, "", "", ""},
-                    {&WindowTab::TabContentEngineerList, "", "", ""},
-                    {&WindowTab::TabContentRepairerList, "", "", ""}};
+            return {{&WindowTab::TabContentWorkerList, "", "", "", &WorkerIcon},
+                    {&WindowTab::TabContentEngineerList, "", "", "", &EngineerIcon},
+                    {&WindowTab::TabContentRepairerList, "", "", "", &RepairerIcon}};
         case Type::WorkshopGoToList:
             return {{&WindowTab::TabContentWorkshopGoToList, "", "", ""}};
         case Type::MachineList:
@@ -77,18 +98,26 @@ std::vector<TabSpec> WindowDefaultController::TabsOf(DefaultWindowType type) {
         case Type::PlayersTarget:
             return {{&WindowTab::TabContentStatGraph, "", "LBLX0044", ""}};
         case Type::Ratings:
-            return {{&WindowTab::TabContentRatingStats, "", "", ""},
-                    {&Rating<ContentDownloaderType::RatingProfitRub>, "", "", ""},
-                    {&Rating<ContentDownloaderType::RatingProfitGold>, "", "", ""},
-                    {&Rating<ContentDownloaderType::RatingEfficiency>, "", "", ""},
-                    {&Rating<ContentDownloaderType::RatingTopOverall>, "", "", ""}};
+            return {{&WindowTab::TabContentRatingStats, "", "", "", &Field<&UIIconRepository::ratingStatsIcon>},
+                    {&Rating<ContentDownloaderType::RatingProfitRub>, "", "", "",
+                     &Field<&UIIconRepository::ratingProfitAgIcon>},
+                    {&Rating<ContentDownloaderType::RatingProfitGold>, "", "", "",
+                     &Field<&UIIconRepository::ratingProfitAuIcon>},
+                    {&Rating<ContentDownloaderType::RatingEfficiency>, "", "", "",
+                     &Field<&UIIconRepository::ratingTechnologyIcon>},
+                    {&Rating<ContentDownloaderType::RatingTopOverall>, "", "", "",
+                     &Field<&UIIconRepository::ratingTopOverallIcon>}};
         case Type::BuyWorkshop:
             return {{&WindowTab::TabContentWorkshopShop, WindowTab::WORKSHOP_LIST_TABID, "", ""}};
         case Type::PlayerTask:
-            return {{&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0374"},
-                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0375"},
-                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0392"},
-                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0400"}};
+            return {{&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0374",
+                     &Field<&UIIconRepository::playerTaskDayIcon>},
+                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0375",
+                     &Field<&UIIconRepository::playerTaskWeekIcon>},
+                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0392",
+                     &Field<&UIIconRepository::playerTaskMonthIcon>},
+                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0400",
+                     &Field<&UIIconRepository::playerTaskGameTime>}};
         case Type::Research:
             break;
     }
@@ -114,7 +143,9 @@ void WindowDefaultController::InitTabs() {
         tab->tabCaption = caption;
         tab->tabTextLabel = std::string(spec.textLabel);
         tab->contentParent = contentPlace_;
-        // UNWIRED: UIIconRepository.windowTabMachineIcon (the tab icons and their sizes)
+        if (const UIIconRepository* icons = UIIconRepository::Instance(); icons && spec.icon)
+            tab->IconSprite = spec.icon(*icons);
+        tab->IconSize = spec.iconSize;
         tabList.push_back(std::move(tab));
     }
     WindowController::InitTabs();
@@ -139,6 +170,11 @@ void WindowDefaultController::CloseWindow() {
     }
     // UNWIRED: SelectEmpl4MachineWindowController.InitScrollList (EmployeeShop: the staff just hired appear)
     MachineManager::machineStateRepair.reset();
+}
+
+void WindowDefaultController::InitEduView() {
+    if (StoryStateEdu::IsEduActive()) return;
+    if (defaultWindowType == Type::Store) InfoCloudDialog::ShowProductStoreCellSizeButtonHint();
 }
 
 void WindowDefaultController::SetHeaderText(const std::string& headerStr) {

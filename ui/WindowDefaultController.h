@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/look/Theme.h"
+#include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/text/Text.h"
 #include "ui/WindowController.h"
 
+class UIIconRepository;
 class WindowTabContent;
 
 class WindowDefaultController : public WindowController {
@@ -34,13 +36,16 @@ public:
         PlayerTask = 12,
     };
 
-    // One tab of a type: what it shows, its id, the label of its caption (the window title while it is chosen)
-    // and the label of its button's text; "" where it has none.
+    // One tab of a type: what it shows, its id, the label of its caption (the window title while it is chosen),
+    // the label of its button's text ("" where it has none), its button's icon from the icon repository and the
+    // icon's size ((0, 0) keeps the button's own).
     struct TabSpec {
         std::shared_ptr<WindowTabContent> (*content)() = nullptr;
         std::string_view tabId;
         std::string_view captionLabel;
         std::string_view textLabel;
+        std::string (*icon)(const UIIconRepository&) = nullptr;
+        engine::Vector2 iconSize;
     };
 
     static constexpr std::string_view Name = "WindowDefault";
@@ -63,6 +68,8 @@ public:
     void CloseWindow() override;
     bool IsFitWindow() override { return !lockFitWindow; }
     void SetHeaderText(const std::string& headerStr) override;
+    // Once the window shows, outside the tutorial: the Store's cell-size hint at its buy-cells button.
+    void InitEduView() override;
 
 private:
     // The row the tab buttons are laid out in, and the room the tabs' panels take.

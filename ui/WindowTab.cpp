@@ -11,6 +11,7 @@
 #include "personnel/EngineerItemRepository.h"
 #include "personnel/RepairerItemRepository.h"
 #include "personnel/WorkerItemRepository.h"
+#include "ui/TabButtonIniter.h"
 #include "ui/WindowTabContent.h"
 #include "ui/lists/WindowTileListScrollMachineList.h"
 #include "ui/lists/WindowTileListScrollMachineStoreLine.h"
@@ -66,6 +67,14 @@ RatingTexts RatingTextsOf(ContentDownloaderType type) {
 
 }  // namespace
 
+TabButtonIniter* WindowTab::ButtonIniter() {
+    if (TabButtonIniter* kept = tabButtonIniter_.Get()) return kept;
+    engine::GameObject* button = tabButton.Get();
+    TabButtonIniter* found = button ? button->GetComponent<TabButtonIniter>() : nullptr;
+    if (found) tabButtonIniter_ = engine::Handle(found);
+    return found;
+}
+
 std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineShop() {
     return CatalogueShop(Singleton::Instance().machineItemRepository.get());
 }
@@ -115,8 +124,7 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineStore() {
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentProductStore() {
-    // UNWIRED: UIManager.prefabProductStoreWindowTab (the product store page)
-    return std::make_shared<WindowTabContent>();
+    return std::make_shared<WindowTabContentProductStore>();
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentOrderListAll(OrderItemRepository::OrderFilter filter) {

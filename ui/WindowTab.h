@@ -11,6 +11,7 @@
 #include "engine/object/Handle.h"
 #include "ui/ContentDownloaderType.h"
 
+class TabButtonIniter;
 class WindowTabContent;
 
 class WindowTab {
@@ -49,7 +50,16 @@ public:
     static std::shared_ptr<WindowTabContent> TabContentNotifCenterList();
     static std::shared_ptr<WindowTabContent> TabContentPlayerTaskList();
 
+    // The drawer on the tab's button, looked up once; nullptr without a button or a drawer.
+    TabButtonIniter* ButtonIniter();
+
     std::string tabId;
     // Made by WindowController::InitTabs; empty for a window with one tab.
     engine::Handle<engine::GameObject> tabButton;
+    std::string IconSprite;
+    // (0, 0) keeps the button's own icon size.
+    engine::Vector2 IconSize;
+
+private:
+    engine::Handle<TabButtonIniter> tabButtonIniter_;
 };

@@ -8,6 +8,7 @@
 #include "personnel/HRManager.h"
 #include "personnel/ManState.h"
 #include "ui/content/WindowContentController.h"
+#include "windows/UIManager.h"
 
 void WindowTabContent::Download(WindowContentController& controller) {
     if (!contentDownloader) AddComponentContentDownloader(controller);
@@ -17,6 +18,11 @@ void WindowTabContent::Download(WindowContentController& controller) {
 void WindowTabContent::AddComponentContentDownloader(WindowContentController& controller) {
     (void)controller;
     // UNWIRED: ContentDownloaderRatingEfficiency.ContentDownloaderRatingEfficiency (one rating downloader per kind)
+}
+
+engine::GameObject* WindowTabContentProductStore::GetBackgroundPrefab() const {
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabProductStoreWindowTab.Get() : nullptr;
 }
 
 engine::GameObject* WindowTabContentScrollH::GetBackgroundPrefab() const {

@@ -49,6 +49,12 @@ public:
     void AddComponentContentDownloader(WindowContentController& controller);
 };
 
+// The product store page of the Store window.
+class WindowTabContentProductStore final : public WindowTabContent {
+public:
+    engine::GameObject* GetBackgroundPrefab() const override;
+};
+
 class WindowTabContentScroll : public WindowTabContent {
 public:
     static constexpr float SCALE_TILE_BIG_SCREEN = 0.7f;

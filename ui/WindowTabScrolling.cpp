@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/utils/DebugQuor.h"
+#include "ui/TabButtonIniter.h"
 #include "ui/WindowController.h"
 
 WindowTabScrolling::WindowTabScrolling(WindowController& window, std::shared_ptr<WindowTabContent> content)
@@ -18,7 +19,7 @@ void WindowTabScrolling::InitContentTileController(WindowContentController& cont
 
 void WindowTabScrolling::Activate() {
     try {
-        // UNWIRED: TabButtonIniter.InitView (the button's chosen look)
+        if (TabButtonIniter* button = ButtonIniter()) button->InitView(true);
         if (!contentTileControl) {
             const engine::GameObject* prefab = windowTabContent->GetBackgroundPrefab();
             GameManager* gameManager = GameManager::Instance();
@@ -39,6 +40,6 @@ void WindowTabScrolling::Activate() {
 }
 
 void WindowTabScrolling::Deactivate() {
-    // UNWIRED: TabButtonIniter.InitView (the button's plain look)
+    if (TabButtonIniter* button = ButtonIniter()) button->InitView(false);
     if (engine::GameObject* panel = contentTileControl.Get()) panel->SetActive(false);
 }

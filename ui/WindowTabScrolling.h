@@ -25,9 +25,6 @@ public:
 
     std::string tabCaption;
     std::string tabTextLabel;
-    std::string IconSprite;
-    // (0, 0) keeps the button's own icon size.
-    engine::Vector2 IconSize;
     std::shared_ptr<WindowTabContent> windowTabContent;
     engine::Handle<engine::GameObject> contentTileControl;
     engine::Handle<WindowContentController> contentTileController;

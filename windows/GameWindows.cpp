@@ -9,17 +9,23 @@
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/look/SpriteName.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/UiImage.h"
+#include "ui/UIIconRepository.h"
 #include "ui/WindowController.h"
+#include "ui/widgets/ColorBlink.h"
 #include "windows/ImproveProductLvlUIController.h"
 #include "windows/ProductUnlockWindowController.h"
+#include "windows/WindowContentProductStore.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
+#include "windows/tiles/WindowTileIniterMachineList.h"
+#include "windows/tiles/WindowTileIniterMachineStoreList.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
 #include "windows/tiles/WindowTileIniterProductList.h"
 #include "windows/tiles/WindowTileIniterRecruitMan.h"
@@ -44,6 +50,11 @@ constexpr float BarHeight = 14.0f;
 // Room for a name of two lines and a line of small text.
 constexpr float TwoLines = 56.0f;
 constexpr float SmallLine = 24.0f;
+constexpr float StoreRowHeight = 330.0f;
+constexpr float GaugeSize = 240.0f;
+constexpr float MachineRowHeight = 110.0f;
+constexpr float MachineTypeWidth = 300.0f;
+constexpr float MachineBarsWidth = 260.0f;
 constexpr std::string_view GoldPriceColor = "E19F00FF";
 
 // The id of the n-th of a numbered part, as "name_n".
@@ -296,6 +307,175 @@ void RegisterProductListTile(const engine::Theme& theme) {
     });
 }
 
+// A warehouse cell: the buy-cells button, or a stored machine with its two buttons (an empty cell shows its frame).
+form::Part StoreCell(std::int32_t n, const engine::Theme& theme) {
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    const float gap = theme.SpacingOf("gap");
+    return form::Column(
+               {form::Column({form::Picture({}, 1.0f).Id(IdOf("storePlus", n)).Size(IconSize * 0.6f, IconSize * 0.6f),
+                              form::Label(LangManager::Translate("LBLY0401"))
+                                  .Align(engine::TextAnchor::MiddleCenter)
+                                  .FillWidth(),
+                              form::Button(LangManager::Translate("LBLX0019"), "buttonGreen")
+                                  .Id(IdOf("storeBuyCell", n))
+                                  .Size(ButtonWidth, buttonHeight)})
+                    .Id(IdOf("storeEnlarger", n))
+                    .Gap(gap)
+                    .Align(engine::TextAnchor::MiddleCenter)
+                    .Fill(),
+                form::Column({form::Picture({}, 1.0f).Id(IdOf("storeMachine", n)).FillWidth().Height(IconSize),
+                              form::Button(LangManager::Translate("LBLJ0404"), "buttonBlue")
+                                  .Id(IdOf("storeToWorkshop", n))
+                                  .Size(ButtonWidth, buttonHeight),
+                              form::Button(LangManager::Translate("LBLH0005"), "buttonRed")
+                                  .Id(IdOf("storeSell", n))
+                                  .Size(ButtonWidth, buttonHeight)})
+                    .Id(IdOf("storeView", n))
+                    .Gap(gap)
+                    .Align(engine::TextAnchor::UpperCenter)
+                    .Fill()})
+        .Id(IdOf("storeCell", n))
+        .Fill();
+}
+
+void RegisterMachineStoreLineTile(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(MachineStoreLineTile), [&theme](engine::GameObject& root) {
+        constexpr std::int32_t cells = WindowTileIniterMachineStoreList::CELL_PER_TILE;
+        auto& rect = TileRoot(root, {0, StoreRowHeight});
+        rect.SetAnchors({0, 1}, {1, 1});
+        const form::Form& body =
+            TileBody(theme, root,
+                     form::Row(Numbered(cells, [&theme](std::int32_t n) { return StoreCell(n, theme); }))
+                         .Gap(theme.SpacingOf("gap"))
+                         .Fill());
+        auto& tile = root.AddComponent<WindowTileIniterMachineStoreList>();
+        for (std::int32_t n = 1; n <= cells; ++n) {
+            auto& cell = body.GetObject(IdOf("storeCell", n)).AddComponent<WindowTileIniterMachineStoreListCell>();
+            body.Get<engine::UiImage>(IdOf("storePlus", n))
+                .SetSprite(engine::SpriteName::Emblem(engine::EmblemSymbol::Plus, theme.ColorOf("buttonGreen")));
+            cell.enlargerViewPanel = body.GetObject(IdOf("storeEnlarger", n));
+            cell.storeViewPanel = body.GetObject(IdOf("storeView", n));
+            // An empty cell shows its place.
+            form::ThemedUi(theme).Rounded(body.GetObject(IdOf("storeView", n)), "tab", "controlRadius")
+                .SetColor({1, 1, 1, 0.6f});
+            cell.machineIconImage = body.Get<engine::UiImage>(IdOf("storeMachine", n));
+            cell.toWorkshopButton = body.Get<engine::UIButton>(IdOf("storeToWorkshop", n));
+            cell.sellMachineButton = body.Get<engine::UIButton>(IdOf("storeSell", n));
+            const engine::Handle<WindowTileIniterMachineStoreListCell> handle(&cell);
+            const auto bind = [&body, handle](const std::string& id, void (WindowTileIniterMachineStoreListCell::*act)()) {
+                body.Get<engine::UIButton>(id).OnClick().AddListener([handle, act] {
+                    if (WindowTileIniterMachineStoreListCell* live = handle.Get()) (live->*act)();
+                });
+            };
+            bind(IdOf("storeBuyCell", n), &WindowTileIniterMachineStoreListCell::BuyCell);
+            bind(IdOf("storeToWorkshop", n), &WindowTileIniterMachineStoreListCell::ToWorkshopMachine);
+            bind(IdOf("storeSell", n), &WindowTileIniterMachineStoreListCell::SellMachine);
+            tile.cell[static_cast<std::size_t>(n - 1)] = handle;
+        }
+    });
+}
+
+// A machine of the machine list: picture and model, workshop, the three improvement bars, wear, state, and the
+// button to the machine.
+void RegisterMachineListTile(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(MachineListTile), [&theme](engine::GameObject& root) {
+        auto& rect = TileRoot(root, {0, MachineRowHeight});
+        rect.SetAnchors({0, 1}, {1, 1});
+        const float gap = theme.SpacingOf("gap");
+        const auto bar = [](std::string id) { return form::Progress(0.0f).Id(std::move(id)).FillWidth().Height(BarHeight); };
+        const form::Form& body = TileBody(
+            theme, root,
+            form::Row({form::Picture({}, 1.0f).Id("icon").Size(MachineRowHeight * 0.8f, MachineRowHeight * 0.8f),
+                       form::Label("").Id("type").Width(MachineTypeWidth),
+                       form::Label("").Id("workshop").Align(engine::TextAnchor::MiddleCenter).Width(SmallButtonWidth * 0.6f),
+                       form::Column({bar("performance"), bar("reliability"), bar("durability")}).Gap(gap).Width(MachineBarsWidth),
+                       form::Column({bar("wear")}).Width(MachineBarsWidth * 0.8f),
+                       form::Label("").Id("status").FillWidth(),
+                       form::IconButton(engine::IconKind::Pointer, "buttonBlue")
+                           .Id("manage")
+                           .Size(SmallIcon + 24.0f, SmallIcon + 24.0f)})
+                .Gap(gap * 2)
+                .Align(engine::TextAnchor::MiddleLeft)
+                .Fill());
+        auto& tile = root.AddComponent<WindowTileIniterMachineList>();
+        tile.machineIcon = body.Get<engine::UiImage>("icon");
+        tile.typeOfMachineText = body.Get<engine::Text>("type");
+        tile.workshopNumText = body.Get<engine::Text>("workshop");
+        tile.statusText = body.Get<engine::Text>("status");
+        tile.performanceProgressFullImage = body.GetObject("performance");
+        tile.reliabilityProgressFullImage = body.GetObject("reliability");
+        tile.durabilityProgressFullImage = body.GetObject("durability");
+        tile.degradationProgressFullImage = body.GetObject("wear");
+        tile.barRadius = static_cast<int>(theme.SpacingOf("trackRadius"));
+        tile.redColor = theme.ColorOf("buttonRed");
+        tile.greenColor = theme.ColorOf("buttonGreen");
+        // The clear-box button is left out: boxes never fill.
+        body.Get<engine::UIButton>("manage").OnClick().AddListener([handle = engine::Handle(&tile)] {
+            if (WindowTileIniterMachineList* live = handle.Get()) live->ManageButtonOnClick();
+        });
+    });
+}
+
+// The product store page: the gauge (a dial, its arrow turning from the left, empty, to the right, full, and the
+// percentage), the cells' texts with the buy button, and the head of warehouse.
+void RegisterProductStorePage(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(ProductStorePage), [&theme](engine::GameObject& root) {
+        auto& rect = engine::RectTransform::Require(root);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        const float gap = theme.SpacingOf("gap");
+        const float buttonHeight = theme.SpacingOf("buttonHeight");
+        const form::Form& body = TileBody(
+            theme, root,
+            form::Row({form::Column({form::Picture({}, 1.0f).Id("dial").Size(GaugeSize / 2, GaugeSize / 2),
+                                     form::Label("").Id("loadPercent").Text({"title", "text", true})
+                                         .Align(engine::TextAnchor::MiddleCenter).FillWidth()})
+                           .Gap(gap)
+                           .Align(engine::TextAnchor::MiddleCenter)
+                           .Width(GaugeSize),
+                       form::Column({form::Label("").Id("cellQty").FillWidth(), form::Label("").Id("cellSize").FillWidth(),
+                                     form::Button(LangManager::Translate("LBLX0019"), "buttonGreen")
+                                         .Id("buyCells")
+                                         .Size(ButtonWidth, buttonHeight),
+                                     form::Button("", "buttonBlue").Id("collectAll").Size(ButtonWidth, buttonHeight)})
+                           .Gap(gap)
+                           .FillWidth(),
+                       form::Picture({}, 1.0f).Id("headOfWarehouse").Size(IconSize, IconSize * 1.5f)})
+                .Gap(gap * 3)
+                .Align(engine::TextAnchor::MiddleCenter)
+                .Fill());
+        auto& page = root.AddComponent<WindowContentProductStore>();
+        engine::UiImage& dial = body.Get<engine::UiImage>("dial");
+        dial.SetSprite(engine::SpriteName::Rounded(theme.ColorOf("tab"), static_cast<int>(GaugeSize / 4)));
+        // The arrow turns about its right end, at the dial's centre.
+        engine::GameObject& arrow = engine::GameObject::Create("Arrow");
+        arrow.SetParent(&dial.GetGameObject(), false);
+        auto& arrowRect = engine::RectTransform::Require(arrow);
+        arrowRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        arrowRect.SetPivot({1.0f, 0.5f});
+        arrowRect.SetSizeDelta({GaugeSize * 0.22f, SmallIcon});
+        auto& arrowImage = arrow.AddComponent<engine::UiImage>();
+        arrowImage.SetSprite(engine::SpriteName::Icon(engine::IconKind::Pointer, 64));
+        arrowImage.SetRaycastTarget(false);
+        page.panelArrowRectTransform = arrow;
+        page.loadPercentText = body.Get<engine::Text>("loadPercent");
+        page.cellQtyText = body.Get<engine::Text>("cellQty");
+        page.cellSizeText = body.Get<engine::Text>("cellSize");
+        page.addStoreCellButton = body.Get<engine::UIButton>("buyCells");
+        page.clearStoreButton = body.Get<engine::UIButton>("collectAll");
+        page.headOfWarehouseIcon = body.Get<engine::UiImage>("headOfWarehouse");
+        page.greenColor = theme.ColorOf("buttonGreen");
+        page.grayColor = theme.ColorOf("textMuted");
+        page.loadPercentColorDefault = theme.ColorOf("text");
+        page.loadPercentColorAlarm = theme.ColorOf("buttonRed");
+        page.addStoreCellButton->OnClick().AddListener([handle = engine::Handle(&page)] {
+            if (WindowContentProductStore* live = handle.Get()) live->BuyStoreCell();
+        });
+        // UNWIRED: PayableServiceItemDescription.GetAllProfitMEMessage (the collect-all offer; hidden until then)
+        page.clearStoreButton->GetGameObject().SetActive(false);
+    });
+}
+
 }  // namespace
 
 form::WindowDescription DescribeOrdersInfoWindow(const engine::Theme& theme) {
@@ -419,14 +599,28 @@ void Register(const engine::Theme& theme) {
     RegisterBuyItemTile(theme);
     RegisterRecruitManTile(theme);
     RegisterProductListTile(theme);
+    RegisterMachineStoreLineTile(theme);
+    RegisterProductStorePage(theme);
+    RegisterMachineListTile(theme);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
+    // Before the catalogues start: they take their icons from it.
+    if (!hub.GetComponent<UIIconRepository>()) hub.GetGameObject().AddComponent<UIIconRepository>();
     WindowOrdersInfoController::Build(theme, canvas);
     ProductUnlockWindowController::Build(theme, canvas);
     hub.prefabWindowTileBuyItem = engine::Prefabs::Template(BuyItemTile);
     hub.prefabWindowTileRecruitMan = engine::Prefabs::Template(RecruitManTile);
     hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);
+    hub.prefabWindowTileMachineStoreLine = engine::Prefabs::Template(MachineStoreLineTile);
+    hub.prefabProductStoreWindowTab = engine::Prefabs::Template(ProductStorePage);
+    hub.prefabWindowTileMachineList = engine::Prefabs::Template(MachineListTile);
+    if (engine::UIButton* store = hub.productStoryButton.Get()) {
+        auto& blink = store->GetGameObject().AddComponent<ColorBlink>();
+        blink.InitAsAlarm();
+        blink.Activate(false);
+        hub.colorBlinkProductStore = engine::Handle(&blink);
+    }
 }
 
 }  // namespace GameWindows

@@ -19,6 +19,9 @@ namespace GameWindows {
 inline constexpr std::string_view BuyItemTile = "WindowTileBuyItem";
 inline constexpr std::string_view RecruitManTile = "WindowTileRecruitMan";
 inline constexpr std::string_view ProductListTile = "WindowTileProductList";
+inline constexpr std::string_view MachineStoreLineTile = "WindowTileMachineStoreLine";
+inline constexpr std::string_view ProductStorePage = "ProductStoreWindowTab";
+inline constexpr std::string_view MachineListTile = "WindowTileMachineList";
 
 // Registers the descriptions and the tile templates (once; the theme must outlive the templates).
 void Register(const engine::Theme& theme);

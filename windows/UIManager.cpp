@@ -12,6 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/widgets/Outline.h"
 #include "factory/ChildSceneItem.h"
+#include "factory/ProductStoreDataManager.h"
+#include "story/StoryStateEdu.h"
+#include "ui/widgets/ColorBlink.h"
 #include "ui/WindowController.h"
 
 UIManager* UIManager::Instance() { return SceneService<UIManager>::Find(); }
@@ -39,8 +42,11 @@ engine::GameObject* UIManager::CreateChildSceneItem(engine::GameObject& parent, 
 void UIManager::UpdateStates() {
     // UNWIRED: UIManager.colorBlinkEmplInfo (the staff counter's blink, made with the HUD: on while an employee of
     // HRManager's list is owed salary)
-    // UNWIRED: UIManager.colorBlinkProductStore (the store button's blink, made with the HUD: on while the store is
-    // full and no lesson runs; written only when it changes)
+    if (ColorBlink* blink = colorBlinkProductStore.Get()) {
+        const ProductStoreDataManager* store = ProductStoreDataManager::Instance();
+        const bool on = StoreBlinkRule(store && store->IsFullStore(), StoryStateEdu::IsEduActive());
+        if (blink->Enable() != on) blink->Activate(on);
+    }
     // UNWIRED: StoryStateHintManager.ShowHint (ProductStoreCellSize while the store blinks and neither the level-up
     // window nor the daily reward is showing)
     // Every frame, each only when its input changed:

@@ -24,6 +24,7 @@
 #include "ui/WindowDefaultController.h"
 #include "windows/hud/MoneyPanelController.h"
 
+class ColorBlink;
 class ItemDescription;
 class SceneObjectState;
 
@@ -89,6 +90,12 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileBuyItem;
     engine::Handle<engine::GameObject> prefabWindowTileRecruitMan;
     engine::Handle<engine::GameObject> prefabWindowTileProductListCell;
+    // A row of four warehouse cells.
+    engine::Handle<engine::GameObject> prefabWindowTileMachineStoreLine;
+    // A machine of the machine list.
+    engine::Handle<engine::GameObject> prefabWindowTileMachineList;
+    // The Store window's product store page.
+    engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
     engine::Handle<engine::CanvasScaler> infoCloudDialogCanvasScaler;
     engine::Handle<engine::CanvasScaler> canvasScalerMainButtons;
@@ -101,6 +108,8 @@ public:
     engine::Handle<engine::UIButton> productStoryButton;
     engine::Handle<engine::UIButton> ratingButton;
     engine::Handle<engine::UIButton> tradingGameButton;
+    // Pulses the Store button while the product store is full.
+    engine::Handle<ColorBlink> colorBlinkProductStore;
     engine::Handle<engine::GameObject> floorGreedGO;
 
     engine::Handle<WindowDefaultController> windowControllerMachineShop;
@@ -168,6 +177,8 @@ public:
     void HideUITileByState(const SceneObjectState& state, std::string_view tabName);
     // The main screen's part of the one-second tick.
     void UpdateStates();
+    // The Store button blinks while the store is full, outside the tutorial; switched only when it changes.
+    static bool StoreBlinkRule(bool storeFull, bool eduActive) { return storeFull && !eduActive; }
     // Minigames hide the main buttons.
     void SetEnabledMainSceneUI(bool enabled);
     void SetActiveFloorGrid(bool active);

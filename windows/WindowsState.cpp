@@ -3,9 +3,11 @@
 #include "windows/NewLevelInfoController.h"
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
+#include "windows/tiles/WindowTileIniterMachineStoreList.h"
 
 void ResetWindowsState() {
     UIManager::ResetStatics();
     NewLevelInfoController::ResetStatics();
     WindowMachineStateController::ResetStatics();
+    WindowTileIniterMachineStoreList::ResetStatics();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/look/EmblemArt.h"
 #include "engine/look/FigureArt.h"
+#include "engine/look/GoodsArt.h"
 #include "engine/look/HexColor.h"
 #include "engine/look/IconArt.h"
 #include "engine/look/IsoArt.h"
@@ -17,6 +19,7 @@ using Arguments = std::span<const std::string>;
 
 constexpr int DefaultIconSize = 64;
 constexpr float GlyphSize = 26.0f;
+constexpr float GoodsNumberSize = 15.0f;
 // More would not fit on the plate over a one-tile machine.
 constexpr std::size_t MaxGlyphCharacters = 3;
 
@@ -65,6 +68,14 @@ std::optional<Image> PaintIcon(Arguments arguments) {
     return IconArt::Icon(*icon, *size);
 }
 
+std::optional<Image> PaintEmblem(Arguments arguments) {
+    if (arguments.size() != 2) return std::nullopt;
+    const std::optional<EmblemSymbol> symbol = EmblemArt::ParseSymbol(arguments[0]);
+    const std::optional<Color> color = HexColor::Parse(arguments[1]);
+    if (!symbol || !color) return std::nullopt;
+    return EmblemArt::Emblem(*symbol, *color);
+}
+
 std::optional<Image> PaintButton(Arguments arguments) {
     if (arguments.empty() || arguments.size() > 2) return std::nullopt;
     const std::optional<Color> color = HexColor::Parse(arguments[0]);
@@ -109,6 +120,20 @@ void ProceduralSprites::RegisterBuiltIns() {
     Register("panel", OfColorAndRadius(&PanelArt::Panel));
     Register("round", OfColorAndRadius(&PanelArt::Rounded));
     Register("button", &PaintButton);
+    Register("emblem", &PaintEmblem);
+    Register("workshop", OfColor(&EmblemArt::Workshop));
+    Register("goods", [this](Arguments arguments) -> std::optional<Image> {
+        if (arguments.size() < 2 || arguments.size() > 3) return std::nullopt;
+        const std::optional<GoodsShape> shape = GoodsArt::ParseShape(arguments[0]);
+        const std::optional<Color> wood = HexColor::Parse(arguments[1]);
+        if (!shape || !wood) return std::nullopt;
+        if (arguments.size() == 2) return GoodsArt::Goods(*shape, *wood);
+        if (!SpriteName::ParseCount(arguments[2], 0, SpriteName::MaxGoodsNumber)) return std::nullopt;
+        // Without a font the picture goes unnumbered rather than missing.
+        const std::optional<Image> mask =
+            glyphs_.Render(arguments[2], Font{Font::BoldFamily, FontStyle::Bold, GoodsNumberSize});
+        return GoodsArt::Goods(*shape, *wood, mask ? &*mask : nullptr);
+    });
     Register("machine", [this](Arguments arguments) -> std::optional<Image> {
         if (arguments.size() < 2 || arguments.size() > 4) return std::nullopt;
         const std::optional<Color> color = HexColor::Parse(arguments[0]);

@@ -57,6 +57,20 @@ std::string SpriteName::Machine(Color color, std::string_view glyph, Footprint f
 
 std::string SpriteName::Employee(Color shirt) { return Join("employee", {HexColor::Format(shirt)}); }
 
+std::string SpriteName::Goods(GoodsShape shape, Color wood, int number) {
+    return Join("goods", {GoodsArt::ShapeText(shape), HexColor::Format(wood), std::to_string(number)});
+}
+
+std::string SpriteName::Goods(GoodsShape shape, Color wood) {
+    return Join("goods", {GoodsArt::ShapeText(shape), HexColor::Format(wood)});
+}
+
+std::string SpriteName::Emblem(EmblemSymbol symbol, Color badge) {
+    return Join("emblem", {EmblemArt::SymbolText(symbol), HexColor::Format(badge)});
+}
+
+std::string SpriteName::Workshop(Color walls) { return Join("workshop", {HexColor::Format(walls)}); }
+
 std::string SpriteName::Icon(IconKind icon, int size) { return Join("icon", {IconText(icon), std::to_string(size)}); }
 
 std::string SpriteName::Panel(Color color, int radius) {

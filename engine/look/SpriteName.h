@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/look/EmblemArt.h"
+#include "engine/look/GoodsArt.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -39,6 +41,14 @@ struct SpriteName {
     // with a height of its own adds it as a fourth argument ("machine:#C0392BFF:S:2x1:80").
     static std::string Machine(Color color, std::string_view glyph, Footprint footprint = {});
     static std::string Employee(Color shirt);
+    // A product's picture in the wood's colour with its table number small in the lower-right corner
+    // ("goods:chair:#A0522DFF:32"); the number runs 0 to MaxGoodsNumber, and a tab's picture goes without one.
+    static std::string Goods(GoodsShape shape, Color wood, int number);
+    static std::string Goods(GoodsShape shape, Color wood);
+    static constexpr int MaxGoodsNumber = 999;
+    // A round badge with a white symbol, and a workshop hall in its wall colour.
+    static std::string Emblem(EmblemSymbol symbol, Color badge);
+    static std::string Workshop(Color walls);
     // A square icon `size` pixels wide.
     static std::string Icon(IconKind icon, int size);
     // Rounded rectangles for nine-patch drawing: a panel with a soft shadow, or a plain rounded shape.

@@ -96,11 +96,12 @@ TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNoth
     ASSERT_NO_FATAL_FAILURE(Start(true));
     AuditButtons();
 
-    // The top bar and the money counters only show: nothing on them is there to tap until the status window and
-    // the store exist.
-    for (const engine::Component* bar : {static_cast<const engine::Component*>(InfoPanelController::Instance()),
-                                         static_cast<const engine::Component*>(Hub().mainMoneyPanelController.Get())})
-        EXPECT_TRUE(bar->GetComponentsInChildren<engine::Button>(true).empty()) << bar->GetGameObject().Name();
+    // The money counters only show, and of the top bar only the machine counter takes taps (it opens the machine
+    // list): the rest waits for the status window and the store.
+    EXPECT_TRUE(Hub().mainMoneyPanelController->GetComponentsInChildren<engine::Button>(true).empty());
+    const auto topBar = InfoPanelController::Instance()->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_EQ(topBar.size(), 1u);
+    EXPECT_EQ(topBar[0]->GetGameObject().Name(), "machines");
 
     // A level reached: its window shows once the screen is free, and OK sends its reward to the silver counter.
     Wallet().AddExp(Wallet().GetExp4LvlUp() - Wallet().Experience());

@@ -190,6 +190,29 @@ TEST_F(MachineManagerTest, SellingAMachineCancelsItsOrderAndPays) {
     EXPECT_EQ(wallet.MoneyRUB(), static_cast<double>(static_cast<std::int64_t>(price)));
 }
 
+TEST_F(MachineManagerTest, SellingAMachineFromTheFloorCollectsItsWaitingProfitAndFreesItsStoreShareFirst) {
+    auto store = ProductStoreDataManager::Create();
+    gameData->productStoreDataManager = store;
+    MachineController& view = Placed({10.0f, 10.0f});
+    const auto record = view.MachineState();
+    record->AddProfitMoney(300.0f, Currency::RUB);
+    record->AddProfitMoney(4.0f, Currency::Gold);
+    record->AddProfitExp(5.0f);
+    record->AddProductStoreValue(12.0f);
+    store->AddProduct(12.0f);
+    wallet.SetMoneyRUB(0);
+    const double gold = wallet.MoneyGold();
+    const std::int32_t experience = wallet.Experience();
+    const float price = record->CalcSellPrice();
+
+    MachineManager::SellMachineFromWorkshop(view);
+    EXPECT_EQ(wallet.MoneyRUB(), 300.0 + static_cast<double>(static_cast<std::int64_t>(price)));
+    EXPECT_EQ(wallet.MoneyGold(), gold + 4.0);
+    EXPECT_EQ(wallet.Experience(), experience + 5);
+    EXPECT_FLOAT_EQ(store->ProductQty(), 0.0f);
+    EXPECT_FALSE(record->HasProfit());
+}
+
 TEST_F(MachineManagerTest, TheRepairTickReachesAWorkshopThatIsNotShownAndThenReleasesTheRepairer) {
     const auto other = WorkshopState::Construct(2, WorkshopDescription::Type::PremiumWorkshop);
     gameData->workshopList.push_back(other);

@@ -8,12 +8,15 @@
 
 #include "core/GameManager.h"
 #include "core/Singleton.h"
+#include "core/utils/AssetFolder.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/look/Theme.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/UiProbe.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/GameTest.h"
+#include "ui/TabButtonIniter.h"
+#include "ui/UIIconRepository.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowDefaultController.h"
 #include "ui/WindowTabContent.h"
@@ -193,6 +196,65 @@ TEST_F(WindowDefaultShowTest, TheTabButtonsKeepTheirSizeAndThePanelStaysOffThem)
         EXPECT_GT(button->width, 0.0f) << "the tab row keeps the button's width";
         EXPECT_LE(button->y + button->height, panel->y) << "a tab button lies above the panel";
     }
+}
+
+// The game's own look, where tabs have a height and a chosen face.
+class TabButtonTest : public WindowDefaultTabsTest {
+protected:
+    TabButtonTest() {
+        UiWindows::Register(theme);
+        engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+    }
+    WindowDefaultController& Window() {
+        return *WindowDefaultController::Build(theme, engine::form::FormBuilder::MakeCanvas("Canvas"), "Window");
+    }
+    engine::Theme theme = engine::Theme::Load(AssetFolder::Path() / "theme.json");
+};
+
+TEST_F(TabButtonTest, EachTabButtonShowsItsTabsIconAndTheChosenOneStandsOut) {
+    const UIIconRepository& icons = engine::GameObject::Create("UI").AddComponent<UIIconRepository>();
+    WindowDefaultController& window = Window();
+    window.tabButtonPrefab = engine::Prefabs::Template(UiWindows::TabButtonTemplate);
+    window.ShowDefaultWindow(Type::Store, 1);
+    ASSERT_EQ(window.tabList.size(), 2u);
+    TabButtonIniter* products = window.tabList[0]->ButtonIniter();
+    TabButtonIniter* machines = window.tabList[1]->ButtonIniter();
+    ASSERT_TRUE(products && machines);
+    EXPECT_EQ(products->iconImage->Sprite(), icons.windowTabProductIcon);
+    EXPECT_EQ(machines->iconImage->Sprite(), icons.windowTabMachineIcon);
+    EXPECT_EQ(machines->tabId, WindowTab::MACHINE_STORE_LIST_TABID);
+    EXPECT_TRUE(machines->iconImage->GetGameObject().ActiveSelf());
+    // 73 x 73 asked for, kept in proportion within the lower tab row.
+    const engine::Vector2 size = machines->iconImage->GetComponent<engine::RectTransform>()->SizeDelta();
+    EXPECT_FLOAT_EQ(size.x, size.y);
+    EXPECT_FLOAT_EQ(size.y, machines->maxIconHeight);
+    EXPECT_EQ(machines->bgImage->Sprite(), machines->activeSprite);
+    EXPECT_EQ(products->bgImage->Sprite(), products->inactiveSprite);
+    EXPECT_NE(machines->activeSprite, machines->inactiveSprite);
+
+    window.ActiveTab(0);
+    EXPECT_EQ(products->bgImage->Sprite(), products->activeSprite);
+    EXPECT_EQ(machines->bgImage->Sprite(), machines->inactiveSprite);
+}
+
+TEST_F(TabButtonTest, ATabButtonKeepsItsOwnIconSizeForNoneAndBlinksOnlyWithAnAnimator) {
+    engine::GameObject& button = *engine::Prefabs::Instantiate(UiWindows::TabButtonTemplate);
+    auto& drawer = *button.GetComponent<TabButtonIniter>();
+    auto& rect = *drawer.iconImage->GetComponent<engine::RectTransform>();
+    const engine::Vector2 own = rect.SizeDelta();
+    drawer.Init("", {0.0f, 0.0f}, "ENGINEERS_TABID");
+    EXPECT_EQ(rect.SizeDelta(), own);
+    EXPECT_FALSE(drawer.iconImage->GetGameObject().ActiveSelf()) << "no icon, nothing shown";
+    EXPECT_TRUE(drawer.IsEngineerShopTab());
+    EXPECT_FALSE(drawer.IsWorkshopTab());
+    drawer.Init("emblem:star:#FFCC00FF", {20.0f, 10.0f}, "WORKSHOP_LIST_TABID");
+    EXPECT_EQ(rect.SizeDelta(), (engine::Vector2{20.0f, 10.0f})) << "a small size is taken as it is";
+    EXPECT_TRUE(drawer.IsWorkshopTab());
+    drawer.RunBlinkAnimation();  // no animator: nothing happens
+    auto& animator = button.AddComponent<engine::Animator>();
+    drawer.animator = engine::Handle(&animator);
+    drawer.RunBlinkAnimation();
+    EXPECT_TRUE(animator.IsTriggerSet(TabButtonIniter::RUN_BLINK_TRIGGER));
 }
 
 TEST_F(WindowDefaultShowTest, ClosingTheRatingsMakesEveryRatingListLoadAgain) {

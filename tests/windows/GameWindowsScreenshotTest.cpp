@@ -1,6 +1,6 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
-// windows are checked at, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR),
-// else over the small state the fixture builds; they go beside it.
+// windows are checked at, and of both Store tabs and the machine list, over the furnished workshop's save when the
+// build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,10 @@
 #include "engine/look/ProceduralSprites.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/render/PngFile.h"
+#include "factory/EnlargerDescription.h"
+#include "factory/MachineStoreCellState.h"
+#include "factory/ProductStoreDataManager.h"
+#include "personnel/HeadEmplDataManager.h"
 #include "tests/windows/GameWindowsFixture.h"
 
 namespace windows::testing {
@@ -44,6 +48,18 @@ protected:
         return true;
     }
 
+    // An offscreen screen to draw on; false without a video driver.
+    bool OpenScreen(engine::PixelSize screen = {1920, 1080}) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::WindowSettings settings{.title = "windows", .size = screen, .offscreenAllowed = true};
+        engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
+        if (!window.backend) return false;
+        backend = window.backend.get();
+        app = std::make_unique<engine::Application>(std::move(window.backend));
+        app->SetClearColor(theme.ColorOf("background"));
+        return true;
+    }
+
     bool Picture(const std::string& name) {
         app->Step(20);
         backend->CaptureNextFrame();
@@ -71,15 +87,9 @@ TEST_F(GameWindowsScreenshotTest, TheShopProductsAndOrdersInfoAreDrawn) {
     ASSERT_NE(product, nullptr);
     if (!ResearchDataManager::IsProductUnlocked(product->ItemId())) Unlock(*product);
 
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     for (const engine::PixelSize screen : engine::form::FormCheck::Screens) {
         const std::string size = fmt::format("-{0}x{1}.png", screen.width, screen.height);
-        engine::WindowSettings settings{.title = "windows", .size = screen, .offscreenAllowed = true};
-        engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
-        if (!window.backend) GTEST_SKIP() << "no video driver to draw the windows with";
-        backend = window.backend.get();
-        app = std::make_unique<engine::Application>(std::move(window.backend));
-        app->SetClearColor(theme.ColorOf("background"));
+        if (!OpenScreen(screen)) GTEST_SKIP() << "no video driver to draw the windows with";
 
         hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 0);
         EXPECT_TRUE(Picture("shop" + size));
@@ -97,6 +107,33 @@ TEST_F(GameWindowsScreenshotTest, TheShopProductsAndOrdersInfoAreDrawn) {
         app->Step(20);
         app.reset();
     }
+}
+
+TEST_F(GameWindowsScreenshotTest, BothStoreTabsAndTheMachineListAreDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        wallet().SetLvl(3);
+        for (int i = 0; i < 3; ++i) Machine();
+    }
+    // A stored machine and a bought cell, so that the warehouse shows each kind of cell.
+    auto stored = MachineState::ConstructFromMachineDescription(*model, false);
+    gameData->machineStoreList.push_back(MachineStoreCellState::Construct(stored));
+    gameData->machineStoreList.push_back(EnlargerDescriptionMachine::EmptyStoreCellState());
+    if (!gameData->productStoreDataManager) gameData->productStoreDataManager = ProductStoreDataManager::Create();
+    if (!gameData->headEmplDataManager) gameData->headEmplDataManager = HeadEmplDataManager::Create();
+    gameData->productStoreDataManager->AddProduct(gameData->productStoreDataManager->StoreSize() * 0.6f);
+    gameData->isPStoreCellSizeHintShown = true;
+
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::Store), 0);
+    EXPECT_TRUE(Picture("store-products.png"));
+    hub->windowControllerStore->ActiveTab(1);
+    EXPECT_TRUE(Picture("store-warehouse.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    UIManager::ShowMachineListWindow();
+    EXPECT_TRUE(Picture("machine-list.png"));
 }
 
 }  // namespace

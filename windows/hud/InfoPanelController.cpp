@@ -17,6 +17,8 @@
 #include "factory/MachineManager.h"
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
+#include "engine/view/UIButton.h"
+#include "windows/UIManager.h"
 
 namespace {
 
@@ -47,7 +49,9 @@ form::WindowDescription InfoPanelController::Describe(const engine::Theme& theme
     bar.root = form::Panel({form::Row({Field("lvl", FieldWidth / 2.0f),
                           form::Column({form::Progress(0.0f).Id("expBar").Size(ExpBarWidth, BarHeight / 3.0f),
                                         Field("exp", ExpBarWidth, BarHeight * 2.0f / 3.0f)}),
-                          Field("empl", FieldWidth), Field("workshop", FieldWidth), Field("machines", FieldWidth)})
+                          Field("empl", FieldWidth), Field("workshop", FieldWidth),
+                          // The machine counter opens the machine list.
+                          form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight)})
                                 .Gap(theme.SpacingOf("gap"))})
                    .Pad(theme.SpacingOf("gap"));
     return bar;
@@ -63,7 +67,9 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     panel.expText = bar->Get<engine::Text>("exp");
     panel.emplInfoText = bar->Get<engine::Text>("empl");
     panel.workshopNameText = bar->Get<engine::Text>("workshop");
-    panel.machineCounterText = bar->Get<engine::Text>("machines");
+    auto& machines = bar->Get<engine::UIButton>("machines");
+    panel.machineCounterText = machines.GetGameObject().GetComponentInChildren<engine::Text>(true);
+    machines.OnClick().AddListener([] { UIManager::ShowMachineListWindow(); });
     panel.expBar = bar->GetObject("expBar");
     // The level panel opens the status window, not built yet (see ShowPlayerStatusWindow): until then the bar only
     // shows and nothing on it looks tappable.

@@ -275,7 +275,14 @@ std::string WindowMachineStateController::CurrentWorkshopNum() const {
 
 void WindowMachineStateController::MoveMachine() {
     try {
-        // UNWIRED: WindowTileIniterMachineList.InitTile (a list tile that opened the window closes its list first)
+        // Moving happens on the floor: the list that opened the window goes, and stays on this workshop.
+        if (WindowTileIniter* tile = windowTileIniterMachineList.Get())
+            if (WindowController* list = tile->ParentWindowController()) {
+                const bool back = list->back2CurrentWorkshop;
+                list->back2CurrentWorkshop = false;
+                list->CloseWindow();
+                list->back2CurrentWorkshop = back;
+            }
         MachineController* controller = machineController.Get();
         CloseWindow();
         if (controller) MachineManager::MoveMachine(*controller);
@@ -328,7 +335,8 @@ void WindowMachineStateController::ToStoreConfirmed() {
     MachineController* controller = machineController.Get();
     if (!controller) return;
     if (MachineManager::ToStoreMachine(*controller)) {
-        // UNWIRED: WindowTileIniterMachineList.InitTile (the list tile that opened the window)
+        // The tile that opened the window now shows the machine in the warehouse.
+        if (WindowTileIniter* tile = windowTileIniterMachineList.Get()) tile->Init();
         CloseWindow();
         return;
     }
