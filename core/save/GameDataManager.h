@@ -106,6 +106,9 @@ public:
     // Fills the live state from the newest copy that reads whole, the mirror among them (SaveCopyChoice); files
     // that do not read are kept aside (CorruptCopies). Never throws; at worst the values on creation stay.
     void Load() override;
+    // Throws, saying why, when stored bytes (a file as written, framed or not) are empty or hold no state that reads
+    // whole; the state is not kept, and no hook runs.
+    static void CheckStored(engine::ByteView stored);
     // Writes the main file, its mirror and the native backup under the save guard. Throws on failure, with the
     // guard as it was found.
     void Save() override;

@@ -131,6 +131,11 @@ void ShowSaveLostMessage() {
 
 }  // namespace
 
+void GameDataManager::CheckStored(engine::ByteView stored) {
+    if (stored.empty()) throw std::runtime_error("it is empty");
+    ReadState(SaveFrame::Unwrap(stored).state, false);
+}
+
 void GameDataManager::Load() {
     backupsHeld_ = false;
     const std::string oldPath = SettingManager::ApplDataPath();
