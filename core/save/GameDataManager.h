@@ -39,6 +39,11 @@ public:
     static constexpr std::int32_t DEFAULT_STORE_TILE_COUNT_MACHINES = 1;
     // Completed trading orders are counted no further than this.
     static constexpr std::int32_t TRADING_ORDER_COUNTER_MAX = 1000;
+    // The game's dates begin here: a saved time before it was never written by the game.
+    static constexpr engine::DateTime EARLIEST_DATE_TIME{630'822'816'000'000'000};  // 2000-01-01 00:00
+    // Ticked records are ticked every second while the game runs, so a last tick this long before the save is
+    // not one the game wrote.
+    static constexpr double MAX_TICK_BEFORE_SAVE_SECONDS = 60.0;
     static constexpr std::string_view NATIVE_BKP_FOLDER_NAME = "NativeBkpFolder";
     static constexpr std::string_view MOVE_BKP_FOLDER_NAME = "MoveBkp";
     // The folder under the data folder that stands for the platform's internal files directory.
@@ -67,7 +72,10 @@ public:
     void InitDefault();
     // The largest workshopNum owned plus one; 1 without workshops.
     std::int32_t GetNextWorkshopNum() const;
-    // After InitDefault: repairs links between the loaded workshops, machines, staff and running orders.
+    // After InitDefault: repairs links between the loaded workshops, machines, staff and running orders, and puts
+    // the last tick of every ticked record (running orders, workshops, research) between the save's time less
+    // MAX_TICK_BEFORE_SAVE_SECONDS and the save's time, so the first tick catches up on the time since the save
+    // and no more. Each mend is logged.
     void ValidateData();
     // Machines inside the workshops lose an order that no longer runs; staff inside drop theirs.
     void RepairOrderLinks(const std::vector<std::string>& activeOrderIds);
@@ -350,11 +358,14 @@ private:
     // Copies a read state's fields into this one.
     void Install(const GameDataManager& loaded);
     // Counts below 0 become 0 (the trading count stops at its maximum); banked and measured seconds that are not
-    // finite or below 0 become 0. Each mended value is logged.
+    // finite or below 0 become 0; a save time before EARLIEST_DATE_TIME or after now becomes now. Each mended value
+    // is logged.
     void MendLoadedValues();
     // Registry entries that hold no state of their key's class, and queued messages without a state or of a type
     // the game never writes, are dropped, logged; the rest keep their order.
     void MendStoryStates();
+    // The last ticks bounded by the save's time, and running orders whose cycle was unknown timed again.
+    void BoundTickedRecords();
 
     // Set when a load found copies but could read none: no backup or mirror is written until this run saves, so
     // that nothing overwrites what might still be recovered.
