@@ -72,7 +72,8 @@ public:
     void InitDefault();
     // The largest workshopNum owned plus one; 1 without workshops.
     std::int32_t GetNextWorkshopNum() const;
-    // After InitDefault: repairs links between the loaded workshops, machines, staff and running orders, and puts
+    // After InitDefault: a missing wallet is made as a new game's; repairs links between the loaded workshops,
+    // machines, staff and running orders (KeepUniqueRecords, CancelOrdersThatCannotRun), and puts
     // the last tick of every ticked record (running orders, workshops, research) between the save's time less
     // MAX_TICK_BEFORE_SAVE_SECONDS and the save's time, so the first tick catches up on the time since the save
     // and no more. Each mend is logged.
@@ -344,8 +345,10 @@ private:
     // Moves one copy unless the new place has one already; a non-empty moveBkpFolder keeps an extra old copy there.
     void CopyDataFile(const std::string& from, const std::string& to, const std::string& moveBkpFolder) const;
     void LoadNewestCopy(const std::string& oldPath);
-    // False (logged) when the stored copy does not read with its migrations.
-    bool InstallCopy(std::string_view name, engine::ByteView stored);
+    enum class Installed { Whole, NoWallet, No };
+    // No (logged) when the stored copy does not read with its migrations; NoWallet (logged, nothing installed) when
+    // `needWallet` and it holds no playerState.
+    Installed InstallCopy(std::string_view name, engine::ByteView stored, bool needWallet);
     // Writes a copy that stands in for the missing main file in its place; from the native backup it is reported.
     void RestoreMainFile(bool fromNative, const std::string& mainFile, engine::ByteView stored);
     // A report of the save's folders and copies with its code; oldPath and newPath as the case has them.
@@ -364,6 +367,12 @@ private:
     // Registry entries that hold no state of their key's class, and queued messages without a state or of a type
     // the game never writes, are dropped, logged; the rest keep their order.
     void MendStoryStates();
+    // Null entries dropped and each workshop, machine, employee and running order kept in its first place only
+    // (a warehouse cell holding a placed machine is emptied); an order's machines are the workshops' own records;
+    // curWorkshopId names a workshop. Each mend logged.
+    void KeepUniqueRecords();
+    // A running order of an unknown product or with no machines is cancelled, which frees its machines and staff.
+    void CancelOrdersThatCannotRun();
     // The last ticks bounded by the save's time, and running orders whose cycle was unknown timed again.
     void BoundTickedRecords();
 

@@ -2,61 +2,25 @@
 // about what an hour makes from a sound save, and each mended field is logged by its class and name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <limits>
-#include <string>
 #include <vector>
 
-#include "core/tick/HeadlessSimulation.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/BoundedFile.h"
-#include "engine/platform/TempFolder.h"
-#include "engine/serial/Writer.h"
-#include "tests/economy/SimulationTest.h"
+#include "tests/economy/HostileSaveTest.h"
 
 namespace economy::testing {
 namespace {
 
-constexpr double HOUR = 3600.0;
 constexpr double NAN_TIME = std::numeric_limits<double>::quiet_NaN();
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
-class HostileOrderTimesTest : public SimulationTest {
+class HostileOrderTimesTest : public HostileSaveTest {
 protected:
-    // The live game, with its order spoiled, as the file a run loads.
     std::filesystem::path Saved(const std::function<void(OrderActiveState&)>& spoil,
                                 const std::function<void(GameDataManager&)>& spoilGame = {}) {
-        gameData->orderActiveList.clear();
-        workshop->machinesInsideList.clear();
-        workshop->workersInsideList.clear();
-        Store().productQty = 0.0f;
-        const auto order = Take(NewProduct(60, 10.0f, 2), {StaffedMachine(), StaffedMachine()});
-        spoil(*order);
-        gameData->lastUpdateTick = clock->Now();
-        gameData->currentVersion = GameDataManager::VERSION_4;
-        gameData->InitDefault();
-        gameData->saveDateTime = clock->Now();
-        if (spoilGame) spoilGame(*gameData);
-        const auto file = files.Path() / "spoiled.dat";
-        const auto& registry = AbstractDataSaveManager::ConstructBinaryFormatter();
-        engine::AtomicFile::Write(file, engine::ToText(engine::serial::Write(registry, *gameData)));
-        return file;
+        spoil(*FreshOrder());
+        return HostileSaveTest::Saved(spoilGame);
     }
-    HeadlessSimulation::Summary AnHourOf(const std::filesystem::path& file) {
-        HeadlessSimulation::Options options;
-        options.loadFile = file;
-        options.saveFile = files.Path() / "after.dat";
-        options.seconds = HOUR;
-        options.tick = HOUR;
-        log.entries.clear();
-        const auto summary = HeadlessSimulation::Run(options, clock);
-        EXPECT_TRUE(summary);
-        Singleton::Instance().gameDataManager = gameData;
-        return summary.value_or(HeadlessSimulation::Summary{});
-    }
-
-    engine::TempFolder files;
 };
 
 TEST_F(HostileOrderTimesTest, SpoiledTimesMakeNoMoreThanTheHourAndAreLogged) {
