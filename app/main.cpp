@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "app/NewGameOnStart.h"
 #include "app/SimulateCommand.h"
 #include "app/WindowsDemo.h"
 #include "app/demo/UiDemo.h"
@@ -162,6 +163,7 @@ int Run(const engine::LaunchOptions& options) {
     } else {
         if (options.acceptPrivacyPolicy)
             engine::Preferences::SetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY, 1);
+        if (options.newGame) joinery::NewGameOnStart::TakeStock();
         joinery::GameScenes::Register(theme, options.newGame);
     }
     engine::SceneManager::LoadScene(scene);
