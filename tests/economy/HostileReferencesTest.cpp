@@ -89,7 +89,7 @@ TEST_F(HostileReferencesTest, RecordsListedTwiceOrEmptyStandOnceAndEarnOnce) {
         const HeadlessSimulation::Summary spoiled = AnHourOf(Saved(c.spoil));
         EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_NEAR(spoiled.moneyRub, sound.moneyRub, sound.moneyRub * 0.01);
-        EXPECT_LE(spoiled.goods, sound.goods * 1.01 + 1.0);
+        EXPECT_NEAR(spoiled.goods, sound.goods, sound.goods * 0.01 + 1.0);
         const auto saved = AfterRun();
         ASSERT_TRUE(saved);
         ExpectEachOnce(*saved);

@@ -21,8 +21,10 @@ class HostileSaveTest : public SimulationTest {
 protected:
     static constexpr double HOUR = 3600.0;
 
-    // A fresh two-machine order on the live game (no other order, machine or staff), as `Take` gives it.
+    // A fresh two-machine order on the live game (no other order, machine or staff), as `Take` gives it, at noon:
+    // each run moves the clock on, and a later hour would reach the evening's payday.
     std::shared_ptr<OrderActiveState> FreshOrder() {
+        At(12, 0, 0);
         gameData->orderActiveList.clear();
         for (const auto& in : {workshop, premiumWorkshop}) {
             in->machinesInsideList.clear();
