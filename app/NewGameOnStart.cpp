@@ -13,13 +13,25 @@
 
 namespace joinery {
 
+void NewGameOnStart::TakeStock() {
+    try {
+        oldGameAtStart_ = SaveArchive::HasCopies(GameDataManager());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(std::string("NewGameOnStart: ") + error.what());
+        oldGameAtStart_.reset();
+    }
+}
+
 void NewGameOnStart::Start() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     std::shared_ptr<GameDataManager> names = Singleton::Instance().gameDataManager;
     if (!names) names = std::make_shared<GameDataManager>();
+    const bool oldGame = oldGameAtStart_.value_or(true);
+    oldGameAtStart_.reset();
     try {
-        const std::filesystem::path folder = SaveArchive::MoveCopiesAside(*names, Singleton::CurrentDateTime());
+        const std::filesystem::path folder =
+            oldGame ? SaveArchive::MoveCopiesAside(*names, Singleton::CurrentDateTime()) : std::filesystem::path();
         if (folder.empty())
             std::printf("joinery: no saved game to move aside\n");
         else

@@ -1,6 +1,8 @@
 #pragma once
-// joinery --headless --load FILE --simulate SECONDS [--tick SECONDS] [--seed N] --save FILE: a save run forward
-// on the test clock, its summary and the hash of the saved bytes printed.
+// joinery --headless --load FILE --simulate SECONDS [--tick SECONDS] [--seed N] [--data-dir DIR] --save FILE: a
+// save run forward on the test clock, its summary and the hash of the saved bytes printed. A missing, empty or
+// unreadable --load, one that holds no saved game, and a --save that is not a regular file end the run before it
+// starts, with the reason and a non-zero status; the log (in DIR, else the user's data folder) is named on failure.
 #include <optional>
 #include <span>
 #include <string>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "app/NewGameOnStart.h"
 #include "app/SimulateCommand.h"
 #include "app/WindowsDemo.h"
 #include "app/demo/UiDemo.h"
@@ -31,6 +32,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/PngFile.h"
 #include "engine/routine/World.h"
@@ -68,6 +70,21 @@ void RunFrames(engine::Application& app, std::optional<int> maxFrames) {
         if (app.Step(1) == 0) break;
     }
     app.Finish();
+}
+
+// Held for the whole run: a second copy on the same folder would overwrite the saves of the first. False when
+// another copy runs there, which is said; a lock that cannot be had for another reason is logged and the run goes on.
+bool LockDataFolder(std::optional<engine::DataFolderLock>& lock) {
+    try {
+        const std::filesystem::path folder = engine::DataFolder::Path();
+        lock = engine::DataFolderLock::Take(folder);
+        if (lock) return true;
+        std::fprintf(stderr, "joinery: %s\n", engine::DataFolderLock::InUse(folder).c_str());
+        return false;
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("The data folder is not locked against a second copy: ") + error.what());
+        return true;
+    }
 }
 
 void OpenPreferences() {
@@ -132,6 +149,8 @@ int Run(const engine::LaunchOptions& options) {
 
     // --data-dir for the whole run; without it the empty path keeps the user's folder.
     const engine::DataFolder::Binding dataFolder = engine::DataFolder::Use(options.dataFolder.value_or(""));
+    std::optional<engine::DataFolderLock> lock;
+    if (!LockDataFolder(lock)) return ExitFailure;
     OpenPreferences();
     ConfigureGame(options);
     std::string_view scene = joinery::GameScenes::FirstScene;
@@ -144,6 +163,7 @@ int Run(const engine::LaunchOptions& options) {
     } else {
         if (options.acceptPrivacyPolicy)
             engine::Preferences::SetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY, 1);
+        if (options.newGame) joinery::NewGameOnStart::TakeStock();
         joinery::GameScenes::Register(theme, options.newGame);
     }
     engine::SceneManager::LoadScene(scene);

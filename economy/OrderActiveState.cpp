@@ -226,6 +226,7 @@ void OrderActiveState::RemoveFromActive() {
 }
 
 void OrderActiveState::OnDeserialized() {
+    SceneObjectState::OnDeserialized();
     auto status = static_cast<std::int32_t>(curStatus);
     if (LoadedValue::Clamp("OrderActiveState.curStatus", status, 0, static_cast<std::int32_t>(Status::Completed)))
         curStatus = static_cast<Status>(status);
@@ -233,6 +234,15 @@ void OrderActiveState::OnDeserialized() {
         LoadedValue::FiniteNotNegative("OrderActiveState.orderTime", *time);
         LoadedValue::Clamp("OrderActiveState.orderTime", *time, 0.0, NO_TIME);
     }
+    // A cycle is at least a second; one shorter is unknown (0) until ValidateData times it again by its product.
+    if (totalTime < 1.0 && totalTime != 0.0) {
+        DebugQuor::LogWarning(fmt::format("OrderActiveState.totalTime: the saved cycle of {0} s is shorter than a "
+                                          "second; timed again by its product",
+                                          totalTime));
+        totalTime = 0.0;
+    }
+    // The order's clock stands within its current cycle: past the rewarded time, at most one cycle beyond.
+    LoadedValue::Clamp("OrderActiveState.processedTime", processedTime, rewardedTime, rewardedTime + totalTime);
     LoadedValue::Finite("OrderActiveState.factoryEmplsValue", factoryEmplsValue, 0.0);
     if (const auto dropped = std::erase(machineList, nullptr); dropped > 0)
         DebugQuor::LogWarning(fmt::format("OrderActiveState.machineList: {0} missing machines; dropped", dropped));

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
 
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
@@ -58,7 +60,9 @@ bool OrderActiveState::Complete(bool isStopTime) {
         if (GameDataManager* gameData = GameDataManager::Instance()) {
             if (std::ranges::find(gameData->orderDoneList, itemId) == gameData->orderDoneList.end())
                 gameData->orderDoneList.push_back(itemId);
-            gameData->doneOrderCounter += qty;
+            // Counted no further than 32 bits hold.
+            gameData->doneOrderCounter = static_cast<std::int32_t>(std::min<std::int64_t>(
+                std::int64_t{gameData->doneOrderCounter} + qty, std::numeric_limits<std::int32_t>::max()));
         }
         // UNWIRED: FactoryStatsManager.DoneOrder (qty finished units into today's statistics)
         if (isStopTime)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -96,7 +97,7 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         if (product->IsFirstOrder()) {
             // UNWIRED: StoryStateEdu_RunProduct1.SetStoryDoneEdu
         }
-        ++gameData->startedOrderCounter;
+        if (gameData->startedOrderCounter < std::numeric_limits<std::int32_t>::max()) ++gameData->startedOrderCounter;
         // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoStart (offered a start)
         HelpOnLevel2(*gameData);
         GameDataManager::AddOrderToStartedListStatic(product->itemId);

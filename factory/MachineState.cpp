@@ -362,6 +362,7 @@ void MendAmount(std::string_view field, F& value, F most) {
 }  // namespace
 
 void MachineState::OnDeserialized() {
+    SceneObjectState::OnDeserialized();
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
     constexpr float largest = std::numeric_limits<float>::max();
     auto type = static_cast<std::int32_t>(typeOfMachine);

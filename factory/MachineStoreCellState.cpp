@@ -43,6 +43,7 @@ engine::GameObject* MachineStoreCellState::GetTilePrefab(ItemPrefabType prefabTy
 }
 
 void MachineStoreCellState::OnDeserialized() {
+    StoreCellState::OnDeserialized();
     if (!machineState) {
         DebugQuor::LogWarning("MachineStoreCellState.machineState: a cell without a record; read as empty");
         SetEmpty();

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "core/save/LoadedValue.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/Guid.h"
 #include "factory/AllItemsRepository.h"
@@ -45,6 +47,14 @@ void SceneObjectState::IncProcessedTime(bool update) {
         if (update) Update(delta, pre);
     }
     lastTickTime = dateTimeNow;
+}
+
+void SceneObjectState::OnDeserialized() {
+    for (const auto& [field, time] : {std::pair{"SceneObjectState.processedTime", &processedTime},
+                                      std::pair{"SceneObjectState.totalTime", &totalTime}}) {
+        LoadedValue::FiniteNotNegative(field, *time);
+        LoadedValue::Clamp(field, *time, 0.0, NO_TIME);
+    }
 }
 
 std::shared_ptr<ItemDescription> SceneObjectState::ItemDescription() {

@@ -92,6 +92,11 @@ public:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
+    // A loaded record's times made ones the game could have written: processed and total time finite, not negative
+    // and no more than "no time", each mend logged. A subclass with its own hook calls this first. The last tick is
+    // bounded by the save's time in GameDataManager::ValidateData, which knows it.
+    void OnDeserialized() override;
+
     // The record's prefix followed by a new GUID (36 characters, lower case).
     std::string GetSeqNum() const;
 

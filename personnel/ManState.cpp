@@ -276,6 +276,7 @@ void ManState::TranslateName() {
 }
 
 void ManState::OnDeserialized() {
+    SceneObjectState::OnDeserialized();
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
     LoadedValue::Clamp("ManState.lvl", lvl, 0, ::ManDescription::MAX_LVL);
     LoadedValue::Clamp("ManState.maintainedMachineCount", maintainedMachineCount, 0, MAX_ENGINEER_MACHINES);

@@ -70,30 +70,6 @@ std::int32_t GameDataManager::GetNextWorkshopNum() const {
     return largest + 1;
 }
 
-void GameDataManager::ValidateData() {
-    try {
-        std::vector<std::string> activeOrderIds;
-        for (const auto& order : orderActiveList)
-            if (order) activeOrderIds.push_back(order->OrderId());
-        RepairOrderLinks(activeOrderIds);
-    } catch (const std::exception& error) {
-        DebugQuor::LogError(fmt::format("GameDataManager.ValidateData() | {0}", error.what()));
-    }
-}
-
-void GameDataManager::RepairOrderLinks(const std::vector<std::string>& activeOrderIds) {
-    const auto runs = [&](const std::string& orderId) {
-        return std::ranges::find(activeOrderIds, orderId) != activeOrderIds.end();
-    };
-    for (const auto& workshop : workshopList) {
-        if (!workshop) continue;
-        for (const auto& machine : workshop->machinesInsideList)
-            if (machine && machine->HasOrder() && !runs(machine->OrderId())) machine->SetOrderId("");
-        for (const auto& man : workshop->workersInsideList)
-            if (man && man->CountOrders() > 0) man->ValidateOrders(activeOrderIds);
-    }
-}
-
 void GameDataManager::MendLoadedValues() {
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
     const std::pair<const char*, std::int32_t*> counts[] = {
@@ -111,6 +87,15 @@ void GameDataManager::MendLoadedValues() {
     LoadedValue::Clamp("GameDataManager.tradingOrderCounter", tradingOrderCounter, 0, TRADING_ORDER_COUNTER_MAX);
     LoadedValue::FiniteNotNegative("GameDataManager.productionSpeedUpTime", productionSpeedUpTime);
     LoadedValue::FiniteNotNegative("GameDataManager.ratingLevelTime", ratingLevelTime);
+    // Every catch-up is measured from the save's time, so it lies within the game's dates and not ahead of now.
+    const engine::DateTime now = Singleton::CurrentDateTime();
+    if (saveDateTime < EARLIEST_DATE_TIME || saveDateTime > now) {
+        DebugQuor::LogWarning(fmt::format("GameDataManager.saveDateTime: the saved {0} is outside {1}..now; read as {2}",
+                                          SettingManager::DateTime2Str(saveDateTime, false),
+                                          SettingManager::DateTime2Str(EARLIEST_DATE_TIME, false),
+                                          SettingManager::DateTime2Str(now, false)));
+        saveDateTime = now;
+    }
     MendStoryStates();
 }
 

@@ -39,6 +39,11 @@ public:
     static constexpr std::int32_t DEFAULT_STORE_TILE_COUNT_MACHINES = 1;
     // Completed trading orders are counted no further than this.
     static constexpr std::int32_t TRADING_ORDER_COUNTER_MAX = 1000;
+    // The game's dates begin here: a saved time before it was never written by the game.
+    static constexpr engine::DateTime EARLIEST_DATE_TIME{630'822'816'000'000'000};  // 2000-01-01 00:00
+    // Ticked records are ticked every second while the game runs, so a last tick this long before the save is
+    // not one the game wrote.
+    static constexpr double MAX_TICK_BEFORE_SAVE_SECONDS = 60.0;
     static constexpr std::string_view NATIVE_BKP_FOLDER_NAME = "NativeBkpFolder";
     static constexpr std::string_view MOVE_BKP_FOLDER_NAME = "MoveBkp";
     // The folder under the data folder that stands for the platform's internal files directory.
@@ -67,7 +72,11 @@ public:
     void InitDefault();
     // The largest workshopNum owned plus one; 1 without workshops.
     std::int32_t GetNextWorkshopNum() const;
-    // After InitDefault: repairs links between the loaded workshops, machines, staff and running orders.
+    // After InitDefault: a missing wallet is made as a new game's; repairs links between the loaded workshops,
+    // machines, staff and running orders (KeepUniqueRecords, CancelOrdersThatCannotRun), and puts
+    // the last tick of every ticked record (running orders, workshops, research) between the save's time less
+    // MAX_TICK_BEFORE_SAVE_SECONDS and the save's time, so the first tick catches up on the time since the save
+    // and no more. Each mend is logged.
     void ValidateData();
     // Machines inside the workshops lose an order that no longer runs; staff inside drop theirs.
     void RepairOrderLinks(const std::vector<std::string>& activeOrderIds);
@@ -106,6 +115,9 @@ public:
     // Fills the live state from the newest copy that reads whole, the mirror among them (SaveCopyChoice); files
     // that do not read are kept aside (CorruptCopies). Never throws; at worst the values on creation stay.
     void Load() override;
+    // Throws, saying why, when stored bytes (a file as written, framed or not) are empty or hold no state that reads
+    // whole; the state is not kept, and no hook runs.
+    static void CheckStored(engine::ByteView stored);
     // Writes the main file, its mirror and the native backup under the save guard. Throws on failure, with the
     // guard as it was found.
     void Save() override;
@@ -333,8 +345,10 @@ private:
     // Moves one copy unless the new place has one already; a non-empty moveBkpFolder keeps an extra old copy there.
     void CopyDataFile(const std::string& from, const std::string& to, const std::string& moveBkpFolder) const;
     void LoadNewestCopy(const std::string& oldPath);
-    // False (logged) when the stored copy does not read with its migrations.
-    bool InstallCopy(std::string_view name, engine::ByteView stored);
+    enum class Installed { Whole, NoWallet, No };
+    // No (logged) when the stored copy does not read with its migrations; NoWallet (logged, nothing installed) when
+    // `needWallet` and it holds no playerState.
+    Installed InstallCopy(std::string_view name, engine::ByteView stored, bool needWallet);
     // Writes a copy that stands in for the missing main file in its place; from the native backup it is reported.
     void RestoreMainFile(bool fromNative, const std::string& mainFile, engine::ByteView stored);
     // A report of the save's folders and copies with its code; oldPath and newPath as the case has them.
@@ -347,11 +361,20 @@ private:
     // Copies a read state's fields into this one.
     void Install(const GameDataManager& loaded);
     // Counts below 0 become 0 (the trading count stops at its maximum); banked and measured seconds that are not
-    // finite or below 0 become 0. Each mended value is logged.
+    // finite or below 0 become 0; a save time before EARLIEST_DATE_TIME or after now becomes now. Each mended value
+    // is logged.
     void MendLoadedValues();
     // Registry entries that hold no state of their key's class, and queued messages without a state or of a type
     // the game never writes, are dropped, logged; the rest keep their order.
     void MendStoryStates();
+    // Null entries dropped and each workshop, machine, employee and running order kept in its first place only
+    // (a warehouse cell holding a placed machine is emptied); an order's machines are the workshops' own records;
+    // curWorkshopId names a workshop. Each mend logged.
+    void KeepUniqueRecords();
+    // A running order of an unknown product or with no machines is cancelled, which frees its machines and staff.
+    void CancelOrdersThatCannotRun();
+    // The last ticks bounded by the save's time, and running orders whose cycle was unknown timed again.
+    void BoundTickedRecords();
 
     // Set when a load found copies but could read none: no backup or mirror is written until this run saves, so
     // that nothing overwrites what might still be recovered.

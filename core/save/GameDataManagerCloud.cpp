@@ -35,7 +35,8 @@ GameDataFromStr GameDataManager::ResotreFromStr(std::string_view strData, bool d
     options.limits.maxBytes = DataCompressor::MAX_UNZIPPED_BYTES;
     // A string made before frames is a bare graph, read unchecked.
     const engine::ByteView state = SaveFrame::Unwrap(bytes).state;
-    if (const std::shared_ptr<GameDataManager> loaded = engine::serial::Read<GameDataManager>(registry, state, options))
-        engine::serial::CopyFields(registry, *loaded, *result.gameDataManager);
+    const std::shared_ptr<GameDataManager> loaded = engine::serial::Read<GameDataManager>(registry, state, options);
+    if (!loaded) throw std::runtime_error("the cloud save holds no game state");
+    engine::serial::CopyFields(registry, *loaded, *result.gameDataManager);
     return result;
 }

@@ -5,13 +5,16 @@
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/Singleton.h"
 #include "core/save/CorruptCopies.h"
+#include "core/save/SaveArchive.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/SaveCopyChoice.h"
 #include "core/save/SaveFile.h"
@@ -124,12 +127,30 @@ void KeepAside(const SaveCopyChoice& choice, const StoredCopies& copies) {
     }
 }
 
+void MoveNativeAside(const GameDataManager& manager) {
+    try {
+        const std::filesystem::path folder = SaveArchive::MoveNativeCopyAside(manager, Singleton::CurrentDateTime());
+        DebugQuor::LogWarning(fmt::format("GameDataManager.Load() a new game starts: the native backup of an earlier "
+                                          "one was moved to {0}",
+                                          folder.string()));
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameDataManager.Load() the native backup of an earlier game could not be "
+                                        "moved aside: {0}",
+                                        error.what()));
+    }
+}
+
 void ShowSaveLostMessage() {
     DebugQuor::LogError("LBLY0287");
     InfoActionDialogController::ShowMessageStatic("LBLY0287");
 }
 
 }  // namespace
+
+void GameDataManager::CheckStored(engine::ByteView stored) {
+    if (stored.empty()) throw std::runtime_error("it is empty");
+    ReadState(SaveFrame::Unwrap(stored).state, false);
+}
 
 void GameDataManager::Load() {
     backupsHeld_ = false;
@@ -159,18 +180,35 @@ void GameDataManager::LoadNewestCopy(const std::string& oldPath) {
     for (const Copy copy : FILE_COPIES) ExamineFile(copy, At(copies, copy), facts[copy]);
 
     SaveCopyChoice choice = SaveCopyChoice::Choose(facts);
-    // A copy that its migrations refuse counts as unreadable, and the choice is made again without it.
-    while (choice.winner && !InstallCopy(CopyName(*choice.winner), At(copies, *choice.winner).stored)) {
+    // A copy that its migrations refuse, or that holds no wallet, counts as unreadable, and the choice is made again
+    // without it. When no other copy reads, the first without a wallet is taken after all: ValidateData gives it a
+    // new game's wallet and the rest of its factory is kept.
+    std::optional<Copy> walletless;
+    while (choice.winner) {
+        const Installed installed = InstallCopy(CopyName(*choice.winner), At(copies, *choice.winner).stored, true);
+        if (installed == Installed::Whole) break;
+        if (installed == Installed::NoWallet && !walletless) walletless = *choice.winner;
         facts[*choice.winner].readable = false;
+        choice = SaveCopyChoice::Choose(facts);
+    }
+    if (!choice.winner && walletless &&
+        InstallCopy(CopyName(*walletless), At(copies, *walletless).stored, false) == Installed::Whole) {
+        facts[*walletless].readable = true;
         choice = SaveCopyChoice::Choose(facts);
     }
     if (choice.winner) {
         const StoredCopy& taken = At(copies, *choice.winner);
-        DebugQuor::Log(fmt::format("GameDataManager.Load() took the {0} {1} saved at {2}{3}", CopyName(*choice.winner),
-                                   taken.file, SettingManager::DateTime2Str(facts[*choice.winner].saveTime, false),
-                                   taken.checked ? "" : ", with no checksum: written before checksums"));
+        const std::string line =
+            fmt::format("GameDataManager.Load() took the {0} {1} saved at {2}", CopyName(*choice.winner), taken.file,
+                        SettingManager::DateTime2Str(facts[*choice.winner].saveTime, false));
+        // The game frames every copy it writes, so one without a checksum is old or was edited: the log keeps it.
+        if (taken.checked)
+            DebugQuor::Log(line);
+        else
+            DebugQuor::LogWarning(line + ", with no checksum: written before checksums or edited");
     }
     KeepAside(choice, copies);
+    if (choice.moveNativeAside) MoveNativeAside(*this);
     if (choice.reportNoFile)
         SendPathError(oldPath, FileName(), "Игра запущена не в первый раз, но файл сохранялки не найден.", "_K12_");
     if (choice.saveLost) {
@@ -182,13 +220,21 @@ void GameDataManager::LoadNewestCopy(const std::string& oldPath) {
                         At(copies, *choice.winner).stored);
 }
 
-bool GameDataManager::InstallCopy(std::string_view name, engine::ByteView stored) {
+GameDataManager::Installed GameDataManager::InstallCopy(std::string_view name, engine::ByteView stored,
+                                                        bool needWallet) {
     try {
-        Install(*ReadState(SaveFrame::Unwrap(stored).state, true));
-        return true;
+        const std::shared_ptr<GameDataManager> read = ReadState(SaveFrame::Unwrap(stored).state, true);
+        if (needWallet && !read->playerState) {
+            DebugQuor::LogError(fmt::format("GameDataManager.Load() the {0} holds no wallet (playerState); taken "
+                                            "only when no other copy reads",
+                                            name));
+            return Installed::NoWallet;
+        }
+        Install(*read);
+        return Installed::Whole;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GameDataManager.Load() the {0} does not load: {1}", name, error.what()));
-        return false;
+        return Installed::No;
     }
 }
 

@@ -14,10 +14,7 @@
 
 namespace {
 
-struct Move {
-    std::filesystem::path from;
-    std::filesystem::path to;
-};
+using Move = SaveArchive::Move;
 
 // A new folder per new game; two within a second get a number.
 std::filesystem::path NewFolder(engine::DateTime now) {
@@ -29,9 +26,25 @@ std::filesystem::path NewFolder(engine::DateTime now) {
     return folder;
 }
 
+std::string NativeFile(const AbstractDataSaveManager& save) {
+    const std::string native = GameDataManager::NativeBkpPath();
+    return native.empty() ? std::string() : native + "/" + save.FileName();
+}
+
+// Every copy is written to the archive before any is removed.
+std::filesystem::path MoveAside(const std::vector<Move>& moves, const std::string& mirror, engine::DateTime now) {
+    if (moves.empty() && mirror.empty()) return {};
+    const std::filesystem::path folder = NewFolder(now);
+    for (const Move& move : moves) SaveFile::Copy(move.from, folder / move.to);
+    if (!mirror.empty()) SaveFile::WriteAll(folder / SaveArchive::MIRROR_FILE_NAME, engine::ToBytes(mirror));
+    for (const Move& move : moves) SaveFile::Remove(move.from);
+    if (!mirror.empty()) engine::Preferences::SetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA, "");
+    return folder;
+}
+
 }  // namespace
 
-std::filesystem::path SaveArchive::MoveCopiesAside(const AbstractDataSaveManager& save, engine::DateTime now) {
+std::vector<Move> SaveArchive::PlannedMoves(const AbstractDataSaveManager& save) {
     const std::string name = save.FileName();
     std::vector<Move> moves;
     const auto plan = [&moves](const std::string& file, const std::filesystem::path& inArchive) {
@@ -41,16 +54,23 @@ std::filesystem::path SaveArchive::MoveCopiesAside(const AbstractDataSaveManager
     plan(save.FullDataFileNameBkp(), std::filesystem::path(AbstractDataSaveManager::BKP_FOLDER_NAME) / name);
     plan(save.FullDataFileNameDubleBkp(),
          std::filesystem::path(AbstractDataSaveManager::DUBLE_BKP_FOLDER_NAME) / name);
-    const std::string native = GameDataManager::NativeBkpPath();
-    if (!native.empty())
-        plan(native + "/" + name, std::filesystem::path(GameDataManager::NATIVE_BKP_FOLDER_NAME) / name);
-    const std::string mirror = engine::Preferences::GetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA);
-    if (moves.empty() && mirror.empty()) return {};
+    plan(NativeFile(save), std::filesystem::path(GameDataManager::NATIVE_BKP_FOLDER_NAME) / name);
+    return moves;
+}
 
-    const std::filesystem::path folder = NewFolder(now);
-    for (const Move& move : moves) SaveFile::Copy(move.from, folder / move.to);
-    if (!mirror.empty()) SaveFile::WriteAll(folder / MIRROR_FILE_NAME, engine::ToBytes(mirror));
-    for (const Move& move : moves) SaveFile::Remove(move.from);
-    if (!mirror.empty()) engine::Preferences::SetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA, "");
-    return folder;
+bool SaveArchive::HasCopies(const AbstractDataSaveManager& save) {
+    return !PlannedMoves(save).empty() ||
+           !engine::Preferences::GetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA).empty();
+}
+
+std::filesystem::path SaveArchive::MoveCopiesAside(const AbstractDataSaveManager& save, engine::DateTime now) {
+    return MoveAside(PlannedMoves(save), engine::Preferences::GetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA),
+                     now);
+}
+
+std::filesystem::path SaveArchive::MoveNativeCopyAside(const AbstractDataSaveManager& save, engine::DateTime now) {
+    const std::string native = NativeFile(save);
+    if (native.empty() || !SaveFile::Exists(native)) return {};
+    return MoveAside({{native, std::filesystem::path(GameDataManager::NATIVE_BKP_FOLDER_NAME) / save.FileName()}}, "",
+                     now);
 }

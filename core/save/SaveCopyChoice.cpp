@@ -33,6 +33,7 @@ SaveCopyChoice SaveCopyChoice::Choose(const Facts& facts) {
         if (!choice.winner || found.saveTime > facts[*choice.winner].saveTime) choice.winner = copy;
     }
     choice.saveLost = anyPresent && !choice.winner;
+    choice.moveNativeAside = !outsideCount && facts[Copy::Native].present;
     choice.restoreMain = !facts[Copy::Main].present && (choice.winner == Copy::Backup || choice.winner == Copy::Native);
     choice.reportNoFile = !facts.firstRun && !facts.newGame && !facts[Copy::Main].present &&
                           !facts[Copy::Backup].present && !facts[Copy::Native].present;

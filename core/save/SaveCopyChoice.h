@@ -42,6 +42,9 @@ struct SaveCopyChoice {
     bool saveLost = false;
     // "_K12_": a save was expected, but neither the save folder nor the native folder holds a copy.
     bool reportNoFile = false;
+    // A new game starts while the native copy of an earlier install is there and left alone: its first save would
+    // overwrite that copy, so it is moved aside first.
+    bool moveNativeAside = false;
     // Files that are there but do not read, to be kept aside before anything overwrites them.
     std::vector<Copy> keepAside;
 

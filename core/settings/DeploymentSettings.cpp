@@ -33,11 +33,12 @@ void ReadTimeout(const nlohmann::json& document, std::string_view key, std::stri
                  std::chrono::milliseconds& target) {
     const auto found = document.find(key);
     if (found == document.end()) return;
-    if (found->is_number_integer() && found->get<std::int64_t>() > 0) {
+    const std::int64_t most = DeploymentSettings::MAX_TIMEOUT.count();
+    if (found->is_number_integer() && found->get<std::int64_t>() > 0 && found->get<std::int64_t>() <= most) {
         target = std::chrono::milliseconds(found->get<std::int64_t>());
     } else {
-        DebugQuor::LogWarning(fmt::format("{0}: {1} must be a whole number of milliseconds above 0; {2} stays", source,
-                                          key, target.count()));
+        DebugQuor::LogWarning(fmt::format("{0}: {1} must be a whole number of milliseconds from 1 to {2}; {3} stays",
+                                          source, key, most, target.count()));
     }
 }
 

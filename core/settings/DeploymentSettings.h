@@ -28,6 +28,8 @@ struct DeploymentSettings {
     std::string supportEmail;
     // The product table to download.
     std::string orderFileUrl;
+    // A request waits no longer than this however the file sets its time-outs: a longer wait is no time-out.
+    static constexpr std::chrono::milliseconds MAX_TIMEOUT{10 * 60'000};
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds totalTimeout{30'000};
 

@@ -97,6 +97,19 @@ std::string WriteTemporary(const SafeFolder& folder, std::string_view name, std:
     }
 }
 
+// Only a regular file of ours, or a link standing in its place, is replaced: a rename over a device, a pipe or a
+// socket would put a plain file where the system keeps something else.
+void RefuseAllButFile(const SafeFolder& folder, std::string_view name) {
+    const SafeFolder::Entry kind = folder.Kind(name);
+    if (kind == SafeFolder::Entry::Folder)
+        throw std::system_error(std::make_error_code(std::errc::is_a_directory),
+                                folder.PathOf(name).string() + " is a folder; it is not replaced by a file");
+    if (kind == SafeFolder::Entry::Other)
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                folder.PathOf(name).string() +
+                                    " is not a regular file (a device, a pipe or a socket); it is not replaced");
+}
+
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& target) {
@@ -114,8 +127,11 @@ void AtomicFile::Write(const std::filesystem::path& target, std::string_view con
 
 void AtomicFile::Write(const SafeFolder& folder, std::string_view name, std::string_view contents,
                        std::string_view backup) {
+    RefuseAllButFile(folder, name);
+    if (!backup.empty()) RefuseAllButFile(folder, backup);
     const std::string temp = WriteTemporary(folder, name, contents);
     try {
+        RefuseAllButFile(folder, name);
         // Between these two renames there is no target file; readers then use the backup. A link in the target's
         // place is no previous contents: the rename replaces it.
         if (!backup.empty() && folder.Kind(name) == SafeFolder::Entry::File) folder.Rename(name, backup);

@@ -5,7 +5,8 @@
 //
 // Each write makes its own temporary file beside the target, created exclusively under a name no other writer
 // uses and never through a link, so two running copies of the game cannot mix their writes and a link planted
-// beside the target cannot make a write land elsewhere.
+// beside the target cannot make a write land elsewhere. Only a regular file (or a link in its place) is replaced: a
+// folder, a device, a pipe or a socket at the target or the backup refuses the write.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ public:
     // Replaces `target` with `contents`. When `backup` is not empty (it must lie beside the target), the previous
     // target (if any) becomes the backup, replacing the older one. Throws std::system_error (its subclass
     // std::filesystem::filesystem_error included) on failure; the previous contents then survive as the target, or
-    // as the backup if only the last rename failed. The temporary file is removed.
+    // as the backup if only the last rename failed. The temporary file is removed. A target or backup that is neither
+    // missing, a regular file nor a link throws (EISDIR for a folder, EINVAL for the rest) before anything is written.
     static void Write(const std::filesystem::path& target, std::string_view contents,
                       const std::filesystem::path& backup = {});
     // The same for the file `name` in a folder the caller opened; `backup` is a name in that folder, or empty.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Utf.h"
 #include "engine/prefs/PreferenceFile.h"
 
 namespace engine {
@@ -22,7 +23,18 @@ Store& TheStore() {
     return store;
 }
 
+// The file holds text: a key or string that is not UTF-8 could not come back as it went in, so it is refused.
+// The value itself is not logged; it may be private.
+bool Refused(std::string_view key, const PreferenceValue& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (Utf::IsValidUtf8(key) && (!text || Utf::IsValidUtf8(*text))) return false;
+    Log::Warning("Preferences: the " + std::string(Utf::IsValidUtf8(key) ? "value" : "key") + " of \"" +
+                 Utf::Sanitize(key) + "\" is not UTF-8 text; it is not stored");
+    return true;
+}
+
 void Put(std::string_view key, PreferenceValue value) {
+    if (Refused(key, value)) return;
     Store& store = TheStore();
     const auto found = store.values.find(key);
     if (found == store.values.end()) {

@@ -29,6 +29,8 @@ public:
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     static void SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    // A key or string that is not valid UTF-8 is refused, logged, and the stored value stays as it was: every
+    // stored string reads back from the file byte for byte.
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
 

@@ -98,5 +98,23 @@ TEST_P(SaveCopyChoiceTest, EachCaseTakesKeepsRestoresAndReportsAsListed) {
 INSTANTIATE_TEST_SUITE_P(Cases, SaveCopyChoiceTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A new game beside an earlier install's native copy moves that copy aside before its first save overwrites it;
+// a copy that counts, or a double backup (never written), stays where it is.
+TEST(SaveCopyChoiceNativeTest, TheNativeCopyOfAnEarlierInstallIsMovedAsideOnlyWhenANewGameStartsBesideIt) {
+    const struct {
+        ChoiceCase facts;
+        bool moved;
+    } cases[] = {
+        {{"first run", {"", "", "", "11", ""}, true, false, None, false, false, false, {}}, true},
+        {{"unreadable", {"", "", "", "x", ""}, true, false, None, false, false, false, {}}, true},
+        {{"new game", {"", "", "", "11", "9"}, false, true, None, false, false, false, {}}, true},
+        {{"double only", {"", "", "", "", "9"}, true, false, None, false, false, false, {}}, false},
+        {{"it counts", {"", "", "", "11", ""}, false, false, None, false, false, false, {}}, false},
+        {{"beside a main file", {"", "10", "", "11", ""}, true, false, None, false, false, false, {}}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveCopyChoice::Choose(FactsOf(c.facts)).moveNativeAside, c.moved) << c.facts.name;
+}
+
 }  // namespace
 }  // namespace core::testing

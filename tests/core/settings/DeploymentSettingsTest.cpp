@@ -48,6 +48,17 @@ TEST_F(DeploymentSettingsTest, AWrongValueKeepsItsDefaultAndIsLogged) {
     EXPECT_TRUE(log.Contains("totalTimeoutMs"));
 }
 
+TEST_F(DeploymentSettingsTest, ATimeOutPastTenMinutesKeepsItsDefaultAndIsLogged) {
+    const DeploymentSettings settings = DeploymentSettings::Parse(
+        R"({"connectTimeoutMs": 9223372036854775807, "totalTimeoutMs": 600001})", "test");
+    EXPECT_EQ(settings.connectTimeout, DeploymentSettings{}.connectTimeout);
+    EXPECT_EQ(settings.totalTimeout, DeploymentSettings{}.totalTimeout);
+    EXPECT_TRUE(log.Contains("connectTimeoutMs must be a whole number of milliseconds from 1 to 600000"));
+    EXPECT_TRUE(log.Contains("totalTimeoutMs"));
+    EXPECT_EQ(DeploymentSettings::Parse(R"({"totalTimeoutMs": 600000})", "test").totalTimeout,
+              DeploymentSettings::MAX_TIMEOUT);
+}
+
 TEST_F(DeploymentSettingsTest, AMissingOrBrokenFileLeavesEverythingAtItsDefaultAndIsLogged) {
     engine::TempFolder folder;
     DeploymentSettings::Load(folder.Path() / "none.json");

@@ -1,8 +1,13 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -114,6 +119,40 @@ TEST_F(AtomicFileTest, ALinkInTheTargetsPlaceIsReplacedAndItsTargetKept) {
     EXPECT_EQ(AtomicFile::Read(target_), "mine");
     EXPECT_FALSE(fs::exists(fs::symlink_status(backup_)));
     EXPECT_EQ(Contents(elsewhere), "not the game's");
+}
+
+// What the system keeps in a file's place (a pipe and a socket stand for devices here, and a folder) is
+// never renamed over, as target or as backup, and no temporary file is left.
+TEST_F(AtomicFileTest, RefusesToReplaceAnythingButARegularFile) {
+    const fs::path pipe = folder_.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path socketPath = folder_.Path() / "socket";
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socketFd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const fs::path folder = folder_.Path() / "folder";
+    fs::create_directory(folder);
+    Plant(target_, "kept");
+
+    for (const fs::path& special : {pipe, socketPath, folder}) {
+        const std::vector<std::string> before = Names();
+        try {
+            AtomicFile::Write(special, "mine");
+            ADD_FAILURE() << special << " was replaced";
+        } catch (const std::system_error& error) {
+            EXPECT_NE(std::string(error.what()).find(special.string()), std::string::npos) << error.what();
+        }
+        EXPECT_THROW(AtomicFile::Write(target_, "mine", special), std::system_error) << special;
+        EXPECT_EQ(Names(), before) << special;
+        EXPECT_EQ(fs::status(special).type(), special == pipe ? fs::file_type::fifo
+                                              : special == folder ? fs::file_type::directory
+                                                                  : fs::file_type::socket);
+    }
+    EXPECT_EQ(Contents(target_), "kept");
+    ::close(socketFd);
 }
 
 TEST_F(AtomicFileTest, WritersAtTheSameTimeEachLeaveAWholeFile) {

@@ -47,6 +47,27 @@ TEST_F(PreferencesFileTest, ValuesSurviveARestart) {
     EXPECT_FALSE(Preferences::IsDirty());
 }
 
+// What a string holds comes back as it went in, every byte: control bytes, NUL, quotes and text of every width;
+// a key or value that is not UTF-8 is refused with a log line and the stored one stays.
+TEST_F(PreferencesFileTest, StringsComeBackByteForByteAndInvalidUtf8IsRefused) {
+    CapturingSink log;
+    const std::string tricky = std::string("a\0b\"c\\d\n\x01\x7F") + "\xE2\x82\xAC\xF0\x9F\x98\x80";
+    Preferences::Open(folder_.Path());
+    Preferences::SetString("tricky", tricky);
+    Preferences::SetString("name", "kept");
+    Preferences::SetString("name", "bad \xC3\x28 tail");
+    Preferences::SetString("bad \xFF key", "x");
+    Preferences::SetString("lone", "\xED\xA0\x80");
+
+    Restart();
+    EXPECT_EQ(Preferences::GetString("tricky"), tricky);
+    EXPECT_EQ(Preferences::GetString("name"), "kept");
+    EXPECT_FALSE(Preferences::HasKey("bad \xFF key"));
+    EXPECT_FALSE(Preferences::HasKey("lone"));
+    EXPECT_TRUE(log.Contains("the value of \"name\" is not UTF-8 text"));
+    EXPECT_TRUE(log.Contains("is not UTF-8 text; it is not stored"));
+}
+
 TEST_F(PreferencesFileTest, KeepsALargeValue) {
     std::string mirror(600'000, 'A');
     for (std::size_t i = 0; i < mirror.size(); i += 7) mirror[i] = '+';
