@@ -13,9 +13,6 @@
 #include <vector>
 
 #include "core/tick/HeadlessSimulation.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/BoundedFile.h"
-#include "engine/platform/TempFolder.h"
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDescription.h"
 #include "tests/economy/SimulationTest.h"
@@ -125,16 +122,6 @@ void ExpectSame(const Factory& once, const Factory& stepped) {
 
 class CatchUpPropertyTest : public SimulationTest {
 protected:
-    std::filesystem::path SaveFixture() {
-        gameData->lastUpdateTick = clock->Now();
-        gameData->currentVersion = GameDataManager::VERSION_4;
-        gameData->InitDefault();
-        gameData->Save();
-        const auto bytes = engine::BoundedFile::Read(gameData->FullDataFileName(), 1u << 26);
-        const auto file = files.Path() / "fixture.dat";
-        engine::AtomicFile::Write(file, bytes.value());
-        return file;
-    }
     Factory Simulate(const std::filesystem::path& fixture, double seconds, double tick,
                      const std::vector<std::string>& orderIds) {
         HeadlessSimulation::Options options;
@@ -163,8 +150,6 @@ protected:
         state.lastTickTime = clock->Now();
         state.premiumTimer = HeadEmplDescription::PremiumTimeLen() - secondsLeft;
     }
-
-    engine::TempFolder files;
 };
 
 TEST_F(CatchUpPropertyTest, OneLongTickEndsInTheFactoryOneSecondTicksMake) {

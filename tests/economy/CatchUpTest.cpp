@@ -7,9 +7,7 @@
 #include <string>
 
 #include "core/tick/HeadlessSimulation.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/BoundedFile.h"
-#include "engine/platform/TempFolder.h"
 #include "factory/ProductionSpeedUpManager.h"
 #include "tests/economy/SimulationTest.h"
 
@@ -18,19 +16,6 @@ namespace {
 
 class CatchUpTest : public SimulationTest {
 protected:
-    // The live game written where a run loads it from.
-    std::filesystem::path SaveFixture() {
-        gameData->lastUpdateTick = clock->Now();
-        // As a played game's save: a save of the oldest version is migrated on load, and one without warehouse
-        // cells gets fresh ones.
-        gameData->currentVersion = GameDataManager::VERSION_4;
-        gameData->InitDefault();
-        gameData->Save();
-        const auto bytes = engine::BoundedFile::Read(gameData->FullDataFileName(), 1u << 26);
-        const auto file = files.Path() / "fixture.dat";
-        engine::AtomicFile::Write(file, bytes.value());
-        return file;
-    }
     HeadlessSimulation::Summary Simulate(const std::filesystem::path& fixture, double seconds, double tick,
                                          const std::string& name) {
         HeadlessSimulation::Options options;
@@ -46,8 +31,6 @@ protected:
     std::shared_ptr<OrderActiveState> TwoMachineOrder() {
         return Take(NewProduct(60, 10.0f, 2), {StaffedMachine(), StaffedMachine()});
     }
-
-    engine::TempFolder files;
 };
 
 TEST_F(CatchUpTest, OneLongTickGivesTheTotalsOfOneSecondTicks) {

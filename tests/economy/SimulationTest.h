@@ -3,12 +3,16 @@
 // a test plans one, a far earlier start of the game so the first day's payday rule stays out of the way, money
 // enough for salaries, and the real one-second tick.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "core/tick/Timer.h"
 #include "economy/OrderManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedFile.h"
+#include "engine/platform/TempFolder.h"
 #include "factory/ProductStoreDataManager.h"
 #include "tests/economy/OrderTest.h"
 
@@ -47,7 +51,20 @@ protected:
         gameData->lastUpdateTick = clock->Now();
     }
     ProductStoreDataManager& Store() { return *gameData->productStoreDataManager; }
+    // The live game written where a headless run loads it from. As a played game's save: a save of the oldest
+    // version is migrated on load, and one without warehouse cells gets fresh ones.
+    std::filesystem::path SaveFixture() {
+        gameData->lastUpdateTick = clock->Now();
+        gameData->currentVersion = GameDataManager::VERSION_4;
+        gameData->InitDefault();
+        gameData->Save();
+        const auto bytes = engine::BoundedFile::Read(gameData->FullDataFileName(), 1u << 26);
+        const auto file = files.Path() / "fixture.dat";
+        engine::AtomicFile::Write(file, bytes.value());
+        return file;
+    }
 
+    engine::TempFolder files;
     Timer& timer = engine::GameObject::Create("Timer").AddComponent<Timer>();
 };
 
