@@ -49,7 +49,10 @@ protected:
         model = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
         engine::GameObject::Create("empl").AddComponent<EmplRepositoryIniter>().InitRepositories();
         engine::GameObject::Create("bundles").AddComponent<BundleAssetManager>();
+        // As the tutorial leaves a game when it ends: the order profit and the product store unlocked too.
         gameData->isEducationActive = false;
+        gameData->isOrderPorfitLocked = false;
+        gameData->isProductStoreLocked = false;
         gameData->workshopList.push_back(shown);
         locator.workshopState = shown;
         locator.workshop = std::make_shared<Workshop>(shown->WorkshopId(), 25, 20);

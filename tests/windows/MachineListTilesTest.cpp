@@ -125,7 +125,7 @@ TEST_F(MachineListTilesTest, AMachineOnTheFloorOpensItsWindowAndStoringItReiniti
     WindowMachineStateController* window = WindowMachineStateController::Instance();
     ASSERT_TRUE(window && window->IsActive());
     EXPECT_EQ(window->windowTileIniterMachineList.Get(), tile);
-    window->ToStoreMachine();
+    ASSERT_TRUE(probe->Tap(window->toStoreMachineButton->GetGameObject()));
     Frames();
     ASSERT_TRUE(dialog->IsActive());
     probe->Tap(dialog->leftButton->GetGameObject());
