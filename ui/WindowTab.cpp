@@ -21,6 +21,8 @@
 
 namespace {
 
+using Edge = UIElementIniter::Edge;
+
 // A horizontal list of a catalogue's entries, empty while the catalogue is not built.
 std::shared_ptr<WindowTabContent> CatalogueShop(const ItemRepository* repository) {
     auto content = std::make_shared<WindowTabContentScrollH>();
@@ -113,6 +115,13 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineList() {
     content->needReinit = true;
     content->useShortList = true;
     content->tabName = std::string(MACHINE_LIST_TABID);
+    // The machine, its improvement levels, its wear, its workshop and its state.
+    content->AddTitleHeader("LBLY0622", UIElementIniter::Column(Edge::Left, {0.0f, 1.0f}, {.left = 6, .width = 155}));
+    content->AddTitleHeader("LBLY0618", UIElementIniter::Column(Edge::Left, {0.0f, 0.5f}, {.x = 492, .width = 80}));
+    content->AddTitleHeader("LBLY0619", UIElementIniter::Column(Edge::Left, {0.0f, 0.5f}, {.x = 900, .width = 300}));
+    content->AddTitleHeader("LBLY0623",
+                            UIElementIniter::Column(Edge::Right, {0.5f, 0.5f}, {.x = -295, .width = 300}));
+    content->AddTitleHeader("LBLY0624", UIElementIniter::Column(Edge::Left, {0.0f, 0.5f}, {.x = 597, .width = 278}));
     return content;
 }
 
@@ -120,6 +129,7 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineStore() {
     auto content = std::make_shared<WindowTabContentScrollV>();
     Give(*content, std::make_unique<WindowTileListScrollMachineStoreLine>());
     content->needReinit = true;
+    content->AddTitleHeader("LBLW0141", UIElementIniter::Column(Edge::Full, {0.0f, 1.0f}, {.right = -1}));
     return content;
 }
 

@@ -33,6 +33,14 @@ engine::GameObject* WindowTabContentScrollV::GetBackgroundPrefab() const {
     return engine::Prefabs::Template(BACKGROUND_PREFAB);
 }
 
+void WindowTabContentScrollV::AddTitleHeader(std::string_view label, UIElementIniter place) {
+    const auto kept = std::ranges::find(titleHeaderSet, label, &TitleHeader::first);
+    if (kept != titleHeaderSet.end())
+        kept->second = place;
+    else
+        titleHeaderSet.emplace_back(std::string(label), place);
+}
+
 void WindowTabContentScrollV::ActivateTopButton(std::function<void()> action) {
     topButtonAction_ = std::move(action);
     topButtonActivated_ = true;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +16,7 @@
 #include "ui/ContentDownloaderType.h"
 #include "ui/IUIWindowTile.h"
 #include "ui/WindowDefaultController.h"
+#include "ui/content/UIElementIniter.h"
 #include "ui/lists/WindowTileListScroll.h"
 
 class ContentDownloader;
@@ -86,7 +89,11 @@ public:
 class WindowTabContentScrollV : public WindowTabContentScroll {
 public:
     static constexpr std::string_view BACKGROUND_PREFAB = "WindowContentScrollV";
+    // A header label and where its caption stands.
+    using TitleHeader = std::pair<std::string, UIElementIniter>;
 
+    // The column headers over the list, laid out in this order; none shows no header row.
+    std::vector<TitleHeader> titleHeaderSet;
     bool showSalaryInfoPanel = false;
     // Label keys: a help button shows when helpText is not empty.
     std::string helpText;
@@ -94,6 +101,8 @@ public:
     bool headerTextWithZero = false;
 
     engine::GameObject* GetBackgroundPrefab() const override;
+    // One caption per label: a label given again moves its caption.
+    void AddTitleHeader(std::string_view label, UIElementIniter place);
     // The list's top button is interactable only while this holds.
     virtual bool BotButtonEnable() const { return true; }
     const std::function<void()>& TopButtonAction() const { return topButtonAction_; }

@@ -53,8 +53,15 @@ constexpr float SmallLine = 24.0f;
 constexpr float StoreRowHeight = 330.0f;
 constexpr float GaugeSize = 240.0f;
 constexpr float MachineRowHeight = 110.0f;
-constexpr float MachineTypeWidth = 300.0f;
-constexpr float MachineBarsWidth = 260.0f;
+// The machine list's columns stand under its headers (WindowTab::TabContentMachineList): the levels, the wear and
+// the workshop centred so far from the tile's left edge, the state so far from its right.
+constexpr float MachineLevelsCentre = 532.0f;
+constexpr float MachineWearCentre = 736.0f;
+constexpr float MachineWorkshopCentre = 1050.0f;
+constexpr float MachineStatusCentreFromRight = 295.0f;
+constexpr float MachineLevelsWidth = 100.0f;
+constexpr float MachineWorkshopWidth = 200.0f;
+constexpr float MachineStatusWidth = 300.0f;
 constexpr std::string_view GoldPriceColor = "E19F00FF";
 
 // The id of the n-th of a numbered part, as "name_n".
@@ -335,6 +342,8 @@ form::Part StoreCell(std::int32_t n, const engine::Theme& theme) {
                     .Align(engine::TextAnchor::UpperCenter)
                     .Fill()})
         .Id(IdOf("storeCell", n))
+        // One width for all four, whatever each holds.
+        .Width(ButtonWidth + 2 * gap)
         .Fill();
 }
 
@@ -375,26 +384,42 @@ void RegisterMachineStoreLineTile(const engine::Theme& theme) {
     });
 }
 
-// A machine of the machine list: picture and model, workshop, the three improvement bars, wear, state, and the
-// button to the machine.
+// A machine of the machine list: picture and model, the three improvement bars, wear, workshop, state, and the
+// button to the machine, each column under its header.
 void RegisterMachineListTile(const engine::Theme& theme) {
     engine::Prefabs::Register(std::string(MachineListTile), [&theme](engine::GameObject& root) {
         auto& rect = TileRoot(root, {0, MachineRowHeight});
         rect.SetAnchors({0, 1}, {1, 1});
         const float gap = theme.SpacingOf("gap");
+        const float padding = theme.SpacingOf("padding");
+        const float icon = MachineRowHeight * 0.8f;
+        const float levelsLeft = MachineLevelsCentre - MachineLevelsWidth / 2;
+        const float wearLeft = levelsLeft + MachineLevelsWidth + gap;
+        const float wearWidth = 2 * (MachineWearCentre - wearLeft);
+        const float workshopLeft = MachineWorkshopCentre - MachineWorkshopWidth / 2;
+        const float manageSlot = MachineStatusCentreFromRight - MachineStatusWidth / 2 - gap - padding;
         const auto bar = [](std::string id) { return form::Progress(0.0f).Id(std::move(id)).FillWidth().Height(BarHeight); };
         const form::Form& body = TileBody(
             theme, root,
-            form::Row({form::Picture({}, 1.0f).Id("icon").Size(MachineRowHeight * 0.8f, MachineRowHeight * 0.8f),
-                       form::Label("").Id("type").Width(MachineTypeWidth),
-                       form::Label("").Id("workshop").Align(engine::TextAnchor::MiddleCenter).Width(SmallButtonWidth * 0.6f),
-                       form::Column({bar("performance"), bar("reliability"), bar("durability")}).Gap(gap).Width(MachineBarsWidth),
-                       form::Column({bar("wear")}).Width(MachineBarsWidth * 0.8f),
-                       form::Label("").Id("status").FillWidth(),
-                       form::IconButton(engine::IconKind::Pointer, "buttonBlue")
-                           .Id("manage")
-                           .Size(SmallIcon + 24.0f, SmallIcon + 24.0f)})
-                .Gap(gap * 2)
+            form::Row({form::Picture({}, 1.0f).Id("icon").Size(icon, icon),
+                       form::Label("").Id("type").Width(levelsLeft - padding - icon - 2 * gap),
+                       form::Column({bar("performance"), bar("reliability"), bar("durability")})
+                           .Gap(gap)
+                           .Width(MachineLevelsWidth),
+                       form::Column({bar("wear")}).Width(wearWidth),
+                       form::Row({}).Width(workshopLeft - wearLeft - wearWidth - 2 * gap),
+                       form::Label("")
+                           .Id("workshop")
+                           .Align(engine::TextAnchor::MiddleCenter)
+                           .Width(MachineWorkshopWidth),
+                       form::Spacer().FillWidth(),
+                       form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).Width(MachineStatusWidth),
+                       form::Row({form::IconButton(engine::IconKind::Pointer, "buttonBlue")
+                                      .Id("manage")
+                                      .Size(SmallIcon + 24.0f, SmallIcon + 24.0f)})
+                           .Align(engine::TextAnchor::MiddleCenter)
+                           .Width(manageSlot)})
+                .Gap(gap)
                 .Align(engine::TextAnchor::MiddleLeft)
                 .Fill());
         auto& tile = root.AddComponent<WindowTileIniterMachineList>();

@@ -26,6 +26,7 @@
 
 class ColorBlink;
 class ItemDescription;
+class OrderDescription;
 class SceneObjectState;
 
 class UIManager : public engine::Behaviour {
@@ -76,6 +77,8 @@ public:
     static constexpr std::string_view BUY_REQUEST_TITLE_LABEL = "LBLY0580";
     static constexpr std::string_view YES_LABEL = "LBLY0307";
     static constexpr std::string_view NO_LABEL = "LBLY0308";
+    static constexpr std::string_view PROFIT_RUB_COLOR = "98E261FF";
+    static constexpr std::string_view PROFIT_GOLD_COLOR = "FFBA13FF";
     static constexpr std::string_view PLAYER_TASK_LEVEL_LABEL = "LBLW0405";
     // The player tasks open above this level.
     static constexpr std::int32_t PLAYER_TASK_MIN_LVL = 2;
@@ -220,6 +223,10 @@ public:
     static std::string BuildCurrencyStr(Currency currency, std::int32_t value, bool withPlus);
     // The text in a colour tag of `color` (RGBA hex without "#") when asked, else as it is.
     static std::string BuildTextColor(std::string_view text, std::string_view color, bool applyColor);
+    // The product's RUB profit in green and, when it earns gold, `delimiter` and its gold profit in yellow; each with
+    // its currency's name when asked.
+    static std::string BuildProfitOrderTextMultiColor(const OrderDescription& product, std::string_view delimiter,
+                                                      bool withCurrencySymbols);
     static RewardAnimationType GetRewardAnimationTypeByCurrency(Currency currency);
 
     // Nothing drawn under the object takes taps, so a flying copy never stands in the way of what lies beneath.

@@ -8,6 +8,7 @@
 #include "core/lang/DurationExtensions.h"
 #include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/OrderDescription.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -100,6 +101,18 @@ std::string UIManager::BuildCurrencyStr(Currency currency, std::int32_t value, b
 std::string UIManager::BuildTextColor(std::string_view text, std::string_view color, bool applyColor) {
     if (!applyColor) return std::string(text);
     return fmt::format("<color=#{0}>{1}</color>", color, text);
+}
+
+std::string UIManager::BuildProfitOrderTextMultiColor(const OrderDescription& product, std::string_view delimiter,
+                                                      bool withCurrencySymbols) {
+    const auto part = [&](Currency currency) {
+        const std::string name = withCurrencySymbols ? " " + DurationExtensions::ToDescription(currency) : "";
+        return Singleton::Int2Str(product.Profit(currency, nullptr, true), true) + name;
+    };
+    std::string text = fmt::format("<color=#{0}>{1}</color>", PROFIT_RUB_COLOR, part(Currency::RUB));
+    if (product.Profit(Currency::Gold, nullptr, true) > 0)
+        text += fmt::format("{0}<color=#{1}>{2}</color>", delimiter, PROFIT_GOLD_COLOR, part(Currency::Gold));
+    return text;
 }
 
 UIManager::RewardAnimationType UIManager::GetRewardAnimationTypeByCurrency(Currency currency) {

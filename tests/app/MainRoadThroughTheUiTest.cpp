@@ -18,7 +18,6 @@
 #include "economy/OrderItemRepository.h"
 #include "engine/form/Form.h"
 #include "engine/object/ObjectFind.h"
-#include "engine/scene/PolygonCollider2D.h"
 #include "factory/MachineController.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineItemRepository.h"
@@ -79,16 +78,6 @@ protected:
         for (MachineController* view : engine::FindObjectsOfType<MachineController>())
             if (view->mode == MachineController::Mode::Move) return view;
         return nullptr;
-    }
-    // The middle of the machine's tap area.
-    static engine::Vector3 MachinePoint(const MachineController& machine) {
-        const auto* area = machine.GetComponent<engine::PolygonCollider2D>();
-        const engine::Vector3 at = machine.GetTransform().Position();
-        if (!area || area->Points().empty()) return at;
-        engine::Vector2 sum;
-        for (const engine::Vector2 point : area->Points()) sum = sum + point;
-        const float n = static_cast<float>(area->Points().size());
-        return {at.x + sum.x / n, at.y + sum.y / n, at.z};
     }
 
     bool TapPart(const engine::Component& window, std::string_view id) {

@@ -17,8 +17,10 @@
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Camera2D.h"
+#include "engine/scene/PolygonCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "factory/CamController.h"
+#include "factory/MachineController.h"
 #include "tests/app/ButtonBindings.h"
 
 namespace joinery::testing {
@@ -92,6 +94,16 @@ bool PlayedGameFixture::Tap(const engine::GameObject& object) {
 engine::Vector2 PlayedGameFixture::ScreenPoint(engine::Vector3 world) {
     const engine::Camera2D* camera = CamController::MainCam();
     return camera ? camera->WorldToScreenPoint(world) : engine::Vector2{};
+}
+
+engine::Vector3 PlayedGameFixture::MachinePoint(const MachineController& machine) {
+    const auto* area = machine.GetComponent<engine::PolygonCollider2D>();
+    const engine::Vector3 at = machine.GetTransform().Position();
+    if (!area || area->Points().empty()) return at;
+    engine::Vector2 sum;
+    for (const engine::Vector2 point : area->Points()) sum = sum + point;
+    const float n = static_cast<float>(area->Points().size());
+    return {at.x + sum.x / n, at.y + sum.y / n, at.z};
 }
 
 void PlayedGameFixture::TapScene(engine::Vector3 world) {

@@ -18,6 +18,7 @@
 namespace engine {
 class GameObject;
 }
+class MachineController;
 
 namespace joinery::testing {
 
@@ -48,6 +49,8 @@ protected:
     void TapScene(engine::Vector3 world);
     void DragScene(engine::Vector3 world, engine::Vector2 offsetPixels);
     static engine::Vector2 ScreenPoint(engine::Vector3 world);
+    // The middle of a machine's tap area, where a player taps it.
+    static engine::Vector3 MachinePoint(const MachineController& machine);
 
     // Remembers every button showing under the canvases now that has no action.
     void AuditButtons();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "core/utils/AssetFolder.h"
@@ -15,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/HeadlessUiDriver.h"
+#include "engine/form/FormBuilder.h"
 #include "engine/ui/UiProbe.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineItemRepository.h"
@@ -47,7 +49,10 @@ protected:
         model = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
         engine::GameObject::Create("empl").AddComponent<EmplRepositoryIniter>().InitRepositories();
         engine::GameObject::Create("bundles").AddComponent<BundleAssetManager>();
+        // As the tutorial leaves a game when it ends: the order profit and the product store unlocked too.
         gameData->isEducationActive = false;
+        gameData->isOrderPorfitLocked = false;
+        gameData->isProductStoreLocked = false;
         gameData->workshopList.push_back(shown);
         locator.workshopState = shown;
         locator.workshop = std::make_shared<Workshop>(shown->WorkshopId(), 25, 20);
@@ -74,6 +79,12 @@ protected:
         const bool tapped = probe->Tap(form.GetObject(id));
         Frames();
         return tapped;
+    }
+    // A tile's parts built in a column on the canvas, or in the object given, found by their ids.
+    const engine::form::Form& TileParts(std::vector<engine::form::Part> parts, float width,
+                                        engine::GameObject* parent = nullptr) {
+        return engine::form::FormBuilder(theme).Build(engine::form::Column(std::move(parts)).Width(width),
+                                                      parent ? *parent : *canvas, "Tile");
     }
     static const engine::form::Form& FormOf(const engine::Component& window) {
         return *window.GetComponent<engine::form::Form>();

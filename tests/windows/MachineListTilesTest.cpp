@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "core/lang/LangManager.h"
+#include "engine/form/FormCheck.h"
 #include "engine/form/ThemedControls.h"
 #include "engine/object/ObjectFind.h"
 #include "factory/MachineController.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineStoreCellState.h"
 #include "tests/windows/GameWindowsFixture.h"
+#include "engine/ui/UiProbe.h"
 #include "ui/TabButtonIniter.h"
+#include "ui/content/WindowContentScrollVController.h"
 #include "windows/machine/WindowMachineStateController.h"
 #include "windows/tiles/WindowTileIniterMachineList.h"
 
@@ -122,7 +125,7 @@ TEST_F(MachineListTilesTest, AMachineOnTheFloorOpensItsWindowAndStoringItReiniti
     WindowMachineStateController* window = WindowMachineStateController::Instance();
     ASSERT_TRUE(window && window->IsActive());
     EXPECT_EQ(window->windowTileIniterMachineList.Get(), tile);
-    window->ToStoreMachine();
+    ASSERT_TRUE(probe->Tap(window->toStoreMachineButton->GetGameObject()));
     Frames();
     ASSERT_TRUE(dialog->IsActive());
     probe->Tap(dialog->leftButton->GetGameObject());
@@ -139,6 +142,55 @@ TEST_F(MachineListTilesTest, AMachineWithoutAViewOpensNothing) {
     Frames();
     EXPECT_FALSE(WindowMachineStateController::Instance()->IsActive());
 }
+
+// The five headers over the columns they name, at every screen the windows are checked at.
+class MachineListHeadersTest : public GameWindowsFixture, public ::testing::WithParamInterface<engine::PixelSize> {
+protected:
+    MachineListHeadersTest() : GameWindowsFixture(true, GetParam()) { wallet().SetLvl(5); }
+};
+
+TEST_P(MachineListHeadersTest, EachHeaderStandsOverItsColumn) {
+    Machine();
+    UIManager::ShowMachineListWindow();
+    Frames();
+    std::vector<Tile*> tiles;
+    for (Tile* tile : engine::FindObjectsOfType<Tile>())
+        if (tile->GetGameObject().ActiveInHierarchy()) tiles.push_back(tile);
+    ASSERT_EQ(tiles.size(), 1u);
+    const Tile& tile = *tiles[0];
+    const auto* panel = tile.GetGameObject().GetComponentInParent<WindowContentScrollVController>();
+    ASSERT_NE(panel, nullptr);
+    const auto centre = [](const engine::GameObject& object) {
+        const auto rect = engine::UiProbe::ScreenRect(object);
+        return rect ? rect->Center().x : -1.0f;
+    };
+    const auto caption = [&](std::string_view label) -> const engine::GameObject& {
+        return *panel->headerTextGODict.at(std::string(label)).Get();
+    };
+    const struct {
+        std::string_view label;
+        const engine::GameObject& column;
+    } columns[] = {{"LBLY0618", *tile.performanceProgressFullImage},
+                   {"LBLY0624", *tile.degradationProgressFullImage},
+                   {"LBLY0619", tile.workshopNumText->GetGameObject()},
+                   {"LBLY0623", tile.statusText->GetGameObject()}};
+    for (const auto& column : columns) {
+        EXPECT_TRUE(caption(column.label).ActiveInHierarchy()) << column.label;
+        EXPECT_NEAR(centre(caption(column.label)), centre(column.column), 2.0f) << column.label;
+    }
+    // The machine's header stands at the left of its picture and name.
+    const auto machine = engine::UiProbe::ScreenRect(caption("LBLY0622"));
+    const auto icon = engine::UiProbe::ScreenRect(tile.machineIcon->GetGameObject());
+    const auto type = engine::UiProbe::ScreenRect(tile.typeOfMachineText->GetGameObject());
+    ASSERT_TRUE(machine && icon && type);
+    EXPECT_LT(machine->x, icon->x + icon->width);
+    EXPECT_GT(machine->x + machine->width, type->x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MachineListHeadersTest, ::testing::ValuesIn(engine::form::FormCheck::Screens),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace windows::testing

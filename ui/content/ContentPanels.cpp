@@ -49,9 +49,30 @@ void BuildScrollView(engine::GameObject& root, Axis axis, WindowContentScrollCon
     panel.scrollPlace = engine::Handle(&content.GetGameObject());
 }
 
+// The header row across the panel's top, hidden until the list names headers.
+void BuildHeaderTitlePlace(engine::GameObject& root, WindowContentScrollVController& panel) {
+    engine::RectTransform& place = engine::RectTransform::Create("HeaderTitlePlace", &root);
+    place.SetAnchors({0, 1}, {1, 1});
+    place.SetPivot({0.5f, 1});
+    place.SetSizeDelta({0, HEADER_TITLE_HEIGHT});
+    place.GetGameObject().SetActive(false);
+    panel.headerTitlePlace = engine::Handle(&place.GetGameObject());
+    panel.headerTitleText = engine::Handle(engine::Prefabs::Template(HEADER_TITLE_PREFAB));
+}
+
+// A caption stretched over the header row; its column's layout places it.
+void BuildHeaderTitle(const engine::Theme& theme, engine::GameObject& root) {
+    engine::RectTransform& rect = engine::RectTransform::Require(root);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    ThemedUi(theme).Label(root, "", engine::form::TextLook{"body", "textMuted", true}, engine::TextAnchor::MiddleCenter)
+        .SetRaycastTarget(false);
+}
+
 void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
     auto& panel = root.AddComponent<WindowContentScrollVController>();
     BuildScrollView(root, Axis::Vertical, panel);
+    BuildHeaderTitlePlace(root, panel);
     panel.initTileColor = true;
     engine::GameObject& preloader = ThemedUi::Stretch("Preloader", root).GetGameObject();
     preloader.SetActive(false);
@@ -65,6 +86,9 @@ void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
 }  // namespace
 
 void Register(const engine::Theme& theme) {
+    if (!engine::Prefabs::Contains(HEADER_TITLE_PREFAB))
+        engine::Prefabs::Register(std::string(HEADER_TITLE_PREFAB),
+                                  [&theme](engine::GameObject& root) { BuildHeaderTitle(theme, root); });
     for (const std::string_view name : {WindowTabContentScrollV::BACKGROUND_PREFAB,
                                         WindowTabContentScrollVNoTab::BACKGROUND_PREFAB}) {
         if (engine::Prefabs::Contains(name)) continue;

@@ -7,6 +7,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/GameManager.h"
+#include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
 #include "ui/WindowTabContent.h"
 
@@ -22,6 +24,54 @@ float TileHeightOf(const engine::GameObject* tile) {
 }
 
 }  // namespace
+
+void WindowContentScrollVController::InitScrollView(bool reinit) {
+    WindowContentScrollController::InitScrollView(reinit);
+    InitHeaderTitle();
+}
+
+void WindowContentScrollVController::InitHeaderTitle() {
+    try {
+        const std::int32_t language = LangManager::Instance().ChangeCounter();
+        if (headerTitleInited && changeLangCounter == language) return;
+        auto* content = dynamic_cast<WindowTabContentScrollV*>(WindowTabContent());
+        const bool shown = content && !content->titleHeaderSet.empty();
+        engine::GameObject* place = headerTitlePlace.Get();
+        if (place) {
+            place->SetActive(shown);
+            const engine::RectTransform* row = place->GetComponent<engine::RectTransform>();
+            if (engine::RectTransform* view = ScrollViewRectTransform(); view && row)
+                view->SetOffsetMax({view->OffsetMax().x, shown ? -row->Rect().height : 0.0f});
+        }
+        GameManager* gameManager = GameManager::Instance();
+        const engine::GameObject* prefab = headerTitleText.Get();
+        if (shown && (!place || !prefab || !gameManager)) {
+            DebugQuor::LogError("WindowContentScrollVController.InitHeaderTitle() | no caption template, place or game "
+                                "manager");
+            return;
+        }
+        if (shown) {
+            for (auto& [label, layout] : content->titleHeaderSet) {
+                engine::GameObject* caption = headerTextGODict[label].Get();
+                if (!caption) {
+                    caption = gameManager->InstantiateUIObject(*prefab);
+                    if (!caption) continue;
+                    headerTextGODict[label] = engine::Handle(caption);
+                }
+                caption->SetParent(place, false);
+                engine::Text* text = caption->GetComponent<engine::Text>();
+                if (text) text->SetText(LangManager::Translate(label));
+                if (auto* rect = caption->GetComponent<engine::RectTransform>())
+                    layout.InitRectTransform(*rect, content->headerTextWithZero);
+                if (text) text->SetAlignment(layout.textAnchor);
+            }
+        }
+        headerTitleInited = true;
+        changeLangCounter = language;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowContentScrollVController.InitHeaderTitle() | {0}", error.what()));
+    }
+}
 
 void WindowContentScrollVController::ShowMessage(const std::string& message, bool hidePreloader) {
     if (engine::Text* text = messageText.Get()) {

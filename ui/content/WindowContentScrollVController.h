@@ -1,7 +1,10 @@
 #pragma once
 // A vertical list without gaps: tile n stands n tile heights below the top, and the content is as tall as every
 // visible entry, so the scroll bar covers the whole list however few tiles are live. Tiles may be striped, and a
-// single tile can be taken out with the tiles after it moving up.
+// single tile can be taken out with the tiles after it moving up. Above the list stand the column headers the tab
+// content names (titleHeaderSet), made once and again after a language change.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,11 +21,20 @@ public:
     engine::Handle<engine::GameObject> preloaderGO;
     engine::Handle<engine::Text> messageText;
     engine::Handle<engine::GameObject> ratingBotLine;
+    // The template of a header caption, and the row the captions stand in above the list; the list moves down
+    // below that row while it holds captions.
+    engine::Handle<engine::GameObject> headerTitleText;
+    engine::Handle<engine::GameObject> headerTitlePlace;
     bool initTileColor = false;
     float scorllPlaceHeight = 0.0f;
     // The height of the last tile placed.
     float tileHeight = 0.0f;
     float tileOffetY = 0.0f;
+    bool headerTitleInited = false;
+    // The language change counter the captions were written in.
+    std::int32_t changeLangCounter = 0;
+    // The captions by label, kept and reused.
+    std::map<std::string, engine::Handle<engine::GameObject>> headerTextGODict;
 
     void ShowMessage(const std::string& message, bool hidePreloader) override;
     void ShowPreloader(const std::string& message) override;
@@ -30,6 +42,9 @@ public:
     engine::Vector2 CalcTileOffset(engine::RectTransform& tile, const engine::GameObject& prefab, int index,
                                    float scale) override;
     void ResetVarValues() override { scorllPlaceHeight = 0.0f; }
+    // The tiles, then the header captions.
+    void InitScrollView(bool reinit) override;
+    void InitHeaderTitle();
     void RecalcContentSize(bool savePosition) override;
     int CalcOffsetTiles() override;
     void InitWindowTileIniter(WindowTileIniter& windowTileIniter, const std::shared_ptr<IUIWindowTile>& entry,

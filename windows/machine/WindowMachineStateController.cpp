@@ -15,6 +15,7 @@
 #include "core/utils/SceneService.h"
 #include "core/utils/TextFormat.h"
 #include "economy/OrderActiveState.h"
+#include "economy/OrderDescription.h"
 #include "economy/OrderManager.h"
 #include "engine/form/Form.h"
 #include "engine/form/ThemedControls.h"
@@ -127,10 +128,24 @@ void WindowMachineStateController::InitFromMachineController(MachineController& 
     machineState = controller.MachineState();
     machineDescription = machineState ? machineState->MachineDescription() : nullptr;
     controllerIsInited = true;
-    // UNWIRED: UIIconRepository.machineIcon (the model's and the current product's icons)
+    InitIcons();
     WriteText(typeOfMachineText, machineDescription ? machineDescription->TileTxt() : std::string());
     InitViewEmplButtons();
     UpdateControls();
+}
+
+void WindowMachineStateController::InitIcons() {
+    // A picture the catalogue lacks is not drawn as a blank square.
+    const auto show = [](engine::Handle<engine::UiImage>& image, const ItemDescription* item) {
+        engine::UiImage* icon = image.Get();
+        if (!icon) return;
+        const bool shown = item && !item->IconSprite().empty();
+        icon->GetGameObject().SetActive(shown);
+        if (shown) icon->SetSprite(item->IconSprite());
+    };
+    const std::shared_ptr<OrderActiveState> order = machineState ? machineState->OrderLink() : nullptr;
+    show(machineIconImage, machineDescription.get());
+    show(productIconImage, order ? order->OrderDescription().get() : nullptr);
 }
 
 void WindowMachineStateController::InitViewEmplButtons() {

@@ -14,6 +14,7 @@
 #include "engine/object/Handle.h"
 #include "engine/text/Text.h"
 #include "engine/view/UIButton.h"
+#include "engine/widgets/UiImage.h"
 #include "factory/MachineStatus.h"
 #include "ui/WindowController.h"
 #include "windows/machine/MachineWindowButtons.h"
@@ -66,6 +67,9 @@ public:
     MachineStatus lastMachineStatus = MachineStatus::Idle;
 
     engine::Handle<engine::Text> typeOfMachineText;
+    // The model's picture, and the picture of the product it makes (hidden without one).
+    engine::Handle<engine::UiImage> machineIconImage;
+    engine::Handle<engine::UiImage> productIconImage;
     engine::Handle<engine::Text> stateText;
     engine::Handle<engine::Text> workerText;
     engine::Handle<engine::Text> engineerText;
@@ -138,6 +142,7 @@ public:
 
 private:
     void InitFromMachineController(MachineController& controller);
+    void InitIcons();
     void UpdateControls();
     void UpdateBars();
     void ApplyButtons();

@@ -21,6 +21,7 @@ constexpr float RowHeight = 48.0f;
 constexpr float SmallButton = 48.0f;
 constexpr float StaffNameWidth = 220.0f;
 constexpr float PayWidth = 140.0f;
+constexpr float IconSize = 72.0f;
 
 std::string Text(std::string_view label) { return LangManager::Translate(label); }
 
@@ -59,10 +60,14 @@ form::WindowDescription WindowMachineStateController::Describe(const engine::The
     window.category = std::string(WINDOW_VIEW_CATEGORY_NAME);
     window.root =
         form::Panel({
-                        form::Row({form::Label("").Id("type").Text({"title", "text", true}).FillWidth(),
+                        form::Row({form::Picture({}, 1.0f).Id("machineIcon").Size(IconSize, IconSize),
+                                   form::Label("").Id("type").Text({"title", "text", true}).FillWidth(),
+                                   form::Picture({}, 1.0f).Id("productIcon").Size(IconSize, IconSize),
                                    form::IconButton(engine::IconKind::Close, "buttonRed")
                                        .Id("close")
                                        .Size(SmallButton, SmallButton)})
+                            .Gap(gap)
+                            .Align(engine::TextAnchor::MiddleLeft)
                             .FillWidth(),
                         form::Label("").Id("state").Text({"body", "text", true}).Height(RowHeight).FillWidth(),
                         form::Row({form::Column({BarRow("performance", "LBLY0595", true),
@@ -106,6 +111,8 @@ WindowMachineStateController* WindowMachineStateController::Build(const engine::
         return engine::Handle<engine::Text>(built->Get<engine::Text>(id));
     };
     window.typeOfMachineText = text("type");
+    window.machineIconImage = built->Get<engine::UiImage>("machineIcon");
+    window.productIconImage = built->Get<engine::UiImage>("productIcon");
     window.stateText = text("state");
     window.workerText = text("workerName");
     window.engineerText = text("engineerName");

@@ -5,13 +5,10 @@
 #include <exception>
 #include <utility>
 
-#include "core/Singleton.h"
-#include "core/lang/DurationExtensions.h"
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
-#include "core/utils/TextFormat.h"
 #include "factory/EnlargerDescription.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineState.h"
@@ -21,6 +18,7 @@
 #include "ui/WindowTabContent.h"
 #include "ui/content/WindowContentScrollVController.h"
 #include "windows/UIManager.h"
+#include "windows/tiles/MachineStoreSale.h"
 #include "windows/tiles/WindowTileIniterMachineStoreList.h"
 
 namespace {
@@ -70,21 +68,9 @@ void WindowTileIniterMachineStoreListCell::BuyCell() {
 
 void WindowTileIniterMachineStoreListCell::SellMachine() {
     try {
-        const std::shared_ptr<MachineStoreCellState> cell = machineStoreCellState;
-        InfoActionDialogController* dialog = InfoActionDialogController::Instance();
-        if (!cell || cell->IsBlank() || !cell->machineState || !dialog) return;
-        MachineState& machine = *cell->machineState;
-        InfoActionDialogController::Request request;
-        request.message = TextFormat::Format(LangManager::Translate(SELL_MESSAGE_LABEL),
-                                             Singleton::Double2StrInt(machine.CalcSellPrice(), true),
-                                             DurationExtensions::ToDescription(machine.GetSellCurrency()));
-        request.leftButtonTxt = LangManager::Translate(UIManager::YES_LABEL);
-        request.rightButtonTxt = LangManager::Translate(UIManager::NO_LABEL);
-        request.leftButtonAction = [cell, self = engine::Handle(this)] {
-            MachineManager::SellMachineFromStore(*cell);
+        MachineStoreSale::Confirm(machineStoreCellState, [self = engine::Handle(this)] {
             if (WindowTileIniterMachineStoreListCell* view = self.Get()) view->UpdateView();
-        };
-        dialog->ShowDialog(std::move(request));
+        });
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterMachineStoreListCell.SellMachine() | {0}", error.what()));
     }

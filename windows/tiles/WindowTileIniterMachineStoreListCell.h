@@ -15,7 +15,6 @@ class WindowTileIniterMachineStoreList;
 
 class WindowTileIniterMachineStoreListCell final : public engine::Component {
 public:
-    static constexpr std::string_view SELL_MESSAGE_LABEL = "LBLY0589";
     static constexpr std::string_view BUY_CELL_TRANS_ID = "TR_ID_13";
 
     engine::Handle<engine::GameObject> enlargerViewPanel;
