@@ -17,6 +17,7 @@
 #include "economy/OrderActiveState.h"
 #include "economy/OrderManager.h"
 #include "engine/form/Form.h"
+#include "engine/form/PictureFit.h"
 #include "engine/form/ThemedControls.h"
 #include "engine/ui/RectTransform.h"
 #include "factory/MachineController.h"
@@ -31,6 +32,7 @@
 #include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
+#include "ui/UIIconRepository.h"
 #include "ui/WindowTileIniter.h"
 #include "ui/WindowTab.h"
 #include "windows/UIManager.h"
@@ -131,8 +133,22 @@ void WindowMachineStateController::InitFromMachineController(MachineController& 
     controllerIsInited = true;
     // UNWIRED: UIIconRepository.machineIcon (the model's and the current product's icons)
     WriteText(typeOfMachineText, machineDescription ? machineDescription->TileTxt() : std::string());
+    InitImproveIcons();
     InitViewEmplButtons();
     UpdateControls();
+}
+
+void WindowMachineStateController::InitImproveIcons() {
+    const UIIconRepository* icons = UIIconRepository::Instance();
+    if (!icons) return;
+    using Type = MachineImprovementDescription::ImprovementType;
+    const auto paint = [icons](const engine::Handle<engine::Animator>& icon, Type type) {
+        if (engine::Animator* shown = icon.Get())
+            if (auto* fit = shown->GetComponent<engine::form::PictureFit>()) fit->Show(icons->GetMachineImproveIcon(type), {});
+    };
+    paint(performanceIconAnimator, Type::Performance);
+    paint(reliabilityIconAnimator, Type::Reliability);
+    paint(durabilityIconAnimator, Type::Durability);
 }
 
 void WindowMachineStateController::InitViewEmplButtons() {

@@ -159,6 +159,8 @@ private:
     void ApplyButtons();
     void OnMachineChanged();
     void UpdateImproveIcons();
+    // The three kinds' pictures, from the icon repository when the scene has one.
+    void InitImproveIcons();
     void ShowImprovement(MachineImprovementDescription::ImprovementType type);
     // The hint bubble of a bar, pointing at the bar's detail button.
     void ShowDetail(std::string_view title, std::string_view text, std::string_view detailButton);

@@ -5,14 +5,13 @@
 
 #include "core/lang/LangManager.h"
 #include "engine/form/FormBuilder.h"
-#include "engine/form/PictureFit.h"
 #include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/look/SpriteName.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/view/Animator.h"
 #include "engine/widgets/UiImage.h"
-#include "ui/UIIconRepository.h"
 #include "ui/widgets/AnimatorBoolPulse.h"
 #include "windows/machine/WindowMachineStateController.h"
 
@@ -42,8 +41,10 @@ form::Part Action(std::string id, std::string_view label, std::string color, flo
 // A bar with its name, the hint button and, for an improvement, its icon and the button that buys the next level.
 form::Part BarRow(const std::string& name, std::string_view label, bool improvable) {
     std::vector<form::Part> row;
-    if (improvable) row.push_back(form::Picture({}, 1.0f).Id(name + "Icon").Size(SmallButton, SmallButton));
-    row.push_back(form::Label(Text(label)).Size(improvable ? BarLabelWidth - SmallButton - 8.0f : BarLabelWidth, RowHeight));
+    // The wear's row keeps its bar in line with the others.
+    row.push_back(improvable ? form::Picture({}, 1.0f).Id(name + "Icon").Size(SmallButton, SmallButton)
+                             : form::Spacer().Size(SmallButton, SmallButton));
+    row.push_back(form::Label(Text(label)).Size(BarLabelWidth, RowHeight));
     row.push_back(form::Progress(0.0f).Id(name + "Bar").Size(BarWidth, BarHeight));
     if (name == "durability") row.push_back(form::Label("").Id("durabilityBarText").Size(SmallButton * 1.5f, RowHeight));
     if (improvable) {
@@ -69,17 +70,16 @@ struct ImproveParts {
     engine::Handle<engine::GameObject> flare;
 };
 
-ImproveParts BuildImproveParts(const form::Form& built, const std::string& name,
-                               MachineImprovementDescription::ImprovementType type) {
+ImproveParts BuildImproveParts(const form::Form& built, const std::string& name) {
     ImproveParts parts;
     engine::GameObject* shown = built.GetObject(name + "Icon").FindChild("Picture");
     engine::GameObject& picture = shown ? *shown : built.GetObject(name + "Icon");
-    if (const UIIconRepository* icons = UIIconRepository::Instance())
-        if (auto* fit = picture.GetComponent<form::PictureFit>()) fit->Show(icons->GetMachineImproveIcon(type), {});
     parts.icon = picture.AddComponent<engine::Animator>();
     picture.AddComponent<AnimatorBoolPulse>().parameter = std::string(WindowMachineStateController::ICON_ANIMATION_PARM);
     engine::GameObject& button = built.GetObject(name + "Add");
     engine::RectTransform& light = form::ThemedUi::Stretch("Flare", button, {-FlareSpill, -FlareSpill, -FlareSpill, -FlareSpill});
+    // Over the button, where the button's own row leaves it.
+    light.GetGameObject().AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
     auto& glow = light.GetGameObject().AddComponent<engine::UiImage>();
     glow.SetSprite(engine::SpriteName::Rounded(FlareColor, static_cast<int>(SmallButton / 4)));
     glow.SetRaycastTarget(false);
@@ -186,10 +186,9 @@ WindowMachineStateController* WindowMachineStateController::Build(const engine::
     bind("performanceAdd", &WindowMachineStateController::AddPerformanceOnClick);
     bind("reliabilityAdd", &WindowMachineStateController::AddReliabilityOnClick);
     bind("durabilityAdd", &WindowMachineStateController::AddDurabilityOnClick);
-    using Type = MachineImprovementDescription::ImprovementType;
-    const ImproveParts performance = BuildImproveParts(*built, "performance", Type::Performance);
-    const ImproveParts reliability = BuildImproveParts(*built, "reliability", Type::Reliability);
-    const ImproveParts durability = BuildImproveParts(*built, "durability", Type::Durability);
+    const ImproveParts performance = BuildImproveParts(*built, "performance");
+    const ImproveParts reliability = BuildImproveParts(*built, "reliability");
+    const ImproveParts durability = BuildImproveParts(*built, "durability");
     window.performanceIconAnimator = performance.icon;
     window.reliabilityIconAnimator = reliability.icon;
     window.durabilityIconAnimator = durability.icon;
