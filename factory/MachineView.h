@@ -2,10 +2,9 @@
 // What a machine in the shown workshop looks like and how it answers the finger, beside its MachineController: the
 // box over exactly its body tiles, the three rows of improvement segments, the profit bubble, the repair bar, the
 // mark of the reason it stands still, the improvement hint's badge and the green or red tint of its tiles in move
-// mode. It polls the saved state
-// every frame and writes a picture only when it changes. A tap collects pending profit, which flies from the coin to
-// the HUD; the next one opens the machine window. In move mode a drag slides the machine tile by tile and the
-// camera follows at the screen's edges.
+// mode. It polls the saved state every frame and writes a picture only when it changes. A tap collects pending
+// profit, which flies from the coin to the HUD; the next one opens the machine window. In move mode a drag slides
+// the machine tile by tile and the camera follows at the screen's edges.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -57,9 +57,9 @@ void UIManager::UpdateStates() {
 
 namespace {
 
-std::string ShownWorkshopId() {
+std::string_view ShownWorkshopId() {
     const auto& shown = Singleton::Instance().workshopState;
-    return shown ? shown->workshopId : std::string();
+    return shown ? std::string_view(shown->workshopId) : std::string_view();
 }
 
 }  // namespace
