@@ -4,7 +4,6 @@
 // play-time analytics (GameManagerAnalytics.cpp), the release migrations (GameManagerRelease.cpp), the shown
 // workshop (GameManagerWorkshop.cpp), the save guard, the affordability check and the bookkeeping of made objects
 // (GameManager.cpp).
-// UNWIRED: MachineImproveHelper.IncNextHelpTimer (every frame's time, from an Update not written until then)
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -144,6 +143,8 @@ public:
 protected:
     // The sequence runs when the component starts in the main scene only; elsewhere it is plain bookkeeping.
     void Start() override;
+    // Every frame: the machine-improvement hint counts the frame's time.
+    void Update() override;
     void OnDestroy() override;
 
 private:

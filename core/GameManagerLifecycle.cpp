@@ -10,11 +10,21 @@
 #include "core/server/ServerTimeManager.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/app/AppLifecycle.h"
+#include "engine/time/Time.h"
+#include "factory/MachineImproveHelper.h"
 
 void GameManager::SubscribeAppEvents() {
     pauseToken_ = engine::AppLifecycle::Pause().Subscribe([this](bool pause) { OnApplicationPause(pause); });
     focusToken_ = engine::AppLifecycle::Focus().Subscribe([this](bool focus) { OnApplicationFocus(focus); });
     quitToken_ = engine::AppLifecycle::Quit().Subscribe([this] { OnApplicationQuit(); });
+}
+
+void GameManager::Update() {
+    try {
+        MachineImproveHelper::IncNextHelpTimer(engine::Time::DeltaTime());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("GameManager.Update() | {0}", error.what()));
+    }
 }
 
 void GameManager::OnDestroy() {

@@ -14,6 +14,7 @@
 #include "economy/PlayerStatusManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/WorkshopItemRepository.h"
 #include "story/StoryStateEdu.h"
 #include "ui/WindowDefaultController.h"
@@ -78,7 +79,7 @@ void GameManager::StartNewGame() {
     AfterReplacedState();
     // UNWIRED: StoryStateHintManager.SubscribeEvents
     // UNWIRED: StoryStateEduTrigger_FreeCoins.SetDoneStatic (when it was done before)
-    // UNWIRED: MachineImproveHelper.ClearImproveIconMachineDict
+    MachineImproveHelper::ClearImproveIconMachineDict();
     // UNWIRED: PlayerTaskManager.InitDoneCounter (when the manager exists)
     Singleton::isStartNewGame = false;
 }
@@ -103,7 +104,7 @@ void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameData
     gameData.DeleteSavesDubleBkp();
     RebuildUI();
     AfterReplacedState();
-    // UNWIRED: MachineImproveHelper.ClearImproveIconMachineDict
+    MachineImproveHelper::ClearImproveIconMachineDict();
     // UNWIRED: PlayerTaskManager.InitDoneCounter (when the manager exists)
     ReleaseUpdate115();
     ReleaseUpdate116();

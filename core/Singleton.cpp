@@ -18,6 +18,7 @@
 #include "engine/ui/Clipboard.h"
 #include "engine/ui/RectTransform.h"
 #include "factory/MachineItemRepository.h"
+#include "factory/MaterialManager.h"
 #include "personnel/HeadEmplDescription.h"
 
 namespace {
@@ -42,6 +43,8 @@ void Singleton::ResetStatics() {
     statics_ = Statics();
     Instance() = Singleton();
 }
+
+std::shared_ptr<MaterialManager> Singleton::NewMaterialManager() { return std::make_shared<MaterialManager>(); }
 
 void Singleton::ClearAllCash() {
     MachineItemRepository::ClearResearchCash();

@@ -28,6 +28,8 @@ class Text;
 }
 class GameDataManager;
 class MachineItemRepository;
+class MaterialItemRepository;
+class MaterialManager;
 class ResearchItemRepository;
 class OrderItemRepository;
 class OrderManager;
@@ -130,6 +132,9 @@ public:
     // The running orders' manager, made on first use (OrderManager::Instance).
     std::shared_ptr<OrderManager> orderManager;
     std::shared_ptr<WorkshopItemRepository> workshopItemRepository;
+    // The material store's logic, made with the locator, and the material catalogue's slot, which nothing fills.
+    std::shared_ptr<MaterialManager> materialManager = NewMaterialManager();
+    std::shared_ptr<MaterialItemRepository> materialItemRepository;
     // The staff catalogues and their twelve entries (workers, engineers, repairers), built by EmplRepositoryIniter.
     std::shared_ptr<WorkerItemRepository> workerItemRepository;
     std::shared_ptr<EngineerItemRepository> engineerItemRepository;
@@ -142,6 +147,7 @@ public:
     IsoWorld isoWorld;
 
     bool IsGameDataManagerNotNull() const { return gameDataManager != nullptr; }
+    static std::shared_ptr<MaterialManager> NewMaterialManager();
     // Depth of scene positions computed from isometric coordinates.
     static constexpr float DefaultZValue = 0.0f;
 

@@ -19,6 +19,7 @@
 #include "economy/OrderDescription.h"
 #include "economy/OrderItemRepository.h"
 #include "factory/MachineState.h"
+#include "factory/MaterialManager.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
@@ -92,6 +93,7 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         order->SetStatus(OrderActiveState::Status::Process, false, false);
         order->InitStates(false);
         order->CalcNewStatus(false);
+        if (MaterialManager* materials = Singleton::Instance().materialManager.get()) materials->SpendMaterials(*product);
         // UNWIRED: OrderDescription.UpdateActiveOrderQtyView (the product's order count in the product list)
         WindowOrdersInfoController::UpdateViewIfActive();
         if (product->IsFirstOrder()) {

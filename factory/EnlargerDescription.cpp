@@ -12,9 +12,11 @@
 #include "core/utils/TextFormat.h"
 #include "engine/view/UIButton.h"
 #include "factory/MachineStoreCellState.h"
+#include "factory/MaterialStoreCellState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HRManager.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/UIManager.h"
 
 EnlargerDescription::EnlargerDescription(float priceRub, float priceGoldOrig)
     : ItemDescription(std::string(ENLARGER_ITEM_ID)) {
@@ -44,10 +46,13 @@ void EnlargerDescription::AddShopTileButtonListeners(engine::UIButton& button, W
                 try {
                     const auto again = std::static_pointer_cast<EnlargerDescription>(self.lock());
                     if (!again || !again->ValidateEnlarge()) return;
+                    // The cell comes only once its payment went through.
+                    GameDataManager* gameData = GameDataManager::Instance();
+                    if (!gameData || !gameData->playerState ||
+                        !gameData->playerState->CommitBuyTrans(ENLARGE_TRANS_ID, currency, -again->PriceValue(currency),
+                                                               0, true, true, true))
+                        return;
                     again->buyAction();
-                    if (GameDataManager* gameData = GameDataManager::Instance(); gameData && gameData->playerState)
-                        gameData->playerState->CommitBuyTrans(ENLARGE_TRANS_ID, currency,
-                                                              -again->PriceValue(currency), 0, true, true, true);
                 } catch (const std::exception& error) {
                     DebugQuor::LogError(fmt::format("EnlargerDescription.AddShopTileButtonListeners() | {0}",
                                                     error.what()));
@@ -56,6 +61,8 @@ void EnlargerDescription::AddShopTileButtonListeners(engine::UIButton& button, W
         }, currency, nullptr, LangManager::Translate(NOT_ENOUGH_MONEY_LABEL));
     });
 }
+
+std::string EnlargerDescription::BuyRequestMessage() const { return LangManager::Translate(BUY_REQUEST_LABEL); }
 
 EnlargerDescriptionMachine::EnlargerDescriptionMachine() : EnlargerDescription(CELL_PRICE_AG, CELL_PRICE_AU_ORIG) {
     tileTxtLbl = std::string(MACHINE_NAME_LABEL);
@@ -93,4 +100,41 @@ void EnlargerDescriptionMachine::SetSliderInfoProductStoreBuyCell() {
 
 void EnlargerDescriptionMachine::Enlarge() {
     if (GameDataManager* gameData = GameDataManager::Instance()) gameData->machineStoreList.push_back(EmptyStoreCellState());
+}
+
+std::string EnlargerDescriptionMachine::BuyRequestMessage() const {
+    return LangManager::Translate(MACHINE_BUY_REQUEST_LABEL);
+}
+
+EnlargerDescriptionMaterial::EnlargerDescriptionMaterial(float priceRub, float priceGoldOrig)
+    : EnlargerDescription(priceRub, priceGoldOrig) {
+    tileTxtLbl = std::string(MATERIAL_NAME_LABEL);
+    TranslateTileTxt();
+}
+
+std::shared_ptr<StoreCellState> EnlargerDescriptionMaterial::GetEmptyStoreCellState() {
+    return MaterialStoreCellState::EmptyStoreCellState();
+}
+
+std::string EnlargerDescriptionMaterial::BuyRequestMessage() const {
+    return LangManager::Translate(MATERIAL_BUY_REQUEST_LABEL);
+}
+
+bool EnlargerDescriptionMaterial::ValidateEnlarge() {
+    try {
+        if (InfoActionDialogController* dialog = InfoActionDialogController::Instance()) {
+            InfoActionDialogController::Request request;
+            request.message = LangManager::Translate(NOT_RESEARCHED_LABEL);
+            request.leftButtonTxt = LangManager::Translate(TO_RESEARCH_LABEL);
+            request.leftButtonAction = [] {
+                UIManager::CloseAllWindows(false, UIManager::DefaultWindowType::Research, false);
+                if (UIManager* hub = UIManager::Instance())
+                    hub->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::Research), RESEARCH_TAB);
+            };
+            dialog->ShowDialog(std::move(request));
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("EnlargerDescriptionMaterial.ValidateEnlarge() | {0}", error.what()));
+    }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "factory/MachineStoreCellState.h"
 #include "factory/MachineStopReason.h"
 #include "factory/MachineResearchState.h"
+#include "factory/MaterialStoreCellState.h"
 #include "factory/ProductResearchState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/ResearchDataManager.h"
@@ -23,6 +24,7 @@ void RegisterFactorySavedClasses(engine::serial::Registry& registry) {
     registry.Register<MachineStopReason>();
     registry.Register<MachineState>();
     registry.Register<MachineStoreCellState>();
+    registry.Register<MaterialStoreCellState>();
     registry.Register<ProductStoreDataManager>();
     registry.Register<WorkshopTileState>();
     registry.Register<WorkshopState>();

@@ -4,6 +4,7 @@
 #include "factory/CamController.h"
 #include "factory/EnlargerDescription.h"
 #include "factory/ItemRepository.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineState.h"
 
@@ -12,6 +13,7 @@ void ResetFactoryState() {
     CamController::ResetStatics();
     EnlargerDescriptionMachine::ResetStatics();
     ItemRepository::ResetStatics();
+    MachineImproveHelper::ResetStatics();
     MachineManager::ResetStatics();
     MachineState::ResetStatics();
 }

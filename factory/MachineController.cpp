@@ -8,6 +8,8 @@
 #include "core/utils/DebugQuor.h"
 #include "engine/object/Transform.h"
 #include "factory/MachineDescription.h"
+#include "factory/MachineImproveActionSceneIconController.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachinePlacement.h"
 #include "factory/MachineState.h"
 #include "factory/Workshop.h"
@@ -84,4 +86,26 @@ engine::Vector3 MachineController::FocusCameraPos() const {
 engine::Vector2 MachineController::GetEmplPos(ManType manType) const {
     const auto state = MachineState();
     return state ? state->GetEmplPos(manType) : engine::Vector2{};
+}
+
+bool MachineController::IsImproveIconActive() const {
+    const auto state = MachineState();
+    return state && MachineImproveHelper::HasImproveMachineIcon(*state);
+}
+
+MachineImprovementDescription::ImprovementType MachineController::ImproveIconType() const {
+    const auto state = MachineState();
+    return state ? MachineImproveHelper::ImproveMachineIconType(*state)
+                 : MachineImprovementDescription::ImprovementType::Performance;
+}
+
+MachineImproveActionSceneIconController* MachineController::ImproveActionSceneIconController() const {
+    return improveActionSceneIconController.Get();
+}
+
+MachineImproveActionSceneIconController* MachineController::SetImprovementTypeImproveActionSceneIconController(
+    MachineImprovementDescription::ImprovementType type) {
+    MachineImproveActionSceneIconController* icon = ImproveActionSceneIconController();
+    if (icon) icon->SetImprovementType(type);
+    return icon;
 }

@@ -11,9 +11,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "factory/IsoObject.h"
+#include "factory/MachineImprovementDescription.h"
 #include "personnel/ManType.h"
 
 class MachineDescription;
+class MachineImproveActionSceneIconController;
 class MachineState;
 
 class MachineController : public IsoObject {
@@ -55,9 +57,19 @@ public:
     // The tile where the machine's employee of that role stands.
     engine::Vector2 GetEmplPos(ManType manType) const;
 
+    // The improvement hint for this machine and the kind it suggests.
+    bool IsImproveIconActive() const;
+    MachineImprovementDescription::ImprovementType ImproveIconType() const;
+    // The badge over the machine; nullptr until its view made it.
+    MachineImproveActionSceneIconController* ImproveActionSceneIconController() const;
+    // Repaints the badge when the kind changes; the badge, or nullptr.
+    MachineImproveActionSceneIconController* SetImprovementTypeImproveActionSceneIconController(
+        MachineImprovementDescription::ImprovementType type);
+
     Mode mode = Mode::None;
     std::shared_ptr<MachineDescription> machineDescription;
     engine::Handle<engine::GameObject> machineSprite;
     // What the floor tiles under the machine are tinted with; the drawing applies it.
     engine::Color backgroundTileColor = engine::Color::White();
+    engine::Handle<MachineImproveActionSceneIconController> improveActionSceneIconController;
 };

@@ -16,6 +16,7 @@
 #include "engine/object/Handle.h"
 #include "engine/scene/Camera2D.h"
 #include "factory/MachineController.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachinePlacement.h"
 #include "factory/MachineState.h"
 #include "factory/ResearchDataManager.h"
@@ -162,7 +163,7 @@ void MachineManager::SaveNewMachinePos(MachineController& machineController) {
         workshopState->machinesInsideList.push_back(record);
         MachineLinks::Changed();
         FindEmpls4Machine(machineController, DEFAULT_NEED_EMPL_LVL, false);
-        // UNWIRED: MachineImproveHelper.SetNeedInitCurrentWSTrue
+        MachineImproveHelper::SetNeedInitCurrentWSTrue();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineManager.SaveNewMachinePos() | {0}", error.what()));
     }

@@ -15,6 +15,7 @@
 #include "core/utils/GameEnums.h"
 #include "engine/math/Vector.h"
 #include "factory/MachineDescription.h"
+#include "factory/MachineImprovementDescription.h"
 #include "personnel/ManType.h"
 
 class MachineController;
@@ -101,6 +102,11 @@ public:
     static bool HasMachine(MachineDescription::TypeOfMachine typeOfMachine);
     // Workshops first, then the warehouse; nullptr without a saved game.
     static std::shared_ptr<MachineState> FindMachine(std::string_view machineId);
+    // The mean over the workshop machines of their level of that kind divided by 5: 0 to 1, 0 without machines.
+    static float CalcMachineImprovementAvg(MachineImprovementDescription::ImprovementType improvementType);
+    static float CalcMachineImprovementAvgPerformance();
+    static float CalcMachineImprovementAvgReliability();
+    static float CalcMachineImprovementAvgDurability();
 
 private:
     // The machine's view on the scene in move mode under the placing strip with `text`.

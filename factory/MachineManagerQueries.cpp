@@ -131,3 +131,25 @@ std::shared_ptr<MachineState> MachineManager::FindMachine(std::string_view machi
     ForEachStoredMachine(match);
     return found;
 }
+
+float MachineManager::CalcMachineImprovementAvg(MachineImprovementDescription::ImprovementType improvementType) {
+    const auto machines = GetMachineList();
+    if (machines.empty()) return 0.0f;
+    float sum = 0.0f;
+    for (const auto& machine : machines)
+        if (machine) sum += static_cast<float>(machine->ImprovementLvl(improvementType));
+    return sum / static_cast<float>(MachineImprovementDescription::MAX_IMPROVE_LVL) /
+           static_cast<float>(machines.size());
+}
+
+float MachineManager::CalcMachineImprovementAvgPerformance() {
+    return CalcMachineImprovementAvg(MachineImprovementDescription::ImprovementType::Performance);
+}
+
+float MachineManager::CalcMachineImprovementAvgReliability() {
+    return CalcMachineImprovementAvg(MachineImprovementDescription::ImprovementType::Reliability);
+}
+
+float MachineManager::CalcMachineImprovementAvgDurability() {
+    return CalcMachineImprovementAvg(MachineImprovementDescription::ImprovementType::Durability);
+}

@@ -11,6 +11,7 @@
 #include "economy/OrderActiveState.h"
 #include "economy/OrderManager.h"
 #include "factory/MachineController.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineLinks.h"
 #include "factory/MachineState.h"
@@ -24,7 +25,7 @@ void MachineManager::RemoveMachineFromWorkshop(MachineController& machineControl
     try {
         const auto record = machineController.MachineState();
         if (!record) return;
-        // UNWIRED: MachineImproveHelper.DelImproveMachineIcon (the machine's improvement hint)
+        MachineImproveHelper::DelImproveMachineIcon(*record);
         if (const auto& workshopState = Singleton::Instance().workshopState)
             std::erase(workshopState->machinesInsideList, record);
         MachineLinks::Changed();

@@ -15,6 +15,7 @@
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
 #include "factory/MachineController.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineLinks.h"
 #include "factory/MachineManager.h"
 #include "factory/ProductStoreDataManager.h"
@@ -309,7 +310,7 @@ void MachineState::CalcNewStatus(bool calcNewOrderStatus, bool isComplete) {
                 status = stopReasons.front()->MachineStatus();
             } else if ((old == Status::FullDegradation || isComplete) && degradation >= LifeTime()) {
                 status = Status::FullDegradation;
-                // UNWIRED: MachineImproveHelper.DelImproveMachineIcon (the machine's improvement hint)
+                MachineImproveHelper::DelImproveMachineIcon(*this);
                 // UNWIRED: StoryStateHintManager.ShowHint (MachineIsFullDegradation)
             } else if (const ProductStoreDataManager* store = ProductStoreDataManager::Instance();
                        store && store->IsFullStore()) {
@@ -352,7 +353,7 @@ void MachineState::AddImprovementLvl(ImprovementType type) {
     if (type == ImprovementType::Performance) {
         // UNWIRED: StoryStateEdu_MachineImprove.SetStoryDoneEdu (the lesson's step is done)
     }
-    // UNWIRED: MachineImproveHelper.DelImproveMachineIcon (the machine's hint for that kind)
+    MachineImproveHelper::DelImproveMachineIcon(*this, type);
 }
 
 float MachineState::Performance() const {

@@ -13,6 +13,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
@@ -252,7 +253,7 @@ void MachineState::Overhaul() {
         brokenEventCounter = 0;
         CalcNewStatus(true, false);
         if (SoundManager* sound = SoundManager::Instance(false)) sound->StopMachineSound();
-        // UNWIRED: MachineImproveHelper.SetNeedInitCurrentWSTrue
+        MachineImproveHelper::SetNeedInitCurrentWSTrue();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineState.Overhaul() | {0}", error.what()));
     }

@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/Random.h"
 #include "economy/OrderActiveState.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineState.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HRManager.h"
@@ -167,9 +168,7 @@ void MachineState::SetBrokeValue(bool value) {
             CalcNewStatus(true, false);
         } else {
             status = degradation < LifeTime() ? Status::Idle : Status::FullDegradation;
-            if (status == Status::FullDegradation) {
-                // UNWIRED: MachineImproveHelper.DelImproveMachineIcon (the machine's improvement hint)
-            }
+            if (status == Status::FullDegradation) MachineImproveHelper::DelImproveMachineIcon(*this);
             DelStopReason(this, Status::Broke, true);
         }
         // His other machines are not reachable yet, so he is freed from this one.

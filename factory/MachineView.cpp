@@ -17,14 +17,17 @@
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/SceneInput.h"
+#include "engine/view/Animator.h"
 #include "factory/CamController.h"
 #include "factory/MachineDescription.h"
+#include "factory/MachineImproveActionSceneIconController.h"
 #include "factory/MachineLook.h"
 #include "factory/MachineState.h"
 #include "factory/RewardContentController.h"
 #include "factory/WorkshopFloor.h"
 #include "personnel/ManController.h"
 #include "story/StoryStateEdu.h"
+#include "ui/UIIconRepository.h"
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
 
@@ -48,6 +51,8 @@ constexpr float IndicatorLift = 0.18f;
 constexpr Vector2 BubbleSize{0.32f, 0.32f};
 constexpr Vector2 BarSize{0.5f, 0.06f};
 constexpr Vector2 MarkSize{0.26f, 0.26f};
+// Of the improvement badge, what its icon takes.
+constexpr float ImproveIconShare = 0.7f;
 constexpr int IconPixels = 64;
 // The marks' and the tint's colours.
 constexpr engine::Color BrokeColor{0.95f, 0.27f, 0.27f, 1.0f};
@@ -202,6 +207,35 @@ void MachineView::Build(MachineController& controller, const MachineDescription&
     auto& mark = Overlay("StopMark", engine::SpriteName::Icon(engine::IconKind::Close, IconPixels), MarkSize, iconPos);
     mark.GetGameObject().SetActive(false);
     stopMark = mark;
+    BuildImproveIcon(controller, iconPos);
+}
+
+void MachineView::BuildImproveIcon(MachineController& controller, Vector2 pos) {
+    using Type = MachineImprovementDescription::ImprovementType;
+    auto& background = Overlay("ImproveIcon", {}, BubbleSize, pos);
+    engine::GameObject& badge = background.GetGameObject();
+    auto& icon = engine::GameObject::Create("Icon", &badge).AddComponent<engine::SpriteRenderer>();
+    icon.SetSize(BubbleSize * ImproveIconShare);
+    icon.SetSortOrder(OVERLAY_ORDER + 1);
+    auto& item = badge.AddComponent<MachineImproveActionSceneIconController>();
+    item.backgroundIconSR = background;
+    item.iconSR = icon;
+    item.animator = badge.AddComponent<engine::Animator>();
+    const UIIconRepository* icons = UIIconRepository::Instance();
+    const auto iconOf = [icons](Type type) {
+        return icons ? icons->GetMachineImproveIcon(type) : engine::SpriteName::Icon(engine::IconKind::Pointer, IconPixels);
+    };
+    // Rows 3, 2 and 1 of the indicator: performance, reliability, durability.
+    item.backgroundIconPerformanceSprite = engine::SpriteName::Rounded(SegmentPaint[2], IconPixels / 2);
+    item.backgroundIconReliabilitySprite = engine::SpriteName::Rounded(SegmentPaint[1], IconPixels / 2);
+    item.backgroundIconDurabilitySprite = engine::SpriteName::Rounded(SegmentPaint[0], IconPixels / 2);
+    item.iconPerformanceSprite = iconOf(Type::Performance);
+    item.iconReliabilitySprite = iconOf(Type::Reliability);
+    item.iconDurabilitySprite = iconOf(Type::Durability);
+    item.machineController = controller;
+    item.InitView();
+    badge.SetActive(false);
+    controller.improveActionSceneIconController = item;
 }
 
 void MachineView::Update() {
@@ -221,6 +255,7 @@ void MachineView::Refresh(MachineController& controller, MachineState& state) {
     if (state.actionState != animation) controller.SetAnimation(animation);
     RefreshRepairBar(state);
     if (!rewardIsActive && HasProfit()) ShowReward(true);
+    InitImproveSceneIconView(controller);
     RefreshIndicator(state);
     RefreshStopMark(state);
     RefreshMoveTint(controller);
@@ -270,6 +305,26 @@ void MachineView::RefreshMoveTint(const MachineController& controller) {
     for (auto& tile : tiles) {
         SetShown(tile, tinted);
         if (engine::SpriteRenderer* sprite = tile.Get()) sprite->SetColor(color);
+    }
+}
+
+void MachineView::InitImproveSceneIconView(MachineController& controller) {
+    try {
+        MachineImproveActionSceneIconController* icon = controller.ImproveActionSceneIconController();
+        if (!controller.IsImproveIconActive()) {
+            if (icon && icon->IsActive()) icon->Hide();
+            return;
+        }
+        if (!icon) return;
+        if (rewardIsActive || repairProgressBarIsActive) {
+            if (icon->IsActive()) icon->Hide();
+        } else if (!icon->IsActive()) {
+            icon->RunShowAnimation();
+        }
+        if (icon->IsActive() && icon->GetImprovementType() != controller.ImproveIconType())
+            controller.SetImprovementTypeImproveActionSceneIconController(controller.ImproveIconType());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MachineView.InitImproveSceneIconView() | {0}", error.what()));
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // What a machine in the shown workshop looks like and how it answers the finger, beside its MachineController: the
 // box over exactly its body tiles, the three rows of improvement segments, the profit bubble, the repair bar, the
-// mark of the reason it stands still and the green or red tint of its tiles in move mode. It polls the saved state
-// every frame and writes a picture only when it changes. A tap collects pending profit, which flies from the coin to
-// the HUD; the next one opens the machine window. In move mode a drag slides the machine tile by tile and the
-// camera follows at the screen's edges.
+// mark of the reason it stands still, the improvement hint's badge and the green or red tint of its tiles in move
+// mode. It polls the saved state every frame and writes a picture only when it changes. A tap collects pending
+// profit, which flies from the coin to the HUD; the next one opens the machine window. In move mode a drag slides
+// the machine tile by tile and the camera follows at the screen's edges.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -84,6 +84,9 @@ private:
     void RefreshStopMark(const ::MachineState& state);
     void RefreshMoveTint(const MachineController& controller);
     void ShowReward(bool show);
+    void BuildImproveIcon(MachineController& controller, engine::Vector2 pos);
+    // The improvement badge shows while the hint marks the machine and neither the bubble nor the repair bar is up.
+    void InitImproveSceneIconView(MachineController& controller);
 
     engine::Handle<engine::SpriteRenderer> body;
     std::vector<engine::Handle<engine::SpriteRenderer>> tiles;

@@ -10,8 +10,11 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/view/UIButton.h"
+#include "factory/MachineImprovementDescription.h"
+#include "factory/MachineState.h"
 #include "personnel/ManDescription.h"
 #include "windows/MEMessageEmplController.h"
+#include "windows/MEMessageMachineImprovementController.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
 
@@ -47,6 +50,20 @@ EntityInfoWindowController* EntityInfoWindowController::Build(const engine::Them
     emplPanel.buyButton = form->Get<engine::UIButton>("emplBuy");
     empl.SetActive(false);
     window.emplInfoPanel = engine::Handle(&empl);
+
+    engine::GameObject& improvement = form->GetObject("improvementPanel");
+    auto& improvementPanel = improvement.AddComponent<MEMessageMachineImprovementController>();
+    improvementPanel.improvementNameText = form->Get<engine::Text>("improvementName");
+    improvementPanel.expUpText = form->Get<engine::Text>("improvementExp");
+    improvementPanel.descriptionText = form->Get<engine::Text>("improvementDescription");
+    improvementPanel.itemIcon = form->Get<engine::UiImage>("improvementIcon");
+    improvementPanel.lockIcon = form->GetObject("improvementLock");
+    improvementPanel.buyRUBButton = form->Get<engine::UIButton>("improvementBuyRub");
+    improvementPanel.buyGoldButton = form->Get<engine::UIButton>("improvementBuyGold");
+    improvementPanel.buyGoldButtonBig = form->Get<engine::UIButton>("improvementBuyGoldBig");
+    improvementPanel.buyRbButtonBig = form->Get<engine::UIButton>("improvementBuyRbBig");
+    improvement.SetActive(false);
+    window.machineImprovementPanel = engine::Handle(&improvement);
     form->Hide(true);
     return &window;
 }
@@ -80,6 +97,18 @@ void EntityInfoWindowController::ShowMessage(const std::shared_ptr<ItemDescripti
 
 void EntityInfoWindowController::ShowMessage(const std::shared_ptr<ManDescription>& man, bool visibleBuyButtons) {
     ShowMessage(man, emplInfoPanel.Get(), visibleBuyButtons, nullptr, 0);
+}
+
+void EntityInfoWindowController::ShowMachineImprovementMessage(const std::shared_ptr<MachineState>& machine,
+                                                              MachineImprovementDescription::ImprovementType type) {
+    try {
+        if (IsActive() || !machine) return;
+        ShowMessage(MachineImprovementDescription::Construct(machine, type, false), machineImprovementPanel.Get(), true,
+                    nullptr, 0);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("EntityInfoWindowController.ShowMachineImprovementMessage() | {0}",
+                                        error.what()));
+    }
 }
 
 MEMessageContentController* EntityInfoWindowController::GetCurrentContentController() const {

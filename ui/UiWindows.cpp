@@ -173,6 +173,48 @@ form::WindowDescription DescribeWindowDefault(const engine::Theme& theme) {
     return window;
 }
 
+namespace {
+
+constexpr float PanelIconSize = 112.0f;
+constexpr float PairButtonWidth = 140.0f;
+constexpr float BigButtonWidth = 180.0f;
+
+// The improvement panel: the kind's icon beside its name, experience and the lock, its effect, and the buy buttons
+// (the pair, or one of the big ones).
+form::Part DescribeImprovementPanel(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    const auto button = [buttonHeight](std::string id, std::string color, float width) {
+        return form::Button("", std::move(color)).Id(std::move(id)).Size(width, buttonHeight);
+    };
+    return form::Column(
+               {form::Row({form::Picture({}, 1.0f).Id("improvementIcon").Size(PanelIconSize, PanelIconSize),
+                           form::Column({form::Label("").Id("improvementName").Text({"title", "text", true}).FillWidth(),
+                                         form::Row({form::Label("").Id("improvementExp").FillWidth(),
+                                                    form::Icon(engine::IconKind::Close)
+                                                        .Id("improvementLock")
+                                                        .Size(CloseSize, CloseSize)})
+                                             .Gap(gap)
+                                             .Align(engine::TextAnchor::MiddleLeft)
+                                             .FillWidth()})
+                               .Gap(gap)
+                               .FillWidth()})
+                    .Gap(gap * 2.0f)
+                    .Align(engine::TextAnchor::MiddleLeft)
+                    .FillWidth(),
+                form::Label("").Id("improvementDescription").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
+                CentredRow({button("improvementBuyRub", "buttonBlue", PairButtonWidth),
+                            button("improvementBuyGold", "buttonGreen", PairButtonWidth),
+                            button("improvementBuyGoldBig", "buttonGreen", BigButtonWidth),
+                            button("improvementBuyRbBig", "buttonBlue", BigButtonWidth)},
+                           gap)})
+        .Id("improvementPanel")
+        .Gap(gap)
+        .FillWidth();
+}
+
+}  // namespace
+
 form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
     const float pad = theme.SpacingOf("padding");
     const float gap = theme.SpacingOf("gap");
@@ -196,6 +238,7 @@ form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
                             .Id("emplPanel")
                             .Gap(gap)
                             .FillWidth(),
+                        DescribeImprovementPanel(theme),
                     })
             .Width(DialogWidth)
             .Pad(pad)

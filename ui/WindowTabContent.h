@@ -20,6 +20,7 @@
 #include "ui/lists/WindowTileListScroll.h"
 
 class ContentDownloader;
+class EnlargerDescription;
 class WindowContentController;
 class WindowContentScrollController;
 
@@ -65,6 +66,8 @@ public:
 
     // The tab's list; a plain one until a factory gives the content its kind.
     std::unique_ptr<WindowTileListScroll> scrollItemList = std::make_unique<WindowTileListScroll>();
+    // When set, a horizontal list shows a first tile that buys one more store cell.
+    std::shared_ptr<EnlargerDescription> enlargerDescription;
     // Only a window of tiles is live, and the list is rebuilt from its source on every initialisation.
     bool useShortList = false;
     bool resetScrollPlaceWhenReinit = false;
@@ -77,7 +80,6 @@ public:
     float ScaleTileSmallScreen() const { return scaleTileSmallScreen; }
     // The list's clear control; nothing here.
     virtual void ClearList(WindowContentScrollController& controller) { (void)controller; }
-    // UNWIRED: EnlargerDescription.GetPrefab (the enlarge tile of horizontal lists, enlargerDescription)
 };
 
 class WindowTabContentScrollH : public WindowTabContentScroll {

@@ -14,9 +14,11 @@
 #include "engine/look/SpriteName.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/view/Animator.h"
 #include "engine/widgets/UiImage.h"
 #include "ui/UIIconRepository.h"
 #include "ui/WindowController.h"
+#include "ui/widgets/AnimatorBoolPulse.h"
 #include "ui/widgets/ColorBlink.h"
 #include "windows/ImproveProductLvlUIController.h"
 #include "windows/ProductUnlockWindowController.h"
@@ -431,6 +433,16 @@ void RegisterMachineListTile(const engine::Theme& theme) {
         tile.reliabilityProgressFullImage = body.GetObject("reliability");
         tile.durabilityProgressFullImage = body.GetObject("durability");
         tile.degradationProgressFullImage = body.GetObject("wear");
+        // The bar of the improvement the hint suggests pulses.
+        const auto hint = [&body](std::string_view id) {
+            engine::GameObject& bar = body.GetObject(id);
+            bar.AddComponent<AnimatorBoolPulse>().parameter =
+                std::string(WindowTileIniterMachineList::IMPROVE_ICON_ANIMATION_PARM);
+            return engine::Handle<engine::Animator>(&bar.AddComponent<engine::Animator>());
+        };
+        tile.performanceImproveAnimator = hint("performance");
+        tile.reliabilityImproveAnimator = hint("reliability");
+        tile.durabilityImproveAnimator = hint("durability");
         tile.barRadius = static_cast<int>(theme.SpacingOf("trackRadius"));
         tile.redColor = theme.ColorOf("buttonRed");
         tile.greenColor = theme.ColorOf("buttonGreen");

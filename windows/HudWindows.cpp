@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/form/ThemedUi.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/widgets/UiImage.h"
+#include "factory/MachineImprovementDescription.h"
 #include "factory/RewardContentController.h"
+#include "ui/UIIconRepository.h"
 #include "windows/NewLevelInfoController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/BotButtonsController.h"
@@ -18,6 +22,11 @@ namespace {
 
 // Over the whole screen and drawing nothing of its own, so taps pass through it. Its own canvas sorts it over the
 // bars (order 0) and under every window the stack opens.
+constexpr float GoToImprovementSize = 72.0f;
+constexpr float GoToImprovementEdge = 16.0f;
+// Clear of the top bar.
+constexpr float GoToImprovementDrop = 120.0f;
+
 engine::GameObject& BuildTopLayer(engine::GameObject& canvas) {
     engine::RectTransform& layer = engine::RectTransform::Create(std::string(TopLayerName), &canvas);
     layer.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -26,6 +35,26 @@ engine::GameObject& BuildTopLayer(engine::GameObject& canvas) {
     sorting.SetOverrideSorting(true);
     sorting.SetSortingOrder(TopLayerOrder);
     return layer.GetGameObject();
+}
+
+// Under the top bar's left end, hidden until the improvement hint marks machines of another workshop.
+engine::UIButton& BuildGoToImprovementButton(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
+    engine::RectTransform& rect = engine::RectTransform::Create("GoToWorkshopMachineImprovement", &canvas);
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetSizeDelta({GoToImprovementSize, GoToImprovementSize});
+    rect.SetAnchoredPosition({GoToImprovementEdge, -GoToImprovementDrop});
+    engine::UIButton& button = engine::form::ThemedUi(theme).IconButton(rect.GetGameObject(), engine::IconKind::Pointer,
+                                                                         "buttonGreen");
+    if (const UIIconRepository* icons = UIIconRepository::Instance())
+        for (engine::UiImage* image : rect.GetGameObject().GetComponentsInChildren<engine::UiImage>(true))
+            if (image->GetGameObject().Name() == "Icon")
+                image->SetSprite(icons->GetMachineImproveIcon(MachineImprovementDescription::ImprovementType::Performance));
+    button.OnClick().AddListener([handle = engine::Handle(&hub)] {
+        if (UIManager* live = handle.Get()) live->GoToWorkshopMachineImprovement();
+    });
+    rect.GetGameObject().SetActive(false);
+    return button;
 }
 
 }  // namespace
@@ -45,6 +74,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.mainMoneyPanelController = money;
     BotButtonsController::Build(theme, canvas);
     ProductionSpeedUpUIButtonController::Build(theme, canvas);
+    hub.goToWorkshopMachineImprovementButton = BuildGoToImprovementButton(theme, canvas, hub);
     hub.topUIElementsGO = BuildTopLayer(canvas);
     if (info) hub.targetAnimationXp = info->expBar;
     if (money) {

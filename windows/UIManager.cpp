@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <string>
 
 #include "core/GameManager.h"
+#include "core/Singleton.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/object/ObjectFind.h"
@@ -12,7 +14,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/widgets/Outline.h"
 #include "factory/ChildSceneItem.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/ProductStoreDataManager.h"
+#include "factory/WorkshopState.h"
 #include "story/StoryStateEdu.h"
 #include "ui/widgets/ColorBlink.h"
 #include "ui/WindowController.h"
@@ -49,10 +53,40 @@ void UIManager::UpdateStates() {
     }
     // UNWIRED: StoryStateHintManager.ShowHint (ProductStoreCellSize while the store blinks and neither the level-up
     // window nor the daily reward is showing)
-    // Every frame, each only when its input changed:
-    // UNWIRED: MachineImproveHelper.HasActiveMachine (the go-to-improvement button)
-    // UNWIRED: NotifCenterDataManager.MessageUnreadCounter (the unread counter and its alarm)
-    // UNWIRED: PlayerTaskManager.TaskDoneCounter (the done and active task counters and their alarms)
+}
+
+namespace {
+
+std::string_view ShownWorkshopId() {
+    const auto& shown = Singleton::Instance().workshopState;
+    return shown ? std::string_view(shown->workshopId) : std::string_view();
+}
+
+}  // namespace
+
+void UIManager::Update() {
+    try {
+        if (engine::UIButton* button = goToWorkshopMachineImprovementButton.Get()) {
+            const bool shown = GoToImprovementButtonRule(MachineImproveHelper::HasActiveMachine(),
+                                                         MachineImproveHelper::CurrentImproveMachineWorkshopId(),
+                                                         ShownWorkshopId());
+            if (button->GetGameObject().ActiveSelf() != shown) button->GetGameObject().SetActive(shown);
+        }
+        // UNWIRED: NotifCenterDataManager.MessageUnreadCounter (the unread counter and its alarm)
+        // UNWIRED: PlayerTaskManager.TaskDoneCounter (the done and active task counters and their alarms)
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("UIManager.Update() | {0}", error.what()));
+    }
+}
+
+void UIManager::GoToWorkshopMachineImprovement() {
+    try {
+        const std::string marked = MachineImproveHelper::CurrentImproveMachineWorkshopId();
+        if (marked.empty() || marked == ShownWorkshopId()) return;
+        if (GameManager* manager = GameManager::Instance()) manager->GoToWorkshop(marked, true, false);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("UIManager.GoToWorkshopMachineImprovement() | {0}", error.what()));
+    }
 }
 
 void UIManager::SetEnabledMainSceneUI(bool enabled) {
@@ -74,6 +108,17 @@ void UIManager::SetActiveAllButtons(bool active) {
         }
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("UIManager.SetActiveAllButtons() | {0}", error.what()));
+    }
+}
+
+void UIManager::AlarmButton(engine::Button& button, bool value) {
+    try {
+        auto* blink = button.GetComponent<ColorBlink>();
+        if (!blink) blink = &button.GetGameObject().AddComponent<ColorBlink>();
+        blink->InitAsAlarm();
+        blink->SetEnable(value);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("UIManager.AlarmButton() | {0}", error.what()));
     }
 }
 

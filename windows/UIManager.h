@@ -136,6 +136,8 @@ public:
     engine::Handle<engine::GameObject> targetAnimationRb;
     // The HUD's money counters.
     engine::Handle<MoneyPanelController> mainMoneyPanelController;
+    // Takes the player to the workshop whose machines the improvement hint marks.
+    engine::Handle<engine::UIButton> goToWorkshopMachineImprovementButton;
 
     engine::Handle<engine::TouchCamera> touchCamera;
     // The match-3 level map's view; the squarer the screen, the nearer the size goes to the 4:3 one.
@@ -180,6 +182,15 @@ public:
     void HideUITileByState(const SceneObjectState& state, std::string_view tabName);
     // The main screen's part of the one-second tick.
     void UpdateStates();
+    // Every frame, the top bar's views that follow the game, each written only when it changes.
+    void Update() override;
+    // The go-to-improvement button shows while the hint marks machines of a workshop other than the shown one.
+    static bool GoToImprovementButtonRule(bool hasActiveMachine, std::string_view markedWorkshopId,
+                                          std::string_view currentWorkshopId) {
+        return hasActiveMachine && !markedWorkshopId.empty() && markedWorkshopId != currentWorkshopId;
+    }
+    // Goes to the marked workshop when it is not the one shown, closing the windows.
+    void GoToWorkshopMachineImprovement();
     // The Store button blinks while the store is full, outside the tutorial; switched only when it changes.
     static bool StoreBlinkRule(bool storeFull, bool eduActive) { return storeFull && !eduActive; }
     // Minigames hide the main buttons.
@@ -202,6 +213,8 @@ public:
     static void SetActiveAllColliders(bool active);
     // Nothing when the state is already `value`; with changeOutline the outlines under the button follow it.
     static void SetButtonInteractable(engine::Button& button, bool value, bool changeOutline);
+    // The button's alarm blink (a ColorBlink, added on first use) on or off.
+    static void AlarmButton(engine::Button& button, bool value);
     // Asks "{action} {item} for {price} {currency}?" in the message dialog; only Yes runs the action. Callers decide
     // beforehand whether to ask at all.
     static void DoBuyRequest(std::function<void()> action, const ItemDescription& item, Currency currency);

@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/OrderManager.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
 #include "factory/ProductionSpeedUpManager.h"
 #include "factory/ResearchDataManager.h"
@@ -84,7 +85,8 @@ std::vector<TickStep> Timer::GameTickSteps() {
         {[](Timer& timer) { timer.UpdateRemoteConfig(); }},
         // Workshop-completion messages.
         {[](Timer&) { MainEngineerMessageWindowController::ProcessWSConstructedMessage(); }},
-        // UNWIRED: MachineImproveHelper.ProcessTimer (machine-improvement help)
+        // Machine-improvement help.
+        {[](Timer&) { MachineImproveHelper::ProcessTimer(); }},
         // UNWIRED: FeedbackController.ProcessTimer (the rate-us timer)
         // UNWIRED: PlayerTaskManager.GenerateTasks (player-task generation, when the task manager exists)
         // UNWIRED: PlayerTaskManager.InitDoneCounter (player-task done counters, when the task manager exists)

@@ -19,7 +19,7 @@
 #include "factory/MachineState.h"
 #include "factory/MachineView.h"
 #include "factory/RewardContentController.h"
-#include "tests/app/PlayedGameFixture.h"
+#include "tests/app/PlayedFactoryFixture.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowDefaultController.h"
@@ -39,17 +39,8 @@ constexpr int ToTheCounter = 24;
 constexpr int ToTheCounterFromAMachine = ToTheCounter + 42;
 constexpr int UntilGone = 40;
 
-class HudThroughTheUiTest : public PlayedGameFixture {
+class HudThroughTheUiTest : public PlayedFactoryFixture {
 protected:
-    static UIManager& Hub() { return *UIManager::Instance(); }
-    static PlayerState& Wallet() { return *GameDataManager::Instance()->playerState; }
-    static engine::GameObject& Part(const engine::Component& window, std::string_view id) {
-        return window.GetComponent<engine::form::Form>()->GetObject(id);
-    }
-    bool TapChecked(const engine::GameObject& object) {
-        AuditButtons();
-        return Tap(object);
-    }
     // The point that flies (its pivot) lies on the counter it flies to.
     static void ExpectOn(const engine::GameObject& flying, const engine::GameObject& counter) {
         const engine::Vector2 at = engine::UiScreen::WorldToScreen(flying.GetTransform().Position());
@@ -58,37 +49,6 @@ protected:
         EXPECT_TRUE(at.x >= to->x && at.x <= to->XMax() && at.y >= to->y && at.y <= to->YMax())
             << counter.Name() << " " << to->x << "," << to->y << " got " << at.x << "," << at.y;
     }
-    // The level window of a level reached, closed by its OK once the screen is free.
-    void CloseLevelWindow() {
-        Settle();
-        if (!NewLevelInfoController::IsActivated()) return;
-        ASSERT_TRUE(TapChecked(Part(*NewLevelInfoController::Instance(), "ok")));
-    }
-    void OpenMachineShop() {
-        ASSERT_TRUE(TapChecked(Hub().shopButton->GetGameObject()));
-        ASSERT_FALSE(Hub().windowControllerMachineShop->tabList.empty());
-        ASSERT_TRUE(TapChecked(*Hub().windowControllerMachineShop->tabList.front()->tabButton.Get()));
-    }
-    static WindowTileIniterBuyItem* ShopTileOf(const ItemDescription& entry) {
-        for (auto* tile : engine::FindObjectsOfType<WindowTileIniterBuyItem>())
-            if (tile->itemDescription.get() == &entry && tile->GetGameObject().ActiveInHierarchy()) return tile;
-        return nullptr;
-    }
-    // A machine bought from its shop tile and placed where it stands.
-    void BuyMachine() {
-        const auto lp1 = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
-        ASSERT_TRUE(lp1);
-        ASSERT_NO_FATAL_FAILURE(OpenMachineShop());
-        WindowTileIniterBuyItem* tile = ShopTileOf(*lp1);
-        ASSERT_NE(tile, nullptr);
-        ASSERT_TRUE(TapChecked(tile->buyRUBButton->GetGameObject()));
-        ASSERT_TRUE(TapChecked(WindowBottomDialogController::Instance()->okButton->GetGameObject()));
-        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
-        ASSERT_EQ(Singleton::Instance().workshopState->machinesInsideList.size(), 1u);
-        machine = Singleton::Instance().workshopState->machinesInsideList.front();
-    }
-
-    std::shared_ptr<MachineState> machine;
 };
 
 TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNothing) {

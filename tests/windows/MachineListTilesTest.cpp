@@ -10,6 +10,7 @@
 #include "engine/form/ThemedControls.h"
 #include "engine/object/ObjectFind.h"
 #include "factory/MachineController.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineStoreCellState.h"
 #include "tests/windows/GameWindowsFixture.h"
@@ -191,6 +192,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, MachineListHeadersTest, ::testing::ValuesIn(en
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+TEST_F(MachineListTilesTest, TheBarOfTheSuggestedImprovementIsActive) {
+    const auto marked = Placed();
+    const auto plain = Placed();
+    MachineImproveHelper::AddMachineToImproveIconMachineControllerList(marked,
+                                                                       MachineImprovementDescription::ImprovementType::Durability);
+    OpenList();
+    Tile* tile = TileOf(marked);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->durabilityImproveAnimator->GetBool(Tile::IMPROVE_ICON_ANIMATION_PARM));
+    EXPECT_FALSE(tile->performanceImproveAnimator->GetBool(Tile::IMPROVE_ICON_ANIMATION_PARM));
+    EXPECT_FALSE(tile->reliabilityImproveAnimator->GetBool(Tile::IMPROVE_ICON_ANIMATION_PARM));
+    EXPECT_FALSE(TileOf(plain)->durabilityImproveAnimator->GetBool(Tile::IMPROVE_ICON_ANIMATION_PARM));
+
+    MachineImproveHelper::ClearImproveIconMachineDict();
+    Frames(2);
+    EXPECT_FALSE(tile->durabilityImproveAnimator->GetBool(Tile::IMPROVE_ICON_ANIMATION_PARM));
+}
 
 }  // namespace
 }  // namespace windows::testing

@@ -1,8 +1,14 @@
 #include "ui/content/WindowContentScrollHController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
+#include "core/utils/DebugQuor.h"
+#include "factory/EnlargerDescription.h"
+#include "factory/StoreCellState.h"
 #include "ui/WindowTabContent.h"
 #include "windows/UIManager.h"
 
@@ -76,6 +82,36 @@ void WindowContentScrollHController::CreateTile(const engine::GameObject& prefab
     const auto* prefabRect = prefab.GetComponent<engine::RectTransform>();
     prefabPosX = prefabRect ? prefabRect->AnchoredPosition().x : 0.0f;
     WindowContentScrollController::CreateTile(prefab, entry, index);
+}
+
+void WindowContentScrollHController::InitEnlargerTile() {
+    const WindowTabContentScroll* content = ScrollContent();
+    const std::shared_ptr<EnlargerDescription> enlarger = content ? content->enlargerDescription : nullptr;
+    if (!enlarger) return;
+    const engine::GameObject* prefab = enlarger->GetPrefab();
+    if (!prefab) {
+        DebugQuor::LogWarning("WindowContentScrollHController.InitEnlargerTile() | the enlarger has no tile template");
+        return;
+    }
+    CreateTile(*prefab, enlarger, 0);
+    const std::weak_ptr<EnlargerDescription> held = enlarger;
+    enlarger->buyAction = [panel = engine::Handle(this), held] {
+        const auto live = held.lock();
+        if (WindowContentScrollHController* list = panel.Get(); list && live) list->Enlarge(*live);
+    };
+}
+
+void WindowContentScrollHController::Enlarge(EnlargerDescription& enlarger) {
+    try {
+        enlarger.Enlarge();
+        const std::shared_ptr<StoreCellState> cell = enlarger.GetEmptyStoreCellState();
+        const engine::GameObject* prefab = cell ? cell->GetTilePrefab(ItemPrefabType::Default) : nullptr;
+        if (!prefab) return;
+        CreateTile(*prefab, cell, 0);
+        RecalcContendWidht(prefabPosX);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowContentScrollHController.Enlarge() | {0}", error.what()));
+    }
 }
 
 bool WindowContentScrollHController::IsBigScreen() { return UIManager::IsBigScreen(); }

@@ -4,6 +4,8 @@
 
 #include "ui/content/WindowContentScrollController.h"
 
+class EnlargerDescription;
+
 class WindowContentScrollHController : public WindowContentScrollController {
 public:
     static constexpr float SCALE_TILE_BIG_SCREEN = 0.7f;
@@ -24,6 +26,11 @@ public:
     void InitScrollView(bool reinit) override;
     float GetTileScale() override;
     void CreateTile(const engine::GameObject& prefab, const std::shared_ptr<IUIWindowTile>& entry, int index) override;
+    // The tab content's enlarger first, from its template, its purchase then adding the cell's tile (Enlarge); an
+    // enlarger without a template makes no tile.
+    void InitEnlargerTile() override;
+    // The enlarger's store gains an empty cell, and the row its tile.
+    void Enlarge(EnlargerDescription& enlarger);
 
     // In slot order after the base's.
     virtual bool IsBigScreen();

@@ -18,18 +18,22 @@
 #include "economy/OrderDescription.h"
 #include "economy/OrderManager.h"
 #include "engine/form/Form.h"
+#include "engine/form/PictureFit.h"
 #include "engine/form/ThemedControls.h"
 #include "engine/ui/RectTransform.h"
 #include "factory/MachineController.h"
 #include "factory/MachineDescription.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineState.h"
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
+#include "ui/UIIconRepository.h"
 #include "ui/WindowTileIniter.h"
 #include "ui/WindowTab.h"
 #include "windows/UIManager.h"
@@ -130,6 +134,7 @@ void WindowMachineStateController::InitFromMachineController(MachineController& 
     controllerIsInited = true;
     InitIcons();
     WriteText(typeOfMachineText, machineDescription ? machineDescription->TileTxt() : std::string());
+    InitImproveIcons();
     InitViewEmplButtons();
     UpdateControls();
 }
@@ -146,6 +151,19 @@ void WindowMachineStateController::InitIcons() {
     const std::shared_ptr<OrderActiveState> order = machineState ? machineState->OrderLink() : nullptr;
     show(machineIconImage, machineDescription.get());
     show(productIconImage, order ? order->OrderDescription().get() : nullptr);
+}
+
+void WindowMachineStateController::InitImproveIcons() {
+    const UIIconRepository* icons = UIIconRepository::Instance();
+    if (!icons) return;
+    using Type = MachineImprovementDescription::ImprovementType;
+    const auto paint = [icons](const engine::Handle<engine::Animator>& icon, Type type) {
+        if (engine::Animator* shown = icon.Get())
+            if (auto* fit = shown->GetComponent<engine::form::PictureFit>()) fit->Show(icons->GetMachineImproveIcon(type), {});
+    };
+    paint(performanceIconAnimator, Type::Performance);
+    paint(reliabilityIconAnimator, Type::Reliability);
+    paint(durabilityIconAnimator, Type::Durability);
 }
 
 void WindowMachineStateController::InitViewEmplButtons() {
@@ -208,7 +226,23 @@ void WindowMachineStateController::UpdateControls() {
     Interactable(workerPaySalaryGoldButton, debt(workerState));
     Interactable(engineerPaySalarySilverButton, debt(engineerState));
     Interactable(engineerPaySalaryGoldButton, debt(engineerState));
-    // UNWIRED: MachineImproveHelper.HasImproveMachineIcon (the moving icon and flare of the suggested improvement)
+    UpdateImproveIcons();
+}
+
+void WindowMachineStateController::UpdateImproveIcons() {
+    using Type = MachineImprovementDescription::ImprovementType;
+    const bool marked = MachineImproveHelper::HasImproveMachineIcon(*machineState);
+    const Type suggested = MachineImproveHelper::ImproveMachineIconType(*machineState);
+    const auto follow = [&](Type type, engine::Handle<engine::Animator>& icon, engine::Handle<engine::GameObject>& flare) {
+        const bool on = marked && suggested == type;
+        if (engine::Animator* animator = icon.Get();
+            animator && animator->GetGameObject().ActiveInHierarchy() && animator->GetBool(ICON_ANIMATION_PARM) != on)
+            animator->SetBool(ICON_ANIMATION_PARM, on);
+        if (engine::GameObject* light = flare.Get(); light && light->ActiveSelf() != on) light->SetActive(on);
+    };
+    follow(Type::Performance, performanceIconAnimator, performanceButtonFlare);
+    follow(Type::Reliability, reliabilityIconAnimator, reliabilityButtonFlare);
+    follow(Type::Durability, durabilityIconAnimator, durabilityButtonFlare);
 }
 
 void WindowMachineStateController::UpdateBars() {
@@ -234,7 +268,6 @@ void WindowMachineStateController::ApplyButtons() {
     // UNWIRED: PayableServiceItemDescription.FastRepairMachineMEMessage (fast repair stays hidden)
     // UNWIRED: PayableServiceItemDescription.OverhaulMachineRUBMEMessage (the repairers' overhaul stays hidden)
     // UNWIRED: PayableServiceItemDescription.OverhaulMachineMEMessage (the paid overhaul stays hidden)
-    // UNWIRED: EntityInfoWindowController.ShowMachineImprovementMessage (the improvement buttons stay hidden)
     Interactable(addPerformanceButton, rule.performanceInteractable);
     Interactable(addReliabilityButton, rule.reliabilityInteractable);
     Interactable(addDurabilityButton, rule.durabilityInteractable);
@@ -392,6 +425,30 @@ void WindowMachineStateController::RepairMachine() {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowMachineStateController.RepairMachine() | {0}", error.what()));
     }
+}
+
+void WindowMachineStateController::ShowImprovement(MachineImprovementDescription::ImprovementType type) {
+    try {
+        if (!machineState) return;
+        if (EntityInfoWindowController* window = EntityInfoWindowController::Instance())
+            window->ShowMachineImprovementMessage(machineState, type);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.ShowImprovement() | {0}", error.what()));
+    }
+}
+
+void WindowMachineStateController::AddPerformanceOnClick() {
+    ShowImprovement(MachineImprovementDescription::ImprovementType::Performance);
+}
+void WindowMachineStateController::AddReliabilityOnClick() {
+    ShowImprovement(MachineImprovementDescription::ImprovementType::Reliability);
+}
+void WindowMachineStateController::AddDurabilityOnClick() {
+    ShowImprovement(MachineImprovementDescription::ImprovementType::Durability);
+}
+
+void WindowMachineStateController::AlarmImproveButtonEdu(bool value) {
+    if (engine::UIButton* button = addPerformanceButton.Get()) UIManager::AlarmButton(*button, value);
 }
 
 // The bubble stays until tapped, over this window: it is not a one-window bubble, which another window closes.

@@ -1,7 +1,8 @@
 #pragma once
 // The window of one placed machine: its model, a one-line state, its worker and engineer with their pay, the three
-// improvement bars and its wear, and the operations on it (move, sell, to the warehouse, stop its order, repair).
-// Every frame it follows the machine it shows.
+// improvement bars with the buttons that buy their next level, its wear, and the operations on it (move, sell, to
+// the warehouse, stop its order, repair). Every frame it follows the machine it shows; the improvement the hint
+// suggests for it moves its icon and lights its button.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/text/Text.h"
+#include "engine/view/Animator.h"
 #include "engine/view/UIButton.h"
 #include "engine/widgets/UiImage.h"
+#include "factory/MachineImprovementDescription.h"
 #include "factory/MachineStatus.h"
 #include "ui/WindowController.h"
 #include "windows/machine/MachineWindowButtons.h"
@@ -96,6 +99,13 @@ public:
     engine::Handle<engine::GameObject> reliabilityProgressbar;
     engine::Handle<engine::GameObject> durabilityProgressbar;
     engine::Handle<engine::GameObject> depricationProgressbar;
+    // The improvement icons ("IconMove" while their kind is suggested) and the lights on the buttons that buy them.
+    engine::Handle<engine::Animator> performanceIconAnimator;
+    engine::Handle<engine::Animator> reliabilityIconAnimator;
+    engine::Handle<engine::Animator> durabilityIconAnimator;
+    engine::Handle<engine::GameObject> performanceButtonFlare;
+    engine::Handle<engine::GameObject> reliabilityButtonFlare;
+    engine::Handle<engine::GameObject> durabilityButtonFlare;
     engine::Color greenColor{0x58 / 255.0f, 0x8b / 255.0f, 0x31 / 255.0f, 1.0f};
     engine::Color blueColor{0x3e / 255.0f, 0x99 / 255.0f, 0xf1 / 255.0f, 1.0f};
     engine::Color lightRedColor{0xf1 / 255.0f, 0x44 / 255.0f, 0x44 / 255.0f, 1.0f};
@@ -127,12 +137,18 @@ public:
     void ToStoreMachine();
     void CancelOrder();
     void RepairMachine();
+    // The next level of that kind in the entity info window's improvement panel.
+    void AddPerformanceOnClick();
+    void AddReliabilityOnClick();
+    void AddDurabilityOnClick();
     void PerformanceDetailOnClick();
     void ReliabilityDetailOnClick();
     void DurabilityDetailOnClick();
     void OnClickPaySalaryWorker();
     void OnClickPaySalaryEngineer();
     void ShowOrderInfo();
+    // The alarm blink of the performance button; the tutorial binds it.
+    void AlarmImproveButtonEdu(bool value);
 
     // The facts the button rule reads from the machine shown.
     static MachineWindowButtons::Facts FactsOf(::MachineState& machine);
@@ -147,6 +163,10 @@ private:
     void UpdateBars();
     void ApplyButtons();
     void OnMachineChanged();
+    void UpdateImproveIcons();
+    // The three kinds' pictures, from the icon repository when the scene has one.
+    void InitImproveIcons();
+    void ShowImprovement(MachineImprovementDescription::ImprovementType type);
     // The hint bubble of a bar, pointing at the bar's detail button.
     void ShowDetail(std::string_view title, std::string_view text, std::string_view detailButton);
     // Tells the hint bubble which of this window's controls its hints point at.

@@ -5,7 +5,14 @@
 
 #include "core/lang/LangManager.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
+#include "engine/look/SpriteName.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/view/Animator.h"
+#include "engine/widgets/UiImage.h"
+#include "ui/widgets/AnimatorBoolPulse.h"
 #include "windows/machine/WindowMachineStateController.h"
 
 namespace {
@@ -22,6 +29,9 @@ constexpr float SmallButton = 48.0f;
 constexpr float StaffNameWidth = 220.0f;
 constexpr float PayWidth = 140.0f;
 constexpr float IconSize = 72.0f;
+// The light on a suggested improvement's button reaches this far past the button.
+constexpr float FlareSpill = 6.0f;
+constexpr engine::Color FlareColor{1.0f, 0.9f, 0.35f, 0.45f};
 
 std::string Text(std::string_view label) { return LangManager::Translate(label); }
 
@@ -29,10 +39,14 @@ form::Part Action(std::string id, std::string_view label, std::string color, flo
     return form::Button(Text(label), std::move(color)).Id(std::move(id)).Size(ActionWidth, height);
 }
 
-// A bar with its name, the hint button and, for an improvement, the button that buys the next level.
+// A bar with its name, the hint button and, for an improvement, its icon and the button that buys the next level.
 form::Part BarRow(const std::string& name, std::string_view label, bool improvable) {
-    std::vector<form::Part> row{form::Label(Text(label)).Size(BarLabelWidth, RowHeight),
-                                form::Progress(0.0f).Id(name + "Bar").Size(BarWidth, BarHeight)};
+    std::vector<form::Part> row;
+    // The wear's row keeps its bar in line with the others.
+    row.push_back(improvable ? form::Picture({}, 1.0f).Id(name + "Icon").Size(SmallButton, SmallButton)
+                             : form::Spacer().Size(SmallButton, SmallButton));
+    row.push_back(form::Label(Text(label)).Size(BarLabelWidth, RowHeight));
+    row.push_back(form::Progress(0.0f).Id(name + "Bar").Size(BarWidth, BarHeight));
     if (name == "durability") row.push_back(form::Label("").Id("durabilityBarText").Size(SmallButton * 1.5f, RowHeight));
     if (improvable) {
         row.push_back(form::Button("?", "buttonBlue").Id(name + "Detail").Size(SmallButton, SmallButton));
@@ -49,6 +63,30 @@ form::Part StaffRow(const std::string& kind, std::string_view kindLabel, std::st
                       form::Button(Text("LBLH0013"), "buttonBlue").Id(kind + "PayGold").Size(PayWidth, height)})
         .Gap(8.0f)
         .Align(engine::TextAnchor::MiddleLeft);
+}
+
+// The improvement's icon, which moves while its kind is suggested, and the light over the button that buys it.
+struct ImproveParts {
+    engine::Handle<engine::Animator> icon;
+    engine::Handle<engine::GameObject> flare;
+};
+
+ImproveParts BuildImproveParts(const form::Form& built, const std::string& name) {
+    ImproveParts parts;
+    engine::GameObject* shown = built.GetObject(name + "Icon").FindChild("Picture");
+    engine::GameObject& picture = shown ? *shown : built.GetObject(name + "Icon");
+    parts.icon = picture.AddComponent<engine::Animator>();
+    picture.AddComponent<AnimatorBoolPulse>().parameter = std::string(WindowMachineStateController::ICON_ANIMATION_PARM);
+    engine::GameObject& button = built.GetObject(name + "Add");
+    engine::RectTransform& light = form::ThemedUi::Stretch("Flare", button, {-FlareSpill, -FlareSpill, -FlareSpill, -FlareSpill});
+    // Over the button, where the button's own row leaves it.
+    light.GetGameObject().AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+    auto& glow = light.GetGameObject().AddComponent<engine::UiImage>();
+    glow.SetSprite(engine::SpriteName::Rounded(FlareColor, static_cast<int>(SmallButton / 4)));
+    glow.SetRaycastTarget(false);
+    light.GetGameObject().SetActive(false);
+    parts.flare = light.GetGameObject();
+    return parts;
 }
 
 }  // namespace
@@ -152,14 +190,25 @@ WindowMachineStateController* WindowMachineStateController::Build(const engine::
     bind("performanceDetail", &WindowMachineStateController::PerformanceDetailOnClick);
     bind("reliabilityDetail", &WindowMachineStateController::ReliabilityDetailOnClick);
     bind("durabilityDetail", &WindowMachineStateController::DurabilityDetailOnClick);
+    bind("performanceAdd", &WindowMachineStateController::AddPerformanceOnClick);
+    bind("reliabilityAdd", &WindowMachineStateController::AddReliabilityOnClick);
+    bind("durabilityAdd", &WindowMachineStateController::AddDurabilityOnClick);
+    const ImproveParts performance = BuildImproveParts(*built, "performance");
+    const ImproveParts reliability = BuildImproveParts(*built, "reliability");
+    const ImproveParts durability = BuildImproveParts(*built, "durability");
+    window.performanceIconAnimator = performance.icon;
+    window.reliabilityIconAnimator = reliability.icon;
+    window.durabilityIconAnimator = durability.icon;
+    window.performanceButtonFlare = performance.flare;
+    window.reliabilityButtonFlare = reliability.flare;
+    window.durabilityButtonFlare = durability.flare;
     bind("workerPaySilver", &WindowMachineStateController::OnClickPaySalaryWorker);
     bind("workerPayGold", &WindowMachineStateController::OnClickPaySalaryWorker);
     bind("engineerPaySilver", &WindowMachineStateController::OnClickPaySalaryEngineer);
     bind("engineerPayGold", &WindowMachineStateController::OnClickPaySalaryEngineer);
     // Their actions are not there yet: see ApplyButtons and InitViewEmplButtons.
     bind("orderInfo", &WindowMachineStateController::ShowOrderInfo);
-    for (const char* unwired : {"repairFast", "overhaul", "overhaulFast", "performanceAdd",
-                                "reliabilityAdd", "durabilityAdd"})
+    for (const char* unwired : {"repairFast", "overhaul", "overhaulFast"})
         built->GetObject(unwired).SetActive(false);
     built->Hide(true);
     return &window;

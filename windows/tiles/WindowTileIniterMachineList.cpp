@@ -15,6 +15,7 @@
 #include "engine/object/ObjectFind.h"
 #include "factory/MachineController.h"
 #include "factory/MachineDescription.h"
+#include "factory/MachineImproveHelper.h"
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
 #include "windows/UIManager.h"
@@ -79,7 +80,7 @@ void WindowTileIniterMachineList::UpdateChangingParts() {
     SetBar(performanceProgressFullImage, performance, BarColor(performance));
     SetBar(reliabilityProgressFullImage, reliability, BarColor(reliability));
     SetBar(durabilityProgressFullImage, durability, BarColor(durability));
-    // UNWIRED: MachineImproveHelper.HasImproveMachineIcon (the suggested improvement's animator gets "ImproveActive")
+    UpdateImproveHints(machine);
     const float wear = machine.DegradationPartOfOne();
     SetBar(degradationProgressFullImage, wear, WearColor(wear));
     if (engine::Text* status = statusText.Get()) {
@@ -87,6 +88,21 @@ void WindowTileIniterMachineList::UpdateChangingParts() {
                                                     : WindowMachineStateController::GetMachineStateTxt(machine, true, true);
         if (status->GetText() != text) status->SetText(text);
     }
+}
+
+void WindowTileIniterMachineList::UpdateImproveHints(const MachineState& machine) {
+    using Type = MachineImprovementDescription::ImprovementType;
+    const bool marked = MachineImproveHelper::HasImproveMachineIcon(machine);
+    const Type suggested = MachineImproveHelper::ImproveMachineIconType(machine);
+    const auto follow = [&](const engine::Handle<engine::Animator>& handle, Type type) {
+        const bool on = marked && suggested == type;
+        if (engine::Animator* animator = handle.Get(); animator && animator->GetGameObject().ActiveInHierarchy() &&
+                                                       animator->GetBool(IMPROVE_ICON_ANIMATION_PARM) != on)
+            animator->SetBool(IMPROVE_ICON_ANIMATION_PARM, on);
+    };
+    follow(performanceImproveAnimator, Type::Performance);
+    follow(reliabilityImproveAnimator, Type::Reliability);
+    follow(durabilityImproveAnimator, Type::Durability);
 }
 
 void WindowTileIniterMachineList::ManageButtonOnClick() {

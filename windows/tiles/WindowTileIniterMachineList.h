@@ -65,5 +65,7 @@ public:
 
 private:
     void UpdateChangingParts();
+    // The animator of the suggested improvement's bar gets "ImproveActive", the other two lose it.
+    void UpdateImproveHints(const MachineState& machine);
     void SetBar(const engine::Handle<engine::GameObject>& bar, float fill, engine::Color color) const;
 };

@@ -11,6 +11,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/form/FormCheck.h"
+#include "factory/MachineImproveHelper.h"
+#include "factory/MachineState.h"
 #include "story/StoryStateMainEngineerMessageHelper.h"
 #include "tests/windows/MainScreenFixture.h"
 #include "windows/HudWindows.h"
@@ -183,6 +185,32 @@ TEST_F(HudTest, TheSpeedUpButtonShowsTheStockOrItsSticker) {
     button->Process();
     EXPECT_FALSE(button->timerGO->ActiveSelf());
     EXPECT_TRUE(button->sticker->ActiveSelf());
+}
+
+TEST_F(HudTest, TheGoToImprovementButtonShowsWhileAnotherWorkshopsMachinesAreMarked) {
+    const struct {
+        bool marks;
+        const char* marked;
+        const char* shown;
+        bool visible;
+    } cases[] = {{true, "2", "1", true}, {false, "2", "1", false}, {true, "", "1", false}, {true, "1", "1", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UIManager::GoToImprovementButtonRule(c.marks, c.marked, c.shown), c.visible) << c.marked << c.shown;
+
+    engine::UIButton* button = hub->goToWorkshopMachineImprovementButton.Get();
+    ASSERT_NE(button, nullptr);
+    Step(1.0f / 60.0f);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+    const auto machine = MachineState::ConstructNone();
+    MachineImproveHelper::SetCurrentImproveMachineWorkshopId("2");
+    MachineImproveHelper::AddMachineToImproveIconMachineControllerList(machine,
+                                                                       MachineImprovementDescription::ImprovementType::Performance);
+    Step(1.0f / 60.0f);
+    EXPECT_TRUE(button->GetGameObject().ActiveSelf()) << "no workshop shown: the marked one is another";
+    EXPECT_GT(button->OnClick().ListenerCount(), 0);
+    MachineImproveHelper::ClearImproveIconMachineDict();
+    Step(1.0f / 60.0f);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "engine/look/ProceduralSprites.h"
 #include "engine/render/PngFile.h"
 #include "engine/ui/CanvasScaler.h"
+#include "factory/MachineImproveHelper.h"
 #include "tests/windows/machine/MachineWindowTest.h"
+#include "ui/EntityInfoWindowController.h"
+#include "ui/UIIconRepository.h"
 #include "ui/InfoCloudDialog.h"
 
 namespace windows::testing {
@@ -51,6 +54,22 @@ TEST_F(MachineWindowTest, AWorkingMachinesWindowIsDrawn) {
     machine->degradation = 40000.0f;
     Open();
     Picture({1920, 1080}, "machine-window.png");
+}
+
+// The window of a machine whose reliability the hint suggests, and the improvement panel over it.
+TEST_F(MachineWindowTest, TheImprovementPanelIsDrawnOverTheWindow) {
+    EntityInfoWindowController* info = EntityInfoWindowController::Build(gameTheme, *dialog->GetGameObject().Parent());
+    engine::GameObject::Create("icons").AddComponent<UIIconRepository>();
+    model->SetPriceRUB(5000.0f);
+    model->SetPriceGoldOrig(5.0f);
+    MachineImproveHelper::AddMachineToImproveIconMachineControllerList(
+        machine, MachineImprovementDescription::ImprovementType::Reliability);
+    Open();
+    Picture({1920, 1080}, "machine-window-improvement-hint.png");
+    ASSERT_TRUE(Tap("performanceAdd"));
+    for (int frame = 0; frame < 8; ++frame) Frame();
+    ASSERT_TRUE(info->IsActive());
+    Picture({1920, 1080}, "machine-window-improvement.png");
 }
 
 // The repair hint and a bar's bubble over the window, on a 16:9 screen and on a long one whose canvas matches the
