@@ -9,6 +9,9 @@
 #include "core/lang/LangManager.h"
 #include "engine/form/Form.h"
 #include "factory/MachineStoreCellState.h"
+#include "factory/MaterialDescription.h"
+#include "factory/MaterialManager.h"
+#include "factory/MaterialStoreCellState.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowBottomDialogController.h"
@@ -114,9 +117,9 @@ TEST_F(StoreCellTilesTest, AMaterialCellShowsItsQuantityOfEightAndItsSaleAsksFor
     tile.InitView(WindowTileIniterStoreMaterial::Cell{false, 5.0f});
     EXPECT_TRUE(Shown(tile.productIcon) && Shown(tile.qtyText));
     EXPECT_EQ(tile.qtyText->GetText(), "5/8");
-    EXPECT_FALSE(Shown(tile.sellButton)) << "hidden until materials can be sold";
+    EXPECT_TRUE(Shown(tile.sellButton));
     tile.InitView(WindowTileIniterStoreMaterial::Cell{true, 0.0f});
-    EXPECT_FALSE(Shown(tile.productIcon) || Shown(tile.qtyText));
+    EXPECT_FALSE(Shown(tile.productIcon) || Shown(tile.qtyText) || Shown(tile.sellButton));
     EXPECT_EQ(WindowTileIniterStoreMaterial::QtyText(2.5f), "2.5/8");
 
     const InfoActionDialogController::Request sale = WindowTileIniterStoreMaterial::SellRequest(5.7f);
@@ -130,6 +133,34 @@ TEST_F(StoreCellTilesTest, AMaterialCellShowsItsQuantityOfEightAndItsSaleAsksFor
     EXPECT_EQ(sale.rightButtonColor, "#F14444FF");
     EXPECT_FALSE(sale.sliderAction);
     EXPECT_FALSE(sale.showMoneyPanel);
+}
+
+// The tile reads its cell and sells from it: all five units at half price, the cell then empty.
+TEST_F(StoreCellTilesTest, AMaterialCellSoldFromItsTileIsPaidAndEmptied) {
+    const auto steel = ItemDescription::Create<MaterialDescription>(MaterialDescription::MaterialType::SteelRod);
+    steel->SetPriceRUB(5000.0f);
+    const auto cell = MaterialStoreCellState::Construct(MaterialDescription::MaterialType::SteelRod);
+    cell->qty = 5.0f;
+    const form::Form& parts = TileParts({form::Label("").Id("description"), form::Picture({}, 1.0f).Id("icon").Size(80, 80),
+                                         form::Label("").Id("qty"), form::Button("sell", "buttonRed").Id("sell").Size(200, 48)},
+                                        400);
+    auto& tile = parts.GetGameObject().AddComponent<WindowTileIniterStoreMaterial>();
+    tile.qtyText = parts.Get<engine::Text>("qty");
+    tile.sellButton = parts.Get<engine::UIButton>("sell");
+    tile.sceneObjectState = cell;
+    tile.Init();
+    Frames();
+    ASSERT_TRUE(Shown(tile.sellButton));
+    EXPECT_EQ(tile.qtyText->GetText(), "5/8");
+    wallet().SetMoneyRUB(1000);
+    ASSERT_TRUE(probe->Tap(tile.sellButton->GetGameObject()));
+    Frames();
+    ASSERT_TRUE(dialog->IsActive());
+    probe->Tap(dialog->leftButton->GetGameObject());
+    Frames();
+    EXPECT_DOUBLE_EQ(wallet().MoneyRUB(), 1000.0 + 5 * 5000.0 * MaterialManager::SELL_PRICE_FACTOR);
+    EXPECT_TRUE(cell->IsBlank());
+    EXPECT_FALSE(Shown(tile.sellButton)) << "the tile redrawn empty";
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <memory>
 #include <utility>
 
+#include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
 #include "factory/ItemDescription.h"
+#include "factory/MaterialManager.h"
+#include "factory/MaterialStoreCellState.h"
 #include "factory/StoreCellState.h"
 #include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
@@ -42,8 +45,8 @@ void WindowTileIniterStoreMaterial::Init() {
             return;
         }
         itemDescription = cell->GetItemDescription();
-        // UNWIRED: MaterialStoreCellState.IsBlank (a cell of material None is empty; until then every cell is)
-        InitView(Cell{true, cell->qty});
+        const auto material = std::dynamic_pointer_cast<MaterialStoreCellState>(cell);
+        InitView(Cell{!material || material->IsBlank(), cell->qty});
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterStoreMaterial.Init() | {0}", error.what()));
     }
@@ -58,8 +61,7 @@ void WindowTileIniterStoreMaterial::InitView(const std::optional<Cell>& cell) {
     SetShown(productIcon, held);
     SetShown(qtyText, held);
     if (cell) SetText(qtyText, QtyText(cell->qty));
-    // Hidden while the sale its dialog confirms does not exist (SellMaterial).
-    SetShown(sellButton, false);
+    SetShown(sellButton, held);
 }
 
 void WindowTileIniterStoreMaterial::Start() {
@@ -78,8 +80,12 @@ void WindowTileIniterStoreMaterial::SellMaterial() {
         if (!cell_ || cell_->blank || !dialog) return;
         InfoActionDialogController::Request request = SellRequest(cell_->qty);
         request.leftButtonAction = [self = engine::Handle(this)] {
-            // UNWIRED: MaterialManager.SellMaterial (sells the slider's quantity from the cell)
-            if (WindowTileIniterStoreMaterial* tile = self.Get()) tile->Init();
+            WindowTileIniterStoreMaterial* tile = self.Get();
+            if (!tile) return;
+            const auto cell = std::dynamic_pointer_cast<MaterialStoreCellState>(tile->sceneObjectState);
+            if (MaterialManager* materials = Singleton::Instance().materialManager.get(); cell && materials)
+                materials->SellMaterial(*cell);
+            tile->Init();
         };
         dialog->ShowDialog(std::move(request));
     } catch (const std::exception& error) {

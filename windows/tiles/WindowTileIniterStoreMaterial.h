@@ -1,7 +1,7 @@
 #pragma once
 // A single material store cell as a tile: the material's text and picture, its quantity of the cell's eight, and
 // the sell button with its quantity slider; an empty cell shows its text alone. No list makes it (material cells
-// give no tile template), and materials are not built yet: the tile draws what it is told of its cell.
+// give no tile template): the tile draws what its cell holds and sells from it through the material manager.
 #include <optional>
 #include <string>
 #include <string_view>
