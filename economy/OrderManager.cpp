@@ -93,7 +93,8 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         order->SetStatus(OrderActiveState::Status::Process, false, false);
         order->InitStates(false);
         order->CalcNewStatus(false);
-        if (MaterialManager* materials = Singleton::Instance().materialManager.get()) materials->SpendMaterials(*product);
+        if (MaterialManager* materials = Singleton::Instance().materialManager.get())
+            materials->SpendMaterials(*product);
         // UNWIRED: OrderDescription.UpdateActiveOrderQtyView (the product's order count in the product list)
         WindowOrdersInfoController::UpdateViewIfActive();
         if (product->IsFirstOrder()) {

@@ -141,9 +141,8 @@ TEST_F(StoreCellTilesTest, AMaterialCellSoldFromItsTileIsPaidAndEmptied) {
     steel->SetPriceRUB(5000.0f);
     const auto cell = MaterialStoreCellState::Construct(MaterialDescription::MaterialType::SteelRod);
     cell->qty = 5.0f;
-    const form::Form& parts = TileParts({form::Label("").Id("description"), form::Picture({}, 1.0f).Id("icon").Size(80, 80),
-                                         form::Label("").Id("qty"), form::Button("sell", "buttonRed").Id("sell").Size(200, 48)},
-                                        400);
+    const form::Form& parts = TileParts(
+        {form::Label("").Id("qty"), form::Button("sell", "buttonRed").Id("sell").Size(200, 48)}, 400);
     auto& tile = parts.GetGameObject().AddComponent<WindowTileIniterStoreMaterial>();
     tile.qtyText = parts.Get<engine::Text>("qty");
     tile.sellButton = parts.Get<engine::UIButton>("sell");
