@@ -41,9 +41,6 @@ constexpr float DefaultWindowMargin = 48.0f;
 // The bottom strip keeps clear of the screen's lower edge.
 constexpr float BottomLift = -24.0f;
 
-form::Part CentredRow(std::vector<form::Part> children, float gap) {
-    return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
-}
 
 struct DialogButton {
     std::string id;
@@ -59,6 +56,18 @@ form::Part ButtonPair(DialogButton left, DialogButton right, float height, float
 }
 
 }  // namespace
+
+form::Part CentredRow(std::vector<form::Part> children, float gap) {
+    return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
+}
+
+form::Part TitleRow(const engine::Theme& theme) {
+    return form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
+                      form::IconButton(engine::IconKind::Close, "buttonRed").Id("close").Size(CloseSize, CloseSize)})
+        .Gap(theme.SpacingOf("gap"))
+        .Align(engine::TextAnchor::MiddleLeft)
+        .FillWidth();
+}
 
 form::WindowDescription DescribeInfoActionDialog(const engine::Theme& theme) {
     const float pad = theme.SpacingOf("padding");
@@ -134,13 +143,7 @@ form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme) {
         form::Row({form::Column({form::Icon(engine::IconKind::Pointer).Id("pointer").Size(PointerSize, PointerSize)})
                        .Pad(engine::RectOffset{0.0f, 0.0f, pointerTop, 0.0f}),
                    form::Panel({
-                                   form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
-                                              form::IconButton(engine::IconKind::Close, "buttonRed")
-                                                  .Id("close")
-                                                  .Size(CloseSize, CloseSize)})
-                                       .Gap(gap)
-                                       .Align(engine::TextAnchor::MiddleLeft)
-                                       .FillWidth(),
+                                   TitleRow(theme),
                                    form::Label("").Id("text").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
                                })
                        .Width(BubbleWidth)
@@ -157,13 +160,7 @@ form::WindowDescription DescribeWindowDefault(const engine::Theme& theme) {
     window.placement.fillHeight = true;
     window.placement.margin = DefaultWindowMargin;
     window.root = form::Panel({
-                                  form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
-                                             form::IconButton(engine::IconKind::Close, "buttonRed")
-                                                 .Id("close")
-                                                 .Size(CloseSize, CloseSize)})
-                                      .Gap(gap)
-                                      .Align(engine::TextAnchor::MiddleLeft)
-                                      .FillWidth(),
+                                  TitleRow(theme),
                                   form::Row({}).Id("tabs").Gap(gap).FillWidth().Height(theme.SpacingOf("tabHeight")),
                                   form::Spacer().Id("content"),
                               })
@@ -223,13 +220,7 @@ form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
     window.root =
         form::Panel({
-                        form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
-                                   form::IconButton(engine::IconKind::Close, "buttonRed")
-                                       .Id("close")
-                                       .Size(CloseSize, CloseSize)})
-                            .Gap(gap)
-                            .Align(engine::TextAnchor::MiddleLeft)
-                            .FillWidth(),
+                        TitleRow(theme),
                         form::Column({line("emplName"), line("emplInfo"), line("emplSalary"), line("emplEfficiency"),
                                       CentredRow({form::Button("", "buttonGreen")
                                                       .Id("emplBuy")

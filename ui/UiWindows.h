@@ -2,7 +2,9 @@
 // The framework's window descriptions (the modal dialog, the bottom strip, the hint bubble, the list window) and the
 // shared pieces a scene's UI hub holds: the dimming overlay and the tab-button template.
 #include <string_view>
+#include <vector>
 
+#include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescription.h"
 #include "engine/look/Theme.h"
 #include "engine/object/GameObject.h"
@@ -20,6 +22,10 @@ engine::form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& the
 engine::form::WindowDescription DescribeWindowDefault(const engine::Theme& theme);
 // The entity info window with its staff panel.
 engine::form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme);
+// A window's title row: the title filling the width and its red close button.
+engine::form::Part TitleRow(const engine::Theme& theme);
+// Parts side by side, centred.
+engine::form::Part CentredRow(std::vector<engine::form::Part> children, float gap);
 // The overlay over the whole canvas, hidden.
 engine::UIView& BuildOverlay(const engine::Theme& theme, engine::GameObject& canvas);
 

@@ -17,6 +17,7 @@
 #include "engine/view/Animator.h"
 #include "engine/widgets/UiImage.h"
 #include "ui/UIIconRepository.h"
+#include "ui/UiWindows.h"
 #include "ui/WindowController.h"
 #include "ui/widgets/AnimatorBoolPulse.h"
 #include "ui/widgets/ColorBlink.h"
@@ -36,10 +37,11 @@ namespace GameWindows {
 namespace {
 
 namespace form = engine::form;
+using UiWindows::CentredRow;
+using UiWindows::TitleRow;
 
 constexpr float WindowWidth = 1180.0f;
 constexpr float UnlockWidth = 900.0f;
-constexpr float CloseSize = 48.0f;
 constexpr float IconSize = 120.0f;
 constexpr float SmallIcon = 32.0f;
 constexpr float ButtonWidth = 220.0f;
@@ -79,17 +81,6 @@ form::Part Caption(std::string_view label) {
     return form::Label(LangManager::Translate(label)).Text({"title", "text", true}).FillWidth();
 }
 
-form::Part Header(const engine::Theme& theme) {
-    return form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
-                      form::IconButton(engine::IconKind::Close, "buttonRed").Id("close").Size(CloseSize, CloseSize)})
-        .Gap(theme.SpacingOf("gap"))
-        .Align(engine::TextAnchor::MiddleLeft)
-        .FillWidth();
-}
-
-form::Part Centred(std::vector<form::Part> children, float gap) {
-    return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
-}
 
 // A place of its own height in a tile: what it holds may hide without the parts below moving up, so the same part
 // of every tile side by side stands in line.
@@ -522,7 +513,7 @@ form::WindowDescription DescribeOrdersInfoWindow(const engine::Theme& theme) {
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
     window.root =
         form::Panel(
-            {Header(theme),
+            {TitleRow(theme),
              form::Row({form::Picture({}, 1.0f).Id("productIcon").Size(IconSize, IconSize),
                         form::Column(
                             {form::Row({form::Icon(engine::IconKind::RUB).Size(SmallIcon, SmallIcon), Line("profitAg"),
@@ -543,8 +534,8 @@ form::WindowDescription DescribeOrdersInfoWindow(const engine::Theme& theme) {
                  .Gap(gap)
                  .Align(engine::TextAnchor::UpperCenter)
                  .FillWidth(),
-             Caption("LBLJ0405"), Centred(Numbered(WindowOrdersInfoController::ORDER_INFO_ITEMS, OrderInfoItem), gap),
-             Centred({form::Button(LangManager::Translate("LBLJ0401"), "buttonGreen")
+             Caption("LBLJ0405"), CentredRow(Numbered(WindowOrdersInfoController::ORDER_INFO_ITEMS, OrderInfoItem), gap),
+             CentredRow({form::Button(LangManager::Translate("LBLJ0401"), "buttonGreen")
                           .Id("accept")
                           .Size(ButtonWidth, buttonHeight),
                       form::Button(LangManager::Translate("LBLJ0402"), "buttonBlue")
@@ -578,7 +569,7 @@ form::WindowDescription DescribeProductUnlockWindow(const engine::Theme& theme) 
     form::WindowDescription window;
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
     window.root =
-        form::Panel({Header(theme),
+        form::Panel({TitleRow(theme),
                      form::Row({form::Picture({}, 1.0f).Id("productIcon").Size(IconSize, IconSize),
                                 form::Column({form::Row({form::Icon(engine::IconKind::Xp).Size(SmallIcon, SmallIcon),
                                                          Line("expUp"), Line("productionTime")})
@@ -588,7 +579,7 @@ form::WindowDescription DescribeProductUnlockWindow(const engine::Theme& theme) 
                          .Gap(gap)
                          .FillWidth(),
                      Caption("LBLJ0407"), profits("profitAg"), profits("profitAu"),
-                     Centred({form::Icon(engine::IconKind::RUB).Size(SmallIcon, SmallIcon),
+                     CentredRow({form::Icon(engine::IconKind::RUB).Size(SmallIcon, SmallIcon),
                               form::Button("", "buttonBlue").Id("buyAg").Size(ButtonWidth, buttonHeight),
                               form::Icon(engine::IconKind::Gold).Size(SmallIcon, SmallIcon),
                               form::Button("", "buttonGreen").Id("buyAu").Size(ButtonWidth, buttonHeight)},
