@@ -45,7 +45,7 @@ public:
         std::string_view captionLabel;
         std::string_view textLabel;
         std::string (*icon)(const UIIconRepository&) = nullptr;
-        engine::Vector2 iconSize;
+        engine::Vector2 iconSize{};
     };
 
     static constexpr std::string_view Name = "WindowDefault";

@@ -130,14 +130,17 @@ protected:
     static void HireStaff(WorkshopState& workshop) {
         for (const auto& machine : workshop.machinesInsideList) {
             const auto model = machine->MachineDescription();
-            if (machine->workerId.empty() && !(model && model->isRobot))
+            if (machine->workerId.empty() && !(model && model->isRobot)) {
                 ASSERT_TRUE(HRManager::RecruitMan(*ManDescription::Find(ManType::Worker, machine->workersLvl, true),
                                                   false, true));
+            }
         }
-        for (const auto& machine : workshop.machinesInsideList)
-            if (machine->engineerId.empty())
+        for (const auto& machine : workshop.machinesInsideList) {
+            if (machine->engineerId.empty()) {
                 ASSERT_TRUE(HRManager::RecruitMan(
                     *ManDescription::Find(ManType::Engineer, machine->workersLvl, true), false, true));
+            }
+        }
     }
 
     engine::Camera2D& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera2D>();

@@ -57,7 +57,9 @@ TEST_F(WorkshopSceneTest, LoadingBuildsTheMapFromTheMachinesInside) {
     ASSERT_FALSE(body.empty());
     EXPECT_EQ(TilesOf(map->unwalkableTilesList, *moving), body.size());
     for (const auto& tile : map->unwalkableTilesList)
-        if (tile->machineId == moving->SceneObjectId()) EXPECT_LT(tile->curIsoPos.x, 12.0f);
+        if (tile->machineId == moving->SceneObjectId()) {
+            EXPECT_LT(tile->curIsoPos.x, 12.0f);
+        }
     // Without scene templates the machines are only logged.
     EXPECT_TRUE(log.Contains("machine_LP1"));
 }
