@@ -4,6 +4,7 @@
 // cycle. The machines are the very records the workshop holds, so the save keeps one copy of each. The order owns
 // its status: SetStatus is the only writer, CalcNewStatus derives it from the machines.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -119,11 +120,17 @@ public:
     static engine::DateTime Now();
     // Events one advance handles at most; past them the rest of the span is dropped, logged.
     static constexpr int MAX_EVENTS_PER_ADVANCE = 100000;
+    // The values every order of a tick reads alike are worked out again from here on (OrderManager calls it at
+    // the start of each tick and segment).
+    static void ForgetTickValues();
 
     // The simulation (OrderActiveStateUpdate.cpp). A tick's seconds count twice while production speed-up lasts.
     double GetDeltaSeconds(engine::TimeSpan delta) const override;
     // One advance: the order's clock and each working machine's to the earliest coming event, never beyond it.
     void Update(double deltaTime, double preProcessedTime) override;
+    // The same advance when no event falls inside it (OrderActiveStateQuiet.cpp): only the clocks, wear and
+    // experience move, as Update would move them. False, with nothing changed, when any event is due.
+    bool AdvanceQuietly(double deltaTime);
     // The five working values, once per advance.
     void CalcTmpValues();
     // The order time of the staff's debt moment, or of the next payday after the last tick; never below pre.
@@ -194,6 +201,15 @@ public:
     // Inside a catch-up, the moment `orderSeconds` of order time after the step's start; the span's end from
     // `spanSeconds` on.
     static void SetMoment(double orderSeconds, double spanSeconds);
+
+    // CalcDegradationLastReward's last inputs and answer; NaN inputs never match, so the first call computes.
+    struct WearMemo {
+        double interval = std::numeric_limits<double>::quiet_NaN();
+        double rewarded = 0.0;
+        double total = 0.0;
+        double value = 0.0;
+    };
+    mutable WearMemo wearMemo_;
 
     // Working values of one advance, not saved.
     engine::DateTime machineDebtSalaryTmp = engine::DateTime::MaxValue();

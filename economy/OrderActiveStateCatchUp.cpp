@@ -51,11 +51,16 @@ void OrderActiveState::AdvanceTo(engine::DateTime until, const OrderTimeScale& s
         for (int event = 0; event < MAX_EVENTS_PER_ADVANCE; ++event) {
             const double a = scale.OrderSeconds(lastTickTime, until);
             const double pre = processedTime;
-            // A clock set back adds nothing and times on from the new time.
-            if (a > 0.0) processedTime += a;
             moment_ = until;
             // A status change inside the step may move lastTickTime; the step is measured from where it began.
             stepFrom_ = lastTickTime;
+            // Most ticks of most orders hold no event: only the arithmetic of the advance.
+            if (AdvanceQuietly(a)) {
+                lastTickTime = until;
+                return;
+            }
+            // A clock set back adds nothing and times on from the new time.
+            if (a > 0.0) processedTime += a;
             Update(a, pre);
             const double advanced = processedTime - pre;
             // Spent, stopped or stuck at an event that changed nothing: the rest of the span waits for the next tick.

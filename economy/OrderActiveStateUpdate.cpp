@@ -75,9 +75,16 @@ double OrderActiveState::CalcNextSalaryTimeForOrder(double pre) {
 }
 
 double OrderActiveState::CalcDegradationLastReward() const {
+    // Asked by every order on every tick; its three inputs change only at a cycle's end or a new plan.
+    if (wearMemo_.interval == fullDegradationInterval && wearMemo_.rewarded == rewardedTime &&
+        wearMemo_.total == totalTime)
+        return wearMemo_.value;
     const double span = fullDegradationInterval - rewardedTime;
-    if (totalTime == 0.0 || std::fmod(span, totalTime) == 0.0) return fullDegradationInterval;
-    return rewardedTime + totalTime * std::ceil(span / totalTime);
+    const double value = totalTime == 0.0 || std::fmod(span, totalTime) == 0.0
+                             ? fullDegradationInterval
+                             : rewardedTime + totalTime * std::ceil(span / totalTime);
+    wearMemo_ = {fullDegradationInterval, rewardedTime, totalTime, value};
+    return value;
 }
 
 double OrderActiveState::CalcOverAllowedOrderQtyStopTime() const {

@@ -166,6 +166,7 @@ void OrderManager::UpdateStates() {
         // order through each segment before the next.
         for (int segment = 0; segment < MAX_SEGMENTS_PER_TICK; ++segment) {
             const engine::DateTime end = segment + 1 < MAX_SEGMENTS_PER_TICK ? SegmentEnd(from, now) : now;
+            OrderActiveState::ForgetTickValues();
             // An order that left the list meanwhile left it cancelled.
             for (const auto& order : orders)
                 if (order && order->CurStatus() != OrderActiveState::Status::Cancelled) order->AdvanceTo(end, scale);

@@ -23,6 +23,9 @@ class MachineLinks {
 public:
     // Membership changed: the next read builds the index again.
     static void Changed() { ++generation_; }
+    // Moves with every Changed(): a link checked at one generation holds while it stands. A load makes new
+    // records, whose links start unchecked.
+    static std::size_t Generation() { return generation_; }
     static void ResetStatics();
 
     // The workshop machines whose worker, engineer or repairer he is, in workshop and list order.

@@ -125,19 +125,35 @@ std::shared_ptr<ManState> MachineState::GetEmplState(ManType manType) {
         std::weak_ptr<ManState>* cache = EmplCache(manType);
         if (!field || !cache) return nullptr;
         const std::string& id = this->*field;
+        const auto role = static_cast<std::size_t>(manType);
+        const std::size_t generation = MachineLinks::Generation();
+        const auto checked = [&](std::shared_ptr<ManState> man) {
+            emplCheckedAt[role] = generation;
+            emplChecked[role] = man.get();
+            return man;
+        };
         if (id.empty()) {
             cache->reset();
-            return nullptr;
+            return checked(nullptr);
         }
-        if (auto cached = cache->lock(); cached && cached->sceneObjectId == id) return cached;
+        if (auto cached = cache->lock(); cached && cached->sceneObjectId == id) return checked(std::move(cached));
         auto man = MachineLinks::ManById(id);
-        if (!man || man->manType != manType) return nullptr;
+        if (!man || man->manType != manType) return checked(nullptr);
         *cache = man;
-        return man;
+        return checked(std::move(man));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineState.GetEmplState() {0}", error.what()));
         return nullptr;
     }
+}
+
+ManState* MachineState::AttachedEmpl(ManType manType) {
+    const auto role = static_cast<std::size_t>(manType);
+    std::weak_ptr<ManState>* cache = EmplCache(manType);
+    // A member no longer alive was dropped without a change of membership: looked up afresh.
+    if (cache && emplCheckedAt[role] == MachineLinks::Generation() && (!emplChecked[role] || !cache->expired()))
+        return emplChecked[role];
+    return GetEmplState(manType).get();
 }
 
 void MachineState::AttachMan(ManState& manState) {

@@ -115,6 +115,9 @@ public:
     std::string EmplIdByType(ManType manType) const;
     // The attached employee of the role, looked up among all staff when the cache does not hold him.
     std::shared_ptr<ManState> GetEmplState(ManType manType);
+    // The same with no handle copied and no id compared while no membership changed since he was last checked
+    // (the ids are written only where MachineLinks::Changed() follows): the tick's hot path.
+    ManState* AttachedEmpl(ManType manType);
     // Records an employee on the machine; a repairer only on a broken or worn-out machine.
     void AttachMan(ManState& manState);
     // A worker or engineer below emplLvl is freed, then staff of that level is sought: within workshopState when
@@ -289,6 +292,11 @@ public:
     std::weak_ptr<ManState> workerState;
     std::weak_ptr<ManState> engineerState;
     std::weak_ptr<ManState> repairerState;
+    // The links' generation at which each role's cache was last checked against its id; while it stands, no
+    // membership changed and AttachedEmpl needs no check.
+    std::size_t emplCheckedAt[3] = {0, 0, 0};
+    // The member each role's cache held when checked (nullptr for none); read only while emplCheckedAt stands.
+    ManState* emplChecked[3] = {nullptr, nullptr, nullptr};
     mutable std::weak_ptr<OrderActiveState> orderLink;
     std::int32_t currentDurabilityLvl = -1;
     // The durability level's stretch in whole percent.

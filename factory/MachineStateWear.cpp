@@ -39,7 +39,8 @@ std::int32_t RoundToInt(double value) {
 }  // namespace
 
 std::int32_t MachineState::LifeTime() {
-    const auto model = MachineDescription();
+    // Read on every tick of every running machine: no handle copied.
+    const ::MachineDescription* model = ItemDescriptionAs<::MachineDescription>();
     if (!model) return 0;
     if (currentDurabilityLvl != durabilityLvl) {
         currentImprovementPercent =

@@ -58,17 +58,22 @@ void SceneObjectState::OnDeserialized() {
 }
 
 std::shared_ptr<ItemDescription> SceneObjectState::ItemDescription() {
+    ItemDescriptionRaw();
+    return itemDescription;
+}
+
+ItemDescription* SceneObjectState::ItemDescriptionRaw() {
     try {
         const std::int32_t lang = LangCounter();
         const std::int32_t repo = ItemRepository::ReposChangeCounter();
-        if (itemDescription && langChangeCounter == lang && repoChangeCounter == repo) return itemDescription;
+        if (itemDescription && langChangeCounter == lang && repoChangeCounter == repo) return itemDescription.get();
         ResetItemId();
         langChangeCounter = lang;
         repoChangeCounter = repo;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("SceneObjectState.ItemDescription error | {0}", error.what()));
     }
-    return itemDescription;
+    return itemDescription.get();
 }
 
 void SceneObjectState::ResetItemId() { itemDescription = AllItemsRepository::Instance().Find(itemId, false); }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -65,6 +66,20 @@ public:
     // The catalogue entry with this item id, cached until the language or a catalogue changes; nullptr when no
     // entry has the id. A failure is logged and gives what the cache holds.
     std::shared_ptr<::ItemDescription> ItemDescription();
+    // The same entry without a copy of the handle, for the tick's hot paths.
+    ::ItemDescription* ItemDescriptionRaw();
+    // The entry as the record's own kind of entry (nullptr when it is another kind), cast again only when the
+    // entry or the kind asked changes.
+    template <class T>
+    T* ItemDescriptionAs() {
+        ::ItemDescription* entry = ItemDescriptionRaw();
+        if (entry != castFor_ || castType_ != &typeid(T)) {
+            castFor_ = entry;
+            castType_ = &typeid(T);
+            cast_ = entry ? dynamic_cast<T*>(entry) : nullptr;
+        }
+        return static_cast<T*>(cast_);
+    }
     // Looks the entry up again in AllItemsRepository: the first created with this item id wins.
     void ResetItemId();
 
@@ -114,6 +129,9 @@ public:
     std::int32_t langChangeCounter = 0;
     std::int32_t repoChangeCounter = 0;
     engine::DateTime dateTimeNow;
+    ::ItemDescription* castFor_ = nullptr;
+    const std::type_info* castType_ = nullptr;
+    void* cast_ = nullptr;
 
     static constexpr auto Fields = SAVED_TABLE(SceneObjectState, engine::serial::Saved,
         SAVED_FIELD(SceneObjectState, curIsoPos),

@@ -231,11 +231,12 @@ bool ManState::AddExp(float value) {
         DebugQuor::LogWarning(fmt::format("ManState.AddExp() | {0} is not an amount of experience", value));
         return false;
     }
-    const auto entry = ManDescription();
+    const ::ManDescription* entry = ItemDescriptionAs<::ManDescription>();
     if (!entry) return false;
-    const bool wasReady = IsReadyForLvlUp();
+    // IsReadyForLvlUp's rule, with the entry looked up once: every running order adds experience every tick.
+    const bool wasReady = curExp == entry->lvlUpExp;
     curExp = std::min(curExp + value, entry->lvlUpExp);
-    if (wasReady || !IsReadyForLvlUp()) return false;
+    if (wasReady || curExp != entry->lvlUpExp) return false;
     // UNWIRED: NotifCenterDataManager.ShowEmplExpLvlUpMessage (when the centre exists)
     return true;
 }

@@ -6,6 +6,7 @@
 // ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -129,6 +130,10 @@ public:
         return sum;
     }
     std::size_t RunningOrders() const { return GameDataManager::Instance()->orderActiveList.size(); }
+    std::size_t ProducingOrders() const {
+        return static_cast<std::size_t>(std::ranges::count_if(GameDataManager::Instance()->orderActiveList,
+            [](const auto& order) { return order->CurStatus() == OrderActiveState::Status::Process; }));
+    }
 
     std::shared_ptr<engine::TestClock> clock =
         std::make_shared<engine::TestClock>(engine::DateTime(2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
@@ -183,12 +188,15 @@ void BM_OrdinaryTick(benchmark::State& state) {
     state.counters["machines_per_workshop"] =
         static_cast<double>(GameDataManager::Instance()->workshopList.front()->machinesInsideList.size());
     state.counters["running_orders"] = static_cast<double>(factory.RunningOrders());
+    state.counters["producing_at_end"] = static_cast<double>(factory.ProducingOrders());
     state.counters["tick_us"] = tick * 1e6;
     state.counters["us_per_order"] = tick * 1e6 / static_cast<double>(factory.RunningOrders());
     state.counters["bare_loop_us"] = bare * 1e6;
     state.counters["tick_over_bare_loop"] = bare > 0.0 ? tick / bare : 0.0;
 }
-BENCHMARK(BM_OrdinaryTick)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+// A fixed count of ticks, well inside the day's work, so that every size measures a factory still running (left
+// to the framework's count, a small factory would run for weeks and measure orders long stopped).
+BENCHMARK(BM_OrdinaryTick)->Arg(1)->Arg(10)->Arg(100)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 // Thirty days away caught up by the first tick, beside stepping: the first hour stepped a second at a time, scaled
 // to the thirty days (the factory runs through it, just after a payday).

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/utils/DebugQuor.h"
+#include "engine/object/WorldVersion.h"
 #include "engine/platform/TypeName.h"
 
 namespace {
@@ -22,4 +23,8 @@ void SceneServiceLog::Missing(const std::type_info& type) {
 
 void SceneServiceLog::Found(const std::type_info& type) { OpenStreaks().erase(type); }
 
-void SceneServiceLog::ResetStatics() { OpenStreaks().clear(); }
+void SceneServiceLog::ResetStatics() {
+    OpenStreaks().clear();
+    // The kept misses go with the streaks, so a new run looks (and reports) afresh.
+    engine::WorldVersion::Bump();
+}

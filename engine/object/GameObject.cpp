@@ -7,6 +7,7 @@
 #include "engine/object/ObjectRegistry.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneTable.h"
+#include "engine/object/WorldVersion.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 }
 
 void GameObject::SetSceneTree(std::uint32_t sceneId) {
+    WorldVersion::Bump();
     sceneId_ = sceneId;
     for (GameObject* child : children_) child->SetSceneTree(sceneId);
 }
@@ -123,6 +125,7 @@ bool GameObject::IsDestroyPending() const {
 }
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    WorldVersion::Bump();
     Component& attached = *component;
     components_.push_back(std::move(component));
     Lifecycle::Refresh(attached);

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/object/WorldVersion.h"
+
 namespace engine {
 
 std::uint32_t SceneTable::Add(std::string name) {
+    WorldVersion::Bump();
     loaded_.push_back({nextId_, std::move(name)});
     return nextId_++;
 }
 
 void SceneTable::Remove(std::uint32_t id) {
+    WorldVersion::Bump();
     std::erase_if(loaded_, [id](const Record& record) { return record.id == id; });
     if (active_ == id) active_ = loaded_.empty() ? kNoScene : loaded_.front().id;
 }
@@ -29,6 +33,7 @@ const std::string& SceneTable::NameOf(std::uint32_t id) {
 }
 
 void SceneTable::Reset() {
+    WorldVersion::Bump();
     loaded_ = {{kFirstSceneId, "Untitled"}};
     active_ = kFirstSceneId;
     nextId_ = kFirstSceneId + 1;

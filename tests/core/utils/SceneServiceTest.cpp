@@ -12,6 +12,7 @@
 #include "engine/object/Destruction.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Prefabs.h"
+#include "engine/object/SceneManager.h"
 #include "tests/support/GameTest.h"
 
 namespace core::testing {
@@ -75,6 +76,22 @@ TEST_F(SceneServiceTest, AMissIsLoggedOnceUntilOneIsFoundAndLostAgainEachTypeOnI
     ResetGameState();
     EXPECT_EQ(SceneService<Porter>::Find(), nullptr);
     EXPECT_EQ(Warnings("Porter is not found"), 2);
+}
+
+// A miss is kept so that a caller asking every tick does not walk the world; whatever could bring one in is seen.
+TEST_F(SceneServiceTest, AKeptMissGivesWayToAnyChangeThatCouldBringOneIn) {
+    engine::GameObject& holder = engine::GameObject::Create("holder");
+    EXPECT_EQ(SceneService<Clerk>::Find(), nullptr);
+    holder.AddComponent<Clerk>();
+    EXPECT_EQ(SceneService<Clerk>::Find(), holder.GetComponent<Clerk>()) << "a component added to a standing object";
+
+    EXPECT_EQ(SceneService<Porter>::Find(), nullptr);
+    engine::SceneManager::Register("porters", [] { Make<Porter>("porter"); });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("porters", engine::LoadSceneMode::Additive));
+    EXPECT_EQ(SceneService<Porter>::Find(), nullptr) << "the load lands at the end of the frame";
+    Step();
+    ASSERT_NE(SceneService<Porter>::Find(), nullptr) << "a scene loaded additively";
+    EXPECT_EQ(SceneService<Porter>::Find()->GetGameObject().Name(), "porter");
 }
 
 }  // namespace
