@@ -40,10 +40,10 @@ ManState::ManState(ManType type, std::int32_t level, std::string manName)
     : lvl(level), manType(type), age(START_AGE), name(std::move(manName)) {}
 
 engine::GameObject* ManState::GetTilePrefab(ItemPrefabType prefabType) {
-    (void)prefabType;
-    // UNWIRED: UIManager.prefabWindowTileEmplSelect (the selection tile, for EmplSelect)
-    // UNWIRED: UIManager.prefabWindowTileEmplList (the staff-list tile, for every other kind)
-    return nullptr;
+    const UIManager* hub = UIManager::Instance();
+    if (!hub) return nullptr;
+    return prefabType == ItemPrefabType::EmplSelect ? hub->prefabWindowTileEmplSelect.Get()
+                                                    : hub->prefabWindowTileEmplList.Get();
 }
 
 std::shared_ptr<ManDescription> ManState::ManDescription() {
