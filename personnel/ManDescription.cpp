@@ -23,6 +23,7 @@
 #include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowTileIniter.h"
+#include "windows/EmplSearchingWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/MEMessageEmplController.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -279,7 +280,7 @@ void ManDescription::DoBuyFastSearching(Currency currency, WindowTileIniter* til
                                                    true))
             return;
         if (HRDataManager* pool = HRDataManager::Instance()) pool->FastSearching(*this);
-        // UNWIRED: WindowSearchEmplController.CloseIfActive (the search window closes)
+        EmplSearchingWindowController::CloseIfActive();
         if (auto* recruit = dynamic_cast<WindowTileIniterRecruitMan*>(tile)) recruit->UpdateHRInfo();
         MEMessageEmplController::UpdateViewIfShown();
     } catch (const std::exception& error) {

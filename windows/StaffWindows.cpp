@@ -9,6 +9,7 @@
 #include "engine/object/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/UiImage.h"
+#include "windows/EmplSearchingWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/WindowEmplRenameController.h"
@@ -123,6 +124,7 @@ void RegisterEmplTile(const engine::Theme& theme, std::string_view name, bool se
 
 void Register(const engine::Theme& theme) {
     WindowEmplRenameController::Register();
+    EmplSearchingWindowController::Register();
     SelectEmpl4MachineWindowController::Register();
     if (engine::Prefabs::Contains(EmplListTile)) return;
     RegisterEmplTile(theme, EmplListTile, false);
@@ -132,6 +134,7 @@ void Register(const engine::Theme& theme) {
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
     SelectEmpl4MachineWindowController::Build(theme, canvas);
     WindowEmplRenameController::Build(theme, canvas);
+    EmplSearchingWindowController::Build(theme, canvas);
     hub.prefabWindowTileEmplList = engine::Prefabs::Template(EmplListTile);
     hub.prefabWindowTileEmplSelect = engine::Prefabs::Template(EmplSelectTile);
 }

@@ -15,6 +15,8 @@
 #include "tests/windows/GameWindowsFixture.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/content/WindowContentScrollVController.h"
+#include "personnel/HRDataManager.h"
+#include "windows/EmplSearchingWindowController.h"
 #include "windows/HudWindows.h"
 #include "windows/SalaryInfoPanelController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
@@ -22,6 +24,7 @@
 #include "windows/hud/InfoPanelController.h"
 #include "windows/machine/WindowMachineStateController.h"
 #include "windows/tiles/WindowTileIniterEmplList.h"
+#include "windows/tiles/WindowTileIniterRecruitMan.h"
 
 namespace windows::testing {
 namespace {
@@ -221,6 +224,39 @@ TEST_F(StaffListTest, TheSelectionListsTheLevelsTheMachineAsksForAndAttachesTheO
     ASSERT_TRUE(probe->Tap(FormOf(*window).GetObject("hire")));
     Frames();
     EXPECT_TRUE(hub->windowControllerEmplShop->IsActive());
+}
+
+TEST_F(StaffListTest, TheSearchWindowTellsOfTheHeadOfHrUntilHeIsHired) {
+    EXPECT_EQ(EmplSearchingWindowController::DescriptionText(true), LangManager::Translate("LBLW0039"));
+    EXPECT_EQ(EmplSearchingWindowController::DescriptionText(false),
+              LangManager::Translate("LBLW0039") + "\n\n" + LangManager::Translate("LBLW0143"));
+}
+
+TEST_F(StaffListTest, TheRecruitTilesSearchButtonOpensTheSearchWhoseGoldFinishesItAndClosesIt) {
+    const auto worker = ManDescription::Find(ManType::Worker, 0, true);
+    gameData->hrDataManager->AddAvailableQty(*worker, -worker->AvailableQty(), false);
+    ASSERT_EQ(worker->AvailableQty(), 0);
+    wallet().SetMoneyGold(1000);
+    hub->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::EmployeeShop), 0);
+    Frames();
+    WindowTileIniterRecruitMan* tile = nullptr;
+    for (auto* found : engine::FindObjectsOfType<WindowTileIniterRecruitMan>())
+        if (found->GetGameObject().ActiveInHierarchy() && found->itemDescription == worker) tile = found;
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(TapButton(tile->searchingButton));
+    EmplSearchingWindowController* search = EmplSearchingWindowController::Instance();
+    ASSERT_TRUE(search->IsActive());
+    EXPECT_EQ(search->auButtonText->GetText(), Singleton::Int2Str(worker->SearchingPrice(Currency::Gold), true));
+    EXPECT_EQ(search->descriptionText->GetText(), EmplSearchingWindowController::DescriptionText(false));
+    ASSERT_TRUE(probe->Tap(FormOf(*search).GetObject("buyAu")));
+    Frames();
+    // Gold asks first.
+    ASSERT_TRUE(dialog->IsActive());
+    ASSERT_TRUE(probe->Tap(dialog->leftButton->GetGameObject()));
+    Frames();
+    EXPECT_GT(worker->AvailableQty(), 0);
+    EXPECT_FALSE(search->IsActive());
+    EXPECT_TRUE(tile->recruitButton->GetGameObject().ActiveSelf());
 }
 
 // The tile's buttons by his state, in the list and in the selection window.
