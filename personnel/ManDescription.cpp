@@ -289,6 +289,8 @@ void ManDescription::DoBuyFastSearching(Currency currency, WindowTileIniter* til
 }
 
 void ManDescription::UpdateView() const {
-    // UNWIRED: WindowTileIniterRecruitMan.UpdateHRInfo (the hire tile showing this entry, when active)
+    if (WindowTileIniterRecruitMan* tile = windowTileIniterRecruitMan.Get();
+        tile && tile->GetGameObject().ActiveInHierarchy() && tile->itemDescription.get() == this)
+        tile->UpdateHRInfo();
     MEMessageEmplController::UpdateViewIfShown();
 }

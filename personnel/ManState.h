@@ -90,6 +90,9 @@ public:
     // Dismisses him for good: his orders are cancelled, he is released and removed from the game.
     void Leave();
     void CancelAllRefOrders();
+    // His figure, when the shown workshop has one, is replaced by one of his kind and level standing at
+    // targetIsoPos.
+    void ReSpawn();
 
     // Salary (ManStateSalary.cpp). A payday unpaid: the first one stamps his debt moment on him and his machines,
     // which stop from then; the debt stays one day's salary however many paydays pass.

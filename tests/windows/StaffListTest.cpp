@@ -16,6 +16,7 @@
 #include "ui/InfoActionDialogController.h"
 #include "ui/content/WindowContentScrollVController.h"
 #include "personnel/HRDataManager.h"
+#include "personnel/ManController.h"
 #include "windows/EmplSearchingWindowController.h"
 #include "windows/HudWindows.h"
 #include "windows/SalaryInfoPanelController.h"
@@ -257,6 +258,36 @@ TEST_F(StaffListTest, TheRecruitTilesSearchButtonOpensTheSearchWhoseGoldFinishes
     EXPECT_GT(worker->AvailableQty(), 0);
     EXPECT_FALSE(search->IsActive());
     EXPECT_TRUE(tile->recruitButton->GetGameObject().ActiveSelf());
+}
+
+TEST_F(StaffListTest, ALevelUpReplacesAStandingFigureAndAWalkingOneOnceItStops) {
+    const auto man = Staff(ManType::Worker);
+    Singleton::Instance().workshop->SpawnMan(man, false);
+    Frames(2);
+    const engine::Handle<ManController> before(man->GetController<ManController>(false));
+    ASSERT_TRUE(before);
+    man->curExp = man->ManDescription()->lvlUpExp;
+    man->LvlUp();
+    Frames(2);
+    EXPECT_FALSE(before);
+    ManController* after = man->GetController<ManController>(false);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(man->lvl, 1);
+    EXPECT_EQ(after->GetGameObject().Name(), man->SceneObjectId());
+
+    // Walking, he keeps his figure until he stands.
+    const engine::Handle<ManController> walking(after);
+    walking->SetPath(Singleton::Instance().workshop->GetPath(man->curIsoPos, man->curIsoPos + engine::Vector2{0, 3}),
+                     false);
+    Frames(3);
+    ASSERT_NE(walking->CurrentAction(), ManController::ActionState::Stop);
+    man->curExp = man->ManDescription()->lvlUpExp;
+    man->LvlUp();
+    Frames(2);
+    EXPECT_TRUE(walking);
+    Frames(300);
+    EXPECT_FALSE(walking);
+    EXPECT_NE(man->GetController<ManController>(false), nullptr);
 }
 
 // The tile's buttons by his state, in the list and in the selection window.

@@ -39,6 +39,7 @@ void WindowTileIniterRecruitMan::Init() {
         WindowTileIniter::Init();
         auto* man = dynamic_cast<ManDescription*>(itemDescription.get());
         if (!man) return;
+        man->windowTileIniterRecruitMan = engine::Handle<WindowTileIniterRecruitMan>(this);
         if (man->salaryCurrency == Currency::Gold) {
             if (currencyIconImage) currencyIconImage->SetSprite(goldCurrencyIconSprite);
             if (priceText) priceText->SetColor(goldPriceColor);
