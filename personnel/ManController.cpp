@@ -115,7 +115,11 @@ void ManController::Stand(::ManState& man) {
         SetAction(man.workState == ::ManState::WorkState::Work ? ActionState::Work : ActionState::Stop);
     if (needRespawn) {
         needRespawn = false;
-        // UNWIRED: ManState.ReSpawn (the figure is replaced by one of his current kind and level)
+        // A figure leaving the floor is not replaced.
+        if (!needDestroy) {
+            man.ReSpawn();
+            return;
+        }
     }
     if (needDestroy) {
         needDestroy = false;

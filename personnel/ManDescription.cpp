@@ -23,6 +23,7 @@
 #include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowTileIniter.h"
+#include "windows/EmplSearchingWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/MEMessageEmplController.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -279,7 +280,7 @@ void ManDescription::DoBuyFastSearching(Currency currency, WindowTileIniter* til
                                                    true))
             return;
         if (HRDataManager* pool = HRDataManager::Instance()) pool->FastSearching(*this);
-        // UNWIRED: WindowSearchEmplController.CloseIfActive (the search window closes)
+        EmplSearchingWindowController::CloseIfActive();
         if (auto* recruit = dynamic_cast<WindowTileIniterRecruitMan*>(tile)) recruit->UpdateHRInfo();
         MEMessageEmplController::UpdateViewIfShown();
     } catch (const std::exception& error) {
@@ -288,6 +289,8 @@ void ManDescription::DoBuyFastSearching(Currency currency, WindowTileIniter* til
 }
 
 void ManDescription::UpdateView() const {
-    // UNWIRED: WindowTileIniterRecruitMan.UpdateHRInfo (the hire tile showing this entry, when active)
+    if (WindowTileIniterRecruitMan* tile = windowTileIniterRecruitMan.Get();
+        tile && tile->GetGameObject().ActiveInHierarchy() && tile->itemDescription.get() == this)
+        tile->UpdateHRInfo();
     MEMessageEmplController::UpdateViewIfShown();
 }

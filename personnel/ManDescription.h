@@ -10,8 +10,11 @@
 #include <string_view>
 
 #include "core/utils/EnumDisplayTxt.h"
+#include "engine/object/Handle.h"
 #include "factory/ItemDescription.h"
 #include "personnel/ManType.h"
+
+class WindowTileIniterRecruitMan;
 
 class ManDescription final : public ItemDescription {
 public:
@@ -118,6 +121,8 @@ public:
     std::int32_t searchingPriceAu = SEARCHING_PRICE_AU_DEFAULT;
     bool EnableAdvertSearch = false;
     std::string commentLbl;
+    // The hire tile that shows this entry now; empty when none does.
+    engine::Handle<WindowTileIniterRecruitMan> windowTileIniterRecruitMan;
 
 private:
     mutable std::string dictKey;

@@ -7,18 +7,22 @@
 #include <exception>
 #include <limits>
 
+#include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LoadedValue.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderActiveState.h"
+#include "engine/object/Destruction.h"
 #include "economy/OrderManager.h"
 #include "economy/OrderSelectMode.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineLinks.h"
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
+#include "factory/Workshop.h"
 #include "personnel/HRManager.h"
+#include "personnel/ManController.h"
 #include "personnel/ManDescription.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
@@ -40,10 +44,10 @@ ManState::ManState(ManType type, std::int32_t level, std::string manName)
     : lvl(level), manType(type), age(START_AGE), name(std::move(manName)) {}
 
 engine::GameObject* ManState::GetTilePrefab(ItemPrefabType prefabType) {
-    (void)prefabType;
-    // UNWIRED: UIManager.prefabWindowTileEmplSelect (the selection tile, for EmplSelect)
-    // UNWIRED: UIManager.prefabWindowTileEmplList (the staff-list tile, for every other kind)
-    return nullptr;
+    const UIManager* hub = UIManager::Instance();
+    if (!hub) return nullptr;
+    return prefabType == ItemPrefabType::EmplSelect ? hub->prefabWindowTileEmplSelect.Get()
+                                                    : hub->prefabWindowTileEmplList.Get();
 }
 
 std::shared_ptr<ManDescription> ManState::ManDescription() {
@@ -221,6 +225,25 @@ void ManState::Leave() {
     if (const auto entry = ManDescription()) entry->UpdateView();
 }
 
+void ManState::ReSpawn() {
+    try {
+        engine::GameObject* figure = GetGameObject(false);
+        const auto& workshop = Singleton::Instance().workshop;
+        if (!figure || !workshop) return;
+        // Found by its name until the end of the frame: the new figure must be the only one.
+        figure->SetName(sceneObjectId + "_old");
+        figure->SetActive(false);
+        if (GameManager* manager = GameManager::Instance())
+            manager->DestroyGOScene(figure);
+        else
+            engine::Destroy(figure);
+        inTransit = false;
+        workshop->SpawnMan(std::static_pointer_cast<ManState>(weak_from_this().lock()), false);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ManState.ReSpawn() | {0}", error.what()));
+    }
+}
+
 void ManState::CancelAllRefOrders() {
     for (const auto& machine : MachineManager::GetMachineList4ManState(*this))
         if (const auto order = machine->OrderLink()) OrderManager::Instance().CancelOrder(*order, false);
@@ -252,9 +275,12 @@ void ManState::LvlUp() {
     itemId = ::ManDescription::GetManItemId(manType, lvl);
     ResetItemId();
     if (name == oldDefaultName) name = ::ManDescription::NameByLvl(lvl);
-    // The figure depends on kind and level:
-    // UNWIRED: ManController.SetReSpawn (a walking figure is replaced once it stops)
-    // UNWIRED: Workshop.SpawnMan (a standing figure is replaced at once, at targetIsoPos)
+    // The figure depends on kind and level: a walking one is replaced once it stops.
+    if (ManController* figure = GetController<ManController>(false);
+        figure && figure->CurrentAction() != ManController::ActionState::Stop)
+        figure->SetReSpawn();
+    else
+        ReSpawn();
     curExp = 0.0f;
     if (manType == ManType::Repairer) {
         // His repair speed changed, so each of his machines forecasts the end of its repair again.

@@ -3,6 +3,7 @@
 // workersOutsideList) or inside the one workshop whose machines he serves. The machines hold the links to their
 // staff; he keeps the running orders he takes part in, his experience towards the next level, his salary debt and
 // his name, which follows his level and the language until the player gives him one.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/math/Vector.h"
 #include "engine/time/DateTime.h"
 #include "factory/SceneObjectState.h"
+#include "core/utils/EnumDisplayTxt.h"
 #include "personnel/ManType.h"
 #include "ui/IUIWindowTile.h"
 
@@ -88,6 +90,9 @@ public:
     // Dismisses him for good: his orders are cancelled, he is released and removed from the game.
     void Leave();
     void CancelAllRefOrders();
+    // His figure, when the shown workshop has one, is replaced by one of his kind and level standing at
+    // targetIsoPos.
+    void ReSpawn();
 
     // Salary (ManStateSalary.cpp). A payday unpaid: the first one stamps his debt moment on him and his machines,
     // which stop from then; the debt stays one day's salary however many paydays pass.
@@ -144,3 +149,10 @@ public:
         SAVED_FIELD(ManState, isNameChanged),
         SAVED_FIELD(ManState, workState));
 };
+
+inline constexpr std::array<EnumEntry<ManState::WorkState>, 3> WorkStateEntries{{
+    {ManState::WorkState::Idle, "Idle", EnumDisplayTxt("EMPL_WORK_STATE_IDLE")},
+    {ManState::WorkState::Work, "Work", EnumDisplayTxt("EMPL_WORK_STATE_WORK")},
+    {ManState::WorkState::NeedPaySalary, "NeedPaySalary", EnumDisplayTxt("EMPL_WORK_STATE_NEED_PAY_SALARY")},
+}};
+constexpr const auto& EnumEntries(ManState::WorkState) { return WorkStateEntries; }

@@ -16,6 +16,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger.h"
+#include "windows/SelectEmpl4MachineWindowController.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -295,8 +296,8 @@ void InfoCloudDialog::ShowChangeEmplForMachineButtonHint() {
 void InfoCloudDialog::ShowMachineToStoreButtonHint() {
     GameDataManager* gameData = nullptr;
     InfoCloudDialog* bubble = FreeBubble(gameData);
-    // UNWIRED: WindowEmplSelectController.IsActive (not while the employee selection is open)
-    if (!bubble || TutorialHoldsHints() || !gameData->isChangeEmplForMachineHintShown ||
+    if (!bubble || TutorialHoldsHints() || SelectEmpl4MachineWindowController::IsShown() ||
+        !gameData->isChangeEmplForMachineHintShown ||
         gameData->isMachineToStoreHintShown)
         return;
     engine::RectTransform* control = ShownInWindow(bubble->hintControls.machineToStore);

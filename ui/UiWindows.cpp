@@ -36,8 +36,6 @@ constexpr float PointerSize = 28.0f;
 constexpr float TabButtonWidth = 220.0f;
 // An icon keeps this far clear of its tab's upper and lower edges together.
 constexpr float TabIconInset = 8.0f;
-// The list windows keep this far in from the screen's edges.
-constexpr float DefaultWindowMargin = 48.0f;
 // The bottom strip keeps clear of the screen's lower edge.
 constexpr float BottomLift = -24.0f;
 

@@ -13,6 +13,8 @@
 namespace UiWindows {
 
 inline constexpr std::string_view TabButtonTemplate = "WindowTabButton";
+// The list windows keep this far in from the screen's edges.
+inline constexpr float DefaultWindowMargin = 48.0f;
 
 // Registers the descriptions and the tab-button template (once; the theme must outlive the templates).
 void Register(const engine::Theme& theme);

@@ -12,6 +12,7 @@
 #include "ui/UIIconRepository.h"
 #include "ui/WindowTabContent.h"
 #include "ui/WindowTabScrolling.h"
+#include "windows/SelectEmpl4MachineWindowController.h"
 
 namespace {
 
@@ -168,7 +169,9 @@ void WindowDefaultController::CloseWindow() {
                 panel->SetDownloadedContentInited(false);
         }
     }
-    // UNWIRED: SelectEmpl4MachineWindowController.InitScrollList (EmployeeShop: the staff just hired appear)
+    // The staff just hired appear in the open selection, where it stood.
+    if (defaultWindowType == Type::EmployeeShop && SelectEmpl4MachineWindowController::IsShown())
+        SelectEmpl4MachineWindowController::Instance()->InitScrollList(true);
     MachineManager::machineStateRepair.reset();
 }
 

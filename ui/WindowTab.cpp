@@ -45,6 +45,14 @@ std::shared_ptr<WindowTabContent> StaffList(std::unique_ptr<WindowTileListScroll
     content->needReinit = true;
     content->showSalaryInfoPanel = true;
     content->useShortList = true;
+    // The employee, his level, his workshop, his state and the buttons.
+    const engine::Vector2 left{0.0f, 0.5f};
+    content->AddTitleHeader("LBLW0012", UIElementIniter::Column(Edge::Left, left, {.x = 100, .width = 350}));
+    content->AddTitleHeader("LBLY0618", UIElementIniter::Column(Edge::Left, left, {.x = 525, .width = 80}));
+    content->AddTitleHeader("LBLY0619", UIElementIniter::Column(Edge::Left, left, {.x = 655, .width = 300}));
+    content->AddTitleHeader("LBLY0620", UIElementIniter::Column(Edge::Left, left, {.x = 978, .width = 300}));
+    content->AddTitleHeader("LBLY0610",
+                            UIElementIniter::Column(Edge::Right, {0.5f, 0.5f}, {.x = -187, .width = 310}));
     // UNWIRED: PayableServiceItemDescription.PayAllSalaryMEMessage (ActivateTopButton: the pay-all-salary offer)
     return content;
 }

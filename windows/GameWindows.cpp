@@ -23,6 +23,7 @@
 #include "ui/widgets/ColorBlink.h"
 #include "windows/ImproveProductLvlUIController.h"
 #include "windows/ProductUnlockWindowController.h"
+#include "windows/StaffWindows.h"
 #include "windows/WindowContentProductStore.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -630,6 +631,7 @@ void Register(const engine::Theme& theme) {
     RegisterMachineStoreLineTile(theme);
     RegisterProductStorePage(theme);
     RegisterMachineListTile(theme);
+    StaffWindows::Register(theme);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
@@ -643,6 +645,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.prefabWindowTileMachineStoreLine = engine::Prefabs::Template(MachineStoreLineTile);
     hub.prefabProductStoreWindowTab = engine::Prefabs::Template(ProductStorePage);
     hub.prefabWindowTileMachineList = engine::Prefabs::Template(MachineListTile);
+    StaffWindows::Build(theme, canvas, hub);
     if (engine::UIButton* store = hub.productStoryButton.Get()) {
         auto& blink = store->GetGameObject().AddComponent<ColorBlink>();
         blink.InitAsAlarm();

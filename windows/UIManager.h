@@ -97,6 +97,8 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileMachineStoreLine;
     // A machine of the machine list.
     engine::Handle<engine::GameObject> prefabWindowTileMachineList;
+    engine::Handle<engine::GameObject> prefabWindowTileEmplList;
+    engine::Handle<engine::GameObject> prefabWindowTileEmplSelect;
     // The Store window's product store page.
     engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
@@ -172,6 +174,8 @@ public:
     void ClearGOWindowList();
     void ClearCashedWindowList();
     static void ShowMachineListWindow();
+    // The staff list on its workers tab.
+    static void ShowEmplListWindow();
 
     // A copy of the template as a scene object, attached over `parent` at the offset; nullptr (logged) without a
     // game manager.

@@ -119,6 +119,11 @@ void UIManager::ShowMachineListWindow() {
     if (UIManager* hub = Instance()) hub->ShowDefaultWindow(static_cast<int>(DefaultWindowType::MachineList), 0);
 }
 
+void UIManager::ShowEmplListWindow() {
+    if (WindowMachineStateController* machine = WindowMachineStateController::Instance()) machine->CloseIfActive();
+    if (UIManager* hub = Instance()) hub->ShowDefaultWindow(static_cast<int>(DefaultWindowType::EmplList), 0);
+}
+
 void UIManager::CloseTopWindow() {
     try {
         if (WindowController::WindowCounter() == 0) return;

@@ -84,13 +84,14 @@ TEST_F(ShopTilesTest, AHireTileWithoutCandidatesHidesItsButtonInRed) {
     EXPECT_FALSE(tile.recruitButton->GetGameObject().ActiveSelf());
     EXPECT_EQ(tile.availableQtyText->Color(), tile.availableQtyTextRed);
     EXPECT_TRUE(tile.searchingTimeText->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(tile.searchingButton->GetGameObject().ActiveSelf()) << "the candidate search is not built";
+    EXPECT_TRUE(tile.searchingButton->GetGameObject().ActiveSelf());
 
     // A fast search bought from the tile shows its candidate there at once, before any frame.
     wallet().SetMoneyRUB(1000);
     worker->BuyFastSearching(Currency::RUB, &tile);
     ASSERT_GT(worker->AvailableQty(), 0);
     EXPECT_TRUE(tile.recruitButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(tile.searchingButton->GetGameObject().ActiveSelf());
 }
 
 TEST_F(ShopTilesTest, BuyingAMachineFromItsShopTilePlacesItAndPays) {

@@ -1,6 +1,7 @@
 #include "ui/content/ContentPanels.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/form/Part.h"
 #include "engine/form/ThemedUi.h"
@@ -11,6 +12,7 @@
 #include "ui/WindowTabContent.h"
 #include "ui/content/WindowContentScrollHController.h"
 #include "ui/content/WindowContentScrollVController.h"
+#include "windows/SalaryInfoPanelController.h"
 
 namespace ContentPanels {
 namespace {
@@ -69,10 +71,31 @@ void BuildHeaderTitle(const engine::Theme& theme, engine::GameObject& root) {
         .SetRaycastTarget(false);
 }
 
+// The strip of salary sums along the panel's bottom, hidden until a list asks for it.
+void BuildSalaryInfoPanel(const engine::Theme& theme, engine::GameObject& root, WindowContentScrollVController& panel) {
+    engine::RectTransform& strip = engine::RectTransform::Create("SalaryInfoPanel", &root);
+    strip.SetAnchors({0, 0}, {1, 0});
+    strip.SetPivot({0.5f, 0});
+    strip.SetSizeDelta({0, HEADER_TITLE_HEIGHT});
+    auto& sums = strip.GetGameObject().AddComponent<SalaryInfoPanelController>();
+    const auto half = [&](std::string name, float from, float to) {
+        engine::RectTransform& rect = engine::RectTransform::Create(std::move(name), &strip.GetGameObject());
+        rect.SetAnchors({from, 0}, {to, 1});
+        rect.SetSizeDelta({0, 0});
+        return engine::Handle(&ThemedUi(theme).Label(rect.GetGameObject(), "", engine::form::TextLook{"body", "text", true},
+                                                     engine::TextAnchor::MiddleCenter));
+    };
+    sums.rubSalaryText = half("RubSalary", 0.0f, 0.5f);
+    sums.goldSalaryText = half("GoldSalary", 0.5f, 1.0f);
+    strip.GetGameObject().SetActive(false);
+    panel.salaryInfoPanel = engine::Handle(&strip.GetGameObject());
+}
+
 void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
     auto& panel = root.AddComponent<WindowContentScrollVController>();
     BuildScrollView(root, Axis::Vertical, panel);
     BuildHeaderTitlePlace(root, panel);
+    BuildSalaryInfoPanel(theme, root, panel);
     panel.initTileColor = true;
     engine::GameObject& preloader = ThemedUi::Stretch("Preloader", root).GetGameObject();
     preloader.SetActive(false);

@@ -43,6 +43,13 @@ void WindowContentScrollVController::InitHeaderTitle() {
             if (engine::RectTransform* view = ScrollViewRectTransform(); view && row)
                 view->SetOffsetMax({view->OffsetMax().x, shown ? -row->Rect().height : 0.0f});
         }
+        if (engine::GameObject* salary = salaryInfoPanel.Get()) {
+            const bool salaryShown = content && content->showSalaryInfoPanel;
+            salary->SetActive(salaryShown);
+            const engine::RectTransform* strip = salary->GetComponent<engine::RectTransform>();
+            if (engine::RectTransform* view = ScrollViewRectTransform(); view && strip)
+                view->SetOffsetMin({view->OffsetMin().x, salaryShown ? strip->Rect().height : 0.0f});
+        }
         GameManager* gameManager = GameManager::Instance();
         const engine::GameObject* prefab = headerTitleText.Get();
         if (shown && (!place || !prefab || !gameManager)) {

@@ -25,6 +25,8 @@ public:
     // below that row while it holds captions.
     engine::Handle<engine::GameObject> headerTitleText;
     engine::Handle<engine::GameObject> headerTitlePlace;
+    // The salary sums under the list, shown for the contents that ask for it; the list ends above it.
+    engine::Handle<engine::GameObject> salaryInfoPanel;
     bool initTileColor = false;
     float scorllPlaceHeight = 0.0f;
     // The height of the last tile placed.

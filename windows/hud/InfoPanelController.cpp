@@ -49,7 +49,9 @@ form::WindowDescription InfoPanelController::Describe(const engine::Theme& theme
     bar.root = form::Panel({form::Row({Field("lvl", FieldWidth / 2.0f),
                           form::Column({form::Progress(0.0f).Id("expBar").Size(ExpBarWidth, BarHeight / 3.0f),
                                         Field("exp", ExpBarWidth, BarHeight * 2.0f / 3.0f)}),
-                          Field("empl", FieldWidth), Field("workshop", FieldWidth),
+                          // The staff counter opens the staff list.
+                          form::Button("", "buttonBlue").Id("empl").Size(FieldWidth, BarHeight),
+                          Field("workshop", FieldWidth),
                           // The machine counter opens the machine list.
                           form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight)})
                                 .Gap(theme.SpacingOf("gap"))})
@@ -65,7 +67,9 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     auto& panel = bar->GetGameObject().AddComponent<InfoPanelController>();
     panel.lvlText = bar->Get<engine::Text>("lvl");
     panel.expText = bar->Get<engine::Text>("exp");
-    panel.emplInfoText = bar->Get<engine::Text>("empl");
+    auto& staff = bar->Get<engine::UIButton>("empl");
+    panel.emplInfoText = staff.GetGameObject().GetComponentInChildren<engine::Text>(true);
+    staff.OnClick().AddListener([] { UIManager::ShowEmplListWindow(); });
     panel.workshopNameText = bar->Get<engine::Text>("workshop");
     auto& machines = bar->Get<engine::UIButton>("machines");
     panel.machineCounterText = machines.GetGameObject().GetComponentInChildren<engine::Text>(true);

@@ -36,6 +36,7 @@
 #include "ui/UIIconRepository.h"
 #include "ui/WindowTileIniter.h"
 #include "ui/WindowTab.h"
+#include "windows/SelectEmpl4MachineWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 
@@ -121,8 +122,7 @@ void WindowMachineStateController::HandHintControls() {
     controls.fastRepair = RectOf(repairMachineFastButton);
     controls.overhaulRub = RectOf(overhaulMachineButton);
     controls.overhaul = RectOf(overhaulMachineFastButton);
-    // UNWIRED: SelectEmpl4MachineWindowController.Show (the select buttons the change-staff hint points at)
-    controls.changeEmplForMachine = {};
+    controls.changeEmplForMachine = RectOf(selectWorkerButton);
     controls.machineToStore = RectOf(toStoreMachineButton);
     controls.stopProduction = RectOf(cancelOrderButton);
 }
@@ -315,6 +315,25 @@ void WindowMachineStateController::CloseWindow() {
     isActive_ = false;
     machineController = nullptr;
     windowTileIniterMachineList = nullptr;
+}
+
+void WindowMachineStateController::SelectWorker() { SelectEmpl(ManType::Worker); }
+
+void WindowMachineStateController::SelectEngineer() { SelectEmpl(ManType::Engineer); }
+
+void WindowMachineStateController::SelectEmpl(ManType kind) {
+    try {
+        if (GameDataManager* gameData = GameDataManager::Instance()) gameData->isChangeEmplForMachineHintShown = true;
+        if (SelectEmpl4MachineWindowController* window = SelectEmpl4MachineWindowController::Instance())
+            window->Show(machineState, kind);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowMachineStateController.SelectEmpl() | {0}", error.what()));
+    }
+}
+
+bool WindowMachineStateController::ToStoreButtonShown() const {
+    const engine::UIButton* button = toStoreMachineButton.Get();
+    return button && button->GetGameObject().ActiveInHierarchy();
 }
 
 std::string WindowMachineStateController::CurrentWorkshopNum() const {

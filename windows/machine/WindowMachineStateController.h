@@ -19,6 +19,7 @@
 #include "engine/widgets/UiImage.h"
 #include "factory/MachineImprovementDescription.h"
 #include "factory/MachineStatus.h"
+#include "personnel/ManType.h"
 #include "ui/WindowController.h"
 #include "windows/machine/MachineWindowButtons.h"
 
@@ -94,6 +95,8 @@ public:
     engine::Handle<engine::UIButton> workerPaySalaryGoldButton;
     engine::Handle<engine::UIButton> engineerPaySalarySilverButton;
     engine::Handle<engine::UIButton> engineerPaySalaryGoldButton;
+    engine::Handle<engine::UIButton> selectWorkerButton;
+    engine::Handle<engine::UIButton> selectEngineerButton;
     engine::Handle<engine::UIButton> orderInfoButton;
     engine::Handle<engine::GameObject> performanceProgressbar;
     engine::Handle<engine::GameObject> reliabilityProgressbar;
@@ -129,6 +132,10 @@ public:
     // The state line; the machine list's tile asks with both flags set.
     static std::string GetMachineStateTxt(::MachineState& machine, bool isWindowTile, bool withColor);
     void InitViewEmplButtons();
+    // The choice of the machine's worker or engineer; the change-staff hint is then not needed.
+    void SelectWorker();
+    void SelectEngineer();
+    bool ToStoreButtonShown() const;
     // The shown machine's workshop; empty without one.
     std::string CurrentWorkshopNum() const;
 
@@ -172,6 +179,7 @@ private:
     // Tells the hint bubble which of this window's controls its hints point at.
     void HandHintControls();
     void PaySalary(const std::shared_ptr<ManState>& man);
+    void SelectEmpl(ManType kind);
     void SellConfirmed();
     void ToStoreConfirmed();
 

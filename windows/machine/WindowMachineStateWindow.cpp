@@ -26,7 +26,8 @@ constexpr float BarWidth = 200.0f;
 constexpr float BarHeight = 20.0f;
 constexpr float RowHeight = 48.0f;
 constexpr float SmallButton = 48.0f;
-constexpr float StaffNameWidth = 220.0f;
+// Room beside the choice button of each row.
+constexpr float StaffNameWidth = 200.0f;
 constexpr float PayWidth = 140.0f;
 constexpr float IconSize = 72.0f;
 // The light on a suggested improvement's button reaches this far past the button.
@@ -59,6 +60,8 @@ form::Part StaffRow(const std::string& kind, std::string_view kindLabel, std::st
     return form::Row({form::Label(Text(kindLabel)).Size(BarLabelWidth, RowHeight),
                       form::Label("").Id(kind + "Name").Size(StaffNameWidth, RowHeight),
                       form::Label(Text(noneLabel)).Id(kind + "Select").Size(StaffNameWidth, RowHeight),
+                      // Opens the choice of this machine's employee of the row's kind.
+                      form::IconButton(engine::IconKind::Pointer, "buttonBlue").Id(kind + "Choose").Size(height, height),
                       form::Button(Text("LBLH0013"), "buttonGreen").Id(kind + "PaySilver").Size(PayWidth, height),
                       form::Button(Text("LBLH0013"), "buttonBlue").Id(kind + "PayGold").Size(PayWidth, height)})
         .Gap(8.0f)
@@ -177,6 +180,8 @@ WindowMachineStateController* WindowMachineStateController::Build(const engine::
     window.workerPaySalaryGoldButton = button("workerPayGold");
     window.engineerPaySalarySilverButton = button("engineerPaySilver");
     window.engineerPaySalaryGoldButton = button("engineerPayGold");
+    window.selectWorkerButton = button("workerChoose");
+    window.selectEngineerButton = button("engineerChoose");
 
     const auto bind = [&](std::string_view id, void (WindowMachineStateController::*handler)()) {
         built->Get<engine::UIButton>(id).OnClick().AddListener([&window, handler] { (window.*handler)(); });
@@ -206,6 +211,8 @@ WindowMachineStateController* WindowMachineStateController::Build(const engine::
     bind("workerPayGold", &WindowMachineStateController::OnClickPaySalaryWorker);
     bind("engineerPaySilver", &WindowMachineStateController::OnClickPaySalaryEngineer);
     bind("engineerPayGold", &WindowMachineStateController::OnClickPaySalaryEngineer);
+    bind("workerChoose", &WindowMachineStateController::SelectWorker);
+    bind("engineerChoose", &WindowMachineStateController::SelectEngineer);
     // Their actions are not there yet: see ApplyButtons and InitViewEmplButtons.
     bind("orderInfo", &WindowMachineStateController::ShowOrderInfo);
     for (const char* unwired : {"repairFast", "overhaul", "overhaulFast"})

@@ -8,6 +8,7 @@
 #include "core/utils/DebugQuor.h"
 #include "personnel/ManDescription.h"
 #include "story/StoryStateEdu.h"
+#include "windows/EmplSearchingWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
 
@@ -38,6 +39,7 @@ void WindowTileIniterRecruitMan::Init() {
         WindowTileIniter::Init();
         auto* man = dynamic_cast<ManDescription*>(itemDescription.get());
         if (!man) return;
+        man->windowTileIniterRecruitMan = engine::Handle<WindowTileIniterRecruitMan>(this);
         if (man->salaryCurrency == Currency::Gold) {
             if (currencyIconImage) currencyIconImage->SetSprite(goldCurrencyIconSprite);
             if (priceText) priceText->SetColor(goldPriceColor);
@@ -53,8 +55,15 @@ void WindowTileIniterRecruitMan::Init() {
             man->AddShopTileButtonListeners(*recruitButton, this, man->salaryCurrency);
         }
         SetShown(lockIcon, lock);
-        // UNWIRED: EmplSearchingWindowController.Show (the candidate search button; hidden)
-        SetShown(searchingButton, false);
+        if (searchingButton) {
+            searchingButton->OnClick().RemoveAllListeners();
+            searchingButton->OnClick().AddListener([self = engine::Handle<WindowTileIniterRecruitMan>(this)] {
+                WindowTileIniterRecruitMan* tile = self.Get();
+                EmplSearchingWindowController* window = EmplSearchingWindowController::Instance();
+                if (!tile || !window) return;
+                window->Show(std::dynamic_pointer_cast<ManDescription>(tile->itemDescription), tile);
+            });
+        }
         UpdateHRInfo();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterRecruitMan.Init() | {0}", error.what()));
@@ -72,6 +81,7 @@ void WindowTileIniterRecruitMan::UpdateHRInfo() {
     const std::int32_t qty = man->AvailableQty();
     const std::int32_t max = man->AvailableQtyMax();
     SetShown(recruitButton, qty > 0);
+    SetShown(searchingButton, qty <= 0);
     SetShown(searchingTimeText, qty < max);
     if (qty < max)
         SetText(searchingTimeText,

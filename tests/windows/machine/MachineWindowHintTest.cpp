@@ -134,9 +134,14 @@ TEST_F(MachineWindowHintTest, TheWindowAsksOnlyForHintsWhoseControlsShow) {
     const Case cases[] = {
         {"a broken machine: the repair button", [this] { machine->SetBrokeValue(true); }, "LBLY0540",
          [this] { return bubble->repairMachineButtonInfoShown; }},
-        {"a worn-out machine: no repair button", [this] { machine->status = MachineStatus::FullDegradation; },
+        {"a worn-out machine: no repair button",
+         [this] {
+             gameData->isChangeEmplForMachineHintShown = true;
+             gameData->isMachineToStoreHintShown = true;
+             machine->status = MachineStatus::FullDegradation;
+         },
          nullptr, [this] { return bubble->repairMachineButtonInfoShown; }},
-        {"change staff: its select buttons are not there", [] {}, nullptr,
+        {"change staff: the worker's select button", [] {}, "LBLW0238",
          [this] { return gameData->isChangeEmplForMachineHintShown; }},
         {"to the warehouse: shown without an order", [this] { gameData->isChangeEmplForMachineHintShown = true; },
          "LBLW0244", [this] { return gameData->isMachineToStoreHintShown; }},
