@@ -27,7 +27,7 @@ constexpr float BarHeight = 20.0f;
 constexpr float RowHeight = 48.0f;
 constexpr float SmallButton = 48.0f;
 // Room beside the choice button of each row.
-constexpr float StaffNameWidth = 200.0f;
+constexpr float StaffNameWidth = 176.0f;
 constexpr float PayWidth = 140.0f;
 constexpr float IconSize = 72.0f;
 // The light on a suggested improvement's button reaches this far past the button.
