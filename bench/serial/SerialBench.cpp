@@ -2,6 +2,8 @@
 // beside nlohmann-json's own dump and parse of the same data as plain JSON (models referred to by index).
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>

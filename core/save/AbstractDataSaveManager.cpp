@@ -88,23 +88,26 @@ std::string AbstractDataSaveManager::FullDataFileNameDubleBkp() const { return F
 
 engine::Bytes AbstractDataSaveManager::Serialize() const {
     engine::Bytes bytes = engine::serial::Write(ConstructBinaryFormatter(), *this);
-    // A copy that the next start would refuse (past the reader's limits) must not replace one it can read.
-    engine::serial::ReadOptions readBack;
-    readBack.runHooks = false;
+    // A copy that the next start would refuse (past the reader's limits) must not replace one it can read; the
+    // frame's checksum then guards the bytes on their way.
+    engine::serial::ReadLimits limits;
     // Room for the frame within what a file read takes.
-    readBack.limits.maxBytes -= SaveFrame::HEADER_SIZE;
-    engine::serial::Read(ConstructBinaryFormatter(), bytes, readBack);
+    limits.maxBytes -= SaveFrame::HEADER_SIZE;
+    engine::serial::CheckGraph(ConstructBinaryFormatter(), bytes, limits);
     return bytes;
 }
+
+engine::Bytes AbstractDataSaveManager::Framed() const { return SaveFrame::Wrap(Serialize(), FrameSaveTime()); }
 
 void AbstractDataSaveManager::Save() { WriteMirroredFile(FullDataFileName()); }
 
 void AbstractDataSaveManager::WriteMirroredFile(const std::string& file) const {
-    const engine::Bytes bytes = SaveFrame::Wrap(Serialize());
+    const engine::Bytes bytes = Framed();
     // A crash from here on leaves no mirror, and the files decide the next load by their save times.
     ClearPrefsMirror();
     SaveFile::WriteAll(file, bytes);
-    SaveToPrefsFromFile(file);
+    // The bytes just written whole: the file holds exactly these.
+    SaveToPrefs(bytes);
     FlushPrefs();
 }
 
@@ -126,7 +129,7 @@ void AbstractDataSaveManager::Load() {
 
 std::string AbstractDataSaveManager::GetSaveString(bool compress) {
     try {
-        engine::Bytes bytes = SaveFrame::Wrap(Serialize());
+        engine::Bytes bytes = Framed();
         if (compress) bytes = DataCompressor::ZipByte2Byte(bytes);
         return engine::Base64::Encode(bytes);
     } catch (const std::exception& error) {
@@ -137,7 +140,16 @@ std::string AbstractDataSaveManager::GetSaveString(bool compress) {
 
 void AbstractDataSaveManager::SaveToPrefsFromFile(const std::string& fileName) {
     try {
-        engine::Preferences::SetString(PREFSKEY_GAMEDATA, engine::Base64::Encode(SaveFile::ReadAll(fileName)));
+        SaveToPrefs(SaveFile::ReadAll(fileName));
+    } catch (const std::exception& error) {
+        engine::Preferences::SetString(PREFSKEY_GAMEDATA, "");
+        DebugQuor::LogError(fmt::format("SaveToPrefsFromFile() {0}", error.what()));
+    }
+}
+
+void AbstractDataSaveManager::SaveToPrefs(engine::ByteView stored) {
+    try {
+        engine::Preferences::SetString(PREFSKEY_GAMEDATA, engine::Base64::Encode(stored));
     } catch (const std::exception& error) {
         engine::Preferences::SetString(PREFSKEY_GAMEDATA, "");
         DebugQuor::LogError(fmt::format("SaveToPrefsFromFile() {0}", error.what()));

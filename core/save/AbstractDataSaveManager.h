@@ -6,11 +6,13 @@
 // double backup in "DubleBkpSave", and the preference mirror: the Base64 text of the file written last. Each holds
 // the state in a SaveFrame with its checksum. The mirror is emptied before a file is rewritten and set again after;
 // when the preferences cannot be written it stays behind, so a load compares its save time with the files'.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/platform/Bytes.h"
+#include "engine/time/DateTime.h"
 #include "engine/serial/Registry.h"
 #include "engine/serial/Table.h"
 
@@ -59,6 +61,8 @@ public:
     // Mirrors the file's bytes into the preferences; on failure (logged) the mirror is emptied instead, so that the
     // files decide the next load.
     static void SaveToPrefsFromFile(const std::string& fileName);
+    // The same from the bytes a file was just written with.
+    static void SaveToPrefs(engine::ByteView stored);
     // Load(), then copies this object's saved fields into `objectTo`.
     void CopyToBuf(engine::serial::Saved& objectTo);
 
@@ -76,6 +80,10 @@ public:
 protected:
     // The serialised state. Throws SerialError when it would not read back, so that no copy is replaced by it.
     engine::Bytes Serialize() const;
+    // The state in its frame, as every copy stores it.
+    engine::Bytes Framed() const;
+    // The save time the frame carries, so that a load can choose among copies without decoding them.
+    virtual std::optional<engine::DateTime> FrameSaveTime() const { return std::nullopt; }
     // Writes the framed state to `file` with the mirror emptied around the write and set from it after.
     void WriteMirroredFile(const std::string& file) const;
     // Empties the mirror and flushes the preferences.

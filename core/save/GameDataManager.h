@@ -344,7 +344,8 @@ private:
     void CopySavedData2NewFolder(const std::string& oldPath, const std::string& newPath) const;
     // Moves one copy unless the new place has one already; a non-empty moveBkpFolder keeps an extra old copy there.
     void CopyDataFile(const std::string& from, const std::string& to, const std::string& moveBkpFolder) const;
-    void LoadNewestCopy(const std::string& oldPath);
+    // True when the backup file holds the very bytes of the copy taken.
+    bool LoadNewestCopy(const std::string& oldPath);
     enum class Installed { Whole, NoWallet, No };
     // No (logged) when the stored copy does not read with its migrations; NoWallet (logged, nothing installed) when
     // `needWallet` and it holds no playerState.
@@ -355,7 +356,9 @@ private:
     static void SendPathError(std::string_view oldPath, std::string_view newPath, std::string_view message,
                               std::string_view code);
     void CopySaveToNative() const;
-    void AfterLoad();
+    std::optional<engine::DateTime> FrameSaveTime() const override { return saveDateTime; }
+    // `backupHoldsLoaded`: the backup file already holds the very copy that was loaded, so it is not rewritten.
+    void AfterLoad(bool backupHoldsLoaded);
     // Null entries leave workersOutsideList and nobody left in it is walking; a failure is logged and ends it.
     void TidyWorkersOutside();
     // Copies a read state's fields into this one.

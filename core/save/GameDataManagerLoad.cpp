@@ -68,10 +68,12 @@ std::shared_ptr<GameDataManager> ReadState(engine::ByteView state, bool runHooks
     return read;
 }
 
-// Readable, with its save time, when the stored bytes read whole. Throws when they do not.
+// Readable, with its save time, when its frame's checksum holds and the frame names the time; a copy of an older
+// frame is read whole for its time. Throws when it does not read. A copy whose state then fails to decode is
+// dropped from the choice when it is installed.
 void Examine(StoredCopy& stored, SaveCopyChoice::Found& found) {
     const SaveFrame::Unwrapped unwrapped = SaveFrame::Unwrap(stored.stored);
-    found.saveTime = ReadState(unwrapped.state, false)->saveDateTime;
+    found.saveTime = unwrapped.saveTime ? *unwrapped.saveTime : ReadState(unwrapped.state, false)->saveDateTime;
     found.readable = true;
     stored.checked = unwrapped.checked;
 }
@@ -156,11 +158,10 @@ void GameDataManager::Load() {
     backupsHeld_ = false;
     const std::string oldPath = SettingManager::ApplDataPath();
     ValidateSaveData(oldPath);
-    LoadNewestCopy(oldPath);
-    AfterLoad();
+    AfterLoad(LoadNewestCopy(oldPath));
 }
 
-void GameDataManager::LoadNewestCopy(const std::string& oldPath) {
+bool GameDataManager::LoadNewestCopy(const std::string& oldPath) {
     SaveCopyChoice::Facts facts;
     facts.firstRun = Singleton::IsFirstRunGame();
     facts.newGame = Singleton::isStartNewGame;
@@ -218,6 +219,8 @@ void GameDataManager::LoadNewestCopy(const std::string& oldPath) {
     if (choice.restoreMain)
         RestoreMainFile(*choice.winner == Copy::Native, At(copies, Copy::Main).file,
                         At(copies, *choice.winner).stored);
+    return choice.winner && facts[Copy::Backup].readable &&
+           At(copies, Copy::Backup).stored == At(copies, *choice.winner).stored;
 }
 
 GameDataManager::Installed GameDataManager::InstallCopy(std::string_view name, engine::ByteView stored,
@@ -264,8 +267,11 @@ void GameDataManager::TidyWorkersOutside() {
     }
 }
 
-void GameDataManager::AfterLoad() {
+void GameDataManager::AfterLoad(bool backupHoldsLoaded) {
     TidyWorkersOutside();
     InitCurrentVersion();
-    SaveBkp();
+    if (backupHoldsLoaded)
+        DebugQuor::Log("GameDataManager.Load() the backup already holds the copy taken; it is not written again");
+    else
+        SaveBkp();
 }

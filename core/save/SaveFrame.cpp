@@ -12,15 +12,50 @@ namespace {
 // left out: it is a one-bit flip of the frame's first byte, and the graph writer never makes it.
 constexpr std::uint8_t BARE_GRAPH_FIRST = 0xA0;
 constexpr std::uint8_t BARE_GRAPH_LAST = 0xBB;
+constexpr std::uint8_t HAS_SAVE_TIME = 1;
+constexpr std::size_t CHECKED_FROM = SaveFrame::MAGIC.size() + 4;
+
+std::uint64_t BigEndian(engine::ByteView bytes) {
+    std::uint64_t value = 0;
+    for (const std::uint8_t byte : bytes) value = value << 8 | byte;
+    return value;
+}
+
+void CheckSum(engine::ByteView stored, std::size_t magicSize) {
+    const auto expected = static_cast<std::uint32_t>(BigEndian(stored.subspan(magicSize, 4)));
+    const std::uint32_t actual = engine::Crc32::Of(stored.subspan(magicSize + 4));
+    if (actual != expected)
+        throw SaveFrameError(fmt::format("the copy's checksum {0:08x} does not match its contents ({1:08x})",
+                                         expected, actual));
+}
+
+std::optional<engine::DateTime> SaveTimeOf(engine::ByteView header) {
+    if (header[0] & ~HAS_SAVE_TIME) throw SaveFrameError("the copy's frame has unknown flags");
+    const std::uint8_t kind = header[9];
+    if (!(header[0] & HAS_SAVE_TIME)) return std::nullopt;
+    if (kind > static_cast<std::uint8_t>(engine::DateTimeKind::Local))
+        throw SaveFrameError("the copy's frame holds a save time of no known kind");
+    try {
+        return engine::DateTime(static_cast<std::int64_t>(BigEndian(header.subspan(1, 8))),
+                                static_cast<engine::DateTimeKind>(kind));
+    } catch (const std::exception&) {
+        throw SaveFrameError("the copy's frame holds a save time outside the calendar");
+    }
+}
 
 }  // namespace
 
-engine::Bytes SaveFrame::Wrap(engine::ByteView state) {
-    const std::uint32_t crc = engine::Crc32::Of(state);
+engine::Bytes SaveFrame::Wrap(engine::ByteView state, std::optional<engine::DateTime> saveTime) {
     engine::Bytes stored(MAGIC.begin(), MAGIC.end());
     stored.reserve(HEADER_SIZE + state.size());
-    for (int shift = 24; shift >= 0; shift -= 8) stored.push_back(static_cast<std::uint8_t>(crc >> shift));
+    stored.resize(CHECKED_FROM);
+    stored.push_back(saveTime ? HAS_SAVE_TIME : 0);
+    const auto ticks = static_cast<std::uint64_t>(saveTime ? saveTime->Ticks() : 0);
+    for (int shift = 56; shift >= 0; shift -= 8) stored.push_back(static_cast<std::uint8_t>(ticks >> shift));
+    stored.push_back(saveTime ? static_cast<std::uint8_t>(saveTime->Kind()) : 0);
     stored.insert(stored.end(), state.begin(), state.end());
+    const std::uint32_t crc = engine::Crc32::Of(engine::ByteView(stored).subspan(CHECKED_FROM));
+    for (std::size_t i = 0; i < 4; ++i) stored[MAGIC.size() + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
     return stored;
 }
 
@@ -30,16 +65,15 @@ SaveFrame::Unwrapped SaveFrame::Unwrap(engine::ByteView stored) {
         if (stored[0] < BARE_GRAPH_FIRST || stored[0] > BARE_GRAPH_LAST)
             throw SaveFrameError(fmt::format("the copy starts with 0x{0:02X}: neither a frame nor a saved graph",
                                              stored[0]));
-        return {stored, false};
+        return {stored, false, std::nullopt};
     }
-    if (stored.size() < HEADER_SIZE || !std::equal(MAGIC.begin(), MAGIC.end(), stored.begin()))
-        throw SaveFrameError("the copy's frame is cut short or damaged");
-    std::uint32_t expected = 0;
-    for (std::size_t i = MAGIC.size(); i < HEADER_SIZE; ++i) expected = expected << 8 | stored[i];
-    const engine::ByteView state = stored.subspan(HEADER_SIZE);
-    const std::uint32_t actual = engine::Crc32::Of(state);
-    if (actual != expected)
-        throw SaveFrameError(fmt::format("the copy's checksum {0:08x} does not match its contents ({1:08x})",
-                                         expected, actual));
-    return {state, true};
+    if (stored.size() >= HEADER_SIZE && std::equal(MAGIC.begin(), MAGIC.end(), stored.begin())) {
+        CheckSum(stored, MAGIC.size());
+        return {stored.subspan(HEADER_SIZE), true, SaveTimeOf(stored.subspan(CHECKED_FROM, HEADER_SIZE - CHECKED_FROM))};
+    }
+    if (stored.size() >= HEADER_SIZE_V1 && std::equal(MAGIC_V1.begin(), MAGIC_V1.end(), stored.begin())) {
+        CheckSum(stored, MAGIC_V1.size());
+        return {stored.subspan(HEADER_SIZE_V1), true, std::nullopt};
+    }
+    throw SaveFrameError("the copy's frame is cut short or damaged");
 }

@@ -2,85 +2,62 @@
 
 #include <string>
 
+#include "engine/serial/CborIn.h"
 #include "engine/serial/CborScan.h"
+#include "engine/serial/GraphFormat.h"
 #include "engine/serial/SerialError.h"
 
 namespace engine::serial {
 namespace {
 
-// Builds the decoded value as the parser reports it. Lists are reserved to their announced size, which the scan
-// has checked, and text is copied to its own length, so the tree takes what the scan charged and no growth slack.
-class TreeBuilder final : public nlohmann::json_sax<Json> {
-public:
-    bool null() override { return Value(nullptr); }
-    bool boolean(bool value) override { return Value(value); }
-    bool number_integer(number_integer_t value) override { return Value(value); }
-    bool number_unsigned(number_unsigned_t value) override { return Value(value); }
-    bool number_float(number_float_t value, const string_t&) override { return Value(value); }
-    // Copied, not moved: the parser grows its text a character at a time, and a copy keeps only what it needs.
-    bool string(string_t& value) override { return Value(Json(value)); }
-    bool binary(binary_t&) override { return Fail("byte strings are not part of saved data"); }
-
-    bool start_object(std::size_t) override { return Open(Json::object()); }
-    bool key(string_t& name) override {
-        pendingMember_ = &(*open_.back())[name];
-        return true;
+// The names of a tagged value's parts, as the first format version's records keyed them.
+std::vector<const char*> PartNames(std::uint64_t tag) {
+    switch (tag) {
+        case GraphFormat::DateTimeTag: return {"ticks", "kind"};
+        case GraphFormat::DateTimeOffsetTag: return {"ticks", "offset"};
+        case GraphFormat::Vector2Tag: return {"V2x", "V2y"};
+        case GraphFormat::Vector3Tag: return {"V3x", "V3y", "V3z"};
+        default: return {};
     }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t size) override {
-        Json list = Json::array();
-        list.get_ref<Json::array_t&>().reserve(size);
-        return Open(std::move(list));
-    }
-    bool end_array() override { return Close(); }
+}
 
-    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
-        return Fail(std::string("corrupt data: ") + error.what());
-    }
-
-    Json TakeResult() { return std::move(root_); }
-    const std::string& Error() const { return error_; }
-
-private:
-    bool Fail(std::string message) {
-        error_ = std::move(message);
-        return false;
-    }
-
-    Json* Place(Json value) {
-        if (open_.empty()) {
-            root_ = std::move(value);
-            return &root_;
+// Recursion is bounded by the scan's depth limit, one level per list, record or tag.
+Json Expand(CborIn& in) {
+    switch (in.Peek()) {
+        case CborIn::Kind::Unsigned: return in.Unsigned();
+        case CborIn::Kind::Negative: return in.Negative();
+        case CborIn::Kind::Text: return std::string(in.Text());
+        case CborIn::Kind::Boolean: return in.Bool();
+        case CborIn::Kind::Float: return in.Float();
+        case CborIn::Kind::Null: in.Null(); return nullptr;
+        case CborIn::Kind::List: {
+            const std::uint64_t count = in.List();
+            Json list = Json::array();
+            list.get_ref<Json::array_t&>().reserve(static_cast<std::size_t>(count));
+            for (std::uint64_t i = 0; i < count; ++i) list.push_back(Expand(in));
+            return list;
         }
-        Json& parent = *open_.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
+        case CborIn::Kind::Record: {
+            const std::uint64_t count = in.Record();
+            Json record = Json::object();
+            for (std::uint64_t i = 0; i < count; ++i) {
+                std::string key(in.Text());
+                record[key] = Expand(in);
+            }
+            return record;
         }
-        *pendingMember_ = std::move(value);
-        return pendingMember_;
+        case CborIn::Kind::Tag: break;
     }
-
-    bool Value(Json value) {
-        Place(std::move(value));
-        return true;
-    }
-
-    bool Open(Json container) {
-        open_.push_back(Place(std::move(container)));
-        return true;
-    }
-
-    bool Close() {
-        open_.pop_back();
-        return true;
-    }
-
-    Json root_;
-    std::vector<Json*> open_;
-    Json* pendingMember_ = nullptr;
-    std::string error_ = "corrupt data";
-};
+    const std::uint64_t tag = in.Tag();
+    Json inner = Expand(in);
+    if (tag == GraphFormat::LinkTag) return {{GraphFormat::ReferenceKey, std::move(inner)}};
+    if (tag == GraphFormat::DictionaryTag) return {{"dict", std::move(inner)}};
+    const std::vector<const char*> names = PartNames(tag);
+    if (!inner.is_array() || inner.size() != names.size()) throw SerialError("corrupt data: a tagged value of the wrong shape");
+    Json record = Json::object();
+    for (std::size_t i = 0; i < names.size(); ++i) record[names[i]] = std::move(inner[i]);
+    return record;
+}
 
 }  // namespace
 
@@ -90,16 +67,9 @@ Json Cbor::Decode(std::span<const std::uint8_t> bytes, const ReadLimits& limits,
     if (bytes.size() > limits.maxBytes)
         throw SerialError("the data is " + std::to_string(bytes.size()) + " bytes, more than the limit of " +
                           std::to_string(limits.maxBytes));
-    ScanCbor(bytes, limits, budget);
-    TreeBuilder builder;
-    bool parsed = false;
-    try {
-        parsed = Json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder, Json::input_format_t::cbor);
-    } catch (const Json::exception& error) {
-        throw SerialError(std::string("corrupt data: ") + error.what());
-    }
-    if (!parsed) throw SerialError(builder.Error());
-    return builder.TakeResult();
+    const std::vector<std::string_view> strings = ScanCbor(bytes, limits, budget);
+    CborIn in(bytes, strings);
+    return Expand(in);
 }
 
 }  // namespace engine::serial

@@ -1,13 +1,20 @@
 #include "engine/serial/CborScan.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "engine/serial/Codec.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/serial/CborOut.h"
+#include "engine/serial/GraphFormat.h"
+#include "engine/serial/SerialError.h"
 
 namespace engine::serial {
 namespace {
+
+using Json = nlohmann::json;
 
 // The decoded tree's memory, as Cbor::Decode builds it: every value is a Json in its list's storage (reserved to
 // the announced count) or in its record's tree node; strings, lists and records are heap blocks of their own.
@@ -55,6 +62,8 @@ public:
         if (at_ != bytes_.size()) Refuse("bytes after the end of the data", at_);
     }
 
+    std::vector<std::string_view> TakeStrings() { return std::move(strings_); }
+
 private:
     struct Container {
         std::uint64_t left;  // items still to come, a record's keys included
@@ -87,7 +96,8 @@ private:
         if (info >= 28) Refuse("a reserved item head", head);
         const std::uint64_t argument =
             info < 24 ? static_cast<std::uint64_t>(info) : Take(std::size_t{1} << (info - 24), head);
-        if (place == Place::Key && major != 3) Refuse("a record key that is not text", head);
+        const bool stringRef = major == 6 && argument == GraphFormat::StringTag;
+        if (place == Place::Key && major != 3 && !stringRef) Refuse("a record key that is not text", head);
 
         if (place == Place::Element) budget_.Spend(ValueBytes, "decoded values");
         if (place == Place::Key) budget_.Spend(MemberBytes, "record members");
@@ -101,7 +111,7 @@ private:
             case 3: return Text(argument, place, head);
             case 4: return Open(argument, false, head);
             case 5: return Open(argument, true, head);
-            case 6: Refuse("a tag, which saved data never holds", head);
+            case 6: return Tagged(argument, place, head);
             default: return Simple(info, argument, head);
         }
     }
@@ -109,9 +119,49 @@ private:
     void Text(std::uint64_t length, Place place, std::size_t head) {
         if (length > limits_.maxStringLength) Exceed("holds a string longer than the limit", head);
         if (length > Remaining()) Refuse("the data ends inside a string", head);
-        at_ += static_cast<std::size_t>(length);
-        // A key lives inside its member; any other string is a block of its own.
+        const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + at_), static_cast<std::size_t>(length));
+        at_ += text.size();
+        if (text.size() >= StringRefs::MinLength) Number(text);
+        ChargeText(text.size(), place);
+    }
+
+    // The table of numbered texts grows by doubling; each new block is charged as it is taken.
+    void Number(std::string_view text) {
+        if (strings_.size() == strings_.capacity()) {
+            const std::size_t room = std::max<std::size_t>(16, 2 * strings_.capacity());
+            budget_.Spend(Block(room * sizeof(std::string_view)), "text references");
+            strings_.reserve(room);
+        }
+        strings_.push_back(text);
+    }
+
+    // A key lives inside its member; any other string is a block of its own.
+    void ChargeText(std::size_t length, Place place) {
         budget_.Spend((place == Place::Key ? 0 : StringBytes) + TextBytes(length), "strings");
+    }
+
+    // One of the writer's tags and the single item it marks; a string reference names a text already read, and
+    // costs what that text costs again.
+    void Tagged(std::uint64_t tag, Place place, std::size_t head) {
+        if (tag < GraphFormat::FirstTag || tag > GraphFormat::LastTag) Refuse("a tag that saved data never holds", head);
+        const std::size_t inner = at_;
+        const std::uint8_t initial = static_cast<std::uint8_t>(Take(1, inner));
+        const int info = initial & 0x1F;
+        if (tag == GraphFormat::StringTag) {
+            if (initial >> 5 != 0 || info >= 28) Refuse("a text reference that is not a number", inner);
+            const std::uint64_t number = info < 24 ? static_cast<std::uint64_t>(info) : Take(std::size_t{1} << (info - 24), inner);
+            if (number >= strings_.size()) Refuse("a reference to a text the data has not held before", inner);
+            ChargeText(strings_[static_cast<std::size_t>(number)].size(), place);
+            return;
+        }
+        if (initial >> 5 == 6) Refuse("a tag on a tag", inner);
+        // The tree shows a tagged value as the record the first format version wrote: one member per part.
+        const std::size_t parts = tag == GraphFormat::LinkTag || tag == GraphFormat::DictionaryTag ? 1
+                                  : tag == GraphFormat::Vector3Tag                                  ? 3
+                                                                                                    : 2;
+        budget_.Spend(RecordBytes + parts * MemberBytes, "records");
+        at_ = inner;
+        Item(place);
     }
 
     void Open(std::uint64_t count, bool record, std::size_t head) {
@@ -133,8 +183,7 @@ private:
         open_.push_back({items, record});
     }
 
-    static void Simple(int info, std::uint64_t argument, std::size_t head) {
-        constexpr std::uint64_t HalfNaN = 0x7E00, HalfInfinity = 0x7C00, HalfMinusInfinity = 0xFC00;
+    static void Simple(int info, std::uint64_t, std::size_t head) {
         switch (info) {
             case 20:  // false
             case 21:  // true
@@ -142,9 +191,8 @@ private:
             case 26:  // single float
             case 27:  // double float
                 return;
-            case 25:
-                if (argument == HalfNaN || argument == HalfInfinity || argument == HalfMinusInfinity) return;
-                Refuse("a half-precision number other than NaN or an infinity", head);
+            case 25:  // half float: the writer's short form of any value it holds exactly
+                return;
             default: Refuse("a simple value other than false, true and null", head);
         }
     }
@@ -155,12 +203,16 @@ private:
     std::vector<Container> open_;
     std::size_t at_ = 0;
     std::size_t values_ = 1;  // the root
+    std::vector<std::string_view> strings_;
 };
 
 }  // namespace
 
-void ScanCbor(std::span<const std::uint8_t> bytes, const ReadLimits& limits, MemoryBudget& budget) {
-    Scanner(bytes, limits, budget).Run();
+std::vector<std::string_view> ScanCbor(std::span<const std::uint8_t> bytes, const ReadLimits& limits,
+                                       MemoryBudget& budget) {
+    Scanner scanner(bytes, limits, budget);
+    scanner.Run();
+    return scanner.TakeStrings();
 }
 
 }  // namespace engine::serial

@@ -5,11 +5,13 @@
 // writes, and bounds depth, count, lengths and the memory of the tree the library will build.
 //
 // Admitted: integers (negative ones within 64 bits), text strings, lists, records with text keys, all of definite
-// length; false, true and null; single and double floats, and half floats only as the writer's NaN and
-// infinities. Refused: indefinite lengths and the break mark, byte strings, tags, every other simple value and
-// the reserved heads.
+// length; false, true and null; half, single and double floats; the graph format's own tags, each on one item
+// that is not a tag, a text reference only to a text already read. Refused: indefinite lengths and the break
+// mark, byte strings, other tags, every other simple value and the reserved heads.
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "engine/serial/MemoryBudget.h"
 #include "engine/serial/ReadLimits.h"
@@ -17,7 +19,9 @@
 namespace engine::serial {
 
 // Throws SerialError naming the first refused item and its byte offset; spends the decoded tree's estimated
-// memory from `budget` as it goes, so an oversized tree is refused before anything is built.
-void ScanCbor(std::span<const std::uint8_t> bytes, const ReadLimits& limits, MemoryBudget& budget);
+// memory from `budget` as it goes, so an oversized tree is refused before anything is built. Returns the texts
+// that text references may name (StringRefs), in the order they were numbered, viewing into `bytes`.
+std::vector<std::string_view> ScanCbor(std::span<const std::uint8_t> bytes, const ReadLimits& limits,
+                                       MemoryBudget& budget);
 
 }  // namespace engine::serial

@@ -23,8 +23,8 @@ public:
     // The member's C++ type: two fields hold the same type when these are equal.
     virtual std::type_index Type() const = 0;
 
-    virtual Json Write(const Saved& object, WriteContext& context) const = 0;
-    virtual void Read(Saved& object, const Json& value, ReadContext& context) const = 0;
+    virtual void Write(const Saved& object, CborOut& out, WriteContext& context) const = 0;
+    virtual void Read(Saved& object, CborIn& in, ReadContext& context) const = 0;
     // Back to the blank value; drops whatever the member linked to.
     virtual void Reset(Saved& object) const = 0;
     // Copies `source`'s member of `from` into this member of `to`; the two must hold the same Type().
@@ -49,11 +49,11 @@ public:
 
     std::type_index Type() const override { return typeid(M); }
 
-    Json Write(const Saved& object, WriteContext& context) const override {
-        return Codec<M>::Write(Of(object), context);
+    void Write(const Saved& object, CborOut& out, WriteContext& context) const override {
+        Codec<M>::Write(Of(object), out, context);
     }
-    void Read(Saved& object, const Json& value, ReadContext& context) const override {
-        Codec<M>::Read(Of(object), value, context);
+    void Read(Saved& object, CborIn& in, ReadContext& context) const override {
+        Codec<M>::Read(Of(object), in, context);
     }
     void Reset(Saved& object) const override { Of(object) = M{}; }
     void CopyFrom(const FieldBinding& source, const Saved& from, Saved& to) const override {

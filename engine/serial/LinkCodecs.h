@@ -1,12 +1,16 @@
 #pragma once
 // Codecs of links between saved objects: std::shared_ptr owns its target, std::weak_ptr is a non-owning back
-// link. Both are written as a reference {"ref": n} to the target's number, or null; the target's own entry
-// carries its dynamic class, so a link declared as a base may hold any registered subclass.
+// link. Both are written as the target's number under the link tag (the first format version: the record
+// {"ref": n}), or null; the target's own entry carries its dynamic class, so a link declared as a base may hold
+// any registered subclass.
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "engine/serial/Codec.h"
+#include "engine/serial/GraphFormat.h"
+#include "engine/serial/SerialError.h"
 
 namespace engine::serial {
 
@@ -32,14 +36,41 @@ LinkTarget LinkTo(bool owning) {
             owning};
 }
 
+// A link's object number, or nullopt for null; throws naming `expected` for anything else.
+inline std::optional<std::uint64_t> ReadLinkNumber(CborIn& in, std::string_view expected) {
+    if (in.Peek() == CborIn::Kind::Null) {
+        in.Null();
+        return std::nullopt;
+    }
+    const auto number = [&in] {
+        if (in.Peek() != CborIn::Kind::Unsigned) throw SerialError("a link whose object number is not a number");
+        return in.Unsigned();
+    };
+    if (TakeTag(in, GraphFormat::LinkTag)) return number();
+    static constexpr std::array<std::string_view, 1> Keys{GraphFormat::ReferenceKey};
+    std::uint64_t stored = 0;
+    ReadRecord(in, Keys, expected, [&](std::size_t) { stored = number(); });
+    return stored;
+}
+
+inline void WriteLink(const Saved* target, bool owning, CborOut& out, WriteContext& context) {
+    if (!target) {
+        out.Null();
+        return;
+    }
+    out.Tag(GraphFormat::LinkTag);
+    out.UInt(context.Reference(*target, owning));
+}
+
 template <class T>
 struct Codec<std::shared_ptr<T>> {
     static std::string Describe() { return "link to " + std::string(SavedName<T>()); }
-    static Json Write(const std::shared_ptr<T>& value, WriteContext& context) {
-        return value ? context.Reference(*value, true) : Json(nullptr);
+    static void Write(const std::shared_ptr<T>& value, CborOut& out, WriteContext& context) {
+        WriteLink(value.get(), true, out, context);
     }
-    static void Read(std::shared_ptr<T>& value, const Json& json, ReadContext& context) {
-        value = json.is_null() ? nullptr : std::static_pointer_cast<T>(context.Resolve(json, LinkTo<T>(true)));
+    static void Read(std::shared_ptr<T>& value, CborIn& in, ReadContext& context) {
+        const auto number = ReadLinkNumber(in, Describe());
+        value = number ? std::static_pointer_cast<T>(context.Resolve(*number, LinkTo<T>(true))) : nullptr;
     }
     static bool IsBlank(const std::shared_ptr<T>& value) { return !value; }
     static std::shared_ptr<T> Sample(SampleContext& context) {
@@ -51,15 +82,14 @@ struct Codec<std::shared_ptr<T>> {
 template <class T>
 struct Codec<std::weak_ptr<T>> {
     static std::string Describe() { return "back link to " + std::string(SavedName<T>()); }
-    static Json Write(const std::weak_ptr<T>& value, WriteContext& context) {
-        const auto target = value.lock();
-        return target ? context.Reference(*target, false) : Json(nullptr);
+    static void Write(const std::weak_ptr<T>& value, CborOut& out, WriteContext& context) {
+        WriteLink(value.lock().get(), false, out, context);
     }
-    static void Read(std::weak_ptr<T>& value, const Json& json, ReadContext& context) {
-        if (json.is_null())
-            value.reset();
+    static void Read(std::weak_ptr<T>& value, CborIn& in, ReadContext& context) {
+        if (const auto number = ReadLinkNumber(in, Describe()))
+            value = std::static_pointer_cast<T>(context.Resolve(*number, LinkTo<T>(false)));
         else
-            value = std::static_pointer_cast<T>(context.Resolve(json, LinkTo<T>(false)));
+            value.reset();
     }
     static bool IsBlank(const std::weak_ptr<T>& value) { return value.expired(); }
     // Back links can only point at an object something else owns: the root, when it is of the declared class.

@@ -1,10 +1,12 @@
 #include "engine/serial/Reader.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "engine/serial/Cbor.h"
+#include "engine/serial/CborIn.h"
+#include "engine/serial/CborScan.h"
 #include "engine/serial/GraphFormat.h"
 #include "engine/serial/MemoryBudget.h"
 #include "engine/serial/OwnershipGraph.h"
@@ -13,16 +15,36 @@
 namespace engine::serial {
 namespace {
 
-const Json& Member(const Json& record, const char* key) {
-    const auto found = record.find(key);
-    if (found == record.end()) throw SerialError(std::string("the data has no '") + key + "'");
-    return *found;
-}
+// Where each entry of the graph's top record starts.
+class TopRecord {
+public:
+    explicit TopRecord(CborIn& in) : in_(in) {
+        if (in.Peek() != CborIn::Kind::Record) throw SerialError("the data is not a saved graph");
+        const std::uint64_t count = in.Record();
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::string_view key = in.Text();
+            places_.emplace(key, in.Position());
+            in.Skip();
+        }
+    }
 
-const Json& ExpectList(const Json& value, std::string_view what) {
-    if (!value.is_array())
-        throw SerialError(std::string(what) + ": expected a list, found " + std::string(KindName(value)));
-    return value;
+    // Moves the cursor to the entry's value.
+    CborIn& At(const char* key) {
+        const auto found = places_.find(key);
+        if (found == places_.end()) throw SerialError(std::string("the data has no '") + key + "'");
+        in_.Seek(found->second);
+        return in_;
+    }
+
+private:
+    CborIn& in_;
+    std::unordered_map<std::string_view, std::size_t> places_;
+};
+
+std::uint64_t ExpectList(CborIn& in, std::string_view what) {
+    if (in.Peek() != CborIn::Kind::List)
+        throw SerialError(std::string(what) + ": expected a list, found " + std::string(in.KindName()));
+    return in.List();
 }
 
 std::string FieldContext(const ClassInfo& info, const FieldBinding& field) {
@@ -31,17 +53,25 @@ std::string FieldContext(const ClassInfo& info, const FieldBinding& field) {
 
 class GraphReader final : public ReadContext {
 public:
-    GraphReader(const Registry& registry, const ReadOptions& options)
-        : registry_(registry), options_(options), budget_(options.limits.maxMemory) {}
+    GraphReader(const Registry& registry, const ReadOptions& options, bool checkOnly = false)
+        : registry_(registry), options_(options), budget_(options.limits.maxMemory), checkOnly_(checkOnly) {}
     GraphReader(const GraphReader&) = delete;
     GraphReader& operator=(const GraphReader&) = delete;
 
     std::shared_ptr<Saved> ReadGraph(std::span<const std::uint8_t> bytes, const LinkTarget& root) {
-        const Json document = Cbor::Decode(bytes, options_.limits, budget_);
-        if (!document.is_object()) throw SerialError("the data is not a saved graph");
+        if (bytes.size() > options_.limits.maxBytes)
+            throw SerialError("the data is " + std::to_string(bytes.size()) + " bytes, more than the limit of " +
+                              std::to_string(options_.limits.maxBytes));
+        const std::vector<std::string_view> strings = ScanCbor(bytes, options_.limits, budget_);
+        CborIn in(bytes, strings);
+        TopRecord document(in);
         CheckFormat(document);
-        ReadClasses(ExpectList(Member(document, GraphFormat::ClassesKey), "classes"));
-        const Json& objects = ExpectList(Member(document, GraphFormat::ObjectsKey), "objects");
+        ReadClasses(document.At(GraphFormat::ClassesKey));
+        CborIn& objects = document.At(GraphFormat::ObjectsKey);
+        if (checkOnly_) {
+            CreateObjects(objects);
+            return nullptr;
+        }
         try {
             CreateObjects(objects);
             FillObjects(objects);
@@ -66,15 +96,11 @@ private:
         std::vector<const FieldBinding*> fields;
     };
 
-    std::shared_ptr<Saved> Resolve(const Json& reference, const LinkTarget& target) override {
-        const Json& record =
-            ExpectRecord(reference, {GraphFormat::ReferenceKey}, "a link to " + std::string(target.name));
-        const Json& number = record.at(GraphFormat::ReferenceKey);
-        if (!number.is_number_unsigned()) throw SerialError("a link whose object number is not a number");
-        if (number.get<std::uint64_t>() >= objects_.size())
-            throw SerialError("a link to object " + std::to_string(number.get<std::uint64_t>()) +
-                              ", but the data has " + std::to_string(objects_.size()) + " objects");
-        const auto index = number.get<std::size_t>();
+    std::shared_ptr<Saved> Resolve(std::uint64_t number, const LinkTarget& target) override {
+        if (number >= objects_.size())
+            throw SerialError("a link to object " + std::to_string(number) + ", but the data has " +
+                              std::to_string(objects_.size()) + " objects");
+        const auto index = static_cast<std::size_t>(number);
         if (!target.accepts(*objects_[index]))
             throw SerialError("a link to a " + ClassName(index) + " where " + std::string(target.name) +
                               " is expected");
@@ -82,38 +108,42 @@ private:
         return objects_[index];
     }
 
-    void CheckFormat(const Json& document) const {
-        const Json& format = Member(document, GraphFormat::FormatKey);
-        if (!format.is_string() || format.get<std::string>() != GraphFormat::Name)
+    static void CheckFormat(TopRecord& document) {
+        CborIn& format = document.At(GraphFormat::FormatKey);
+        if (format.Peek() != CborIn::Kind::Text || format.Text() != GraphFormat::Name)
             throw SerialError("the data is not a saved graph");
-        const Json& version = Member(document, GraphFormat::VersionKey);
-        if (!version.is_number_unsigned()) throw SerialError("the saved graph has no version number");
-        if (version.get<std::uint64_t>() != GraphFormat::Version)
-            throw SerialError("the saved graph has version " + std::to_string(version.get<std::uint64_t>()) +
-                              "; this build reads version " + std::to_string(GraphFormat::Version));
+        CborIn& version = document.At(GraphFormat::VersionKey);
+        if (version.Peek() != CborIn::Kind::Unsigned) throw SerialError("the saved graph has no version number");
+        const std::uint64_t number = version.Unsigned();
+        if (number < GraphFormat::OldestVersion || number > GraphFormat::Version)
+            throw SerialError("the saved graph has version " + std::to_string(number) + "; this build reads versions " +
+                              std::to_string(GraphFormat::OldestVersion) + " to " +
+                              std::to_string(GraphFormat::Version));
     }
 
-    void ReadClasses(const Json& classes) {
+    void ReadClasses(CborIn& in) {
+        const std::uint64_t count = ExpectList(in, "classes");
         std::unordered_set<const ClassInfo*> listed;
-        for (const Json& layout : classes) {
-            if (!layout.is_array() || layout.empty() || !layout[0].is_string())
+        for (std::uint64_t c = 0; c < count; ++c) {
+            const std::uint64_t length = in.Peek() == CborIn::Kind::List ? in.List() : 0;
+            if (length == 0 || in.Peek() != CborIn::Kind::Text)
                 throw SerialError("a class entry is not a name followed by field names");
-            const auto name = layout[0].get<std::string>();
+            const std::string name(in.Text());
             const ClassInfo* info = registry_.Find(name);
             if (!info) throw SerialError("unknown class '" + name + "'");
             if (!info->CanCreate()) throw SerialError("class " + name + " is abstract and cannot be read");
             if (!listed.insert(info).second) throw SerialError("class " + name + " is listed twice");
-            classes_.push_back(ReadLayout(*info, layout));
+            classes_.push_back(ReadLayout(*info, in, length - 1));
         }
     }
 
-    static StoredClass ReadLayout(const ClassInfo& info, const Json& layout) {
+    static StoredClass ReadLayout(const ClassInfo& info, CborIn& in, std::uint64_t count) {
         StoredClass stored{&info, {}};
         std::unordered_set<const FieldBinding*> listed;
-        for (std::size_t i = 1; i < layout.size(); ++i) {
-            if (!layout[i].is_string())
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (in.Peek() != CborIn::Kind::Text)
                 throw SerialError("class " + std::string(info.Name()) + ": a field name is not a string");
-            const FieldBinding* field = info.FindField(layout[i].get<std::string>());
+            const FieldBinding* field = info.FindField(in.Text());
             if (field && !listed.insert(field).second)
                 throw SerialError("class " + std::string(info.Name()) + ": field '" + std::string(field->Name()) +
                                   "' is listed twice");
@@ -122,23 +152,28 @@ private:
         return stored;
     }
 
-    void CreateObjects(const Json& objects) {
-        if (objects.empty()) throw SerialError("the data holds no root object");
-        if (objects.size() > options_.limits.maxObjects)
-            throw SerialError("the data holds more objects than the limit");
-        objects_.reserve(objects.size());
-        objectClasses_.reserve(objects.size());
-        for (const Json& entry : objects) {
-            if (!entry.is_array() || entry.empty() || !entry[0].is_number_unsigned() ||
-                entry[0].get<std::uint64_t>() >= classes_.size())
-                FailAtNextObject("does not start with the index of a listed class");
-            const StoredClass& stored = classes_[entry[0].get<std::size_t>()];
-            if (entry.size() != stored.fields.size() + 1)
-                FailAtNextObject(std::string("(").append(stored.info->Name()) + ") has " + std::to_string(entry.size() - 1) +
+    // The first pass: each object made blank by its class, and where its values start.
+    void CreateObjects(CborIn& in) {
+        const std::uint64_t count = ExpectList(in, "objects");
+        if (count == 0) throw SerialError("the data holds no root object");
+        if (count > options_.limits.maxObjects) throw SerialError("the data holds more objects than the limit");
+        objects_.reserve(static_cast<std::size_t>(count));
+        objectClasses_.reserve(static_cast<std::size_t>(count));
+        valuesAt_.reserve(static_cast<std::size_t>(count));
+        for (std::uint64_t o = 0; o < count; ++o) {
+            const std::uint64_t length = in.Peek() == CborIn::Kind::List ? in.List() : 0;
+            if (length == 0 || in.Peek() != CborIn::Kind::Unsigned) FailAtNextObject("does not start with the index of a listed class");
+            const std::uint64_t classIndex = in.Unsigned();
+            if (classIndex >= classes_.size()) FailAtNextObject("does not start with the index of a listed class");
+            const StoredClass& stored = classes_[static_cast<std::size_t>(classIndex)];
+            if (length != stored.fields.size() + 1)
+                FailAtNextObject(std::string("(").append(stored.info->Name()) + ") has " + std::to_string(length - 1) +
                                  " values for " + std::to_string(stored.fields.size()) + " fields");
             budget_.Spend(BlankObjectBytes(*stored.info), "blank objects");
-            objects_.push_back(stored.info->CreateBlank());
+            objects_.push_back(checkOnly_ ? nullptr : stored.info->CreateBlank());
             objectClasses_.push_back(&stored);
+            valuesAt_.push_back(in.Position());
+            for (std::uint64_t v = 1; v < length; ++v) in.Skip();
         }
     }
 
@@ -155,15 +190,17 @@ private:
         throw SerialError("object " + std::to_string(objects_.size()) + " " + problem);
     }
 
-    void FillObjects(const Json& objects) {
+    void FillObjects(CborIn& in) {
         for (current_ = 0; current_ < objects_.size(); ++current_) {
             const StoredClass& stored = *objectClasses_[current_];
-            const Json& values = objects[current_];
-            for (std::size_t i = 0; i < stored.fields.size(); ++i) {
-                const FieldBinding* field = stored.fields[i];
-                if (!field) continue;
+            in.Seek(valuesAt_[current_]);
+            for (const FieldBinding* field : stored.fields) {
+                if (!field) {
+                    in.Skip();
+                    continue;
+                }
                 try {
-                    field->Read(*objects_[current_], values[i + 1], *this);
+                    field->Read(*objects_[current_], in, *this);
                 } catch (const std::exception& error) {
                     throw SerialError(FieldContext(*stored.info, *field) + error.what());
                 }
@@ -192,20 +229,29 @@ private:
     const Registry& registry_;
     const ReadOptions& options_;
     MemoryBudget budget_;
+    bool checkOnly_;
     std::vector<StoredClass> classes_;
     std::vector<std::shared_ptr<Saved>> objects_;
     std::vector<const StoredClass*> objectClasses_;
+    std::vector<std::size_t> valuesAt_;
     OwnershipGraph ownership_;
     std::size_t current_ = 0;
 };
 
 }  // namespace
 
+void CheckGraph(const Registry& registry, std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
+    ReadOptions options;
+    options.limits = limits;
+    options.runHooks = false;
+    GraphReader(registry, options, true).ReadGraph(bytes, LinkTo<Saved>(true));
+}
+
 std::shared_ptr<Saved> ReadGraph(const Registry& registry, std::span<const std::uint8_t> bytes,
                                  const ReadOptions& options, const LinkTarget& root) {
     try {
         return GraphReader(registry, options).ReadGraph(bytes, root);
-    } catch (const Json::exception& error) {
+    } catch (const std::out_of_range& error) {
         // Every value is checked before use; this keeps the promise of SerialError should a check be missing.
         throw SerialError(std::string("corrupt data: ") + error.what());
     }

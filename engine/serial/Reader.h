@@ -24,6 +24,11 @@ struct ReadOptions {
 std::shared_ptr<Saved> ReadGraph(const Registry& registry, std::span<const std::uint8_t> bytes,
                                  const ReadOptions& options, const LinkTarget& root);
 
+// Proves that Read would take the bytes, short of the values themselves: the scan that bounds them, the format,
+// every listed class and the layout, class and memory of every object, without making one. Throws SerialError
+// as Read would.
+void CheckGraph(const Registry& registry, std::span<const std::uint8_t> bytes, const ReadLimits& limits);
+
 template <class T = Saved>
 std::shared_ptr<T> Read(const Registry& registry, std::span<const std::uint8_t> bytes,
                         const ReadOptions& options = {}) {

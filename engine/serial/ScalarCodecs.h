@@ -15,10 +15,10 @@ namespace engine::serial {
 template <>
 struct Codec<bool> {
     static std::string Describe() { return "boolean"; }
-    static Json Write(bool value, WriteContext&) { return value; }
-    static void Read(bool& value, const Json& json, ReadContext&) {
-        if (!json.is_boolean()) ThrowMismatch(Describe(), json);
-        value = json.get<bool>();
+    static void Write(bool value, CborOut& out, WriteContext&) { out.Bool(value); }
+    static void Read(bool& value, CborIn& in, ReadContext&) {
+        if (in.Peek() != CborIn::Kind::Boolean) ThrowMismatch(Describe(), in);
+        value = in.Bool();
     }
     static bool IsBlank(bool value) { return !value; }
     static bool Sample(SampleContext&) { return true; }
@@ -28,14 +28,19 @@ struct Codec<bool> {
 template <class M>
 struct Codec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
     static std::string Describe() { return (std::is_signed_v<M> ? "int" : "uint") + std::to_string(8 * sizeof(M)); }
-    static Json Write(M value, WriteContext&) { return value; }
-    static void Read(M& value, const Json& json, ReadContext&) {
-        if (json.is_number_unsigned())
-            value = Narrow(json.get<std::uint64_t>());
-        else if (json.is_number_integer())
-            value = Narrow(json.get<std::int64_t>());
+    static void Write(M value, CborOut& out, WriteContext&) {
+        if constexpr (std::is_signed_v<M>)
+            out.Int(value);
         else
-            ThrowMismatch(Describe(), json);
+            out.UInt(value);
+    }
+    static void Read(M& value, CborIn& in, ReadContext&) {
+        if (in.Peek() == CborIn::Kind::Unsigned)
+            value = Narrow(in.Unsigned());
+        else if (in.Peek() == CborIn::Kind::Negative)
+            value = Narrow(in.Negative());
+        else
+            ThrowMismatch(Describe(), in);
     }
     static bool IsBlank(M value) { return value == 0; }
     // The extreme of the type, so a round trip proves the whole width survives.
@@ -58,12 +63,12 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using Underlying = std::underlying_type_t<E>;
 
     static std::string Describe() { return "enum of " + Codec<Underlying>::Describe(); }
-    static Json Write(E value, WriteContext& context) {
-        return Codec<Underlying>::Write(static_cast<Underlying>(value), context);
+    static void Write(E value, CborOut& out, WriteContext& context) {
+        Codec<Underlying>::Write(static_cast<Underlying>(value), out, context);
     }
-    static void Read(E& value, const Json& json, ReadContext& context) {
+    static void Read(E& value, CborIn& in, ReadContext& context) {
         Underlying raw{};
-        Codec<Underlying>::Read(raw, json, context);
+        Codec<Underlying>::Read(raw, in, context);
         value = static_cast<E>(raw);
     }
     static bool IsBlank(E value) { return static_cast<Underlying>(value) == 0; }
@@ -74,10 +79,10 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class M>
 struct Codec<M, std::enable_if_t<std::is_floating_point_v<M>>> {
     static std::string Describe() { return sizeof(M) == sizeof(float) ? "float" : "double"; }
-    static Json Write(M value, WriteContext&) { return static_cast<double>(value); }
-    static void Read(M& value, const Json& json, ReadContext&) {
-        if (!json.is_number_float()) ThrowMismatch(Describe(), json);
-        const double wide = json.get<double>();
+    static void Write(M value, CborOut& out, WriteContext&) { out.Double(static_cast<double>(value)); }
+    static void Read(M& value, CborIn& in, ReadContext&) {
+        if (in.Peek() != CborIn::Kind::Float) ThrowMismatch(Describe(), in);
+        const double wide = in.Float();
         if (std::isfinite(wide) && std::fabs(wide) > std::numeric_limits<M>::max())
             throw SerialError("a number out of range for " + Describe());
         value = static_cast<M>(wide);
@@ -90,10 +95,10 @@ struct Codec<M, std::enable_if_t<std::is_floating_point_v<M>>> {
 template <>
 struct Codec<std::string> {
     static std::string Describe() { return "string"; }
-    static Json Write(const std::string& value, WriteContext&) { return value; }
-    static void Read(std::string& value, const Json& json, ReadContext&) {
-        if (!json.is_string()) ThrowMismatch(Describe(), json);
-        value = json.get<std::string>();
+    static void Write(const std::string& value, CborOut& out, WriteContext&) { out.Text(value); }
+    static void Read(std::string& value, CborIn& in, ReadContext&) {
+        if (in.Peek() != CborIn::Kind::Text) ThrowMismatch(Describe(), in);
+        value = in.Text();
     }
     static bool IsBlank(const std::string& value) { return value.empty(); }
     static std::string Sample(SampleContext&) { return "sample text"; }

@@ -1,11 +1,14 @@
-// The frame around a stored state: a real save comes back checked, a save from before frames comes back unchecked,
-// and no single flipped bit anywhere in a framed save gets through.
+// The frame around a stored state: a real save comes back checked with the save time it was framed with, a copy of
+// the first frame checked without one, a save from before frames unchecked, and no single flipped bit anywhere in
+// a framed save gets through.
 #include "core/save/SaveFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+
+#include "engine/platform/Crc32.h"
 
 #include "core/save/AbstractDataSaveManager.h"
 #include "engine/serial/Writer.h"
@@ -34,19 +37,45 @@ TEST_F(SaveFrameTest, AFramedStateComesBackCheckedAndABareGraphUnchecked) {
     EXPECT_TRUE(checked.checked);
     EXPECT_EQ(engine::Bytes(checked.state.begin(), checked.state.end()), graph);
 
+    EXPECT_FALSE(checked.saveTime);
+
     const SaveFrame::Unwrapped bare = SaveFrame::Unwrap(graph);
     EXPECT_FALSE(bare.checked);
     EXPECT_EQ(bare.state.data(), graph.data());
     EXPECT_EQ(bare.state.size(), graph.size());
 }
 
+TEST_F(SaveFrameTest, TheSaveTimeTravelsInTheFrameAndTheFirstFrameStillReads) {
+    const engine::Bytes graph = Graph();
+    for (const engine::DateTime time : {engine::DateTime(2024, 3, 1, 19, 0, 10, 0, engine::DateTimeKind::Utc),
+                                        engine::DateTime(2025, 1, 2, 3, 4, 5, 6, engine::DateTimeKind::Local),
+                                        engine::DateTime::MinValue(), engine::DateTime::MaxValue()}) {
+        const SaveFrame::Unwrapped unwrapped = SaveFrame::Unwrap(SaveFrame::Wrap(graph, time));
+        ASSERT_TRUE(unwrapped.saveTime);
+        EXPECT_EQ(unwrapped.saveTime->Ticks(), time.Ticks());
+        EXPECT_EQ(unwrapped.saveTime->Kind(), time.Kind());
+        EXPECT_EQ(unwrapped.state.size(), graph.size());
+    }
+    engine::Bytes first(SaveFrame::MAGIC_V1.begin(), SaveFrame::MAGIC_V1.end());
+    const std::uint32_t crc = engine::Crc32::Of(graph);
+    for (int shift = 24; shift >= 0; shift -= 8) first.push_back(static_cast<std::uint8_t>(crc >> shift));
+    first.insert(first.end(), graph.begin(), graph.end());
+    const SaveFrame::Unwrapped old = SaveFrame::Unwrap(first);
+    EXPECT_TRUE(old.checked);
+    EXPECT_FALSE(old.saveTime);
+    EXPECT_EQ(engine::Bytes(old.state.begin(), old.state.end()), graph);
+    first.back() ^= 1;
+    EXPECT_THROW(SaveFrame::Unwrap(first), SaveFrameError);
+}
+
 TEST_F(SaveFrameTest, EverySingleBitFlipOfAFramedSaveIsRefused) {
-    engine::Bytes framed = SaveFrame::Wrap(Graph());
-    for (std::size_t bit = 0; bit < framed.size() * 8; ++bit) {
-        const auto mask = static_cast<std::uint8_t>(1u << (bit % 8));
-        framed[bit / 8] ^= mask;
-        EXPECT_THROW(SaveFrame::Unwrap(framed), SaveFrameError) << "bit " << bit;
-        framed[bit / 8] ^= mask;
+    for (engine::Bytes framed : {SaveFrame::Wrap(Graph()), SaveFrame::Wrap(Graph(), engine::DateTime(2024, 3, 1))}) {
+        for (std::size_t bit = 0; bit < framed.size() * 8; ++bit) {
+            const auto mask = static_cast<std::uint8_t>(1u << (bit % 8));
+            framed[bit / 8] ^= mask;
+            EXPECT_THROW(SaveFrame::Unwrap(framed), SaveFrameError) << "bit " << bit;
+            framed[bit / 8] ^= mask;
+        }
     }
 }
 

@@ -156,6 +156,39 @@ TEST_F(SaveNewestCopyTest, ACopyFromBeforeChecksumsIsStillReadAndSaidToBeUncheck
     EXPECT_TRUE(SaveFrame::Unwrap(SaveFile::ReadAll(BkpFile())).checked);
 }
 
+// The frames' save times choose the copy; only the copy taken is decoded, and one whose state then fails gives way
+// to the next and is kept aside.
+TEST_F(SaveNewestCopyTest, TheFramesTimesChooseAndOnlyTheCopyTakenIsDecoded) {
+    const engine::Bytes undecodable = engine::ToBytes("\xA1torn");
+    SaveFile::WriteAll(MainFile(), SaveFrame::Wrap(StateBytes(5, At(11, 0)), At(11, 0)));
+    SaveFile::WriteAll(BkpFile(), SaveFrame::Wrap(undecodable, At(10, 0)));
+
+    LoadAsANewRun();
+    EXPECT_TRUE(log.Contains("took the main file"));
+    EXPECT_FALSE(log.Contains("does not"));
+
+    SaveFile::WriteAll(MainFile(), SaveFrame::Wrap(undecodable, At(12, 0)));
+    SaveFile::WriteAll(BkpFile(), SaveFrame::Wrap(StateBytes(8, At(10, 0)), At(10, 0)));
+    SetMirror({});
+    const std::shared_ptr<GameDataManager> state = LoadAsANewRun();
+    EXPECT_EQ(state->doneOrderCounter, 8);
+    EXPECT_TRUE(log.Contains("the main file does not load"));
+    EXPECT_TRUE(log.Contains("took the backup"));
+    EXPECT_EQ(KeptAside(MainFile()).size(), 1u);
+}
+
+TEST_F(SaveNewestCopyTest, ALoadLeavesABackupThatHoldsTheCopyTakenAsItIs) {
+    gameData->doneOrderCounter = 6;
+    gameData->Save();
+    gameData->SaveBkp();
+    ASSERT_EQ(SaveFile::ReadAll(BkpFile()), SaveFile::ReadAll(MainFile()));
+    const auto written = fs::last_write_time(BkpFile());
+
+    EXPECT_EQ(LoadAsANewRun()->doneOrderCounter, 6);
+    EXPECT_TRUE(log.Contains("the backup already holds the copy taken"));
+    EXPECT_EQ(fs::last_write_time(BkpFile()), written);
+}
+
 TEST_F(SaveNewestCopyTest, EachDamageMetIsKeptAsideBesideTheEarlierOnes) {
     PlantGarbage(MainFile());
     PlantGarbage(BkpFile());

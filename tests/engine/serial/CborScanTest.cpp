@@ -1,5 +1,6 @@
 // The check before decoding: every kind of value the writer produces passes and decodes unchanged, every item it
-// never produces is refused wherever it sits, and nesting is bounded for every kind of container.
+// never produces is refused wherever it sits, text references name only texts already read, and nesting is
+// bounded for every kind of container.
 #include "engine/serial/CborScan.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +85,16 @@ TEST(CborScanTest, ItemsTheWriterNeverWritesAreRefused) {
         {"a break mark alone", {0xFF}, "break mark"},
         {"a byte string", {0x42, 0x00, 0x01}, "a byte string"},
         {"a tag", {0xC0, 0x60}, "a tag"},
+        {"a tag past the graph's own", {0xCD, 0x60}, "a tag"},
         {"a tag with a one-byte number", {0xD8, 0x20, 0x60}, "a tag"},
+        {"a tag on a tag", {0xC6, 0xC6, 0x00}, "a tag on a tag"},
+        {"a text reference before any text", {0xC7, 0x00}, "has not held before"},
+        {"a text reference past the texts read", {0x82, 0x64, 'a', 'b', 'c', 'd', 0xC7, 0x01}, "has not held before"},
+        {"a text reference that is no number", {0xC7, 0x60}, "not a number"},
+        {"a tag with nothing to mark", {0xC8}, "ends inside an item"},
         {"undefined", {0xF7}, "simple value"},
         {"a small simple value", {0xE0}, "simple value"},
         {"a one-byte simple value", {0xF8, 0x20}, "simple value"},
-        {"a half float that is finite", {0xF9, 0x3C, 0x00}, "half-precision"},
-        {"a NaN half float with another payload", {0xF9, 0x7E, 0x01}, "half-precision"},
         {"a reserved integer head", {0x1C}, "reserved"},
         {"a reserved simple head", {0xFC}, "reserved"},
         {"a negative integer beyond 64 bits", {0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "beyond 64 bits"},

@@ -22,9 +22,10 @@ template <>
 struct Codec<Gauge> {
     static inline bool dropsValues = false;
     static std::string Describe() { return "gauge"; }
-    static Json Write(const Gauge& value, WriteContext&) { return value.reading; }
-    static void Read(Gauge& value, const Json& json, ReadContext&) {
-        value.reading = dropsValues ? 0 : json.get<std::int32_t>() + 1;
+    static void Write(const Gauge& value, CborOut& out, WriteContext&) { out.Int(value.reading); }
+    static void Read(Gauge& value, CborIn& in, ReadContext&) {
+        const auto stored = static_cast<std::int32_t>(in.Unsigned());
+        value.reading = dropsValues ? 0 : stored + 1;
     }
     static bool IsBlank(const Gauge& value) { return value.reading == 0; }
     static Gauge Sample(SampleContext&) { return {5}; }
