@@ -90,7 +90,8 @@ public:
 
     // Hires one employee of the entry: a candidate is taken from the pool, the prorated salary charged, and only
     // once the charge went through is he added (outside) and, with findMachine, placed at free machines of the
-    // shown workshop. nullptr, logged, when his id clashes or the charge is refused.
+    // shown workshop. nullptr when the pool holds no candidate ("LBLW0151"), the price now is not at hand (the
+    // add-money dialog, "LBLY0419"), his id clashes (logged) or the charge is refused; then nothing is charged.
     static std::shared_ptr<ManState> RecruitMan(ManDescription& manDescription, bool updateOrderInfoWindow,
                                                 bool findMachine);
     // The first machine of the shown workshop free for him (his role empty there, a level he has, no robot for a
