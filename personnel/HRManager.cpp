@@ -21,10 +21,16 @@ namespace {
 // From this hour on, the first day's payday is less than NOT_SALARY_FIRST_DAY_OFFSET hours away.
 constexpr int FirstDaySkipHour = HRManager::SALARY_TIME - HRManager::NOT_SALARY_FIRST_DAY_OFFSET;
 
-// Today's payday is behind t: it has come, or it is the first day's skipped one.
-bool TodaysPaydayPassed(engine::DateTime t) {
-    return t.Hour() >= HRManager::SALARY_TIME || (t.Hour() >= FirstDaySkipHour && HRManager::IsStartGameDate(t));
+// The start day's payday was counted as paid when the game began (InitGetCurretSalaryPaymentDateTime): only a game
+// started from FirstDaySkipHour on skips it. The hour of t does not decide, or a hire in the afternoon of a game begun
+// in the morning would pay a whole day and still owe one at the evening's payday.
+bool StartDaySkipsPayday(engine::DateTime t) {
+    const GameDataManager* gameData = GameDataManager::Instance();
+    return gameData && gameData->startGame.Date() == t.Date() && gameData->startGame.Hour() >= FirstDaySkipHour;
 }
+
+// Today's payday is behind t: it has come, or it is the first day's skipped one.
+bool TodaysPaydayPassed(engine::DateTime t) { return t.Hour() >= HRManager::SALARY_TIME || StartDaySkipsPayday(t); }
 
 // The workshop whose machines hold it; nullptr for a machine in no workshop.
 std::shared_ptr<WorkshopState> FindWorkshopByMachine(const MachineState& machine) {

@@ -52,11 +52,11 @@ public:
     static engine::DateTime InitGetCurretSalaryPaymentDateTime();
     // A saved game exists and was started on the date of t.
     static bool IsStartGameDate(engine::DateTime t);
-    // The latest payday moment at t: today's once it has come (on the first day from the skipped hours on),
-    // else yesterday's.
+    // The latest payday moment at t: today's once it has come (on the start day of a game started from 13:00 on,
+    // all day, as that payday was skipped), else yesterday's.
     static engine::DateTime GetCurrentWithTimeSalaryPaymentDateTime(engine::DateTime t);
-    // The next payday moment after t: today's while it is still to come (and not skipped on the first day), else
-    // tomorrow's.
+    // The next payday moment after t: today's while it is still to come (and not skipped on the start day of a
+    // game started from 13:00 on), else tomorrow's.
     static engine::DateTime GetNextSalaryTime(engine::DateTime t);
     // The day after the last payday charged; the largest date-time (never) without a saved game or past the
     // calendar's end, the latter logged.
@@ -79,7 +79,8 @@ public:
     // The engineers all workshops need, each workshop counted on its own (NeedEngineersRule).
     static std::int32_t CalcNeedEngineers();
     // The rule for one workshop, over its machines' required levels: one engineer per three machines of a level,
-    // an engineer part-filled at one level also taking the rest left over from the level below when there is room.
+    // an engineer part-filled at one level also taking what is left over from the levels below while he then serves
+    // no more than three.
     static std::int32_t NeedEngineersRule(const std::vector<std::int32_t>& machineLevels);
     // Once per saved game (checkMCnt): each engineer's maintainedMachineCount becomes the number of machines naming
     // him. Failures are swallowed.
@@ -89,7 +90,8 @@ public:
 
     // Hires one employee of the entry: a candidate is taken from the pool, the prorated salary charged, and only
     // once the charge went through is he added (outside) and, with findMachine, placed at free machines of the
-    // shown workshop. nullptr, logged, when his id clashes or the charge is refused.
+    // shown workshop. nullptr when the pool holds no candidate ("LBLW0151"), the price now is not at hand (the
+    // add-money dialog, "LBLY0419"), his id clashes (logged) or the charge is refused; then nothing is charged.
     static std::shared_ptr<ManState> RecruitMan(ManDescription& manDescription, bool updateOrderInfoWindow,
                                                 bool findMachine);
     // The first machine of the shown workshop free for him (his role empty there, a level he has, no robot for a

@@ -66,12 +66,17 @@ std::int32_t HRManager::NeedEngineersRule(const std::vector<std::int32_t>& machi
     std::map<std::int32_t, std::int32_t> machinesByLevel;
     for (const std::int32_t level : machineLevels) ++machinesByLevel[level];
     std::int32_t need = 0;
+    // The machines the part-filled engineer of the last level serves, those he took from below included.
     std::int32_t carry = 0;
     for (const auto& [level, machines] : machinesByLevel) {
         const std::int32_t leftover = machines % ENGINEER_MACHINE_SERVICE;
-        if (carry > 0 && leftover > 0 && ENGINEER_MACHINE_SERVICE - leftover >= carry) --need;
         need += (machines + ENGINEER_MACHINE_SERVICE - 1) / ENGINEER_MACHINE_SERVICE;
-        carry = leftover;
+        if (carry > 0 && leftover > 0 && leftover + carry <= ENGINEER_MACHINE_SERVICE) {
+            --need;
+            carry += leftover;
+        } else {
+            carry = leftover;
+        }
     }
     return need;
 }

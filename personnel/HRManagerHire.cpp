@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
+#include "core/lang/LangManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
 #include "factory/MachineController.h"
@@ -20,6 +21,8 @@
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEdu_Worker.h"
 #include "story/StoryStateType.h"
+#include "ui/InfoActionDialogController.h"
+#include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
 #include "windows/WindowOrdersInfoController.h"
 
@@ -87,6 +90,18 @@ std::shared_ptr<ManState> HRManager::RecruitMan(ManDescription& manDescription, 
     try {
         GameDataManager* gameData = GameDataManager::Instance();
         if (!gameData || !gameData->playerState) return nullptr;
+        // Every hire takes a candidate: an empty pool hires no one.
+        if (manDescription.AvailableQty() <= 0) {
+            DebugQuor::LogWarning(
+                fmt::format("HRManager.RecruitMan() | no candidate of {0} to hire", manDescription.ItemId()));
+            InfoActionDialogController::ShowMessageStatic(ManDescription::NOT_ENOUGH_CANDIDATES_LABEL);
+            return nullptr;
+        }
+        // The price was shown at the tap; past payday meanwhile it is the whole day, which must be at hand too.
+        const std::int32_t advance = manDescription.AdvanceSalary();
+        if (!GameManager::ValidateBuy(advance, manDescription.salaryCurrency,
+                                      LangManager::Translate(ManDescription::NOT_ENOUGH_MONEY_LABEL)))
+            return nullptr;
         auto man = SceneObjectState::Create<ManState>(manDescription.ItemId(), manDescription.manType,
                                                       manDescription.lvl, manDescription.DefaultName());
         if (!GameManager::ValidateObjectName(man->sceneObjectId, GetEmpsList())) {
@@ -95,14 +110,14 @@ std::shared_ptr<ManState> HRManager::RecruitMan(ManDescription& manDescription, 
         }
         // Nobody is hired unpaid: a refused charge adds no one and takes no candidate.
         if (!gameData->playerState->CommitBuyTrans(RECRUIT_TRANS_ID, manDescription.salaryCurrency,
-                                                   -static_cast<double>(manDescription.AdvanceSalary()),
+                                                   -static_cast<double>(advance),
                                                    manDescription.expUp(), true, true, true))
             return nullptr;
         gameData->workersOutsideList.push_back(man);
         MachineLinks::Changed();
         if (findMachine) PlaceNewMan(man);
         if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitEmplInfoPanel();
-        // UNWIRED: UIManager.UpdateEmplInfoContentPanelControllers (the staff content panels)
+        UIManager::UpdateEmplInfoContentPanelControllers();
         if (updateOrderInfoWindow)
             if (WindowOrdersInfoController* window = WindowOrdersInfoController::Instance())
                 window->InitWindowControlsIfActive();

@@ -214,9 +214,10 @@ std::int32_t ManDescription::AdvanceSalary(std::int32_t price, double secondsToP
     return advance < 2 ? 1 : advance;
 }
 
-void ManDescription::RunBuy() {
-    HRManager::RecruitMan(*this, true, true);
+bool ManDescription::RunBuy() {
+    const bool hired = HRManager::RecruitMan(*this, true, true) != nullptr;
     EntityInfoWindowController::CloseIfEnoughForOrder(false);
+    return hired;
 }
 
 void ManDescription::BuyQtyMethod(std::int32_t qty) {
@@ -235,8 +236,10 @@ void ManDescription::BuyQtyMethod(std::int32_t qty) {
         const std::weak_ptr<ItemDescription> self = weak_from_this();
         HRManager::ValidateCommitTransBeforeSalary(
             [self, qty] {
-                if (const auto entry = std::static_pointer_cast<ManDescription>(self.lock()))
-                    for (std::int32_t hired = 0; hired < qty; ++hired) entry->RunBuy();
+                // Those hired before a refusal stay; the refusal has said why.
+                const auto entry = std::static_pointer_cast<ManDescription>(self.lock());
+                for (std::int32_t hired = 0; entry && hired < qty; ++hired)
+                    if (!entry->RunBuy()) return;
             },
             static_cast<double>(qty) * SalaryValue(), salaryCurrency);
     } catch (const std::exception& error) {

@@ -95,9 +95,10 @@ public:
     // price otherwise.
     static std::int32_t AdvanceSalary(std::int32_t price, double secondsToPayday);
 
-    // The hire once the player agreed.
-    void RunBuy();
-    // Hires qty at once: refused without enough candidates or money for all of them.
+    // The hire once the player agreed; whether he was hired.
+    bool RunBuy();
+    // Hires qty at once: refused without enough candidates or money for all of them; stops at the first hire
+    // refused.
     void BuyQtyMethod(std::int32_t qty);
 
     // The search window's buy button: the price must be at hand; Gold asks first.

@@ -10,9 +10,9 @@
 enum class ManType : std::int32_t { Worker = 0, Engineer = 1, Repairer = 2 };
 
 inline constexpr std::array<EnumEntry<ManType>, 3> ManTypeEntries{{
-    {ManType::Worker, "Worker", std::nullopt},
-    {ManType::Engineer, "Engineer", std::nullopt},
-    {ManType::Repairer, "Repairer", std::nullopt},
+    {ManType::Worker, "Worker", EnumDisplayTxt("EMPL_KIND_WORKER")},
+    {ManType::Engineer, "Engineer", EnumDisplayTxt("EMPL_KIND_ENGINEER")},
+    {ManType::Repairer, "Repairer", EnumDisplayTxt("EMPL_KIND_REPAIRER")},
 }};
 constexpr const auto& EnumEntries(ManType) { return ManTypeEntries; }
 

@@ -5,9 +5,11 @@
 #include <exception>
 #include <utility>
 
+#include "core/Singleton.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/look/SpriteName.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/view/UIButton.h"
 #include "factory/MachineImprovementDescription.h"
@@ -20,8 +22,50 @@
 
 namespace {
 
+constexpr std::string_view GOLD_PRICE_COLOR = "E19F00FF";
+
 MEMessageContentController* ControllerOf(const engine::GameObject* panel) {
     return panel ? panel->GetComponent<MEMessageContentController>() : nullptr;
+}
+
+void BindEmplPanel(MEMessageEmplController& panel, engine::form::Form& form, const engine::Theme& theme,
+                   engine::Vector3 titlePos) {
+    panel.itemIcon = form.Get<engine::UiImage>("emplIcon");
+    panel.lockIcon = form.GetObject("emplLock");
+    panel.emplTypeText = form.Get<engine::Text>("emplType");
+    panel.emplKindText = form.Get<engine::Text>("emplKind");
+    panel.availableQtyText = form.Get<engine::Text>("emplAvailable");
+    panel.availableQtyTextBlue = theme.ColorOf("text");
+    panel.availableQtyTextRed = theme.ColorOf("buttonRed");
+    panel.searchTimeLeftLabel = form.GetObject("emplSearchTimeLabel");
+    panel.searchTimeLeftText = form.Get<engine::Text>("emplSearchTime");
+    // The countdown has a line of its own: the title keeps its place.
+    panel.titleTextSearchingPos = titlePos;
+    panel.saleryText = form.Get<engine::Text>("emplSalary");
+    panel.needPlayerLvlText = form.Get<engine::Text>("emplPlayerLvl");
+    panel.defectFactorText = form.Get<engine::Text>("emplDefects");
+    panel.efficiencyText = form.Get<engine::Text>("emplEfficiency");
+    panel.expUpText = form.Get<engine::Text>("emplExp");
+    panel.descriptionLabelText = form.GetObject("emplCommentLabel");
+    panel.descriptionText = form.Get<engine::Text>("emplComment");
+    panel.recruitButton = form.Get<engine::UIButton>("emplBuy");
+    panel.priceText = engine::Handle(panel.recruitButton->GetGameObject().GetComponentInChildren<engine::Text>(true));
+    panel.currencyIcon = form.Get<engine::UiImage>("emplCurrency");
+    panel.recruitAllGroup = form.GetObject("emplBuyAllGroup");
+    panel.recruitAllProgressbar = form.GetObject("emplBuyAllBar");
+    panel.recruitAllButton = form.Get<engine::UIButton>("emplBuyAll");
+    panel.priceAllText =
+        engine::Handle(panel.recruitAllButton->GetGameObject().GetComponentInChildren<engine::Text>(true));
+    panel.qtyAllText = form.Get<engine::Text>("emplBuyAllQty");
+    panel.currencyAllIcon = form.Get<engine::UiImage>("emplBuyAllCurrency");
+    panel.searchButton = form.Get<engine::UIButton>("emplSearch");
+    panel.searchButton->OnClick().AddListener([handle = engine::Handle(&panel)] {
+        if (MEMessageEmplController* live = handle.Get()) live->ShowSearchingInfoWindow();
+    });
+    panel.auSpriteIcon = engine::SpriteName::Icon(engine::IconKind::Gold, 64);
+    panel.agSpriteIcon = engine::SpriteName::Icon(engine::IconKind::RUB, 64);
+    panel.auPriceTextColor = Singleton::ParseHexStringColor(GOLD_PRICE_COLOR);
+    panel.agPriceTextColor = theme.ColorOf("text");
 }
 
 }  // namespace
@@ -42,12 +86,7 @@ EntityInfoWindowController* EntityInfoWindowController::Build(const engine::Them
     form->Get<engine::UIButton>("close").OnClick().AddListener([&window] { window.CloseWindow(); });
 
     engine::GameObject& empl = form->GetObject("emplPanel");
-    auto& emplPanel = empl.AddComponent<MEMessageEmplController>();
-    emplPanel.nameText = form->Get<engine::Text>("emplName");
-    emplPanel.infoText = form->Get<engine::Text>("emplInfo");
-    emplPanel.salaryText = form->Get<engine::Text>("emplSalary");
-    emplPanel.efficiencyText = form->Get<engine::Text>("emplEfficiency");
-    emplPanel.buyButton = form->Get<engine::UIButton>("emplBuy");
+    BindEmplPanel(empl.AddComponent<MEMessageEmplController>(), *form, theme, window.titleTextDefaultPos);
     empl.SetActive(false);
     window.emplInfoPanel = engine::Handle(&empl);
 
@@ -132,6 +171,22 @@ bool EntityInfoWindowController::CloseIfEnoughForOrder(bool onlyCheck) {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("EntityInfoWindowController.CloseIfEnoughForOrder() | {0}", error.what()));
         return false;
+    }
+}
+
+std::int32_t EntityInfoWindowController::GetNeedQtyManForOrder(const ItemDescription* man, bool allQty) {
+    try {
+        if (!dynamic_cast<const ManDescription*>(man)) return 0;
+        WindowOrdersInfoController* orders = SceneService<WindowOrdersInfoController>::Find();
+        if (!orders || !orders->IsActive() || !orders->GetOrderDescription()) return 0;
+        const auto qty = WindowTileIniterOrderInfoItem::CalcQty(man, orders->GetOrderDescription().get());
+        const bool engineer = WindowTileIniterOrderInfoItem::ItemDescriptionIsEngineer(man);
+        const std::int32_t needed = engineer ? qty.neededQtyEngineerByMachineService : qty.neededQty;
+        const std::int32_t available = engineer ? qty.availableQtyEngineerByMachineService : qty.availableQty;
+        return allQty ? needed : needed - available;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("EntityInfoWindowController.GetNeedQtyManForOrder() | {0}", error.what()));
+        return 0;
     }
 }
 

@@ -57,6 +57,9 @@ public:
     // Whether the staff the shown employee entry stands for are enough for the order being prepared; unless
     // onlyCheck, the window then closes. False whenever the window does not show an employee for an open order.
     static bool CloseIfEnoughForOrder(bool onlyCheck);
+    // How many of the employee entry's kind the product open in the orders info window needs (engineers by heads,
+    // one per three machines), or with allQty false how many of them are still missing; 0 without such a product.
+    static std::int32_t GetNeedQtyManForOrder(const ItemDescription* man, bool allQty);
 
     void SetTitleTextDefaultPos() { SetTitleTextCustomPos(titleTextDefaultPos); }
     void SetTitleTextCustomPos(engine::Vector3 position);

@@ -1,8 +1,11 @@
 #include "ui/UiWindows.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "core/lang/LangManager.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
@@ -174,6 +177,16 @@ constexpr float PanelIconSize = 112.0f;
 constexpr float PairButtonWidth = 140.0f;
 constexpr float BigButtonWidth = 180.0f;
 
+// A panel's head: the entry's picture beside its lines, the last of them a line of parts.
+form::Part PanelHead(std::string iconId, std::vector<form::Part> lines, std::vector<form::Part> lastLine, float gap) {
+    lines.push_back(form::Row(std::move(lastLine)).Gap(gap).Align(engine::TextAnchor::MiddleLeft).FillWidth());
+    return form::Row({form::Picture({}, 1.0f).Id(std::move(iconId)).Size(PanelIconSize, PanelIconSize),
+                      form::Column(std::move(lines)).Gap(gap).FillWidth()})
+        .Gap(gap * 2.0f)
+        .Align(engine::TextAnchor::MiddleLeft)
+        .FillWidth();
+}
+
 // The improvement panel: the kind's icon beside its name, experience and the lock, its effect, and the buy buttons
 // (the pair, or one of the big ones).
 form::Part DescribeImprovementPanel(const engine::Theme& theme) {
@@ -183,20 +196,11 @@ form::Part DescribeImprovementPanel(const engine::Theme& theme) {
         return form::Button("", std::move(color)).Id(std::move(id)).Size(width, buttonHeight);
     };
     return form::Column(
-               {form::Row({form::Picture({}, 1.0f).Id("improvementIcon").Size(PanelIconSize, PanelIconSize),
-                           form::Column({form::Label("").Id("improvementName").Text({"title", "text", true}).FillWidth(),
-                                         form::Row({form::Label("").Id("improvementExp").FillWidth(),
-                                                    form::Icon(engine::IconKind::Close)
-                                                        .Id("improvementLock")
-                                                        .Size(CloseSize, CloseSize)})
-                                             .Gap(gap)
-                                             .Align(engine::TextAnchor::MiddleLeft)
-                                             .FillWidth()})
-                               .Gap(gap)
-                               .FillWidth()})
-                    .Gap(gap * 2.0f)
-                    .Align(engine::TextAnchor::MiddleLeft)
-                    .FillWidth(),
+               {PanelHead("improvementIcon",
+                          {form::Label("").Id("improvementName").Text({"title", "text", true}).FillWidth()},
+                          {form::Label("").Id("improvementExp").FillWidth(),
+                           form::Icon(engine::IconKind::Close).Id("improvementLock").Size(CloseSize, CloseSize)},
+                          gap),
                 form::Label("").Id("improvementDescription").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
                 CentredRow({button("improvementBuyRub", "buttonBlue", PairButtonWidth),
                             button("improvementBuyGold", "buttonGreen", PairButtonWidth),
@@ -208,25 +212,81 @@ form::Part DescribeImprovementPanel(const engine::Theme& theme) {
         .FillWidth();
 }
 
+constexpr float FigureCaptionWidth = 300.0f;
+constexpr float PriceIconSize = 36.0f;
+constexpr float RecruitAllBarHeight = 14.0f;
+
+// A caption and its value on one line.
+form::Part Figure(std::string_view caption, std::string id) {
+    return form::Row({form::Label(LangManager::Translate(caption)).Text({"body", "textMuted"}).Width(FigureCaptionWidth),
+                      form::Label("").Id(std::move(id)).FillWidth()})
+        .Align(engine::TextAnchor::MiddleLeft)
+        .FillWidth();
+}
+
+// The staff panel: the kind's picture beside its name, kind and candidates; the countdown to the next candidate;
+// the figures; the comment; the hire, hire-all and search buttons.
+form::Part DescribeEmplPanel(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    const float buttonHeight = theme.SpacingOf("buttonHeight");
+    const auto priceIcon = [](std::string id) {
+        return form::Icon(engine::IconKind::RUB).Id(std::move(id)).Size(PriceIconSize, PriceIconSize);
+    };
+    return form::Column(
+               {PanelHead("emplIcon",
+                          {form::Label("").Id("emplType").Text({"title", "text", true}).FillWidth(),
+                           form::Label("").Id("emplKind").FillWidth()},
+                          {form::Icon(engine::IconKind::Close).Id("emplLock").Size(PriceIconSize, PriceIconSize),
+                           form::Label(LangManager::Translate("EMPL_INFO_AVAILABLE")).Text({"body", "textMuted"}),
+                           form::Label("").Id("emplAvailable").FillWidth()},
+                          gap),
+                form::Row({form::Label(LangManager::Translate("EMPL_INFO_NEXT_CANDIDATE")).Text({"body", "textMuted"}),
+                           form::Label("").Id("emplSearchTime").FillWidth()})
+                    .Id("emplSearchTimeLabel")
+                    .Gap(gap)
+                    .Align(engine::TextAnchor::MiddleLeft)
+                    .FillWidth(),
+                Figure("EMPL_INFO_SALARY", "emplSalary"), Figure("EMPL_INFO_PLAYER_LVL", "emplPlayerLvl"),
+                Figure("EMPL_INFO_DEFECTS", "emplDefects"), Figure("EMPL_INFO_EFFICIENCY", "emplEfficiency"),
+                Figure("EMPL_INFO_EXP", "emplExp"),
+                form::Label(LangManager::Translate("EMPL_INFO_COMMENT"))
+                    .Id("emplCommentLabel")
+                    .Text({"body", "textMuted"})
+                    .FillWidth(),
+                form::Label("").Id("emplComment").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
+                CentredRow({priceIcon("emplCurrency"),
+                            form::Button("", "buttonGreen").Id("emplBuy").Size(DialogButtonWidth, buttonHeight),
+                            form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
+                                .Id("emplSearch")
+                                .Size(DialogButtonWidth, buttonHeight)},
+                           gap),
+                CentredRow({form::Column({form::Progress(0.0f).Id("emplBuyAllBar").FillWidth().Height(RecruitAllBarHeight),
+                                          form::Row({priceIcon("emplBuyAllCurrency"),
+                                                     form::Button("", "buttonGreen")
+                                                         .Id("emplBuyAll")
+                                                         .Size(DialogButtonWidth, buttonHeight),
+                                                     form::Label("").Id("emplBuyAllQty").Width(PriceIconSize * 2.0f)})
+                                              .Gap(gap)
+                                              .Align(engine::TextAnchor::MiddleLeft)})
+                                .Id("emplBuyAllGroup")
+                                .Gap(gap / 2.0f)},
+                           gap)})
+        .Id("emplPanel")
+        .Gap(gap)
+        .FillWidth();
+}
+
 }  // namespace
 
 form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
     const float pad = theme.SpacingOf("padding");
     const float gap = theme.SpacingOf("gap");
-    const auto line = [](std::string id) { return form::Label("").Id(std::move(id)).FillWidth(); };
     form::WindowDescription window;
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
     window.root =
         form::Panel({
                         TitleRow(theme),
-                        form::Column({line("emplName"), line("emplInfo"), line("emplSalary"), line("emplEfficiency"),
-                                      CentredRow({form::Button("", "buttonGreen")
-                                                      .Id("emplBuy")
-                                                      .Size(DialogButtonWidth, theme.SpacingOf("buttonHeight"))},
-                                                 gap)})
-                            .Id("emplPanel")
-                            .Gap(gap)
-                            .FillWidth(),
+                        DescribeEmplPanel(theme),
                         DescribeImprovementPanel(theme),
                     })
             .Width(DialogWidth)

@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "engine/object/Prefabs.h"
 #include "factory/ItemRepository.h"
 #include "factory/MachineItemRepository.h"
 #include "factory/WorkshopItemRepository.h"
@@ -18,6 +19,7 @@
 #include "ui/lists/WindowTileListScrollProductNormal.h"
 #include "ui/lists/WindowTileListScrollWorkerList.h"
 #include "ui/lists/WindowTileListScrollWorkshopList.h"
+#include "windows/StaffWindows.h"
 
 namespace {
 
@@ -27,6 +29,14 @@ using Edge = UIElementIniter::Edge;
 std::shared_ptr<WindowTabContent> CatalogueShop(const ItemRepository* repository) {
     auto content = std::make_shared<WindowTabContentScrollH>();
     if (repository) content->scrollItemList->InitFromList(repository->itemList);
+    return content;
+}
+
+// A hire list, with the staff overview beside it once the game's windows registered it.
+std::shared_ptr<WindowTabContent> StaffShop(const ItemRepository* repository) {
+    auto content = CatalogueShop(repository);
+    if (engine::Prefabs::Contains(StaffWindows::EmplInfoContentPanel))
+        content->contentPanel = engine::Handle(engine::Prefabs::Template(StaffWindows::EmplInfoContentPanel));
     return content;
 }
 
@@ -90,15 +100,15 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentMachineShop() {
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentWorkerShop() {
-    return CatalogueShop(Singleton::Instance().workerItemRepository.get());
+    return StaffShop(Singleton::Instance().workerItemRepository.get());
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentEngineerShop() {
-    return CatalogueShop(Singleton::Instance().engineerItemRepository.get());
+    return StaffShop(Singleton::Instance().engineerItemRepository.get());
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentRepairerShop() {
-    return CatalogueShop(Singleton::Instance().repairerItemRepository.get());
+    return StaffShop(Singleton::Instance().repairerItemRepository.get());
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentWorkshopShop() {

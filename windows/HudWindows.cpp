@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/form/ThemedUi.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/view/UIButton.h"
 #include "engine/widgets/UiImage.h"
 #include "factory/MachineImprovementDescription.h"
 #include "factory/RewardContentController.h"
 #include "ui/UIIconRepository.h"
+#include "ui/widgets/ColorBlink.h"
 #include "windows/NewLevelInfoController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/BotButtonsController.h"
@@ -76,7 +79,17 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     ProductionSpeedUpUIButtonController::Build(theme, canvas);
     hub.goToWorkshopMachineImprovementButton = BuildGoToImprovementButton(theme, canvas, hub);
     hub.topUIElementsGO = BuildTopLayer(canvas);
-    if (info) hub.targetAnimationXp = info->expBar;
+    if (info) {
+        hub.targetAnimationXp = info->expBar;
+        if (engine::Text* staff = info->emplInfoText.Get()) {
+            // The counter's button face blinks, not its number.
+            auto* face = staff->GetGameObject().GetComponentInParent<engine::UIButton>();
+            auto& blink = (face ? face->GetGameObject() : staff->GetGameObject()).AddComponent<ColorBlink>();
+            blink.InitAsAlarm();
+            blink.Activate(false);
+            hub.colorBlinkEmplInfo = engine::Handle(&blink);
+        }
+    }
     if (money) {
         hub.targetAnimationAg = money->rubIcon;
         hub.targetAnimationAu = money->goldIcon;

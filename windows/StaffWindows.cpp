@@ -3,12 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/look/SpriteName.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/UiImage.h"
+#include "windows/EmplInfoContentPanelController.h"
 #include "windows/EmplSearchingWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "windows/UIManager.h"
@@ -120,6 +122,96 @@ void RegisterEmplTile(const engine::Theme& theme, std::string_view name, bool se
     });
 }
 
+constexpr float GraphBarHeight = 28.0f;
+
+// A bar of the staff overview: the background over the bar's width, the hired part from its left and the
+// difference part after it, each with its number.
+struct GraphBar {
+    engine::Handle<engine::RectTransform> background;
+    engine::Handle<engine::RectTransform> main;
+    engine::Handle<engine::RectTransform> add;
+    engine::Handle<engine::Text> mainText;
+    engine::Handle<engine::Text> addText;
+};
+
+engine::RectTransform& GraphPart(const engine::Theme& theme, engine::GameObject& bar, std::string name,
+                                 engine::Color color, engine::Handle<engine::Text>& number) {
+    engine::RectTransform& part = engine::RectTransform::Create(std::move(name), &bar);
+    part.SetAnchors({0, 0}, {0, 1});
+    part.SetPivot({0, 0.5f});
+    part.SetSizeDelta({EmplInfoContentPanelController::LINE_LENGTH_PER_ONE, 0});
+    auto& image = part.GetGameObject().AddComponent<engine::UiImage>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    // The number may be wider than a part of one unit: it stands centred over the part in the room the bars keep.
+    engine::RectTransform& room = engine::RectTransform::Create("Number", &part.GetGameObject());
+    room.SetAnchors({0.5f, 0}, {0.5f, 1});
+    room.SetSizeDelta({EmplInfoContentPanelController::GRAPH_SPACE_OFFSET, 0});
+    number = engine::Handle(&form::ThemedUi(theme).Label(room.GetGameObject(), "", form::TextLook{"small", "text", true},
+                                                         engine::TextAnchor::MiddleCenter));
+    number->SetRaycastTarget(false);
+    return part;
+}
+
+GraphBar BuildGraphBar(const engine::Theme& theme, engine::GameObject& holder, bool withDifference) {
+    GraphBar bar;
+    auto& background = holder.AddComponent<engine::UiImage>();
+    background.SetColor(theme.ColorOf("track"));
+    background.SetRaycastTarget(false);
+    bar.background = engine::Handle(engine::RectTransform::Of(holder));
+    bar.main = engine::Handle(&GraphPart(theme, holder, "Main", theme.ColorOf("buttonBlue"), bar.mainText));
+    if (withDifference) bar.add = engine::Handle(&GraphPart(theme, holder, "Add", theme.ColorOf("buttonRed"), bar.addText));
+    return bar;
+}
+
+// The staff overview panel: a count line and a bar for the workers, the engineers and the repairers.
+void RegisterEmplInfoPanel(const engine::Theme& theme) {
+    engine::Prefabs::Register(std::string(EmplInfoContentPanel), [&theme](engine::GameObject& root) {
+        auto& rect = engine::RectTransform::Require(root);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        const float gap = theme.SpacingOf("gap");
+        // The kind, its count (with what is short or extra) on a line of its own, and its bar.
+        const auto kind = [](std::string_view caption, std::string id) {
+            return form::Column({form::Label(LangManager::Translate(caption)).Text({"body", "textMuted"}).FillWidth(),
+                                 form::Label("").Id(id).FillWidth(),
+                                 form::Spacer().Id(id + "Bar").FillWidth().Height(GraphBarHeight)})
+                .FillWidth();
+        };
+        const form::Part body = form::Column({kind(Singleton::TAB_NAME_WORKER_LIST, "workers"),
+                                              kind(Singleton::TAB_NAME_ENGINEER_LIST, "engineers"),
+                                              kind(Singleton::TAB_NAME_REPAIRER_LIST, "repairers")})
+                                    .Gap(gap)
+                                    .Fill()
+                                    .Pad(theme.SpacingOf("padding"));
+        form::Form& built = form::FormBuilder(theme).Build(body, root, "Body");
+        auto& bodyRect = engine::RectTransform::Require(built.GetGameObject());
+        bodyRect.SetAnchors({0, 0}, {1, 1});
+        bodyRect.SetSizeDelta({0, 0});
+        auto& panel = root.AddComponent<EmplInfoContentPanelController>();
+        panel.workersText = built.Get<engine::Text>("workers");
+        panel.engineersText = built.Get<engine::Text>("engineers");
+        panel.repairersText = built.Get<engine::Text>("repairers");
+        panel.deficitTextColor = theme.ColorOf("buttonRed");
+        panel.proficitTextColor = theme.ColorOf("buttonGreen");
+        panel.defaultTextColor = theme.ColorOf("text");
+        const GraphBar workers = BuildGraphBar(theme, built.GetObject("workersBar"), true);
+        const GraphBar engineers = BuildGraphBar(theme, built.GetObject("engineersBar"), true);
+        const GraphBar repairers = BuildGraphBar(theme, built.GetObject("repairersBar"), false);
+        panel.emplGraphBackgroundImage = workers.background;
+        panel.graphLineWorkersMain = workers.main;
+        panel.graphLineWorkersAdd = workers.add;
+        panel.graphWorkersMainText = workers.mainText;
+        panel.graphWorkersAddText = workers.addText;
+        panel.graphLineEngineersMain = engineers.main;
+        panel.graphLineEngineersAdd = engineers.add;
+        panel.graphEngineersMainText = engineers.mainText;
+        panel.graphEngineersAddText = engineers.addText;
+        panel.graphLineRepairersMain = repairers.main;
+        panel.graphRepairersMainText = repairers.mainText;
+    });
+}
+
 }  // namespace
 
 void Register(const engine::Theme& theme) {
@@ -129,6 +221,7 @@ void Register(const engine::Theme& theme) {
     if (engine::Prefabs::Contains(EmplListTile)) return;
     RegisterEmplTile(theme, EmplListTile, false);
     RegisterEmplTile(theme, EmplSelectTile, true);
+    RegisterEmplInfoPanel(theme);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {

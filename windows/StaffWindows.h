@@ -1,6 +1,6 @@
 #pragma once
 // The staff windows and tiles: the staff-list tile and its selection variant, the window that picks a machine's
-// employee, the rename dialog and the candidate search window.
+// employee, the rename dialog, the candidate search window and the staff overview panel.
 #include <string_view>
 
 #include "engine/look/Theme.h"
@@ -12,6 +12,8 @@ namespace StaffWindows {
 
 inline constexpr std::string_view EmplListTile = "WindowTileEmplList";
 inline constexpr std::string_view EmplSelectTile = "WindowTileEmplSelect";
+// The staff overview beside the staff shop's hire lists.
+inline constexpr std::string_view EmplInfoContentPanel = "EmplInfoContentPanel";
 
 // Registers the descriptions and the tile templates (once; the theme must outlive the templates).
 void Register(const engine::Theme& theme);

@@ -17,9 +17,11 @@
 #include "factory/MachineImproveHelper.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/WorkshopState.h"
+#include "personnel/HRManager.h"
 #include "story/StoryStateEdu.h"
 #include "ui/widgets/ColorBlink.h"
 #include "ui/WindowController.h"
+#include "windows/EmplInfoContentPanelController.h"
 
 UIManager* UIManager::Instance() { return SceneService<UIManager>::Find(); }
 
@@ -44,8 +46,10 @@ engine::GameObject* UIManager::CreateChildSceneItem(engine::GameObject& parent, 
 }
 
 void UIManager::UpdateStates() {
-    // UNWIRED: UIManager.colorBlinkEmplInfo (the staff counter's blink, made with the HUD: on while an employee of
-    // HRManager's list is owed salary)
+    if (ColorBlink* blink = colorBlinkEmplInfo.Get()) {
+        const bool on = HRManager::HasSalaryDebt();
+        if (blink->Enable() != on) blink->Activate(on);
+    }
     if (ColorBlink* blink = colorBlinkProductStore.Get()) {
         const ProductStoreDataManager* store = ProductStoreDataManager::Instance();
         const bool on = StoreBlinkRule(store && store->IsFullStore(), StoryStateEdu::IsEduActive());
@@ -53,6 +57,11 @@ void UIManager::UpdateStates() {
     }
     // UNWIRED: StoryStateHintManager.ShowHint (ProductStoreCellSize while the store blinks and neither the level-up
     // window nor the daily reward is showing)
+}
+
+void UIManager::UpdateEmplInfoContentPanelControllers() {
+    for (EmplInfoContentPanelController* panel : engine::FindObjectsOfType<EmplInfoContentPanelController>())
+        panel->UpdateInfo();
 }
 
 namespace {

@@ -115,6 +115,8 @@ public:
     engine::Handle<engine::UIButton> tradingGameButton;
     // Pulses the Store button while the product store is full.
     engine::Handle<ColorBlink> colorBlinkProductStore;
+    // Pulses the top bar's staff counter while an employee is owed salary.
+    engine::Handle<ColorBlink> colorBlinkEmplInfo;
     engine::Handle<engine::GameObject> floorGreedGO;
 
     engine::Handle<WindowDefaultController> windowControllerMachineShop;
@@ -196,6 +198,8 @@ public:
     // Goes to the marked workshop when it is not the one shown, closing the windows.
     void GoToWorkshopMachineImprovement();
     // The Store button blinks while the store is full, outside the tutorial; switched only when it changes.
+    // Every staff overview panel in the scene redraws: after each hire.
+    static void UpdateEmplInfoContentPanelControllers();
     static bool StoreBlinkRule(bool storeFull, bool eduActive) { return storeFull && !eduActive; }
     // Minigames hide the main buttons.
     void SetEnabledMainSceneUI(bool enabled);

@@ -78,7 +78,7 @@ public:
     // MAX_TICK_BEFORE_SAVE_SECONDS and the save's time, so the first tick catches up on the time since the save
     // and no more. Each mend is logged.
     void ValidateData();
-    // Machines inside the workshops lose an order that no longer runs; staff inside drop theirs.
+    // Machines inside the workshops lose an order that no longer runs; staff inside and outside drop theirs.
     void RepairOrderLinks(const std::vector<std::string>& activeOrderIds);
     // Mends values the game cannot reach (MendLoadedValues), then migrates a freshly read state from its
     // currentVersion; the version itself is raised by the load.

@@ -187,11 +187,16 @@ void GameDataManager::RepairOrderLinks(const std::vector<std::string>& activeOrd
     const auto runs = [&](const std::string& orderId) {
         return std::ranges::find(activeOrderIds, orderId) != activeOrderIds.end();
     };
+    const auto repair = [&](const std::vector<std::shared_ptr<ManState>>& staff) {
+        for (const auto& man : staff)
+            if (man && man->CountOrders() > 0) man->ValidateOrders(activeOrderIds);
+    };
     for (const auto& workshop : workshopList) {
         if (!workshop) continue;
         for (const auto& machine : workshop->machinesInsideList)
             if (machine && machine->HasOrder() && !runs(machine->OrderId())) machine->SetOrderId("");
-        for (const auto& man : workshop->workersInsideList)
-            if (man && man->CountOrders() > 0) man->ValidateOrders(activeOrderIds);
+        repair(workshop->workersInsideList);
     }
+    // A man on his way out still names his orders: one that no longer runs would show him working.
+    repair(workersOutsideList);
 }

@@ -180,6 +180,36 @@ TEST_F(OrderSimulationTest, ProductionRunsToSevenPmAndStopsAtTheNextTickUntilPai
     EXPECT_DOUBLE_EQ(order->ProcessedTime(), 15.0);
 }
 
+TEST_F(OrderSimulationTest, TheStartDaysPaydayIsKeptOnlyByAGameBegunBeforeOneOClock) {
+    struct Case {
+        int startHour;
+        std::int32_t hirePrice;
+        double produced;
+        bool owed;
+    };
+    // Room for the whole span's goods.
+    Store().cellQty *= 4;
+    // A level-0 worker's 500 a day: five hours of it to the evening, or the whole day.
+    for (const Case& c : {Case{10, 105, 5.0 * 3600.0, true}, Case{13, 500, 7.0 * 3600.0, false}}) {
+        SCOPED_TRACE(c.startHour);
+        gameData->orderActiveList.clear();
+        workshop->machinesInsideList.clear();
+        workshop->workersInsideList.clear();
+        At(c.startHour, 0, 0);
+        gameData->startGame = clock->Now();
+        gameData->lastSalaryPaymentDateTime = HRManager::InitGetCurretSalaryPaymentDateTime();
+        At(14, 0, 0);
+        EXPECT_EQ(ManDescription::Find(ManType::Worker, 0, true)->AdvanceSalary(), c.hirePrice);
+        auto machine = StaffedMachine();
+        const auto order = Take(NewProduct(60, 10.0f, 1), {machine});
+        // One tick from two to nine.
+        Tick(7.0 * 3600.0);
+        EXPECT_DOUBLE_EQ(order->ProcessedTime(), c.produced);
+        EXPECT_EQ(machine->GetEmplState(ManType::Worker)->daysDebt, c.owed ? 1 : 0);
+        EXPECT_EQ(order->CurStatus(), c.owed ? Status::WaitEmplSalary : Status::Process);
+    }
+}
+
 TEST_F(OrderSimulationTest, ThreeMissedPaydaysOweOneDaysSalaryForThreeDays) {
     auto machine = StaffedMachine();
     const auto worker = machine->GetEmplState(ManType::Worker);

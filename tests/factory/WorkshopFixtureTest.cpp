@@ -32,6 +32,7 @@
 #include "factory/WorkshopFloor.h"
 #include "factory/WorkshopState.h"
 #include "personnel/EmplRepositoryIniter.h"
+#include "personnel/HRDataManager.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManController.h"
 #include "personnel/ManDescription.h"
@@ -126,19 +127,23 @@ protected:
     }
 
     // Hired as the player hires: a worker of the machine's level for each machine that is not a robot, then
-    // engineers for the machines still without one; each goes to the first free machines he qualifies for.
+    // engineers for the machines still without one; each goes to the first free machines he qualifies for. Each
+    // hire finds the candidate a player would have waited for.
     static void HireStaff(WorkshopState& workshop) {
+        const auto hire = [](ManType type, std::int32_t level) {
+            const auto kind = ManDescription::Find(type, level, true);
+            HRDataManager::Instance()->AddAvailableQty(*kind, 1, false);
+            return HRManager::RecruitMan(*kind, false, true) != nullptr;
+        };
         for (const auto& machine : workshop.machinesInsideList) {
             const auto model = machine->MachineDescription();
             if (machine->workerId.empty() && !(model && model->isRobot)) {
-                ASSERT_TRUE(HRManager::RecruitMan(*ManDescription::Find(ManType::Worker, machine->workersLvl, true),
-                                                  false, true));
+                ASSERT_TRUE(hire(ManType::Worker, machine->workersLvl));
             }
         }
         for (const auto& machine : workshop.machinesInsideList) {
             if (machine->engineerId.empty()) {
-                ASSERT_TRUE(HRManager::RecruitMan(
-                    *ManDescription::Find(ManType::Engineer, machine->workersLvl, true), false, true));
+                ASSERT_TRUE(hire(ManType::Engineer, machine->workersLvl));
             }
         }
     }

@@ -309,11 +309,15 @@ TEST_F(WorkshopStateTest, LoadedOrderLinksThatNoLongerRunAreDropped) {
     auto man = Hire(ManType::Worker, 0);
     man->orderList = {"OrderActiveState_1", "OrderActiveState_2"};
     workshop->workersInsideList = {man};
+    auto outside = Hire(ManType::Engineer, 0);
+    outside->orderList = {"OrderActiveState_2"};
+    gameData->workersOutsideList = {outside};
 
     gameData->RepairOrderLinks({"OrderActiveState_1"});
     EXPECT_EQ(running->OrderId(), "OrderActiveState_1");
     EXPECT_EQ(stale->OrderId(), "");
     EXPECT_EQ(man->orderList, std::vector<std::string>{"OrderActiveState_1"});
+    EXPECT_TRUE(outside->orderList.empty()) << "staff outside drop theirs too";
 }
 
 TEST_F(WorkshopStateTest, StaffKnowTheirWorkshopAndFindTakesIds) {

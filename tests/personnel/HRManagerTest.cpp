@@ -1,5 +1,6 @@
 // The payday calendar: the moment a new game and an old save start from, the latest and the next payday at any
-// time (the first day skipping a payday fewer than six hours away), and the next payday the saved state is due.
+// time (a game begun fewer than six hours before its first payday skipping it), and the next payday the saved state
+// is due.
 #include "personnel/HRManager.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ protected:
     std::shared_ptr<GameDataManager> gameData = GameDataManager::Create();
 };
 
-TEST_F(SalaryCalendarTest, TheLatestAndTheNextPaydayTurnAtSevenAndOnTheFirstDayAtOne) {
+TEST_F(SalaryCalendarTest, TheLatestAndTheNextPaydayTurnAtSeven) {
     struct Case {
         const char* what;
         DateTime t;
@@ -82,8 +83,11 @@ TEST_F(SalaryCalendarTest, TheLatestAndTheNextPaydayTurnAtSevenAndOnTheFirstDayA
         {"midnight", DateTime(2024, 3, 3, 0, 0, 0), DateTime(2024, 3, 2, 19, 0, 0), DateTime(2024, 3, 3, 19, 0, 0)},
         {"the first day before one", DateTime(2024, 3, 1, 12, 59, 59), DateTime(2024, 2, 29, 19, 0, 0),
          DateTime(2024, 3, 1, 19, 0, 0)},
-        {"the first day at one", DateTime(2024, 3, 1, 13, 0, 0), DateTime(2024, 3, 1, 19, 0, 0),
-         DateTime(2024, 3, 2, 19, 0, 0)},
+        // Begun at ten, the first day keeps its payday whatever the hour.
+        {"the first day at one", DateTime(2024, 3, 1, 13, 0, 0), DateTime(2024, 2, 29, 19, 0, 0),
+         DateTime(2024, 3, 1, 19, 0, 0)},
+        {"the first day at two", DateTime(2024, 3, 1, 14, 0, 0), DateTime(2024, 2, 29, 19, 0, 0),
+         DateTime(2024, 3, 1, 19, 0, 0)},
         {"the first day's evening", DateTime(2024, 3, 1, 20, 0, 0), DateTime(2024, 3, 1, 19, 0, 0),
          DateTime(2024, 3, 2, 19, 0, 0)},
         {"new year's eve", DateTime(2024, 12, 31, 19, 30, 0), DateTime(2024, 12, 31, 19, 0, 0),
@@ -94,6 +98,33 @@ TEST_F(SalaryCalendarTest, TheLatestAndTheNextPaydayTurnAtSevenAndOnTheFirstDayA
     for (const Case& c : cases) {
         EXPECT_EQ(HRManager::GetCurrentWithTimeSalaryPaymentDateTime(c.t), c.latest) << c.what;
         EXPECT_EQ(HRManager::GetNextSalaryTime(c.t), c.next) << c.what;
+    }
+}
+
+TEST_F(SalaryCalendarTest, AGameBegunFromOneOClockSkipsItsFirstPaydayAllThatDay) {
+    struct Case {
+        DateTime start;
+        DateTime t;
+        DateTime latest;
+        DateTime next;
+    };
+    const std::vector<Case> cases = {
+        {DateTime(2024, 3, 1, 13, 0, 0), DateTime(2024, 3, 1, 13, 0, 0), DateTime(2024, 3, 1, 19, 0, 0),
+         DateTime(2024, 3, 2, 19, 0, 0)},
+        {DateTime(2024, 3, 1, 13, 0, 0), DateTime(2024, 3, 1, 18, 59, 59), DateTime(2024, 3, 1, 19, 0, 0),
+         DateTime(2024, 3, 2, 19, 0, 0)},
+        {DateTime(2024, 3, 1, 16, 30, 0), DateTime(2024, 3, 1, 17, 0, 0), DateTime(2024, 3, 1, 19, 0, 0),
+         DateTime(2024, 3, 2, 19, 0, 0)},
+        {DateTime(2024, 3, 1, 12, 59, 59), DateTime(2024, 3, 1, 13, 0, 0), DateTime(2024, 2, 29, 19, 0, 0),
+         DateTime(2024, 3, 1, 19, 0, 0)},
+        // The day after is an ordinary day.
+        {DateTime(2024, 3, 1, 13, 0, 0), DateTime(2024, 3, 2, 14, 0, 0), DateTime(2024, 3, 1, 19, 0, 0),
+         DateTime(2024, 3, 2, 19, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        gameData->startGame = c.start;
+        EXPECT_EQ(HRManager::GetCurrentWithTimeSalaryPaymentDateTime(c.t), c.latest) << c.start.Hour() << " " << c.t.Hour();
+        EXPECT_EQ(HRManager::GetNextSalaryTime(c.t), c.next) << c.start.Hour() << " " << c.t.Hour();
     }
 }
 

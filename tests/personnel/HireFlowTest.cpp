@@ -9,6 +9,8 @@
 #include "core/lang/LangManager.h"
 #include "core/utils/TextFormat.h"
 #include "engine/view/UIButton.h"
+#include "personnel/HRDataManager.h"
+#include "personnel/HRManager.h"
 #include "tests/personnel/PersonnelTest.h"
 
 namespace personnel::testing {
@@ -51,6 +53,53 @@ TEST_F(HireFlowTest, TheShopTileAsksForTheProratedPriceNotTheDailySalary) {
     EXPECT_EQ(wallet.MoneyRUB(), 0);
     ASSERT_EQ(gameData->workersOutsideList.size(), 1u);
     EXPECT_EQ(gameData->workersOutsideList.front()->itemId, "Worker0");
+}
+
+TEST_F(HireFlowTest, AHireConfirmedPastSevenIsPricedAgainAndRefusedWhenShort) {
+    ASSERT_NE(dialog, nullptr);
+    gameData->hrDataManager->emplAvailableDict["0_0"] = 1;
+    SetNow(DateTime(2024, 3, 2, 18, 59, 59));
+    wallet.SetMoneyRUB(1);
+    rubButton.OnClick().Invoke();
+    ASSERT_EQ(Message(), LangManager::Translate(ManDescription::HIRE_APPROVE_LABEL));
+
+    // Agreed after payday: the whole day is due now.
+    SetNow(DateTime(2024, 3, 2, 19, 0, 1));
+    dialog->leftButton->OnClick().Invoke();
+    EXPECT_EQ(Message(), LangManager::Translate(ManDescription::NOT_ENOUGH_MONEY_LABEL));
+    EXPECT_EQ(wallet.MoneyRUB(), 1);
+    EXPECT_TRUE(gameData->workersOutsideList.empty());
+    EXPECT_EQ(worker0->AvailableQty(), 1) << "no candidate is taken";
+}
+
+TEST_F(HireFlowTest, AnEmptyPoolHiresNoOne) {
+    ASSERT_NE(dialog, nullptr);
+    wallet.SetMoneyRUB(1000);
+    gameData->hrDataManager->emplAvailableDict["0_0"] = 0;
+    EXPECT_EQ(HRManager::RecruitMan(*worker0, false, false), nullptr);
+    EXPECT_EQ(Message(), LangManager::Translate(ManDescription::NOT_ENOUGH_CANDIDATES_LABEL));
+    EXPECT_EQ(wallet.MoneyRUB(), 1000);
+    EXPECT_TRUE(gameData->workersOutsideList.empty());
+}
+
+TEST_F(HireFlowTest, HiringSeveralStopsAtTheFirstHireTheMoneyNoLongerCovers) {
+    ASSERT_NE(dialog, nullptr);
+    // One on the payroll, so that hiring three an hour before payday asks first.
+    gameData->workersOutsideList.push_back(Hire(ManType::Worker, 0));
+    gameData->lastSalaryPaymentDateTime = DateTime(2024, 3, 1, 19, 0, 0);
+    gameData->hrDataManager->emplAvailableDict["0_0"] = 3;
+    SetNow(DateTime(2024, 3, 2, 18, 0, 0));
+    wallet.SetMoneyRUB(1600);
+    worker0->BuyQtyMethod(3);
+    ASSERT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(HRManager::SALARY_WARNING_GO_LABEL));
+
+    // Meanwhile the money went elsewhere: it covers one of them, at 21 for the hour left.
+    wallet.SetMoneyRUB(30);
+    dialog->leftButton->OnClick().Invoke();
+    EXPECT_EQ(gameData->workersOutsideList.size(), 2u);
+    EXPECT_EQ(wallet.MoneyRUB(), 30 - 21);
+    EXPECT_EQ(worker0->AvailableQty(), 2);
+    EXPECT_EQ(Message(), LangManager::Translate(ManDescription::NOT_ENOUGH_MONEY_LABEL));
 }
 
 TEST_F(HireFlowTest, DuringALessonTheHireAsksNothing) {

@@ -189,8 +189,14 @@ TEST_F(AdvanceSalaryTest, OnTheClockBeforeAndAfterSevenAndAcrossMidnight) {
     EXPECT_EQ(PriceAt(DateTime(2024, 3, 2, 13, 0, 0), ManType::Worker, 3), 13);
 }
 
-TEST_F(AdvanceSalaryTest, OnTheFirstDayFromOneOClockAHireCostsTheFullSalary) {
+TEST_F(AdvanceSalaryTest, OnTheFirstDayOfAGameBegunInTheMorningAHirePaysUpToTheEvening) {
     EXPECT_EQ(PriceAt(DateTime(2024, 3, 1, 12, 0, 0), ManType::Engineer, 0), 584);
+    EXPECT_EQ(PriceAt(DateTime(2024, 3, 1, 13, 0, 0), ManType::Engineer, 0), 500);
+    EXPECT_EQ(PriceAt(DateTime(2024, 3, 1, 18, 0, 0), ManType::Engineer, 0), 84);
+}
+
+TEST_F(AdvanceSalaryTest, OnTheFirstDayOfAGameBegunFromOneOClockAHireCostsTheFullSalary) {
+    gameData->startGame = DateTime(2024, 3, 1, 13, 0, 0);
     EXPECT_EQ(PriceAt(DateTime(2024, 3, 1, 13, 0, 0), ManType::Engineer, 0), 2000);
     EXPECT_EQ(PriceAt(DateTime(2024, 3, 1, 18, 0, 0), ManType::Engineer, 0), 2000);
 }

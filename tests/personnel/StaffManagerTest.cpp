@@ -203,7 +203,7 @@ TEST_F(StaffManagerTest, CountsCoverTheOutsideAndEveryWorkshop) {
     EXPECT_EQ(HRManager::CalcNeedEngineers(), 2);
 }
 
-TEST(NeedEngineersRule, AnEngineerPartFilledAtOneLevelTakesTheRestFromTheLevelBelow) {
+TEST(NeedEngineersRule, AnEngineerPartFilledAtOneLevelTakesTheRestFromTheLevelsBelowUpToThree) {
     struct Case {
         std::vector<std::int32_t> levels;
         std::int32_t need;
@@ -216,6 +216,11 @@ TEST(NeedEngineersRule, AnEngineerPartFilledAtOneLevelTakesTheRestFromTheLevelBe
         {{0, 0, 1, 1}, 2},
         {{1, 1, 0}, 1},
         {{0, 0, 0, 0, 0, 0}, 2},
+        // He carries every machine he took: the fourth is more than one engineer serves.
+        {{0, 1, 2, 3}, 2},
+        {{0, 1, 2}, 1},
+        {{0, 0, 0, 0, 1, 2}, 2},
+        {{0, 0, 1, 1, 1, 1, 2}, 3},
     };
     for (const Case& c : cases) EXPECT_EQ(HRManager::NeedEngineersRule(c.levels), c.need) << c.levels.size();
 }

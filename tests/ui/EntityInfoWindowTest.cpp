@@ -40,8 +40,10 @@ TEST_F(EntityInfoWindowTest, AnEmployeeEntryShowsTheStaffPanelFilledFromIt) {
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->GetGameObject().ActiveSelf());
     EXPECT_EQ(panel->parentWindow.Get(), window);
-    EXPECT_EQ(panel->nameText->GetText(), worker->Name());
-    EXPECT_FALSE(panel->buyButton->GetGameObject().ActiveSelf()) << "buy buttons were asked hidden";
+    EXPECT_EQ(panel->emplTypeText->GetText(), worker->TileTxt());
+    EXPECT_EQ(panel->saleryText->GetText(), worker->SalaryText());
+    EXPECT_FALSE(panel->recruitButton->GetGameObject().ActiveSelf()) << "buy buttons were asked hidden";
+    EXPECT_FALSE(panel->searchButton->GetGameObject().ActiveSelf()) << "buy buttons were asked hidden";
 
     window->CloseWindow();
     EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
@@ -53,7 +55,9 @@ TEST_F(EntityInfoWindowTest, AnEmployeeEntrysInfoOpensTheStaffPanel) {
     EXPECT_TRUE(window->IsActive());
     auto* panel = dynamic_cast<MEMessageEmplController*>(window->GetCurrentContentController());
     ASSERT_TRUE(panel);
-    EXPECT_TRUE(panel->buyButton->GetGameObject().ActiveSelf());
+    // The entry has no pool to hire from: the search shows instead.
+    EXPECT_FALSE(panel->recruitButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->searchButton->GetGameObject().ActiveSelf());
 }
 
 TEST_F(EntityInfoWindowTest, AnEntryWithoutItsPanelShowsNothing) {

@@ -1,6 +1,7 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
-// windows are checked at, and of both Store tabs and the machine list, over the furnished workshop's save when the
-// build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
+// windows are checked at, of both Store tabs and the machine list, and of the staff list and a machine's staff
+// selection, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over the
+// small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "factory/MachineStoreCellState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDataManager.h"
+#include "windows/SelectEmpl4MachineWindowController.h"
 #include "tests/windows/GameWindowsFixture.h"
 
 namespace windows::testing {
@@ -134,6 +136,31 @@ TEST_F(GameWindowsScreenshotTest, BothStoreTabsAndTheMachineListAreDrawn) {
     UIManager::CloseAllWindows(false, Type::Shop, false);
     UIManager::ShowMachineListWindow();
     EXPECT_TRUE(Picture("machine-list.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheStaffListAndTheSelectionWindowAreDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        Machine();
+        for (const ManType type : {ManType::Worker, ManType::Worker, ManType::Engineer, ManType::Repairer}) Staff(type);
+    }
+    std::shared_ptr<MachineState> machine;
+    for (const auto& candidate : Singleton::Instance().workshopState->machinesInsideList)
+        if (candidate && !candidate->workerId.empty()) machine = candidate;
+    if (!machine) machine = Singleton::Instance().workshopState->machinesInsideList.front();
+    ASSERT_NE(machine, nullptr);
+
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    UIManager::ShowEmplListWindow();
+    EXPECT_TRUE(hub->windowControllerEmplList->IsActive());
+    EXPECT_TRUE(Picture("staff-list.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    SelectEmpl4MachineWindowController* select = SelectEmpl4MachineWindowController::Instance();
+    ASSERT_NE(select, nullptr);
+    select->Show(machine, ManType::Worker);
+    EXPECT_TRUE(select->IsActive());
+    EXPECT_TRUE(Picture("staff-select.png"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/UiImage.h"
 #include "ui/WindowTabContent.h"
+#include "ui/content/DefaultInfoPanelController.h"
 #include "ui/content/WindowContentScrollHController.h"
 #include "ui/content/WindowContentScrollVController.h"
 #include "windows/SalaryInfoPanelController.h"
@@ -91,6 +92,31 @@ void BuildSalaryInfoPanel(const engine::Theme& theme, engine::GameObject& root, 
     panel.salaryInfoPanel = engine::Handle(&strip.GetGameObject());
 }
 
+// The info panel along the row's right side, hidden until a tab names a panel of its own for it.
+void BuildInfoPanel(const engine::Theme& theme, engine::GameObject& root, WindowContentScrollHController& panel) {
+    engine::RectTransform& strip = engine::RectTransform::Create("InfoPanel", &root);
+    strip.SetAnchors({1, 0}, {1, 1});
+    strip.SetPivot({1, 0.5f});
+    strip.SetSizeDelta({INFO_PANEL_WIDTH, 0});
+    auto& info = strip.GetGameObject().AddComponent<DefaultInfoPanelController>();
+    engine::GameObject& byDefault = ThemedUi::Stretch("ContentDefault", strip.GetGameObject()).GetGameObject();
+    const ThemedUi ui(theme);
+    engine::RectTransform& header = engine::RectTransform::Create("Header", &byDefault);
+    header.SetAnchors({0, 1}, {1, 1});
+    header.SetPivot({0.5f, 1});
+    header.SetSizeDelta({0, HEADER_TITLE_HEIGHT});
+    info.headerText = engine::Handle(
+        &ui.Label(header.GetGameObject(), "", engine::form::TextLook{"title", "text", true}, engine::TextAnchor::MiddleCenter));
+    engine::RectTransform& body = ThemedUi::Stretch("Info", byDefault);
+    body.SetOffsetMax({0, -HEADER_TITLE_HEIGHT});
+    info.infoText = engine::Handle(
+        &ui.Label(body.GetGameObject(), "", engine::form::TextLook{"body", "text", false}, engine::TextAnchor::UpperLeft));
+    info.contentDefault = engine::Handle(&byDefault);
+    info.contentPanel = engine::Handle(&ThemedUi::Stretch("ContentPanel", strip.GetGameObject()).GetGameObject());
+    strip.GetGameObject().SetActive(false);
+    panel.defaultInfoPanel = engine::Handle(&info);
+}
+
 void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
     auto& panel = root.AddComponent<WindowContentScrollVController>();
     BuildScrollView(root, Axis::Vertical, panel);
@@ -118,9 +144,12 @@ void Register(const engine::Theme& theme) {
         engine::Prefabs::Register(std::string(name), [&theme](engine::GameObject& root) { BuildVertical(theme, root); });
     }
     if (!engine::Prefabs::Contains(WindowTabContentScrollH::BACKGROUND_PREFAB))
-        engine::Prefabs::Register(std::string(WindowTabContentScrollH::BACKGROUND_PREFAB), [](engine::GameObject& root) {
-            BuildScrollView(root, Axis::Horizontal, root.AddComponent<WindowContentScrollHController>());
-        });
+        engine::Prefabs::Register(std::string(WindowTabContentScrollH::BACKGROUND_PREFAB),
+                                  [&theme](engine::GameObject& root) {
+                                      auto& panel = root.AddComponent<WindowContentScrollHController>();
+                                      BuildScrollView(root, Axis::Horizontal, panel);
+                                      BuildInfoPanel(theme, root, panel);
+                                  });
 }
 
 }  // namespace ContentPanels

@@ -10,6 +10,7 @@
 #include "factory/EnlargerDescription.h"
 #include "factory/StoreCellState.h"
 #include "ui/WindowTabContent.h"
+#include "ui/content/DefaultInfoPanelController.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -20,6 +21,18 @@ constexpr float BoundaryTolerance = 0.1f;
 constexpr float WidthTrim = 3.0f;
 
 }  // namespace
+
+void WindowContentScrollHController::Init(::WindowController* window, ::WindowTabContent* tabContent) {
+    WindowContentScrollController::Init(window, tabContent);
+    DefaultInfoPanelController* info = defaultInfoPanel.Get();
+    if (!info) return;
+    const bool shown = tabContent && tabContent->contentPanel;
+    if (info->GetGameObject().ActiveSelf() != shown) info->GetGameObject().SetActive(shown);
+    const auto* strip = info->GetComponent<engine::RectTransform>();
+    if (engine::RectTransform* view = ScrollViewRectTransform(); view && strip)
+        view->SetOffsetMax({shown ? -strip->SizeDelta().x : 0.0f, view->OffsetMax().y});
+    if (shown) info->InitFromWindowTabContent(*tabContent);
+}
 
 void WindowContentScrollHController::Start() {
     WindowContentScrollController::Start();

@@ -4,6 +4,7 @@
 
 #include "ui/content/WindowContentScrollController.h"
 
+class DefaultInfoPanelController;
 class EnlargerDescription;
 
 class WindowContentScrollHController : public WindowContentScrollController {
@@ -16,6 +17,10 @@ public:
     float offsetScrollLen = 0.0f;
     // The x position of the last template used.
     float prefabPosX = 0.0f;
+    // Beside the row, shown while the tab names a content panel of its own; the row gives it room.
+    engine::Handle<DefaultInfoPanelController> defaultInfoPanel;
+
+    void Init(::WindowController* window, ::WindowTabContent* tabContent) override;
 
     void Start() override;
     void Update() override { InitGoButtons(); }

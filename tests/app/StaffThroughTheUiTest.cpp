@@ -1,0 +1,293 @@
+// The staff played from a new game by taps: a machine, three workers, an engineer and a repairer hired from the
+// shop's tabs with the staff overview beside them, an order running; past 19:00 the staff counter blinks and its list
+// shows the repairer owing in red; everyone is paid from the list, a worker renamed and an idle one dismissed after
+// its question; the machine window's worker choice attaches another worker; the next breakdown's repair takes the
+// paid repairer without a new hire; and after a restart the new name is still his. No button shown does nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/Random.h"
+#include "economy/OrderActiveState.h"
+#include "economy/OrderDescription.h"
+#include "economy/OrderItemRepository.h"
+#include "engine/app/InputEvent.h"
+#include "engine/object/ObjectFind.h"
+#include "factory/MachineController.h"
+#include "factory/MachineState.h"
+#include "factory/MachineView.h"
+#include "personnel/HRManager.h"
+#include "personnel/ManDescription.h"
+#include "personnel/ManState.h"
+#include "tests/app/PlayedFactoryFixture.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/InfoCloudDialog.h"
+#include "ui/WindowTab.h"
+#include "ui/widgets/ColorBlink.h"
+#include "windows/EmplInfoContentPanelController.h"
+#include "windows/ProductUnlockWindowController.h"
+#include "windows/SelectEmpl4MachineWindowController.h"
+#include "windows/UIManager.h"
+#include "windows/WindowEmplRenameController.h"
+#include "windows/WindowOrdersInfoController.h"
+#include "windows/hud/InfoPanelController.h"
+#include "windows/machine/WindowMachineStateController.h"
+#include "windows/tiles/WindowTileIniterEmplList.h"
+#include "windows/tiles/WindowTileIniterProductListCell.h"
+#include "windows/tiles/WindowTileIniterRecruitMan.h"
+
+namespace joinery::testing {
+namespace {
+
+using Tile = WindowTileIniterEmplList;
+
+// The shop's tabs: machines, then workers, engineers and repairers; the staff list's: workers, engineers, repairers.
+constexpr int WorkerShopTab = 1;
+constexpr int MaxHintsInARow = 4;
+
+class StaffThroughTheUiTest : public PlayedFactoryFixture {
+protected:
+    static InfoActionDialogController& Dialog() { return *InfoActionDialogController::Instance(); }
+    static WindowMachineStateController& MachineWindow() { return *WindowMachineStateController::Instance(); }
+    static WindowDefaultController& StaffList() { return *Hub().windowControllerEmplList; }
+
+    bool TapButton(const engine::Handle<engine::UIButton>& button) { return button && TapChecked(button->GetGameObject()); }
+    void OpenTab(WindowDefaultController& window, int tab) {
+        ASSERT_GT(window.tabList.size(), static_cast<std::size_t>(tab));
+        ASSERT_TRUE(TapChecked(*window.tabList[static_cast<std::size_t>(tab)]->tabButton.Get()));
+    }
+    void Hire(ManType type) {
+        if (!Hub().windowControllerMachineShop->IsActive()) {
+            ASSERT_TRUE(TapButton(Hub().shopButton));
+        }
+        ASSERT_NO_FATAL_FAILURE(OpenTab(*Hub().windowControllerMachineShop, WorkerShopTab + static_cast<int>(type)));
+        const auto kind = ManDescription::Find(type, 0, true);
+        WindowTileIniterRecruitMan* tile = nullptr;
+        for (auto* shown : engine::FindObjectsOfType<WindowTileIniterRecruitMan>())
+            if (shown->itemDescription == kind && shown->GetGameObject().ActiveInHierarchy()) tile = shown;
+        ASSERT_NE(tile, nullptr) << kind->ItemId();
+        const std::size_t staff = HRManager::GetEmpsList().size();
+        ASSERT_TRUE(TapButton(tile->recruitButton));
+        ASSERT_TRUE(Dialog().IsActive()) << "a hire is confirmed first";
+        ASSERT_TRUE(TapButton(Dialog().leftButton));
+        ASSERT_EQ(HRManager::GetEmpsList().size(), staff + 1) << kind->ItemId();
+    }
+    static EmplInfoContentPanelController* Overview() {
+        for (auto* panel : engine::FindObjectsOfType<EmplInfoContentPanelController>())
+            if (panel->GetGameObject().ActiveInHierarchy()) return panel;
+        return nullptr;
+    }
+    static Tile* TileOf(const std::shared_ptr<ManState>& man) {
+        for (Tile* tile : engine::FindObjectsOfType<Tile>())
+            if (tile->manState == man && tile->GetGameObject().ActiveInHierarchy()) return tile;
+        return nullptr;
+    }
+    void OpenStaffList(int tab) {
+        if (!StaffList().IsActive()) {
+            ASSERT_TRUE(TapChecked(*InfoPanelController::Instance()->emplInfoText->GetGameObject().Parent()));
+            ASSERT_TRUE(StaffList().IsActive());
+        }
+        ASSERT_NO_FATAL_FAILURE(OpenTab(StaffList(), tab));
+    }
+    void CloseStaffList() {
+        if (StaffList().IsActive()) {
+            ASSERT_TRUE(TapChecked(Part(StaffList(), "close")));
+        }
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+    }
+    // Everyone owed, paid by his tile in the staff list.
+    void PayEveryoneFromTheList() {
+        for (int tab = 0; tab < 3; ++tab) {
+            ASSERT_NO_FATAL_FAILURE(OpenStaffList(tab));
+            for (const auto& man : HRManager::GetEmpsList()) {
+                if (!man->HasSalaryDebt() || static_cast<int>(man->manType) != tab) continue;
+                Tile* tile = TileOf(man);
+                ASSERT_NE(tile, nullptr) << man->sceneObjectId;
+                ASSERT_TRUE(TapButton(tile->paySalaryButton));
+                EXPECT_FALSE(man->HasSalaryDebt()) << man->sceneObjectId;
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(CloseStaffList());
+    }
+    engine::Vector3 MachineSpot() const { return MachinePoint(*machine->GetController<MachineController>(true)); }
+    MachineView& View() const { return *machine->GetController<MachineController>(true)->GetComponent<MachineView>(); }
+    void CollectIfDue() {
+        if (!View().RewardIsActive()) return;
+        AuditButtons();
+        TapScene(MachineSpot());
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+    }
+    void OpenMachineWindow() {
+        ASSERT_NO_FATAL_FAILURE(CollectIfDue());
+        AuditButtons();
+        TapScene(MachineSpot());
+        ASSERT_TRUE(MachineWindow().IsActive());
+        InfoCloudDialog& bubble = *InfoCloudDialog::Instance();
+        for (int hint = 0; hint < MaxHintsInARow && bubble.IsActive(); ++hint)
+            ASSERT_TRUE(TapButton(bubble.closeButton));
+    }
+    void CloseMachineWindow() {
+        if (MachineWindow().IsActive()) {
+            ASSERT_TRUE(TapChecked(Part(MachineWindow(), "close")));
+        }
+        InfoCloudDialog& bubble = *InfoCloudDialog::Instance();
+        for (int hint = 0; hint < MaxHintsInARow && bubble.IsActive(); ++hint)
+            ASSERT_TRUE(TapButton(bubble.closeButton));
+    }
+    // The first product of the shipped table, unlocked from its card and taken on the machine.
+    void RunFirstProduct() {
+        const auto product = OrderItemRepository::Instance()->FindOrder(OrderItemRepository::Id2OrderId("1"), true);
+        ASSERT_TRUE(product);
+        ASSERT_TRUE(TapButton(Hub().productListButton));
+        WindowTileIniterProductListCell* cell = nullptr;
+        for (auto* shown : engine::FindObjectsOfType<WindowTileIniterProductListCell>())
+            if (shown->GetOrderDescription() == product && shown->GetGameObject().ActiveInHierarchy()) cell = shown;
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(TapButton(cell->unlockButton));
+        ASSERT_TRUE(TapButton(ProductUnlockWindowController::Instance()->buyAgButton));
+        ASSERT_TRUE(TapButton(WindowOrdersInfoController::Instance()->acceptButton));
+        AuditButtons();
+        TapScene(MachineSpot());
+        ASSERT_EQ(GameDataManager::Instance()->orderActiveList.size(), 1u);
+        order = GameDataManager::Instance()->orderActiveList.front();
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+    }
+
+    std::shared_ptr<OrderActiveState> order;
+};
+
+TEST_F(StaffThroughTheUiTest, StaffArePaidRenamedDismissedChosenAndRepairFromTheirLists) {
+    Random::InitState(11);
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    AuditButtons();
+    ASSERT_NO_FATAL_FAILURE(BuyMachine());
+
+    // Three workers, an engineer and a repairer; the overview beside the hire list counts them against the one
+    // machine's needs.
+    for (const ManType type : {ManType::Worker, ManType::Worker, ManType::Worker, ManType::Engineer, ManType::Repairer})
+        ASSERT_NO_FATAL_FAILURE(Hire(type));
+    EmplInfoContentPanelController* overview = Overview();
+    ASSERT_NE(overview, nullptr) << "the staff overview stands beside the hire list";
+    EXPECT_EQ(overview->workersText->GetText(), EmplInfoContentPanelController::CountText(3, 1));
+    EXPECT_EQ(overview->engineersText->GetText(), "1");
+    EXPECT_EQ(overview->repairersText->GetText(), "1");
+    ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineShop, "close")));
+    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+    const auto working = machine->GetEmplState(ManType::Worker);
+    ASSERT_TRUE(working);
+    ASSERT_TRUE(machine->GetEmplState(ManType::Engineer));
+    std::vector<std::shared_ptr<ManState>> idle;
+    std::shared_ptr<ManState> repairer;
+    for (const auto& man : HRManager::GetEmpsList()) {
+        if (man->manType == ManType::Worker && man != working) idle.push_back(man);
+        if (man->manType == ManType::Repairer) repairer = man;
+    }
+    ASSERT_EQ(idle.size(), 2u);
+    ASSERT_TRUE(repairer);
+    ASSERT_NO_FATAL_FAILURE(RunFirstProduct());
+
+    // Past 19:00 everyone owes a day: the counter blinks and the repairers' tab shows him owing in red.
+    ColorBlink* blink = Hub().colorBlinkEmplInfo.Get();
+    ASSERT_NE(blink, nullptr);
+    EXPECT_FALSE(blink->Enable());
+    Wait((HRManager::GetNextSalaryPaymentDateTime() - Singleton::CurrentDateTime()).TotalSeconds() + 60.0);
+    ASSERT_TRUE(repairer->HasSalaryDebt());
+    EXPECT_TRUE(blink->Enable());
+    ASSERT_NO_FATAL_FAILURE(CollectIfDue());
+    ASSERT_NO_FATAL_FAILURE(OpenStaffList(2));
+    Tile* repairerTile = TileOf(repairer);
+    ASSERT_NE(repairerTile, nullptr);
+    EXPECT_EQ(repairerTile->statusText->GetText(),
+              UIManager::BuildTextColor(LangManager::Translate("EMPL_WORK_STATE_NEED_PAY_SALARY"), "e51f15FF", true));
+    ASSERT_NO_FATAL_FAILURE(PayEveryoneFromTheList());
+    Wait(1.0);
+    EXPECT_FALSE(blink->Enable());
+
+    // A worker renamed: the dialog holds his name, the typed text is added, and save keeps it.
+    ASSERT_NO_FATAL_FAILURE(OpenStaffList(0));
+    ASSERT_TRUE(TapButton(TileOf(idle[0])->renameButton));
+    WindowEmplRenameController& rename = *WindowEmplRenameController::Instance();
+    ASSERT_TRUE(rename.IsActive());
+    ASSERT_TRUE(TapChecked(rename.emplNameInputField->GetGameObject()));
+    backend->Queue(engine::InputEvent::Typed(" Ivan"));
+    Frames(2);
+    const std::string typed = rename.emplNameInputField->GetText();
+    ASSERT_NE(typed.find("Ivan"), std::string::npos) << typed;
+    ASSERT_TRUE(TapButton(rename.saveButton));
+    EXPECT_EQ(idle[0]->name, WindowEmplRenameController::CleanName(typed));
+    EXPECT_TRUE(idle[0]->isNameChanged);
+    EXPECT_EQ(TileOf(idle[0])->emplNameText->GetText(), idle[0]->name);
+
+    // The other idle one dismissed after the question for a man without an order.
+    ASSERT_TRUE(TapButton(TileOf(idle[1])->leaveButton));
+    ASSERT_TRUE(Dialog().IsActive());
+    EXPECT_EQ(Dialog().messageText->GetText(), LangManager::Translate(Tile::LEAVE_LABEL));
+    ASSERT_TRUE(TapButton(Dialog().leftButton));
+    EXPECT_EQ(TileOf(idle[1]), nullptr);
+    EXPECT_EQ(HRManager::GetEmpsList().size(), 4u);
+    ASSERT_NO_FATAL_FAILURE(CloseStaffList());
+
+    // The machine window's worker choice: the renamed worker takes the machine.
+    ASSERT_NO_FATAL_FAILURE(OpenMachineWindow());
+    ASSERT_TRUE(TapChecked(Part(MachineWindow(), "workerChoose")));
+    SelectEmpl4MachineWindowController& select = *SelectEmpl4MachineWindowController::Instance();
+    ASSERT_TRUE(select.IsActive());
+    Tile* chosen = TileOf(idle[0]);
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_TRUE(TapButton(chosen->selectButton));
+    EXPECT_EQ(machine->workerId, idle[0]->sceneObjectId);
+    ASSERT_TRUE(TapChecked(Part(select, "close")));
+    ASSERT_NO_FATAL_FAILURE(CloseMachineWindow());
+
+    // To the first breakdown, an hour at a time, paying from the list and collecting on the way.
+    for (int hour = 0; hour < 30 * 24 && !machine->IsBroken(); ++hour) {
+        Wait(3600.0);
+        if (HRManager::HasSalaryDebt()) {
+            ASSERT_NO_FATAL_FAILURE(PayEveryoneFromTheList());
+        }
+        if (order->CurStatus() == OrderActiveState::Status::FullStore) {
+            ASSERT_NO_FATAL_FAILURE(CollectIfDue());
+        }
+    }
+    ASSERT_TRUE(machine->IsBroken());
+    if (repairer->HasSalaryDebt()) {
+        ASSERT_NO_FATAL_FAILURE(PayEveryoneFromTheList());
+    }
+    const std::size_t staff = HRManager::GetEmpsList().size();
+    ASSERT_NO_FATAL_FAILURE(OpenMachineWindow());
+    ASSERT_TRUE(TapChecked(Part(MachineWindow(), "repair")));
+    EXPECT_FALSE(Dialog().IsActive()) << "the paid repairer is free";
+    EXPECT_TRUE(machine->IsRepaired());
+    EXPECT_EQ(machine->repairerId, repairer->sceneObjectId);
+    EXPECT_EQ(HRManager::GetEmpsList().size(), staff);
+    ASSERT_NO_FATAL_FAILURE(CloseMachineWindow());
+
+    // After a restart the name is still his own.
+    const std::string renamedId = idle[0]->sceneObjectId;
+    const std::string renamed = idle[0]->name;
+    idle.clear();
+    repairer.reset();
+    order.reset();
+    machine.reset();
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    std::shared_ptr<ManState> again;
+    for (const auto& man : HRManager::GetEmpsList())
+        if (man->sceneObjectId == renamedId) again = man;
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->name, renamed);
+    EXPECT_TRUE(again->isNameChanged);
+    AuditButtons();
+
+    std::string unbound;
+    for (const std::string& path : UnboundButtons()) unbound += "\n  " + path;
+    EXPECT_TRUE(UnboundButtons().empty()) << "buttons that do nothing:" << unbound;
+}
+
+}  // namespace
+}  // namespace joinery::testing
