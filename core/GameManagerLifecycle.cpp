@@ -12,6 +12,8 @@
 #include "engine/app/AppLifecycle.h"
 #include "engine/time/Time.h"
 #include "factory/MachineImproveHelper.h"
+#include "story/NotifCenterDataManager.h"
+#include "story/StoryStateHintManager.h"
 
 void GameManager::SubscribeAppEvents() {
     pauseToken_ = engine::AppLifecycle::Pause().Subscribe([this](bool pause) { OnApplicationPause(pause); });
@@ -62,8 +64,8 @@ void GameManager::OnApplicationPause(bool pause) {
         // UNWIRED: GSManager.ValidateUserStatus (false, true, false)
         // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
         // UNWIRED: NewsManager.ShowNews
-        // UNWIRED: StoryStateHintManager.ShowHint (MachineImprovementPerformance, after the tutorial)
-        // UNWIRED: NotifCenterDataManager.ActivateLastEduMessage (when the notification centre exists)
+        StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true, false);
+        if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ActivateLastEduMessage();
         SendRetention();
     }
     // UNWIRED: FacebookSDKManager.OnPause (the pause state)

@@ -17,6 +17,7 @@
 #include "factory/MachineImproveHelper.h"
 #include "factory/WorkshopItemRepository.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateHintManager.h"
 #include "ui/WindowDefaultController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/BotButtonsController.h"
@@ -77,7 +78,7 @@ void GameManager::StartNewGame() {
     gameData.SetNewGameDateTime();
     // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
     AfterReplacedState();
-    // UNWIRED: StoryStateHintManager.SubscribeEvents
+    StoryStateHintManager::SubscribeEvents();
     // UNWIRED: StoryStateEduTrigger_FreeCoins.SetDoneStatic (when it was done before)
     MachineImproveHelper::ClearImproveIconMachineDict();
     // UNWIRED: PlayerTaskManager.InitDoneCounter (when the manager exists)

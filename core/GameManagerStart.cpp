@@ -21,8 +21,10 @@
 #include "engine/serial/Writer.h"
 #include "factory/WorkshopItemRepository.h"
 #include "personnel/HRManager.h"
+#include "story/NotifCenterDataManager.h"
 #include "story/StoryState.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateHintManager.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
 
@@ -60,8 +62,8 @@ void StepServicesAfterStart() {
     // UNWIRED: NewsManager.ShowNews
     // UNWIRED: RatingManager.RunGetPlayerRatingValues
     HRManager::ValidateAndFixMaintainedMachineCount();
-    // UNWIRED: StoryStateHintManager.SubscribeEvents
-    // UNWIRED: NotifCenterDataManager.ActivateLastEduMessage (when the notification centre exists)
+    StoryStateHintManager::SubscribeEvents();
+    if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ActivateLastEduMessage();
     LangManager::Instance().InitTextBestFit();
     // UNWIRED: FacebookSDKManager.InitSDK
 }
@@ -111,7 +113,10 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
          }},
         // UNWIRED: NotifController.ClearNotifList (step 16)
         // UNWIRED: StoryStateEduTrigger.DoStart (step 27: StoryStateEduTrigger_FreeCoins, with validation)
-        // UNWIRED: StoryStateHintManager.ShowHint (step 27: MachineImprovementPerformance, after the tutorial)
+        {27, [](GameManager&) {
+             StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true,
+                                             false);
+         }},
         {28, [](GameManager&) {
              LiveState().ReInitGameDateTime();
              // UNWIRED: CloudSaveManager.Init (true, true)

@@ -13,6 +13,7 @@
 #include "core/utils/DebugQuor.h"
 #include "factory/WorkshopAnimator.h"
 #include "factory/WorkshopState.h"
+#include "story/NotifCenterDataManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowDefaultController.h"
 #include "windows/UIManager.h"
@@ -49,7 +50,9 @@ void GameManager::LoadWorkshop(const std::string& workshopId) {
 void GameManager::GoToWorkshop(const std::string& workshopId, bool closeAllWindows, bool force) {
     const std::shared_ptr<WorkshopState> target = WorkshopState::Find(workshopId);
     if (!target) {
-        ShowWorkshopMessage(LangManager::Translate(WORKSHOP_NOT_FOUND_LABEL));
+        // With its OK button: a dialog without one could not be closed.
+        if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
+            dialog->ShowMessage(LangManager::Translate(WORKSHOP_NOT_FOUND_LABEL));
         return;
     }
     const std::shared_ptr<WorkshopState>& shown = Singleton::Instance().workshopState;
@@ -69,5 +72,6 @@ void GameManager::GoToWorkshop(const std::string& workshopId, bool closeAllWindo
     } else {
         CloseAllWindowsButNotifications();
     }
-    // UNWIRED: NotifCenterDataManager.SetIsReadByType (WorkshopBuilt, workshopId; when the centre exists)
+    if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
+        centre->SetIsReadByType(NotifCenterDataManager::MessageType::WorkshopBuilt, workshopId);
 }

@@ -16,6 +16,7 @@
 #include "economy/OrderDescription.h"
 #include "factory/ResearchDataManager.h"
 #include "personnel/HRManager.h"
+#include "story/NotifCenterDataManager.h"
 #include "windows/WindowOrdersInfoController.h"
 
 namespace {
@@ -59,7 +60,8 @@ bool OrderDescription::UnlockProduct(Currency currency) {
                     return;
                 ResearchDataManager::UnlockProduct(id);
                 // UNWIRED: WindowTileIniterProductListCell.UpdateViewState (a linked cell; its tutorial view for "3")
-                // UNWIRED: NotifCenterDataManager.SetIsReadByType (NewProductAvailable of this product)
+                if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
+                    centre->SetIsReadByType(NotifCenterDataManager::MessageType::NewProductAvailable, id);
                 // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep1_ProductUnlocked")
             },
             static_cast<double>(price), currency);

@@ -10,10 +10,12 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderManager.h"
+#include "engine/view/UIButton.h"
 #include "factory/MachineManager.h"
 #include "factory/ResearchDataManager.h"
 #include "personnel/HRManager.h"
-#include "engine/view/UIButton.h"
+#include "story/StoryStateHintManager.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/WindowTileIniter.h"
 #include "windows/UIManager.h"
 
@@ -106,8 +108,11 @@ void MachineDescription::DoBuy(WindowTileIniter* shopTileIniter, Currency curren
 
 void MachineDescription::DoBuyDelegate(WindowTileIniter* shopTileIniter, Currency currency) {
     try {
-        // UNWIRED: StoryStateHintManager.ShowHint (the not-enough-space hint, when it shows, closes the entity info
-        // window and ends the purchase)
+        // The workshop cannot take the order's machines: the hint explains it, and the purchase ends.
+        if (StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::WorkshopSpaceNotEnough, false, false)) {
+            if (EntityInfoWindowController* info = EntityInfoWindowController::Instance()) info->CloseWindow();
+            return;
+        }
         if (shopTileIniter) {
             shopTileIniter->CloseParentWindow();
         } else {

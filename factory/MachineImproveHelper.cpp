@@ -14,6 +14,7 @@
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateHintManager.h"
 
 namespace {
 
@@ -209,8 +210,11 @@ void MachineImproveHelper::InitImproveMachineList() {
     try {
         const GameDataManager* gameData = GameDataManager::Instance();
         if (StoryStateEdu::IsEduActive() || !gameData || !gameData->playerState) return;
-        // UNWIRED: StoryStateHintManager.IsHintShown (MachineImprovementPerformanceAllOrders lets lower levels in)
-        if (gameData->playerState->Lvl() < START_IMPROVE_ICON_LVL) return;
+        // Once the all-orders hint was shown, the marks come below their level too.
+        using Hint = StoryStateHintManager::HintType;
+        if (gameData->playerState->Lvl() < START_IMPROVE_ICON_LVL &&
+            !StoryStateHintManager::IsHintShown(Hint::MachineImprovementPerformanceAllOrders))
+            return;
         MachineImproveHelper& helper = Instance();
         if (helper.NeedInitCurrentWS) {
             CalcCurrentImproveWorkshop();

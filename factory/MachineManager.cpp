@@ -1,5 +1,5 @@
-#include "factory/MachineManager.h"
 #include "factory/MachineLinks.h"
+#include "factory/MachineManager.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +26,7 @@
 #include "personnel/ManState.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEdu_Machine.h"
+#include "story/StoryStateHintManager.h"
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
@@ -67,7 +68,7 @@ bool MachineManager::BuyMachine(const std::shared_ptr<MachineDescription>& machi
             *view, PLACE_MACHINE_LABEL,
             [currency](MachineController& placed) { SaveBoughtMachinePos(placed, currency); },
             [](MachineController& placed) { DestroyBoughtMachine(placed); });
-        // UNWIRED: StoryStateHintManager.ShowHint (MoveMachine)
+        StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MoveMachine, false, false);
         DoCamFocusMachine(*record, *view);
         return true;
     } catch (const std::exception& error) {

@@ -107,6 +107,10 @@ public:
     static float CalcMachineImprovementAvgPerformance();
     static float CalcMachineImprovementAvgReliability();
     static float CalcMachineImprovementAvgDurability();
+    // The mean wear of the workshops' machines, each as a share of its life; 0 without machines.
+    static float CalcMachineDegradationAvg();
+    // When enough of the workshops' machines wait for repair, the centre says so.
+    static void SendNotifCenterMessageBrokenMachine();
 
 private:
     // The machine's view on the scene in move mode under the placing strip with `text`.

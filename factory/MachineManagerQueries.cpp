@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/save/GameDataManager.h"
+#include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "factory/MachineLinks.h"
 #include "factory/MachineManager.h"
@@ -12,6 +13,8 @@
 #include "factory/MachineStoreCellState.h"
 #include "factory/WorkshopState.h"
 #include "personnel/ManState.h"
+#include "story/NotifCenterDataManager.h"
+#include "windows/hud/BotButtonsController.h"
 
 namespace {
 
@@ -152,4 +155,32 @@ float MachineManager::CalcMachineImprovementAvgReliability() {
 
 float MachineManager::CalcMachineImprovementAvgDurability() {
     return CalcMachineImprovementAvg(MachineImprovementDescription::ImprovementType::Durability);
+}
+
+float MachineManager::CalcMachineDegradationAvg() {
+    float sum = 0.0f;
+    std::int32_t count = 0;
+    ForEachWorkshopMachine([&](const std::shared_ptr<MachineState>& machine) {
+        const std::int32_t life = machine->LifeTime();
+        sum += life > 0 ? machine->degradation / static_cast<float>(life) : 1.0f;
+        ++count;
+    });
+    return count > 0 ? sum / static_cast<float>(count) : 0.0f;
+}
+
+void MachineManager::SendNotifCenterMessageBrokenMachine() {
+    try {
+        std::int32_t total = 0;
+        ForEachWorkshopMachine([&total](const std::shared_ptr<MachineState>&) { ++total; });
+        if (total <= 0) return;
+        const std::int32_t broken = BotButtonsController::CountBrokenMachinesNotRepaired();
+        const RemoteConfigManager* config = RemoteConfigManager::Instance();
+        const float percent =
+            config ? config->BrokenMachineNotifPercent() : RemoteConfigManager::InitialBrokenMachineNotifPercent();
+        if (broken <= 0 || percent > static_cast<float>(broken) / static_cast<float>(total) * 100.0f) return;
+        if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
+            centre->AddMessage(NotifCenterDataManager::MessageType::MachineRepairTime, "");
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MachineManager.SendNotifCenterMessageBrokenMachine() | {0}", error.what()));
+    }
 }

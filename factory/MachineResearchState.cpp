@@ -1,6 +1,8 @@
 #include "factory/MachineResearchState.h"
 
+#include "factory/MachineDescription.h"
 #include "factory/ResearchDataManager.h"
+#include "story/NotifCenterDataManager.h"
 
 void MachineResearchState::Update(double deltaTime, double preProcessedTime) {
     ItemResearchState::Update(deltaTime, preProcessedTime);
@@ -15,8 +17,12 @@ void MachineResearchState::FinishAction() {
     if (ResearchDataManager* research = ResearchDataManager::Instance())
         research->FinishMachineResearch(typeOfMachine, nullptr);
     // UNWIRED: MachineResearchWindowController.InitViewResearchStatusFinished (when the window is open on this record)
-    // UNWIRED: NotifCenterDataManager.AddMessage (MachineResearchComplete, when it ran out and the model is neither
-    // LP1 nor KO2)
+    // The first two models are researched by the tutorial itself.
+    const bool ranOut = ProcessedTime() >= totalTime;
+    if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance();
+        centre && ranOut && typeOfMachine != Type::LP1 && typeOfMachine != Type::KO2)
+        if (const auto model = MachineDescription())
+            centre->AddMessage(NotifCenterDataManager::MessageType::MachineResearchComplete, model->ItemId());
     // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 (the step "NLvlStep1_MResearchDone")
 }
 

@@ -23,6 +23,7 @@
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
+#include "story/StoryStateHintManager.h"
 #include "windows/UIManager.h"
 
 std::shared_ptr<MachineState> MachineState::ConstructFromMachineDescription(
@@ -311,7 +312,8 @@ void MachineState::CalcNewStatus(bool calcNewOrderStatus, bool isComplete) {
             } else if ((old == Status::FullDegradation || isComplete) && degradation >= LifeTime()) {
                 status = Status::FullDegradation;
                 MachineImproveHelper::DelImproveMachineIcon(*this);
-                // UNWIRED: StoryStateHintManager.ShowHint (MachineIsFullDegradation)
+                StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineIsFullDegradation, false,
+                                                false);
             } else if (const ProductStoreDataManager* store = ProductStoreDataManager::Instance();
                        store && store->IsFullStore()) {
                 status = Status::FullStore;

@@ -12,6 +12,7 @@
 #include "economy/OrderManager.h"
 #include "factory/MachineState.h"
 #include "factory/ProductStoreDataManager.h"
+#include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEdu_Profit.h"
 #include "story/StoryStateType.h"
@@ -69,9 +70,9 @@ void MachineState::CommitProfit(bool recalcOrderStatus) {
             if (recalcOrderStatus) {
                 // Orders stopped by the full store run again.
                 if (!store->IsFullStore()) OrderManager::Instance().CalcNewStatusAllOrders();
-                if (store->ProductQty() < 0.01f) {
-                    // UNWIRED: NotifCenterDataManager.SetIsReadByType (the ProductStoreFull messages are read)
-                }
+                if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance();
+                    centre && store->ProductQty() < 0.01f)
+                    centre->SetIsReadByType(NotifCenterDataManager::MessageType::ProductStoreFull, "");
             }
         }
         StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Profit>(), true);

@@ -20,6 +20,7 @@
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/ManDescription.h"
+#include "story/NotifCenterDataManager.h"
 #include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
@@ -131,9 +132,9 @@ bool MachineState::RepairMachine(bool setWorkshop, std::string_view notEnoughRep
         if (!isRepaired) return false;
         RecalcRepairedDateTime();
         IncRepairTime(true);
-        if (clearNotifCenterMessage) {
-            // UNWIRED: NotifCenterDataManager.SetIsReadMachineRepairTime
-        }
+        if (clearNotifCenterMessage)
+            if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
+                centre->SetIsReadMachineRepairTime();
         return true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineState.RepairMachine() | {0}", error.what()));

@@ -13,9 +13,11 @@
 #include "core/utils/Random.h"
 #include "economy/OrderActiveState.h"
 #include "factory/MachineImproveHelper.h"
+#include "factory/MachineManager.h"
 #include "factory/MachineState.h"
-#include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HRManager.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
+#include "story/StoryStateHintManager.h"
 
 namespace {
 
@@ -158,9 +160,8 @@ void MachineState::SetBrokeValue(bool value) {
         if (value) {
             ++brokenEventCounter;
             repairLastTick = Singleton::CurrentDateTime();
-            // UNWIRED: StoryStateHintManager.ShowHint (MachineIsBroken)
-            // UNWIRED: MachineManager.SendNotifCenterMessageBrokenMachine (whether to raise the broken-machines
-            // message)
+            StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineIsBroken, false, false);
+            MachineManager::SendNotifCenterMessageBrokenMachine();
             return;
         }
         if (HasOrder()) {

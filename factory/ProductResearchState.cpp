@@ -2,6 +2,7 @@
 
 #include "economy/OrderDescription.h"
 #include "factory/ResearchDataManager.h"
+#include "story/NotifCenterDataManager.h"
 
 std::shared_ptr<ProductResearchState> ProductResearchState::Construct(const ::OrderDescription& orderDescription,
                                                                       std::int32_t lvl) {
@@ -27,7 +28,8 @@ void ProductResearchState::FinishAction() {
     if (!research) return;
     research->FinishProductResearch(orderId, lvl);
     research->RemoveProductResearchState(*this);
-    // UNWIRED: NotifCenterDataManager.AddMessage (ProductImprovementComplete with orderId, only when RanOut())
+    if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance(); centre && RanOut())
+        centre->AddMessage(NotifCenterDataManager::MessageType::ProductImprovementComplete, orderId);
 }
 
 void ProductResearchState::InitTotalTime() {

@@ -18,6 +18,7 @@
 #include "factory/ItemDescription.h"
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
+#include "story/NotifCenterDataManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/WindowContentProductStore.h"
 
@@ -75,9 +76,8 @@ float ProductStoreDataManager::AddProduct(float perCycle, std::int32_t cycles) {
         if (static_cast<float>(exactProductQty) != productQty) exactProductQty = productQty;
         exactProductQty = std::max(0.0, exactProductQty + value);
         productQty = static_cast<float>(exactProductQty);
-        if (!wasFull && IsFullStore()) {
-            // UNWIRED: NotifCenterDataManager.AddMessage (ProductStoreFull replaces its old message, no parameter)
-        }
+        if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance(); centre && !wasFull && IsFullStore())
+            centre->ReplaceMessage(NotifCenterDataManager::MessageType::ProductStoreFull, "", false);
         WindowContentProductStore::UpdateViewIfActive(true, false, false);
         return static_cast<float>(value);
     } catch (const std::exception& error) {

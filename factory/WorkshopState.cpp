@@ -13,6 +13,7 @@
 #include "economy/OrderActiveState.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopAnimator.h"
+#include "story/NotifCenterDataManager.h"
 #include "windows/UIManager.h"
 
 std::shared_ptr<WorkshopState> WorkshopState::Construct(std::int32_t num, WorkshopDescription::Type type) {
@@ -33,7 +34,8 @@ std::shared_ptr<WorkshopState> WorkshopState::Construct(std::int32_t num, Worksh
 void WorkshopState::Update(double /*deltaTime*/, double /*preProcessedTime*/) {
     if (isConstructed || ProcessedTime() < totalTime) return;
     isConstructed = true;
-    // UNWIRED: NotifCenterDataManager.AddMessage (the WorkshopBuilt message with workshopId)
+    if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
+        centre->AddMessage(NotifCenterDataManager::MessageType::WorkshopBuilt, workshopId);
 }
 
 void WorkshopState::UpdateStates() {

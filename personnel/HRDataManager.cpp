@@ -13,6 +13,7 @@
 #include "core/utils/DebugQuor.h"
 #include "engine/time/TimeSpan.h"
 #include "personnel/ManDescription.h"
+#include "story/NotifCenterDataManager.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ void HRDataManager::AddAvailableQty(const ManDescription& manDescription, std::i
                                     bool showNotifCenterMessage) {
     try {
         std::int32_t& qty = AvailableQtyRef(manDescription);
-        if (incQty > 0 && qty <= 0 && showNotifCenterMessage) {
-            // UNWIRED: NotifCenterDataManager.ReplaceMessage (EmplAvailableForHire for this item id, when the centre
-            // exists)
-        }
+        if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance();
+            centre && incQty > 0 && qty <= 0 && showNotifCenterMessage)
+            centre->ReplaceMessage(NotifCenterDataManager::MessageType::EmplAvailableForHire, manDescription.ItemId(),
+                                   true);
         const std::int64_t max = manDescription.AvailableQtyMax();
         qty = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::min(max, qty + incQty)));
     } catch (const std::exception& error) {

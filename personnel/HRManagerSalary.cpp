@@ -16,6 +16,7 @@
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
 #include "personnel/SalaryLog.h"
+#include "story/NotifCenterDataManager.h"
 #include "ui/InfoActionDialogController.h"
 
 namespace {
@@ -49,9 +50,8 @@ void HRManager::UpdateStates() {
         const engine::DateTime preLastSalaryPaymentDateTime = gameData->lastSalaryPaymentDateTime;
         gameData->lastSalaryPaymentDateTime = GetCurrentWithTimeSalaryPaymentDateTime(now);
         SalaryLog::SaveLog(preLastSalaryPaymentDateTime);
-        if (!wasOwed && HasSalaryDebt()) {
-            // UNWIRED: NotifCenterDataManager.ReplaceMessage (PaySalaryTime, "", false)
-        }
+        if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance(); centre && !wasOwed && HasSalaryDebt())
+            centre->ReplaceMessage(NotifCenterDataManager::MessageType::PaySalaryTime, "", false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("HRManager.UpdateStates() | {0}", error.what()));
     }

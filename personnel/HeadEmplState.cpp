@@ -14,6 +14,7 @@
 #include "personnel/HRDataManager.h"
 #include "personnel/HeadEmplDataManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
+#include "story/NotifCenterDataManager.h"
 #include "windows/WindowOrdersInfoController.h"
 
 HeadEmplState::HeadEmplState(HeadEmplType type)
@@ -49,10 +50,14 @@ void HeadEmplState::SetActivePremium(bool value) {
     if (value) {
         premiumTimer = 0.0;
         lastTickTime = Singleton::CurrentDateTime();
-        // UNWIRED: NotifCenterDataManager.SetIsReadByType (HeadEmplPremiumFinished with HeadEmplTypeLabel(headEmplType))
+        if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
+            centre->SetIsReadByType(NotifCenterDataManager::MessageType::HeadEmplPremiumFinished,
+                                    HeadEmplTypeLabel(headEmplType));
         // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadEmplPremium, 1)
     } else {
-        // UNWIRED: NotifCenterDataManager.AddMessage (HeadEmplPremiumFinished with HeadEmplTypeLabel(headEmplType))
+        if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
+            centre->AddMessage(NotifCenterDataManager::MessageType::HeadEmplPremiumFinished,
+                               HeadEmplTypeLabel(headEmplType));
     }
     UpdateRelatedEntity(isActive, currentLevel, !value);
     if (HeadEmplDescription* description = Description()) description->UpdateUI();
@@ -129,7 +134,11 @@ void HeadEmplState::UpdateRelatedEntity(bool preIsActive, std::int32_t preLevel,
 }
 
 void HeadEmplState::SetNotifCenterMessageIsRead() {
-    // UNWIRED: NotifCenterDataManager.SetIsReadByType (HireCFO for the CFO, HireHRManager for HR)
+    NotifCenterDataManager* centre = NotifCenterDataManager::Instance();
+    if (!centre) return;
+    using Type = NotifCenterDataManager::MessageType;
+    if (headEmplType == HeadEmplType::CFO) centre->SetIsReadByType(Type::HireCFO, "");
+    if (headEmplType == HeadEmplType::HR) centre->SetIsReadByType(Type::HireHRManager, "");
 }
 
 void HeadEmplState::OnDeserialized() {

@@ -13,17 +13,18 @@
 #include "core/save/LoadedValue.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderActiveState.h"
-#include "engine/object/Destruction.h"
 #include "economy/OrderManager.h"
 #include "economy/OrderSelectMode.h"
-#include "factory/MachineManager.h"
+#include "engine/object/Destruction.h"
 #include "factory/MachineLinks.h"
+#include "factory/MachineManager.h"
 #include "factory/MachineState.h"
-#include "factory/WorkshopState.h"
 #include "factory/Workshop.h"
+#include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManController.h"
 #include "personnel/ManDescription.h"
+#include "story/NotifCenterDataManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
@@ -260,7 +261,7 @@ bool ManState::AddExp(float value) {
     const bool wasReady = curExp == entry->lvlUpExp;
     curExp = std::min(curExp + value, entry->lvlUpExp);
     if (wasReady || curExp != entry->lvlUpExp) return false;
-    // UNWIRED: NotifCenterDataManager.ShowEmplExpLvlUpMessage (when the centre exists)
+    if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ShowEmplExpLvlUpMessage();
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
+#include "story/NotifCenterDataManager.h"
+#include "story/StoryStateHintManager.h"
 
 void ManState::AddSalaryDebt(std::int32_t days) {
     try {
@@ -28,7 +30,7 @@ void ManState::AddSalaryDebt(std::int32_t days) {
         if (salaryDebt == 0.0f)
             if (const auto entry = ManDescription())
                 salaryDebt = static_cast<float>(entry->PriceValue(entry->salaryCurrency));
-        // UNWIRED: StoryStateHintManager.ShowHint (NeedPaySalary, once)
+        StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::NeedPaySalary, false, false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ManState.AddSalaryDebt() | {0}", error.what()));
     }
@@ -40,10 +42,10 @@ bool ManState::PaySalary(bool markRead) {
         const auto entry = ManDescription();
         if (!gameData || !gameData->playerState || !entry) return false;
         const Currency currency = entry->salaryCurrency;
-        if (currency == Currency::RUB) {
-            // UNWIRED: StoryStateHintManager.ShowHint (PaySalaryNotEnoughMoney first; the prompt only when it is not
-            // shown)
-        }
+        // A RUB salary short of money explains, once, that gold pays it; the prompt comes after.
+        if (currency == Currency::RUB && gameData->playerState->MoneyRUB() < salaryDebt &&
+            StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::PaySalaryNotEnoughMoney, false, false))
+            return false;
         if (!ItemDescription::ValidateBuy(salaryDebt, currency, LangManager::Translate(NOT_ENOUGH_FOR_SALARY_LABEL)))
             return false;
         if (!gameData->playerState->CommitBuyTrans(SALARY_TRANS_ID, currency, -static_cast<double>(salaryDebt), 0,
@@ -62,13 +64,16 @@ bool ManState::PaySalary(bool markRead) {
             case ManType::Repairer: gameData->repairerSalaryIsPayd = true; break;
             case ManType::Engineer: gameData->engineerSalaryIsPayd = true; break;
             case ManType::Worker:
-                // UNWIRED: StoryStateHintManager.ShowHint (HintPaySalaryEngineers, while none of the four flags is
-                // set)
+                if (!gameData->workerSalaryIsPayd && !gameData->engineerSalaryIsPayd &&
+                    !gameData->repairerSalaryIsPayd && !gameData->paySalaryAllIsDone)
+                    StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::HintPaySalaryEngineers, false,
+                                                    false);
                 gameData->workerSalaryIsPayd = true;
                 break;
         }
         if (markRead && !HRManager::HasSalaryDebt()) {
-            // UNWIRED: NotifCenterDataManager.SetIsReadByType (PaySalaryTime)
+            if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
+                centre->SetIsReadByType(NotifCenterDataManager::MessageType::PaySalaryTime, "");
             // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStatePaySalary by 1)
         }
         return true;

@@ -16,6 +16,10 @@
 #include "engine/look/FigureArt.h"
 #include "engine/look/SpriteName.h"
 #include "engine/ui/Canvas.h"
+#include "story/NotifCenterDataManager.h"
+#include "story/NotifCenterWindowController.h"
+#include "story/StoryStateEdu.h"
+#include "story/StoryStateHint.h"
 #include "ui/InfoCloudDialog.h"
 
 MainEngineerMessageWindowController* MainEngineerMessageWindowController::Instance() {
@@ -54,36 +58,60 @@ void MainEngineerMessageWindowController::ShowMessage(std::shared_ptr<StoryState
                                                       StoryState::MessageType messageType, bool allowForceToQueue) {
     try {
         if (!storyState) throw std::invalid_argument("no story state");
-        GameDataManager* gameData = GameDataManager::Instance();
-        const bool queued = gameData && ((allowForceToQueue && storyState->ForceMessageToQueue()) || IsActive());
-        if (!queued) {
-            std::string body = storyState->GetMessageByType(messageType, true);
-            std::string header = storyState->TitleText();
-            ShowOnlyTextMessage(std::move(body), std::move(header), std::move(storyState));
-            return;
-        }
-        auto& queue =
-            storyState->OnlyIfClosedWindows() ? gameData->storyStateMessageQueueW0 : gameData->storyStateMessageQueue;
-        // A state waits once; its first message type stands.
-        if (!queue.ContainsKey(storyState)) queue.Add(storyState, messageType);
+        const bool queued =
+            GameDataManager::Instance() && ((allowForceToQueue && storyState->ForceMessageToQueue()) || IsActive());
+        if (queued)
+            QueueMessage(std::move(storyState), messageType);
+        else
+            ShowStateMessage(std::move(storyState), messageType);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MainEngineerMessageWindowController.ShowMessage() | {0}", error.what()));
     }
 }
 
+void MainEngineerMessageWindowController::QueueMessage(std::shared_ptr<StoryState> storyState,
+                                                       StoryState::MessageType messageType) {
+    GameDataManager* gameData = GameDataManager::Instance();
+    if (!gameData || !storyState) return;
+    auto& queue =
+        storyState->OnlyIfClosedWindows() ? gameData->storyStateMessageQueueW0 : gameData->storyStateMessageQueue;
+    if (!queue.ContainsKey(storyState))
+        queue.Add(std::move(storyState), messageType);
+    else if (messageType == StoryState::MessageType::Done)
+        queue[storyState] = messageType;
+}
+
+void MainEngineerMessageWindowController::ShowStateMessage(std::shared_ptr<StoryState> storyState,
+                                                           StoryState::MessageType messageType) {
+    std::string body = storyState->GetMessageByType(messageType, true);
+    std::string header = storyState->TitleText();
+    ShowText(std::move(body), std::move(header), std::move(storyState), messageType);
+}
+
 void MainEngineerMessageWindowController::ShowOnlyTextMessage(std::string txt, std::string headerStr,
                                                               std::shared_ptr<StoryState> storyState) {
+    ShowText(std::move(txt), std::move(headerStr), std::move(storyState), StoryState::MessageType::Activate);
+}
+
+void MainEngineerMessageWindowController::ShowText(std::string txt, std::string headerStr,
+                                                   std::shared_ptr<StoryState> storyState,
+                                                   StoryState::MessageType messageType) {
     try {
+        if (currentStoryState && currentStoryState != storyState && IsActive())
+            QueueMessage(std::exchange(currentStoryState, nullptr), currentMessageType_);
         onlyTxtContentText->SetText(std::move(txt));
         headerText->SetText(std::move(headerStr));
         const ButtonMode mode = storyState ? storyState->MEMessageButtonMode() : ButtonMode::Continue;
         currentStoryState = std::move(storyState);
+        currentMessageType_ = messageType;
         continueText_->SetText(LangManager::Translate(CONTINUE_LABEL));
         noText_->SetText(LangManager::Translate(NO_LABEL));
         yesText_->SetText(LangManager::Translate(YES_LABEL));
         continueButtonGO->SetActive(mode == ButtonMode::Continue);
         noYesButtonGO->SetActive(mode == ButtonMode::NoYes);
-        ShowWindow(0);
+        // An open window keeps its place and takes the new texts: showing it again would close it first while the
+        // notification centre is open, and end the state just put on screen.
+        if (!IsActive()) ShowWindow(0);
     } catch (const std::exception& error) {
         DebugQuor::LogError(
             fmt::format("MainEngineerMessageWindowController.ShowOnlyTextMessage() | {0}", error.what()));
@@ -107,7 +135,8 @@ void MainEngineerMessageWindowController::ShowFirstOf(
         auto [storyState, messageType] = *queue.begin();
         queue.Remove(storyState);
         ShowMessage(storyState, messageType, false);
-        // UNWIRED: StoryStateHintManager.AddNotifCenterMessage (for a StoryStateHint, its hint type, once shown)
+        if (const auto* hint = dynamic_cast<const StoryStateHint*>(storyState.get()))
+            StoryStateHintManager::AddNotifCenterMessage(hint->hintType);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MainEngineerMessageWindowController.ShowMessageFromQueue() | {0}",
                                         error.what()));
@@ -115,8 +144,14 @@ void MainEngineerMessageWindowController::ShowFirstOf(
 }
 
 void MainEngineerMessageWindowController::ContinueButtonOnClick() {
-    // UNWIRED: NotifCenterWindowController.CloseWindow (first, while the tutorial runs and isLastEduActionActive is
-    // set; its errors ignored)
+    // The newest lesson's text was reached from the centre: Continue goes back to the lesson itself.
+    if (StoryStateEdu::IsEduActive() && NotifCenterDataManager::isLastEduActionActive) {
+        try {
+            if (NotifCenterWindowController* centre = NotifCenterWindowController::Instance()) centre->CloseWindow();
+        } catch (const std::exception&) {
+            // The message still closes.
+        }
+    }
     CloseWindow();
 }
 
@@ -169,8 +204,8 @@ void MainEngineerMessageWindowController::CloseWindow() {
         WindowController::CloseWindow();
         // Forgotten before its action runs, which may show the next message.
         const std::shared_ptr<StoryState> closed = std::exchange(currentStoryState, nullptr);
+        NotifCenterDataManager::isLastEduActionActive = false;
         if (closed) closed->CloseMessageAction();
-        // UNWIRED: NotifCenterDataManager.isLastEduActionActive (cleared)
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MainEngineerMessageWindowController.CloseWindow() | {0}", error.what()));
     }

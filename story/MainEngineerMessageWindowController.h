@@ -46,7 +46,12 @@ public:
     // Queued while the window is open, or when allowed and the state asks for it; else shown at once.
     void ShowMessage(std::shared_ptr<StoryState> storyState, StoryState::MessageType messageType,
                      bool allowForceToQueue);
-    // Shown at once, replacing an open message; storyState may be empty.
+    // Into the queue the state asks for, without a game state nothing. A state waits once: a later request keeps
+    // the waiting type, but a completion replaces a waiting activation in its place (the activation would ask for
+    // what is done).
+    static void QueueMessage(std::shared_ptr<StoryState> storyState, StoryState::MessageType messageType);
+    // Shown at once, replacing an open message; storyState may be empty. A story state's message it replaces waits
+    // again, so that it is shown, and its close action run, in its turn.
     void ShowOnlyTextMessage(std::string txt, std::string headerStr, std::shared_ptr<StoryState> storyState);
     // The first waiting message of the queue, while the window is closed (for W0, while no window is open).
     void ShowMessageFromQueue();
@@ -69,6 +74,12 @@ public:
 
 private:
     void ShowFirstOf(engine::Dictionary<std::shared_ptr<StoryState>, StoryState::MessageType>& queue);
+    void ShowStateMessage(std::shared_ptr<StoryState> storyState, StoryState::MessageType messageType);
+    void ShowText(std::string txt, std::string headerStr, std::shared_ptr<StoryState> storyState,
+                  StoryState::MessageType messageType);
+
+    // The type of the state's message on screen.
+    StoryState::MessageType currentMessageType_ = StoryState::MessageType::Activate;
 
     engine::Handle<engine::Text> continueText_;
     engine::Handle<engine::Text> noText_;

@@ -1,5 +1,11 @@
 #include "story/StoryReset.h"
 
+#include "story/NotifCenterDataManager.h"
+#include "story/StoryStateHintManager.h"
 #include "story/StoryStateTypes.h"
 
-void ResetStoryState() { StoryStateTypes::ResetStatics(); }
+void ResetStoryState() {
+    StoryStateTypes::ResetStatics();
+    NotifCenterDataManager::ResetStatics();
+    StoryStateHintManager::ResetStatics();
+}

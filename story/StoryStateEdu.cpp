@@ -10,9 +10,11 @@
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
 #include "factory/ProductStoreDataManager.h"
+#include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEduTrigger.h"
 #include "story/StoryStateEdu_Machine.h"
 #include "story/StoryStateEdu_Worker.h"
+#include "story/StoryStateHintManager.h"
 
 std::string StoryStateEdu::TitleText() { return LangManager::Translate(TITLE_LABEL); }
 
@@ -48,7 +50,7 @@ void StoryStateEdu::DoneEducation(bool forceDoneEduTrigger) {
             gameData->isEducationActive = false;
             UnlockOrderProfit();
             UnlockProductStore();
-            // UNWIRED: NotifCenterDataManager.SetAllEduMessagesIsRead (when the notification centre exists)
+            if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->SetAllEduMessagesIsRead();
         }
         // A snapshot: completing a lesson may add states to the registry.
         std::vector<std::shared_ptr<StoryState>> selected;
@@ -85,7 +87,7 @@ void StoryStateEdu::ShowLastEduMessage() {
     if (!gameData || IsEduActive() || IsLastInfoShown()) return;
     // Set even when the hint is refused, so that it is asked for once.
     gameData->isEduLastInfoShown = true;
-    // UNWIRED: StoryStateHintManager.ShowHint (EduLastInfo, false, false)
+    StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::EduLastInfo, false, false);
 }
 
 bool StoryStateEdu::IsWorkerLocked() {

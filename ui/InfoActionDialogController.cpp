@@ -91,6 +91,7 @@ void InfoActionDialogController::ShowDialog(Request request) {
 
     sliderAction = std::move(request.sliderAction);
     if (sliderAction && request.showSlider) sliderAction();
+    if (auto* steps = GetComponent<SliderController>()) steps->UpdateButtons();
     moneyPanelGO->SetActive(request.showMoneyPanel);
 }
 

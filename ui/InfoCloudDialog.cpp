@@ -16,6 +16,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger.h"
+#include "story/StoryStateHintManager.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "windows/UIManager.h"
 
@@ -271,8 +272,9 @@ void InfoCloudDialog::ShowOverhaulMachineButtonInfo() {
 void InfoCloudDialog::ShowProductStoreCellSizeButtonHint() {
     GameDataManager* gameData = nullptr;
     InfoCloudDialog* bubble = FreeBubble(gameData);
-    // UNWIRED: StoryStateHintManager.CanShowHint (the hint type ProductStoreCellSize may be held back)
-    if (!bubble || gameData->isPStoreCellSizeHintShown) return;
+    if (!bubble || gameData->isPStoreCellSizeHintShown ||
+        !StoryStateHintManager::CanShowHint(StoryStateHintManager::HintType::ProductStoreCellSize))
+        return;
     engine::RectTransform* control = ShownInWindow(bubble->hintControls.productStoreCellSize);
     if (!control) return;
     gameData->isPStoreCellSizeHintShown = true;

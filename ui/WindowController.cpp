@@ -15,6 +15,7 @@
 #include "engine/widgets/Button.h"
 #include "factory/IsoObject.h"
 #include "factory/WorkshopState.h"
+#include "story/NotifCenterWindowController.h"
 #include "ui/TabButtonIniter.h"
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
@@ -90,8 +91,8 @@ void WindowController::EnableSceneAnimations() {
 void WindowController::DisableSceneAnimations() { SetAnimationEnabled(false, false); }
 
 void WindowController::ShowWindow(int activeTabNum) {
-    // UNWIRED: NotifCenterWindowController.IsWindowActive (an open window is closed first while the notification
-    // centre is open, so that it comes back on top)
+    // Opened from the centre, an open window comes back on top of it.
+    if (NotifCenterWindowController::IsWindowActive() && IsActive()) CloseWindow();
     StartBase();
     ActiveTab(activeTabNum);
     UIViewShow();

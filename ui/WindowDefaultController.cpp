@@ -7,12 +7,16 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/view/UIButton.h"
 #include "factory/MachineManager.h"
+#include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateHintManager.h"
 #include "ui/InfoCloudDialog.h"
 #include "ui/UIIconRepository.h"
 #include "ui/WindowTabContent.h"
 #include "ui/WindowTabScrolling.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
+#include "windows/UIManager.h"
+#include "windows/tiles/WindowTileIniterNotifCenterMessage.h"
 
 namespace {
 
@@ -127,11 +131,12 @@ std::vector<TabSpec> WindowDefaultController::TabsOf(DefaultWindowType type) {
 
 void WindowDefaultController::ShowDefaultWindow(DefaultWindowType type, int activeTabNum) {
     defaultWindowType = type;
-    // UNWIRED: StoryStateHintManager.ShowHint (the hints and triggered lessons of the type, once the window shows)
     ShowWindow(activeTabNum);
     // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 (OrderList: the step "NLvlStep1_OrderListOpened")
-    // UNWIRED: NotifCenterButtonTopUIController.StopTopUIButtonAnimation (NorifCenter)
-    // UNWIRED: NotifCenterDataManager.isLastEduActionActive (NorifCenter clears it)
+    if (type == Type::NorifCenter) {
+        if (UIManager* hub = UIManager::Instance()) hub->StopNotifCenterButtonAnimation();
+        NotifCenterDataManager::isLastEduActionActive = false;
+    }
 }
 
 void WindowDefaultController::InitTabs() {
@@ -159,7 +164,10 @@ void WindowDefaultController::InitTabs() {
 }
 
 void WindowDefaultController::CloseWindow() {
-    // UNWIRED: WindowTileIniterNotifCenterMessage.SetAllMessageInScreenIsRead (NorifCenter, before closing)
+    if (defaultWindowType == Type::NorifCenter) {
+        WindowTileIniterNotifCenterMessage::SetAllMessageInScreenIsRead();
+        NotifCenterDataManager::isLastEduActionActive = false;
+    }
     WindowController::CloseWindow();
     if (defaultWindowType == Type::Ratings) {
         // The lists load again on the next show.
@@ -176,8 +184,24 @@ void WindowDefaultController::CloseWindow() {
 }
 
 void WindowDefaultController::InitEduView() {
+    using Hint = StoryStateHintManager::HintType;
     if (StoryStateEdu::IsEduActive()) return;
-    if (defaultWindowType == Type::Store) InfoCloudDialog::ShowProductStoreCellSizeButtonHint();
+    switch (defaultWindowType) {
+        case Type::Store: InfoCloudDialog::ShowProductStoreCellSizeButtonHint(); break;
+        case Type::OrderList: StoryStateHintManager::ShowHint(Hint::ProductImprovement, true, false); break;
+        case Type::EmplList:
+            StoryStateHintManager::ShowHint(Hint::EmplListWindowInfo, false, false);
+            StoryStateHintManager::ShowHint(Hint::SimpleEmplImprove, false, false);
+            break;
+        case Type::BuyWorkshop:
+            StoryStateHintManager::ShowHint(Hint::WorkshopDiff, false, false);
+            // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoFinish (while active and the RUB cannot buy a workshop)
+            break;
+        case Type::PlayersTarget:
+            // UNWIRED: StoryStateEduTrigger_Statistic.DoFinish (while triggered lessons are on)
+            break;
+        default: break;
+    }
 }
 
 void WindowDefaultController::SetHeaderText(const std::string& headerStr) {

@@ -16,6 +16,7 @@
 #include "ui/WindowTabContent.h"
 #include "ui/lists/WindowTileListScrollMachineList.h"
 #include "ui/lists/WindowTileListScrollMachineStoreLine.h"
+#include "ui/lists/WindowTileListScrollNotifCenter.h"
 #include "ui/lists/WindowTileListScrollProductNormal.h"
 #include "ui/lists/WindowTileListScrollWorkerList.h"
 #include "ui/lists/WindowTileListScrollWorkshopList.h"
@@ -199,10 +200,16 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentRating(ContentDownloaderT
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentNotifCenterList() {
-    auto content = std::make_shared<WindowTabContentScrollV>();
-    // UNWIRED: WindowTileListScrollNotifCenter.GetList (the notification centre's messages, and its clear dialog)
+    auto content = std::make_shared<WindowTabContentScrollVNotifCenter>();
+    auto list = std::make_unique<WindowTileListScrollNotifCenter>();
+    list->InitFromList(WindowTileListScrollNotifCenter::GetList(false));
+    content->scrollItemList = std::move(list);
     content->needReinit = true;
     content->useShortList = true;
+    // The message, and its delete button.
+    content->AddTitleHeader("LBLX0115", UIElementIniter::Column(Edge::Left, {0.0f, 1.0f}, {.left = 15, .width = 255},
+                                                                engine::TextAnchor::MiddleLeft));
+    content->AddTitleHeader("LBLY0610", UIElementIniter::Column(Edge::Right, {1.0f, 1.0f}, {.x = -17, .width = 195}));
     return content;
 }
 

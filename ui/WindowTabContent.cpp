@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/object/Prefabs.h"
+#include "core/lang/LangManager.h"
 #include "core/server/ContentDownloader.h"
+#include "engine/object/Prefabs.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManState.h"
+#include "ui/InfoActionDialogController.h"
 #include "ui/content/WindowContentController.h"
+#include "ui/content/WindowContentScrollController.h"
+#include "ui/lists/WindowTileListScrollNotifCenter.h"
 #include "windows/UIManager.h"
 
 void WindowTabContent::Download(WindowContentController& controller) {
@@ -48,6 +52,31 @@ void WindowTabContentScrollV::ActivateTopButton(std::function<void()> action) {
 
 engine::GameObject* WindowTabContentScrollVNoTab::GetBackgroundPrefab() const {
     return engine::Prefabs::Template(BACKGROUND_PREFAB);
+}
+
+engine::GameObject* WindowTabContentScrollVNotifCenter::GetBackgroundPrefab() const {
+    return engine::Prefabs::Template(BACKGROUND_PREFAB);
+}
+
+void WindowTabContentScrollVNotifCenter::ClearList(WindowContentScrollController& controller) {
+    InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+    if (!dialog) return;
+    InfoActionDialogController::Request request;
+    request.message = LangManager::Translate(CLEAR_QUESTION_LABEL);
+    request.leftButtonTxt = LangManager::Translate(YES_LABEL);
+    request.rightButtonTxt = LangManager::Translate(NO_LABEL);
+    request.leftButtonAction = [panel = engine::Handle(&controller)] {
+        if (WindowContentScrollController* live = panel.Get()) DoClearList(*live);
+    };
+    request.title = LangManager::Translate(TITLE_LABEL);
+    dialog->ShowDialog(std::move(request));
+}
+
+void WindowTabContentScrollVNotifCenter::DoClearList(WindowContentScrollController& controller) {
+    WindowTileListScrollNotifCenter::ClearList();
+    if (WindowTabContentScroll* content = controller.ScrollContent())
+        content->scrollItemList->InitFromList(WindowTileListScrollNotifCenter::GetList(false));
+    controller.InitScrollViewPublic(true);
 }
 
 bool WindowContentScrollVEmplListController::BotButtonEnable() const {

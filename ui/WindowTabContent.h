@@ -122,6 +122,21 @@ public:
     engine::GameObject* GetBackgroundPrefab() const override;
 };
 
+// The notification centre: its panel holds the clear-all button, which asks first.
+class WindowTabContentScrollVNotifCenter final : public WindowTabContentScrollV {
+public:
+    static constexpr std::string_view BACKGROUND_PREFAB = "WindowContentScrollVNotifCenter";
+    static constexpr std::string_view CLEAR_QUESTION_LABEL = "LBLW0335";
+    static constexpr std::string_view YES_LABEL = "LBLY0307";
+    static constexpr std::string_view NO_LABEL = "LBLY0308";
+    static constexpr std::string_view TITLE_LABEL = "LBLY0580";
+
+    engine::GameObject* GetBackgroundPrefab() const override;
+    void ClearList(WindowContentScrollController& controller) override;
+    // Every message gone and the list shown empty.
+    static void DoClearList(WindowContentScrollController& controller);
+};
+
 // The worker, engineer and repairer lists: paying all salaries makes sense only while somebody is owed one.
 class WindowContentScrollVEmplListController final : public WindowTabContentScrollV {
 public:

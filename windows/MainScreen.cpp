@@ -6,6 +6,7 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/object/Handle.h"
+#include "windows/NotifCenterWindows.h"
 #include "windows/UIManager.h"
 
 namespace MainScreen {
@@ -14,7 +15,8 @@ namespace {
 namespace form = engine::form;
 using Type = UIManager::DefaultWindowType;
 
-constexpr float MainButtonWidth = 260.0f;
+// Six fit across the narrowest screen.
+constexpr float MainButtonWidth = 200.0f;
 // The row keeps clear of the screen's lower edge.
 constexpr float MainButtonsLift = -24.0f;
 
@@ -42,7 +44,8 @@ form::WindowDescription DescribeMainButtons(const engine::Theme& theme) {
     row.placement.offset = {0.0f, MainButtonsLift};
     row.root = form::Row({MainButton("shop", SHOP_LABEL, theme), MainButton("products", PRODUCTS_LABEL, theme),
                           MainButton("store", STORE_LABEL, theme), MainButton("rating", RATING_LABEL, theme),
-                          MainButton("trading", TRADING_LABEL, theme)})
+                          MainButton("trading", TRADING_LABEL, theme),
+                          MainButton("notifCenter", NOTIF_CENTER_LABEL, theme)})
                    .Gap(theme.SpacingOf("gap"));
     return row;
 }
@@ -79,6 +82,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.ratingButton->GetGameObject().SetActive(false);
     // UNWIRED: TradingGameManager.StartTradingGame (the trading game button)
     hub.tradingGameButton->GetGameObject().SetActive(false);
+    NotifCenterWindows::Build(theme, canvas, hub, buttons->Get<engine::UIButton>("notifCenter"));
 }
 
 }  // namespace MainScreen

@@ -17,6 +17,7 @@ inline constexpr std::string_view PRODUCTS_LABEL = "LBLW0042";
 inline constexpr std::string_view STORE_LABEL = "LBLJ0002";
 inline constexpr std::string_view RATING_LABEL = "LBLJ0003";
 inline constexpr std::string_view TRADING_LABEL = "LBLJ0004";
+inline constexpr std::string_view NOTIF_CENTER_LABEL = "NOTIF_CENTER_BUTTON";
 
 // Registers the main screen's descriptions.
 void Register();

@@ -13,6 +13,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
+#include "economy/OrderDescription.h"
 #include "engine/form/Form.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
@@ -20,6 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "factory/AllItemsRepository.h"
 #include "factory/ItemDescription.h"
+#include "story/NotifCenterDataManager.h"
+#include "story/StoryStateEdu.h"
+#include "story/StoryStateHintManager.h"
 #include "ui/InfoActionDialogController.h"
 
 namespace {
@@ -158,7 +162,10 @@ void NewLevelInfoController::InitItemList() {
     const std::int32_t lvl = CurrentLvl();
     for (const auto& item : AllItemsRepository::Instance().itemList)
         if (item && item->ShowInLvlInfoWindow() && item->playerLvl == lvl) currentItemList.push_back(item);
-    // UNWIRED: NotifCenterDataManager.AddMessage (NewProductAvailable for each new product, outside the tutorial)
+    if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance(); centre && !StoryStateEdu::IsEduActive())
+        for (const auto& item : currentItemList)
+            if (dynamic_cast<const OrderDescription*>(item.get()))
+                centre->AddMessage(NotifCenterDataManager::MessageType::NewProductAvailable, item->ItemId());
     std::ranges::stable_sort(currentItemList, {}, [](const auto& item) { return item->SortNum(); });
     if (engine::Text* label = newItemsLabel.Get()) label->GetGameObject().SetActive(!currentItemList.empty());
 }
@@ -206,7 +213,7 @@ void NewLevelInfoController::CloseWindow() {
             MessageAfterClosing.clear();
         }
         // UNWIRED: StoryStateEdu_NewLvl.ActivateStoryEdu (the new level's lesson, validated)
-        // UNWIRED: StoryStateHintManager.ShowHint (MachineImprovementPerformance, after the tutorial)
+        StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true, false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("NewLevelInfoController.CloseWindow() | {0}", error.what()));
     }

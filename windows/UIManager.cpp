@@ -19,9 +19,11 @@
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
 #include "story/StoryStateEdu.h"
-#include "ui/widgets/ColorBlink.h"
+#include "story/StoryStateHintManager.h"
 #include "ui/WindowController.h"
+#include "ui/widgets/ColorBlink.h"
 #include "windows/EmplInfoContentPanelController.h"
+#include "windows/NewLevelInfoController.h"
 
 UIManager* UIManager::Instance() { return SceneService<UIManager>::Find(); }
 
@@ -55,8 +57,10 @@ void UIManager::UpdateStates() {
         const bool on = StoreBlinkRule(store && store->IsFullStore(), StoryStateEdu::IsEduActive());
         if (blink->Enable() != on) blink->Activate(on);
     }
-    // UNWIRED: StoryStateHintManager.ShowHint (ProductStoreCellSize while the store blinks and neither the level-up
-    // window nor the daily reward is showing)
+    // UNWIRED: MEMessageEveryDayRewardController.IsActive (the store hint also waits while the daily reward shows)
+    if (ColorBlink* blink = colorBlinkProductStore.Get(); blink && blink->Enable())
+        if (NewLevelInfoController::Instance() && !NewLevelInfoController::IsActivated())
+            StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::ProductStoreCellSize, false, false);
 }
 
 void UIManager::UpdateEmplInfoContentPanelControllers() {
@@ -81,7 +85,7 @@ void UIManager::Update() {
                                                          ShownWorkshopId());
             if (button->GetGameObject().ActiveSelf() != shown) button->GetGameObject().SetActive(shown);
         }
-        // UNWIRED: NotifCenterDataManager.MessageUnreadCounter (the unread counter and its alarm)
+        UpdateNotifCenterCounter();
         // UNWIRED: PlayerTaskManager.TaskDoneCounter (the done and active task counters and their alarms)
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("UIManager.Update() | {0}", error.what()));

@@ -17,7 +17,9 @@
 #include "engine/routine/Behaviour.h"
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/TouchCamera.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/view/Animator.h"
 #include "engine/view/UIButton.h"
 #include "engine/view/UIView.h"
 #include "engine/widgets/Button.h"
@@ -25,6 +27,7 @@
 #include "windows/hud/MoneyPanelController.h"
 
 class ColorBlink;
+class NotifCenterButtonTopUIController;
 class ItemDescription;
 class OrderDescription;
 class SceneObjectState;
@@ -99,6 +102,8 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileMachineList;
     engine::Handle<engine::GameObject> prefabWindowTileEmplList;
     engine::Handle<engine::GameObject> prefabWindowTileEmplSelect;
+    // A message of the notification centre.
+    engine::Handle<engine::GameObject> prefabWindowTileNotifCenterMessage;
     // The Store window's product store page.
     engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
@@ -142,6 +147,15 @@ public:
     engine::Handle<MoneyPanelController> mainMoneyPanelController;
     // Takes the player to the workshop whose machines the improvement hint marks.
     engine::Handle<engine::UIButton> goToWorkshopMachineImprovementButton;
+    // The notification button: its unread count with the alarm behind it, its "New" label and pulse, and its copy
+    // that pulses while windows are open.
+    engine::Handle<engine::Text> notifCenterUnreadMessageCounterText;
+    engine::Handle<engine::GameObject> notifCenterButtonAlarmBG;
+    engine::Handle<NotifCenterButtonTopUIController> notifCenterButtonTopUIController;
+    engine::Handle<engine::Animator> notifCenterMainButtonAnimator;
+    engine::Handle<engine::GameObject> notifCenterButtonNewLabel;
+    // The unread count last shown; -1 draws it on the first frame.
+    std::int32_t notifCenterUnreadMessageCounterLast = -1;
 
     engine::Handle<engine::TouchCamera> touchCamera;
     // The match-3 level map's view; the squarer the screen, the nearer the size goes to the 4:3 one.
@@ -176,6 +190,8 @@ public:
     void ClearGOWindowList();
     void ClearCashedWindowList();
     static void ShowMachineListWindow();
+    // An unlocked product's orders window, else its unlock window; nothing for an unknown product.
+    static void ShowProductInfo(std::string_view orderId);
     // The staff list on its workers tab.
     static void ShowEmplListWindow();
 
@@ -195,6 +211,9 @@ public:
                                           std::string_view currentWorkshopId) {
         return hasActiveMachine && !markedWorkshopId.empty() && markedWorkshopId != currentWorkshopId;
     }
+    // A message arrived: the top-bar copy pulses while windows are open, else the main button.
+    void ShowNotifCenterButtonAnimation();
+    void StopNotifCenterButtonAnimation();
     // Goes to the marked workshop when it is not the one shown, closing the windows.
     void GoToWorkshopMachineImprovement();
     // The Store button blinks while the store is full, outside the tutorial; switched only when it changes.
@@ -308,6 +327,8 @@ public:
     static void ResetStatics();
 
 private:
+    // The unread count and its alarm, written when the count changes.
+    void UpdateNotifCenterCounter();
     void InitWindowCanvasMatch();
     void InitMainButtonsCanvasMatch();
     void InitCameraZoom();

@@ -4,10 +4,12 @@
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
 #include "windows/tiles/WindowTileIniterMachineStoreList.h"
+#include "windows/tiles/WindowTileIniterNotifCenterMessage.h"
 
 void ResetWindowsState() {
     UIManager::ResetStatics();
     NewLevelInfoController::ResetStatics();
     WindowMachineStateController::ResetStatics();
     WindowTileIniterMachineStoreList::ResetStatics();
+    WindowTileIniterNotifCenterMessage::ResetStatics();
 }

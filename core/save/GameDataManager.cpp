@@ -25,7 +25,8 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->productStoreDataManager = ProductStoreDataManager::Create();
     state->headEmplDataManager = HeadEmplDataManager::Create();
     state->hrDataManager = std::make_shared<HRDataManager>();
-    // UNWIRED: GameDataManager.hintManager (a new StoryStateHintManager, saved with the game)
+    state->notifCenterDataManager = std::make_shared<NotifCenterDataManager>();
+    state->hintManager = std::make_shared<StoryStateHintManager>();
     state->saveDateTime = now;
     state->lastUpdateTick = now;
     state->welcomeBackBonusExitDT = now;
@@ -169,7 +170,6 @@ void GameDataManager::OnDeserialized() {
     // On every load, with their records:
     // UNWIRED: GameDataManager.factoryStatsManager (its statistics arrays back to 30 entries)
     // UNWIRED: GameDataManager.ratingStatsManager (made when missing)
-    // UNWIRED: GameDataManager.notifCenterDataManager (made when missing)
     // UNWIRED: GameDataManager.playerTaskManager (made when missing)
     if (!researchDataManager) researchDataManager = std::make_shared<ResearchDataManager>();
     researchDataManager->Init();
@@ -178,6 +178,8 @@ void GameDataManager::OnDeserialized() {
     // A save from before the head employees starts them as a new game does.
     if (!headEmplDataManager) headEmplDataManager = HeadEmplDataManager::Create();
     if (!hrDataManager) hrDataManager = std::make_shared<HRDataManager>();
+    if (!hintManager) hintManager = std::make_shared<StoryStateHintManager>();
+    if (!notifCenterDataManager) notifCenterDataManager = std::make_shared<NotifCenterDataManager>();
     InitOrderStartedList();
 }
 

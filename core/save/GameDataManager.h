@@ -22,7 +22,9 @@
 #include "personnel/HeadEmplDataManager.h"
 #include "personnel/ManState.h"
 #include "personnel/SalaryLog.h"
+#include "story/NotifCenterDataManager.h"
 #include "story/StoryState.h"
+#include "story/StoryStateHintManager.h"
 
 struct GameDataFromStr;
 
@@ -171,6 +173,10 @@ public:
     // The hiring pool, and the latest advances of the payday calendar (at most SalaryLog::MAX_LOG_LEN).
     std::shared_ptr<HRDataManager> hrDataManager;
     std::vector<std::shared_ptr<SalaryLog>> salaryLogList;
+    // The notification centre's messages.
+    std::shared_ptr<NotifCenterDataManager> notifCenterDataManager;
+    // The one-time hints shown.
+    std::shared_ptr<StoryStateHintManager> hintManager;
 
     std::shared_ptr<PlayerState> playerState;
     // Messages waiting for the modal dialog.
@@ -270,6 +276,8 @@ public:
         SAVED_FIELD(GameDataManager, headEmplDataManager),
         SAVED_FIELD(GameDataManager, hrDataManager),
         SAVED_FIELD(GameDataManager, salaryLogList),
+        SAVED_FIELD(GameDataManager, notifCenterDataManager),
+        SAVED_FIELD(GameDataManager, hintManager),
         SAVED_FIELD(GameDataManager, playerState),
         SAVED_FIELD(GameDataManager, messageQueue),
         SAVED_FIELD(GameDataManager, storyStateList),

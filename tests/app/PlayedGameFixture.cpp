@@ -19,8 +19,11 @@
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/view/UIButton.h"
 #include "factory/CamController.h"
 #include "factory/MachineController.h"
+#include "story/MainEngineerMessageWindowController.h"
+#include "ui/WindowController.h"
 #include "tests/app/ButtonBindings.h"
 
 namespace joinery::testing {
@@ -85,7 +88,38 @@ void PlayedGameFixture::Wait(double seconds) {
     Frames(TickFrames);
 }
 
+namespace {
+
+// The main engineer's window when it is open on top; a window opened over it (the level-up) goes first.
+MainEngineerMessageWindowController* ShownMessage() {
+    MainEngineerMessageWindowController* window = MainEngineerMessageWindowController::Instance();
+    return window && window->IsActive() && WindowController::TopWindow() == window ? window : nullptr;
+}
+
+bool IsInside(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const engine::GameObject* at = &object; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+void PlayedGameFixture::ReadMessages() {
+    for (int message = 0; message < MaxMessagesInARow; ++message) {
+        MainEngineerMessageWindowController* window = ShownMessage();
+        if (!window) return;
+        const engine::GameObject* buttons = window->continueButtonGO.Get();
+        const engine::UIButton* next =
+            buttons && buttons->ActiveInHierarchy() ? buttons->GetComponentInChildren<engine::UIButton>() : nullptr;
+        if (!next || !probe->Tap(next->GetGameObject())) return;
+        Settle();
+    }
+}
+
 bool PlayedGameFixture::Tap(const engine::GameObject& object) {
+    if (const MainEngineerMessageWindowController* window = ShownMessage();
+        window && !IsInside(object, window->GetGameObject()))
+        ReadMessages();
     const bool tapped = probe->Tap(object);
     Settle();
     return tapped;
@@ -107,12 +141,14 @@ engine::Vector3 PlayedGameFixture::MachinePoint(const MachineController& machine
 }
 
 void PlayedGameFixture::TapScene(engine::Vector3 world) {
+    ReadMessages();
     const engine::Vector2 at = ScreenPoint(world);
     probe->Drag(at, at, 1);
     Settle();
 }
 
 void PlayedGameFixture::DragScene(engine::Vector3 world, engine::Vector2 offsetPixels) {
+    ReadMessages();
     const engine::Vector2 from = ScreenPoint(world);
     probe->Drag(from, from + offsetPixels, 12);
     Settle();

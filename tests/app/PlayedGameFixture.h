@@ -43,8 +43,12 @@ protected:
     // The clock moved on by `seconds`, then the frames of one tick of the game, which catches up on that span.
     void Wait(double seconds);
 
-    // A tap on a UI object, then the frames after it; false when the object is not on screen.
+    // A tap on a UI object, then the frames after it; false when the object is not on screen. The main engineer's
+    // messages that came on the way are read first (ReadMessages), unless the tap is in his window.
     bool Tap(const engine::GameObject& object);
+    // Each message of the main engineer on screen closed by its Continue, as a player reads them; a test that looks
+    // at one does so before its next tap.
+    void ReadMessages();
     // A press and release at that point of the workshop, as the main camera shows it.
     void TapScene(engine::Vector3 world);
     void DragScene(engine::Vector3 world, engine::Vector2 offsetPixels);
@@ -64,6 +68,7 @@ private:
     static constexpr int SettleFrames = 40;
     static constexpr int TickFrames = static_cast<int>(1.0f / engine::HeadlessBackend::DefaultFrameDelta) + 1;
     static constexpr int StartFrameLimit = 600;
+    static constexpr int MaxMessagesInARow = 8;
 
     void Stop();
 

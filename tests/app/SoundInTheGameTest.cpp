@@ -76,14 +76,15 @@ TEST_F(SoundInTheGameTest, TheMusicStartsASecondIntoTheFirstRunAndAtOnceOnTheNex
 
 TEST_F(SoundInTheGameTest, AButtonTapAndAPlacedMachineSoundOnlyWhileTheEffectsAreOn) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
-    // The shop button of the main screen, the buy button of a list tile and the strip's OK: three taps.
+    // The shop button of the main screen, the buy button of a list tile, the main engineer's Continue under his
+    // placing hint and the strip's OK: four taps.
     ASSERT_NO_FATAL_FAILURE(BuyAndPlaceMachine());
-    EXPECT_EQ(device.StartCount(TapClip), 3);
+    EXPECT_EQ(device.StartCount(TapClip), 4);
     EXPECT_EQ(device.StartCount(MachineSetClip), 1);
 
     SettingManager::Instance().SetPlayOtherSounds(false);
     ASSERT_NO_FATAL_FAILURE(BuyAndPlaceMachine());
-    EXPECT_EQ(device.StartCount(TapClip), 3) << "the effects setting silences the taps";
+    EXPECT_EQ(device.StartCount(TapClip), 4) << "the effects setting silences the taps";
     EXPECT_EQ(device.StartCount(MachineSetClip), 1);
     Frames(60);
     EXPECT_TRUE(MusicSounds()) << "the music has a setting of its own";

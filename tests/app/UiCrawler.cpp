@@ -24,6 +24,7 @@
 #include "engine/ui/UiProbe.h"
 #include "engine/view/UIView.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "factory/CamController.h"
 #include "factory/MachineController.h"
@@ -244,6 +245,8 @@ std::string UiCrawler::Fingerprint() const {
         print += fmt::format("|{} {} {}", camera->Position().x, camera->Position().y, camera->OrthographicSize());
     for (const engine::Toggle* toggle : engine::FindObjectsOfType<engine::Toggle>())
         print += toggle->IsOn() ? "|1" : "|0";
+    for (const engine::Slider* slider : engine::FindObjectsOfType<engine::Slider>())
+        print += fmt::format("|{}", slider->Value());
     std::size_t shown = 0;
     for (const engine::GameObject* root : RootCanvases()) HashShown(*root, shown);
     print += fmt::format("|{}|{}", shown,

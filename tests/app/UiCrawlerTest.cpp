@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save/GameDataManager.h"
 #include "core/utils/Random.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/log/Log.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/UiImage.h"
+#include "story/StoryStateHint.h"
+#include "story/StoryStateHintManager.h"
 #include "tests/app/PlayedGameFixture.h"
 #include "tests/app/UiCrawler.h"
 #include "tests/app/WindowSightings.h"
@@ -41,8 +44,6 @@ const std::vector<Unopened> NotOpenedYet{
                         "services issues)"},
     {"SaveDataPreloader", "shown while a save from the cloud is restored (online services issue)"},
     {"LoadScenePreloader", "shown while a new game starts from the settings window (settings window issue)"},
-    {"MainEngineerMessageWindow", "opened by the tutorial lessons and the story's messages (story, tasks and "
-                                  "messages issue)"},
     {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
                                 "advert exist (rewarded adverts issue)"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
@@ -72,10 +73,32 @@ protected:
         Random::InitState(11);
         sightings.Watch();
         Start(newGame);
+        HintsRead();
+    }
+    // The one-time hints taken as read: each comes once a game, while the crawl reaches a screen again by replaying
+    // the taps that led there, in a game that would no longer bring them.
+    void HintsRead() {
+        GameDataManager& game = *GameDataManager::Instance();
+        std::vector<StoryStateHintManager::HintType>& shown = game.hintManager->shownList;
+        shown.clear();
+        for (std::int32_t type = 0; type < StoryStateHintManager::HINT_TYPE_COUNT; ++type)
+            shown.push_back(static_cast<StoryStateHintManager::HintType>(type));
+        for (auto* queue : {&game.storyStateMessageQueue, &game.storyStateMessageQueueW0}) {
+            std::remove_reference_t<decltype(*queue)> lessons;
+            for (const auto& [state, type] : *queue)
+                if (!dynamic_cast<const StoryStateHint*>(state.get())) lessons.Add(state, type);
+            *queue = std::move(lessons);
+        }
+        ReadMessages();
     }
 
     void Crawl() {
-        UiCrawler crawler({[this](const engine::GameObject& object) { return Tap(object); },
+        // The crawl taps what shows, the main engineer's messages too, as screens of their own.
+        UiCrawler crawler({[this](const engine::GameObject& object) {
+                               const bool tapped = probe->Tap(object);
+                               Settle();
+                               return tapped;
+                           },
                            [this](engine::Vector2 at) {
                                probe->Drag(at, at, 1);
                                Settle();
@@ -152,7 +175,12 @@ TEST_F(UiCrawlerTest, ABrokenControlIsFound) {
     for (const auto& [name, action, fault] : cases) {
         engine::Button& button = PutButton(name, action);
         Frames(2);
-        UiCrawler crawler({[this](const engine::GameObject& object) { return Tap(object); }, {}, [this] { Settle(); }},
+        // The crawl taps what shows, the main engineer's messages too, as screens of their own.
+        UiCrawler crawler({[this](const engine::GameObject& object) {
+                               const bool tapped = probe->Tap(object);
+                               Settle();
+                               return tapped;
+                           }, {}, [this] { Settle(); }},
                           {.depth = 0, .taps = 4, .perKind = 1}, log, sightings, ScreenSize);
         crawler.Crawl();
         EXPECT_NE(std::find(crawler.Faults().begin(), crawler.Faults().end(), fault), crawler.Faults().end())

@@ -73,13 +73,35 @@ TEST_F(MainEngineerMessageWindowTest, LessonsAlwaysWaitInTheQueueAndAPlainStateS
     EXPECT_EQ(Waiting(gameData->storyStateMessageQueue).back(), "plain done");
 }
 
-TEST_F(MainEngineerMessageWindowTest, AStateWaitsOnceAndKeepsItsFirstMessageTypeAndW0StatesWaitApart) {
+TEST_F(MainEngineerMessageWindowTest, AStateWaitsOnceACompletionReplacesItsActivationInPlaceAndW0StatesWaitApart) {
+    Scripts()["LessonA"].completeTxt = "LessonA done";
+    Scripts()["LessonC"].completeTxt = "LessonC done";
     window->ShowMessage(Shared(State<LessonA>()), MessageType::Activate, true);
+    window->ShowMessage(Shared(State<LessonC>()), MessageType::Done, true);
     window->ShowMessage(Shared(State<LessonA>()), MessageType::Done, true);
+    // A later activation changes nothing: the waiting completion stands.
+    window->ShowMessage(Shared(State<LessonC>()), MessageType::Activate, true);
+    window->ShowMessage(Shared(State<LessonA>()), MessageType::Activate, true);
     Scripts()["LessonB"].onlyIfClosedWindows = true;
     window->ShowMessage(Shared(State<LessonB>()), MessageType::Activate, true);
-    EXPECT_THAT(Waiting(gameData->storyStateMessageQueue), ElementsAre("LessonA starts"));
+    EXPECT_THAT(Waiting(gameData->storyStateMessageQueue), ElementsAre("LessonA done", "LessonC done"));
     EXPECT_THAT(Waiting(gameData->storyStateMessageQueueW0), ElementsAre("LessonB starts"));
+}
+
+TEST_F(MainEngineerMessageWindowTest, ADirectTextOverAStatesMessageSendsItBackToWaitAndItsCloseActionWaitsForIt) {
+    Scripts()["LessonA"].activateTxt = "LessonA starts";
+    window->ShowMessage(Shared(State<LessonA>()), MessageType::Activate, false);
+    ASSERT_EQ(Shown(), "LessonA starts");
+    window->ShowOnlyTextMessage("news", "header", nullptr);
+    EXPECT_EQ(Shown(), "news");
+    EXPECT_THAT(Waiting(gameData->storyStateMessageQueue), ElementsAre("LessonA starts"));
+    window->ContinueButtonOnClick();
+    EXPECT_EQ(Scripts()["LessonA"].closed, 0);
+    Settle();
+    window->ShowMessageFromQueue();
+    EXPECT_EQ(Shown(), "LessonA starts");
+    window->ContinueButtonOnClick();
+    EXPECT_EQ(Scripts()["LessonA"].closed, 1);
 }
 
 TEST_F(MainEngineerMessageWindowTest, AMessageQueuedAfterOneWasShownTakesItsPlaceBeforeTheOlderOnes) {

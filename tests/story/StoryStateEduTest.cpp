@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Singleton.h"
+#include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "story/StoryStateEduTrigger.h"
 #include "story/StoryStateEdu_Machine.h"
 #include "story/StoryStateEdu_Worker.h"
+#include "story/StoryStateHintManager.h"
 #include "tests/story/StoryTest.h"
 
 namespace story::testing {
@@ -113,6 +115,11 @@ TEST_F(StoryStateEduTest, TheClosingHintIsAskedForOnceAfterTheEnd) {
     StoryStateEdu::DoneEducation(false);
     StoryStateEdu::ShowLastEduMessage();
     EXPECT_TRUE(StoryStateEdu::IsLastInfoShown());
+    EXPECT_TRUE(StoryStateHintManager::IsHintShown(StoryStateHintManager::HintType::EduLastInfo));
+    ASSERT_EQ(gameData->storyStateMessageQueue.Count(), 1u);
+    EXPECT_EQ(gameData->storyStateMessageQueue.begin()->first->ActivateTxt(), LangManager::Translate("LBLW0225"));
+    StoryStateEdu::ShowLastEduMessage();
+    EXPECT_EQ(gameData->storyStateMessageQueue.Count(), 1u);
 }
 
 TEST_F(StoryStateEduTest, ATriggerStartsOnlyAfterTheTutorialAndOnlyOnce) {

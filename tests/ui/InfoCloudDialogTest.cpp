@@ -12,6 +12,7 @@
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
+#include "factory/ProductStoreDataManager.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/GameTest.h"
@@ -37,6 +38,12 @@ protected:
             *control = &engine::RectTransform::Create("control", &window);
     }
     GameDataManager& gameData() { return *Singleton::Instance().gameDataManager; }
+    // The store-size hint waits for a full store.
+    void FillStore() {
+        gameData().productStoreDataManager = ProductStoreDataManager::Create();
+        ProductStoreDataManager& store = *gameData().productStoreDataManager;
+        store.AddProduct(store.StoreSize());
+    }
 
     engine::Theme theme;
     engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
@@ -47,6 +54,7 @@ protected:
 TEST_F(InfoCloudDialogTest, AHintWaitsAsThePendingRequestAndALaterOneReplacesIt) {
     ASSERT_NE(bubble, nullptr);
     gameData().playerState->SetLvl(5);
+    FillStore();
     InfoCloudDialog::ShowChangeEmplForMachineButtonHint();
     InfoCloudDialog::ShowProductStoreCellSizeButtonHint();
     EXPECT_TRUE(InfoCloudDialog::NeedToShow);
@@ -162,6 +170,7 @@ TEST_F(InfoCloudDialogTest, AHintIsAskedAndSpentOnlyWhenItsControlShows) {
             gameData().playerState = std::make_shared<PlayerState>();
             gameData().playerState->SetLvl(InfoCloudDialog::STOP_PRODUCTION_HINT_MIN_LVL);
             gameData().isEduTriggerActive = true;
+            FillStore();
             gameData().isChangeEmplForMachineHintShown = c.changeEmplShownBefore;
             engine::Handle<engine::RectTransform>& control = bubble->hintControls.*c.control;
             engine::RectTransform& held = engine::RectTransform::Create("control", &window);

@@ -111,7 +111,13 @@ TEST_F(ProductStorePageTest, TheStoreButtonBlinksWhileTheStoreIsFullOutsideTheTu
 namespace windows::testing {
 namespace {
 
-TEST_F(ProductStorePageTest, TheCellSizeHintPointsAtTheBuyCellsButtonOnce) {
+TEST_F(ProductStorePageTest, TheCellSizeHintPointsAtTheBuyCellsButtonOnceTheFullStoreAsksForIt) {
+    Open();
+    EXPECT_FALSE(gameData->isPStoreCellSizeHintShown) << "not below level 5, nor with room in the store";
+    UIManager::CloseAllWindows(false, Type::Store, false);
+    Frames();
+    gameData->playerState->SetLvl(5);
+    Load(1.0f);
     Page& page = Open();
     EXPECT_TRUE(gameData->isPStoreCellSizeHintShown);
     ASSERT_TRUE(InfoCloudDialog::NeedToShow);

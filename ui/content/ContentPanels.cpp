@@ -3,12 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "core/lang/LangManager.h"
 #include "engine/form/Part.h"
 #include "engine/form/ThemedUi.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/UiImage.h"
+#include "story/NotifCenterClearAllButtonController.h"
 #include "ui/WindowTabContent.h"
 #include "ui/content/DefaultInfoPanelController.h"
 #include "ui/content/WindowContentScrollHController.h"
@@ -21,6 +23,9 @@ namespace {
 using engine::form::ThemedUi;
 
 enum class Axis { Vertical, Horizontal };
+
+constexpr std::string_view CLEAR_ALL_LABEL = "NOTIF_CENTER_CLEAR_ALL";
+constexpr float CLEAR_ALL_WIDTH = 240.0f;
 
 // The scroll view over the whole panel; its content starts at the top (vertical) or the left (horizontal).
 void BuildScrollView(engine::GameObject& root, Axis axis, WindowContentScrollController& panel) {
@@ -132,6 +137,27 @@ void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
     message.SetActive(false);
 }
 
+// The notification centre's list: the vertical panel over a strip holding the clear-all button.
+void BuildNotifCenter(const engine::Theme& theme, engine::GameObject& root) {
+    BuildVertical(theme, root);
+    auto* panel = root.GetComponent<WindowContentScrollVController>();
+    engine::RectTransform& strip = engine::RectTransform::Create("ClearAllPanel", &root);
+    strip.SetAnchors({0, 0}, {1, 0});
+    strip.SetPivot({0.5f, 0});
+    strip.SetSizeDelta({0, theme.SpacingOf("buttonHeight") + theme.SpacingOf("gap")});
+    engine::RectTransform& place = engine::RectTransform::Create("ClearAll", &strip.GetGameObject());
+    place.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    place.SetSizeDelta({CLEAR_ALL_WIDTH, theme.SpacingOf("buttonHeight")});
+    engine::UIButton& button =
+        ThemedUi(theme).Button(place.GetGameObject(), LangManager::Translate(CLEAR_ALL_LABEL), "buttonRed");
+    button.OnClick().AddListener([handle = engine::Handle(panel)] {
+        if (WindowContentScrollVController* live = handle.Get()) live->ClearList();
+    });
+    strip.GetGameObject().AddComponent<NotifCenterClearAllButtonController>().clearAllMessagesButton =
+        engine::Handle(&button);
+    panel->botPanel = engine::Handle(&strip.GetGameObject());
+}
+
 }  // namespace
 
 void Register(const engine::Theme& theme) {
@@ -143,6 +169,9 @@ void Register(const engine::Theme& theme) {
         if (engine::Prefabs::Contains(name)) continue;
         engine::Prefabs::Register(std::string(name), [&theme](engine::GameObject& root) { BuildVertical(theme, root); });
     }
+    if (!engine::Prefabs::Contains(WindowTabContentScrollVNotifCenter::BACKGROUND_PREFAB))
+        engine::Prefabs::Register(std::string(WindowTabContentScrollVNotifCenter::BACKGROUND_PREFAB),
+                                  [&theme](engine::GameObject& root) { BuildNotifCenter(theme, root); });
     if (!engine::Prefabs::Contains(WindowTabContentScrollH::BACKGROUND_PREFAB))
         engine::Prefabs::Register(std::string(WindowTabContentScrollH::BACKGROUND_PREFAB),
                                   [&theme](engine::GameObject& root) {

@@ -43,13 +43,19 @@ void WindowContentScrollVController::InitHeaderTitle() {
             if (engine::RectTransform* view = ScrollViewRectTransform(); view && row)
                 view->SetOffsetMax({view->OffsetMax().x, shown ? -row->Rect().height : 0.0f});
         }
+        // The list ends above the strips along the bottom.
+        float bottom = 0.0f;
         if (engine::GameObject* salary = salaryInfoPanel.Get()) {
             const bool salaryShown = content && content->showSalaryInfoPanel;
             salary->SetActive(salaryShown);
             const engine::RectTransform* strip = salary->GetComponent<engine::RectTransform>();
-            if (engine::RectTransform* view = ScrollViewRectTransform(); view && strip)
-                view->SetOffsetMin({view->OffsetMin().x, salaryShown ? strip->Rect().height : 0.0f});
+            if (salaryShown && strip) bottom = strip->Rect().height;
         }
+        if (const engine::GameObject* strip = botPanel.Get())
+            if (const auto* rect = strip->GetComponent<engine::RectTransform>())
+                bottom = std::max(bottom, rect->Rect().height);
+        if (engine::RectTransform* view = ScrollViewRectTransform())
+            view->SetOffsetMin({view->OffsetMin().x, bottom});
         GameManager* gameManager = GameManager::Instance();
         const engine::GameObject* prefab = headerTitleText.Get();
         if (shown && (!place || !prefab || !gameManager)) {

@@ -27,6 +27,8 @@ public:
     engine::Handle<engine::GameObject> headerTitlePlace;
     // The salary sums under the list, shown for the contents that ask for it; the list ends above it.
     engine::Handle<engine::GameObject> salaryInfoPanel;
+    // A strip of the panel's own along its bottom (the notification centre's clear-all), always shown.
+    engine::Handle<engine::GameObject> botPanel;
     bool initTileColor = false;
     float scorllPlaceHeight = 0.0f;
     // The height of the last tile placed.

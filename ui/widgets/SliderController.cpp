@@ -25,11 +25,19 @@ void SliderController::ValueChanged() {
         if (!slider) return;
         if (sliderText)
             sliderText->SetText(Singleton::Int2Str(static_cast<std::int32_t>(std::trunc(slider->Value())), false));
+        UpdateButtons();
         InfoActionDialogController* dialog = InfoActionDialogController::Instance();
         if (dialog && dialog->IsActive()) dialog->RunSliderAction();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("SliderController.ValueChanged() | {0}", error.what()));
     }
+}
+
+void SliderController::UpdateButtons() {
+    const engine::Slider* part = slider.Get();
+    if (!part) return;
+    if (engine::UIButton* minus = minusButton.Get()) minus->SetInteractable(part->Value() > part->MinValue());
+    if (engine::UIButton* plus = plusButton.Get()) plus->SetInteractable(part->Value() < part->MaxValue());
 }
 
 void SliderController::SliderButtonDown(float step) {

@@ -17,6 +17,8 @@ public:
     // The value, truncated, in plain digits; the open dialog's slider action runs.
     void ValueChanged();
     void SliderButtonDown(float step);
+    // A step past an end of the slider does nothing, so its button is off there.
+    void UpdateButtons();
 
     engine::Handle<engine::Slider> slider;
     engine::Handle<engine::Text> sliderText;

@@ -8,6 +8,7 @@
 #include "core/utils/DebugQuor.h"
 #include "personnel/ManDescription.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateHintManager.h"
 #include "windows/EmplSearchingWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
@@ -88,5 +89,5 @@ void WindowTileIniterRecruitMan::UpdateHRInfo() {
                 UIManager::Int2TimeStrWithNoDays(static_cast<std::int32_t>(man->SearchingTimeLeftSec()), true));
     SetText(availableQtyText, AvailableQtyText(qty, max));
     if (availableQtyText) availableQtyText->SetColor(qty <= 0 ? availableQtyTextRed : availableQtyTextBlue);
-    // UNWIRED: StoryStateHintManager.ShowHint (EmplLimit, once, while no candidate is at hand and the tile shows)
+    if (qty <= 0) StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::EmplLimit, false, false);
 }

@@ -1,0 +1,5 @@
+#include "story/StoryStateHint.h"
+
+#include "core/lang/LangManager.h"
+
+std::string StoryStateHint::TitleText() { return LangManager::Translate(TITLE_LABEL); }
