@@ -44,6 +44,7 @@
 #include "windows/HudWindows.h"
 #include "windows/MainScreen.h"
 #include "windows/UIManager.h"
+#include "windows/settings/SettingWindows.h"
 
 namespace joinery {
 namespace {
@@ -115,6 +116,7 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     MainScreen::Build(theme, canvas, hub);
     GameWindows::Build(theme, canvas, hub);
     HudWindows::Build(theme, canvas, hub);
+    SettingWindows::Build(theme, canvas);
     InfoActionDialogController::Build(theme, canvas);
     EntityInfoWindowController::Build(theme, canvas);
     WindowBottomDialogController::Build(theme, canvas);
@@ -135,6 +137,7 @@ void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     MainScreen::Register();
     GameWindows::Register(theme);
     HudWindows::Register();
+    SettingWindows::Register();
     StoryWindows::Register();
     PreloaderWindows::Register();
     PreloaderOverlays::Register();
