@@ -30,6 +30,7 @@
 #include "factory/MachineRepositoryIniter.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopFloor.h"
+#include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
 #include "story/MainEngineerMessageWindowController.h"
 #include "story/StoryStateMainEngineerMessageHelper.h"
@@ -76,6 +77,7 @@ void BuildServices() {
     services.AddComponent<EmplRepositoryIniter>();
     services.AddComponent<MachineRepositoryIniter>();
     services.AddComponent<StoryStateMainEngineerMessageHelper>();
+    services.AddComponent<ServerApi>();
     services.AddComponent<Timer>();
     // The sound has an object of its own for its outputs; it starts before the sequence marks the first run done.
     engine::GameObject::Create("Sound").AddComponent<SoundManager>();
