@@ -10,7 +10,9 @@
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
+#include "core/server/ServerTimeManager.h"
 #include "core/settings/SettingManager.h"
+#include "core/utils/CryptoStr.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/net/HttpTransport.h"
@@ -114,6 +116,32 @@ engine::HttpForm ServerApi::BuildWWWFormIapLog(const IapLogData& data) {
     return form;
 }
 
+engine::HttpForm ServerApi::BuildWWWFormPTaskAnalytics(const TaskDoneList& taskData, int playerTaskAnalyticsType,
+                                                       const Identity* signedIn) {
+    // Days played count on the device's clock until a server time was accepted this run.
+    const ServerTimeManager* serverTime = ServerTimeManager::Instance();
+    const engine::DateTime now = serverTime && serverTime->IsServerDateTimeInited() ? Singleton::CurrentServerTime()
+                                                                                     : Singleton::CurrentDateTime();
+    const GameDataManager* gameData = GameDataManager::Instance();
+    const PlayerState* wallet = gameData ? gameData->playerState.get() : nullptr;
+    engine::HttpForm form;
+    form.Add(std::string(METHOD_PARM_NAME), std::string(METHOD_NAME_PLAYER_TASK_ANALYTICS))
+        .Add("TaskType", playerTaskAnalyticsType)
+        .Add("DeviceId", SettingManager::DeviceUniqueIdentifier())
+        .Add("AppVersion", std::string(InfoPanelController::APP_VERSION))
+        .Add("InstallDate", SettingManager::InstallDate())
+        .Add("PlayDay", (now - SettingManager::InstallDateDT()).Days());
+    if (signedIn)
+        form.Add("Platform", signedIn->nativeUserIdParmName).Add("UserId", CryptoStr::CreateMD5Str(signedIn->nativeUserId));
+    form.Add("Level", wallet ? wallet->Lvl() : 0)
+        .Add("Xp", wallet ? wallet->Experience() : 0)
+        .Add("Ag", Whole(wallet ? wallet->MoneyRUB() : 0.0))
+        .Add("Au", Whole(wallet ? wallet->MoneyGold() : 0.0))
+        .Add("Rb", 0);
+    for (const auto& [task, done] : taskData) form.Add(task, bool2str(done));
+    return form;
+}
+
 void ServerApi::SendPostRequest(std::string uri, engine::HttpForm form, Processor processor) {
     if (uri.empty()) {
         if (processor) processor(false, engine::HttpResult::Failed("no game server is set"));
@@ -171,6 +199,16 @@ void ServerApi::SendErrorMessage(std::string_view method, std::string_view error
                         {});
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ServerApi.SendErrorMessage() | {0}", error.what()));
+    }
+}
+
+void ServerApi::SendPTaskAnalytics(const TaskDoneList& taskData, int playerTaskAnalyticsType) {
+    try {
+        // UNWIRED: GSManager.UserIsAuthenticated (the signed-in player's "Platform" and "UserId")
+        SendPostRequest(BuildRequestUrl(PTASK_ANALYTICS_FILE_NAME),
+                        BuildWWWFormPTaskAnalytics(taskData, playerTaskAnalyticsType, nullptr), {});
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ServerApi.SendPTaskAnalytics() | {0}", error.what()));
     }
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpResult.h"
@@ -28,6 +30,7 @@ public:
     static constexpr std::string_view FACEBOOKID_PARM_NAME = "Facebook";
     static constexpr std::string_view BOOL_TRUE_VALUE_STR = "1";
     static constexpr std::string_view BOOL_FALSE_VALUE_STR = "0";
+    static constexpr std::string_view METHOD_NAME_PLAYER_TASK_ANALYTICS = "PlayerTask";
 
     // (ok, the answer); the processor reads the reply text from the answer.
     using Processor = std::function<void(bool ok, const engine::HttpResult& answer)>;
@@ -65,6 +68,10 @@ public:
     static engine::HttpForm BuildWWWFormErrorMessage(std::string_view method, std::string_view errorCode,
                                                      std::string_view message);
     static engine::HttpForm BuildWWWFormIapLog(const IapLogData& data);
+    // Task class names with their done flags; the signed-in player's identity field name and id, or none.
+    using TaskDoneList = std::vector<std::pair<std::string, bool>>;
+    static engine::HttpForm BuildWWWFormPTaskAnalytics(const TaskDoneList& taskData, int playerTaskAnalyticsType,
+                                                       const Identity* signedIn);
 
     void SendPostRequest(std::string uri, engine::HttpForm form, Processor processor);
     void SendSavedDataAll(const Identity& identity, Processor processor);
@@ -75,6 +82,8 @@ public:
                             Processor processor);
     // Reports without a processor: a failure is only logged.
     void SendErrorMessage(std::string_view method, std::string_view errorCode, std::string_view message);
+    // The type is the player-task manager's (All 0, Week 1, Month 2).
+    void SendPTaskAnalytics(const TaskDoneList& taskData, int playerTaskAnalyticsType);
     // `response` (may be empty) hears (true, 0) or (false, -1).
     void IapLog(const IapLogData& data, std::function<void(bool ok, int code)> response);
 

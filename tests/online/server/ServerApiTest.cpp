@@ -16,6 +16,7 @@
 #include "core/save/PlayerState.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/settings/SettingManager.h"
+#include "core/utils/CryptoStr.h"
 #include "engine/object/GameObject.h"
 #include "tests/core/server/OnlineTest.h"
 
@@ -177,6 +178,44 @@ TEST_F(ServerApiTest, TheErrorReportAndThePurchaseLogCarryTheirFieldsInOrder) {
                                         "DeviceId", "AppVersion", "InstallDate", "Level", "Platform"}));
     EXPECT_EQ(purchase.Field("PurchId"), "purchase-7");
     EXPECT_FALSE(log.Contains("purchase-7")) << "the ids stay out of the log";
+}
+
+TEST_F(ServerApiTest, TaskAnalyticsCarryTheSignedInPlayerOnlyWhenThereIsOne) {
+    Singleton::SetIsFirstRunGame(true);
+    SettingManager::SetInstallDate("2024-02-20 12:00:00");
+    Singleton::Instance().gameDataManager = GameDataManager::Create();
+    const ServerApi::TaskDoneList tasks{{"PlayerTaskStateProduce", true}, {"PlayerTaskStateHire", false}};
+    const ServerApi::Identity signedIn{"Facebook", "player-1", ""};
+    const engine::HttpForm anonymous = ServerApi::BuildWWWFormPTaskAnalytics(tasks, 1, nullptr);
+    const engine::HttpForm named = ServerApi::BuildWWWFormPTaskAnalytics(tasks, 1, &signedIn);
+    const auto names = [](const engine::HttpForm& form) {
+        std::vector<std::string> all;
+        for (const auto& [name, value] : form.Fields()) all.push_back(name);
+        return all;
+    };
+    EXPECT_EQ(names(anonymous), (std::vector<std::string>{"Method", "TaskType", "DeviceId", "AppVersion",
+                                                          "InstallDate", "PlayDay", "Level", "Xp", "Ag", "Au", "Rb",
+                                                          "PlayerTaskStateProduce", "PlayerTaskStateHire"}));
+    EXPECT_EQ(names(named), (std::vector<std::string>{"Method", "TaskType", "DeviceId", "AppVersion", "InstallDate",
+                                                      "PlayDay", "Platform", "UserId", "Level", "Xp", "Ag", "Au",
+                                                      "Rb", "PlayerTaskStateProduce", "PlayerTaskStateHire"}));
+    const auto field = [](const engine::HttpForm& form, const std::string& name) {
+        for (const auto& [key, value] : form.Fields())
+            if (key == name) return value;
+        return std::string();
+    };
+    // The test clock stands at 2024-03-01 12:00, ten whole days on in a leap year, counted on the device without a
+    // server time.
+    EXPECT_EQ(field(named, "PlayDay"), "10");
+    EXPECT_EQ(field(named, "UserId"), CryptoStr::CreateMD5Str("player-1"));
+    EXPECT_EQ(field(named, "UserId").size(), 32u);
+    EXPECT_EQ(field(named, "Rb"), "0");
+    EXPECT_EQ(field(named, "PlayerTaskStateProduce"), "1");
+    EXPECT_EQ(field(named, "PlayerTaskStateHire"), "0");
+
+    server.Serve("analytics.php", AnswerWith(200, "ok"));
+    api.SendPTaskAnalytics(tasks, 2);
+    EXPECT_EQ(Last("analytics.php").Field("TaskType"), "2");
 }
 
 }  // namespace
