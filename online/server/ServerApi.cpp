@@ -16,6 +16,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/platform/Md5.h"
 #include "engine/platform/SystemInfo.h"
 #include "online/server/JsonObjectSettingsData.h"
 #include "windows/hud/InfoPanelController.h"
@@ -139,6 +140,15 @@ engine::HttpForm ServerApi::BuildWWWFormPTaskAnalytics(const TaskDoneList& taskD
         .Add("Au", Whole(wallet ? wallet->MoneyGold() : 0.0))
         .Add("Rb", 0);
     for (const auto& [task, done] : taskData) form.Add(task, bool2str(done));
+    return form;
+}
+
+engine::HttpForm ServerApi::BuildWWWFormCloud(QuorCloud::ServerRequestType type, std::string_view email,
+                                              std::string_view password) {
+    engine::HttpForm form;
+    form.Add(std::string(METHOD_PARM_NAME), static_cast<int>(type))
+        .Add("Email", std::string(email))
+        .Add("Password", engine::Md5::HexUpper(password));
     return form;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpResult.h"
 #include "engine/routine/Behaviour.h"
+#include "online/cloud/QuorCloud.h"
 
 class ServerApi final : public engine::Behaviour {
 public:
@@ -68,6 +69,10 @@ public:
     static engine::HttpForm BuildWWWFormErrorMessage(std::string_view method, std::string_view errorCode,
                                                      std::string_view message);
     static engine::HttpForm BuildWWWFormIapLog(const IapLogData& data);
+    // The own cloud account's form: the request type, the e-mail as typed and the password's MD5 over its UTF-8
+    // bytes in upper-case hexadecimal (never stored or logged).
+    static engine::HttpForm BuildWWWFormCloud(QuorCloud::ServerRequestType type, std::string_view email,
+                                              std::string_view password);
     // Task class names with their done flags; the signed-in player's identity field name and id, or none.
     using TaskDoneList = std::vector<std::pair<std::string, bool>>;
     static engine::HttpForm BuildWWWFormPTaskAnalytics(const TaskDoneList& taskData, int playerTaskAnalyticsType,
@@ -82,6 +87,10 @@ public:
                             Processor processor);
     // Reports without a processor: a failure is only logged.
     void SendErrorMessage(std::string_view method, std::string_view errorCode, std::string_view message);
+    // A request of the own cloud account to `url`.
+    void QuorCloudRequest(std::string url, engine::HttpForm form, Processor processor) {
+        SendPostRequest(std::move(url), std::move(form), std::move(processor));
+    }
     // The type is the player-task manager's (All 0, Week 1, Month 2).
     void SendPTaskAnalytics(const TaskDoneList& taskData, int playerTaskAnalyticsType);
     // `response` (may be empty) hears (true, 0) or (false, -1).
