@@ -30,6 +30,7 @@
 #include "factory/MachineRepositoryIniter.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopFloor.h"
+#include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
 #include "story/MainEngineerMessageWindowController.h"
 #include "story/StoryStateMainEngineerMessageHelper.h"
@@ -44,6 +45,7 @@
 #include "windows/HudWindows.h"
 #include "windows/MainScreen.h"
 #include "windows/UIManager.h"
+#include "windows/settings/SettingWindows.h"
 
 namespace joinery {
 namespace {
@@ -75,6 +77,7 @@ void BuildServices() {
     services.AddComponent<EmplRepositoryIniter>();
     services.AddComponent<MachineRepositoryIniter>();
     services.AddComponent<StoryStateMainEngineerMessageHelper>();
+    services.AddComponent<ServerApi>();
     services.AddComponent<Timer>();
     // The sound has an object of its own for its outputs; it starts before the sequence marks the first run done.
     engine::GameObject::Create("Sound").AddComponent<SoundManager>();
@@ -115,6 +118,7 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     MainScreen::Build(theme, canvas, hub);
     GameWindows::Build(theme, canvas, hub);
     HudWindows::Build(theme, canvas, hub);
+    SettingWindows::Build(theme, canvas);
     InfoActionDialogController::Build(theme, canvas);
     EntityInfoWindowController::Build(theme, canvas);
     WindowBottomDialogController::Build(theme, canvas);
@@ -135,6 +139,7 @@ void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     MainScreen::Register();
     GameWindows::Register(theme);
     HudWindows::Register();
+    SettingWindows::Register();
     StoryWindows::Register();
     PreloaderWindows::Register();
     PreloaderOverlays::Register();

@@ -68,6 +68,10 @@ public:
     static void SaveGame();
     // Wipes every copy of the save and starts a fresh game. No guard of its own.
     void StartNewGame();
+    // The player's new game: every copy of the running save first goes into the dated folder `--new-game` uses
+    // (SaveArchive), which the game never reads or deletes. When they cannot be moved nothing is deleted, the game
+    // goes on and the answer is false (logged).
+    bool StartNewGameKeepingOldSaves();
     // Replaces the game by a decoded cloud copy: saves it over the main file first, and removes the backups only
     // after that save succeeded. No guard of its own.
     void RestartGameFromCloud(std::shared_ptr<GameDataManager> gameDataManager,

@@ -1,5 +1,9 @@
 // GameManager's replacements of the whole game: a new game, a cloud copy taken over the device's, and the stop and
 // restart of the factory around a minigame.
+#include <fmt/format.h>
+
+#include <exception>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -9,6 +13,8 @@
 #include "core/preload/LoadScenePreloaderController.h"
 #include "core/save/AbstractDataSaveManager.h"
 #include "core/save/GameDataManager.h"
+#include "core/save/SaveArchive.h"
+#include "core/utils/DebugQuor.h"
 #include "core/server/ServerTimeManager.h"
 #include "core/tick/Timer.h"
 #include "economy/PlayerStatusManager.h"
@@ -83,6 +89,22 @@ void GameManager::StartNewGame() {
     MachineImproveHelper::ClearImproveIconMachineDict();
     // UNWIRED: PlayerTaskManager.InitDoneCounter (when the manager exists)
     Singleton::isStartNewGame = false;
+}
+
+bool GameManager::StartNewGameKeepingOldSaves() {
+    try {
+        std::shared_ptr<GameDataManager> names = Singleton::Instance().gameDataManager;
+        if (!names) names = std::make_shared<GameDataManager>();
+        const std::filesystem::path folder = SaveArchive::MoveCopiesAside(*names, Singleton::CurrentDateTime());
+        if (!folder.empty()) DebugQuor::Log("The saves of the old game were moved to " + folder.string());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format(
+            "GameManager.StartNewGameKeepingOldSaves() | the old saves stay where they are, no new game: {0}",
+            error.what()));
+        return false;
+    }
+    StartNewGame();
+    return true;
 }
 
 void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameDataManager,

@@ -3,6 +3,7 @@
 #include "core/lang/LangManager.h"
 #include "core/utils/SceneService.h"
 #include "engine/time/Time.h"
+#include "windows/settings/SettingWindowController.h"
 
 ChangeLanguagePreloaderController* ChangeLanguagePreloaderController::Instance() {
     return SceneService<ChangeLanguagePreloaderController>::Find();
@@ -14,14 +15,15 @@ void ChangeLanguagePreloaderController::Show(const std::string& message, SystemL
     timeOutCounter = 0.0f;
     targetLanguage = target;
     changeLanguage = true;
+    shownFrame_ = engine::Time::FrameCount();
     GetGameObject().SetActive(true);
 }
 
 void ChangeLanguagePreloaderController::Update() {
     LangManager& manager = LangManager::Instance();
-    if (changeLanguage && targetLanguage != SystemLanguage::Unknown) {
+    if (changeLanguage && targetLanguage != SystemLanguage::Unknown && engine::Time::FrameCount() != shownFrame_) {
         manager.ChangeLanguage(targetLanguage);
-        // UNWIRED: SettingWindowController.InitGameServiceNameTextStatic
+        SettingWindowController::InitGameServiceNameTextStatic();
         changeLanguage = false;
     }
     if (timeOutCounter > timeout || targetLanguage == manager.CurrentLanguage()) {

@@ -1,6 +1,11 @@
 #pragma once
 // The short waiting screen of a language change: drawn with its message first, the change runs on its next frame,
 // and the screen closes in that same frame once the language has changed, or after `timeout` seconds at the latest.
+// A tap shows it in the frame that then updates the world, so the change waits for a frame after the one it was
+// shown in: otherwise it would run and close the screen before it was ever drawn.
+#include <cstdint>
+#include <string>
+
 #include "core/lang/SystemLanguage.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
@@ -27,4 +32,7 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    std::int64_t shownFrame_ = -1;
 };

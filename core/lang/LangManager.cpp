@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -19,12 +20,14 @@
 #include "engine/object/SceneManager.h"
 #include "engine/platform/BoundedFile.h"
 #include "engine/scene/Camera2D.h"
+#include "engine/text/Text.h"
 #include "factory/AllItemsRepository.h"
 #include "personnel/HRManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
+#include "windows/settings/SettingWindowController.h"
 
 namespace {
 
@@ -106,20 +109,21 @@ void LangManager::InitCurrentLanguage() {
     // UNWIRED: AnalyticsController.CurrentLanguage (receives SystemLanguageName(currentLanguage_))
 }
 
-void LangManager::LoadLabelsDictionary() {
-    const std::string resourceName = GetReposFileName();
-    labelsDict_.clear();
+LangTable::Labels LangManager::ReadTable(SystemLanguage language) {
+    const std::string resourceName = std::string(REPOSITORY_PATH) + std::string(TableOf(language).value_or(""));
     try {
         const std::optional<std::string> text =
             engine::BoundedFile::Read(AssetFolder::File(resourceName, TABLE_EXTENSION), LangTable::MAX_FILE_BYTES);
-        if (text) {
-            labelsDict_ = LangTable::Parse(*text, resourceName);
-        } else {
-            DebugQuor::LogError(fmt::format("LangManager.LoadLabelsDictionary() | no table {0}", resourceName));
-        }
+        if (text) return LangTable::Parse(*text, resourceName);
+        DebugQuor::LogError(fmt::format("LangManager.LoadLabelsDictionary() | no table {0}", resourceName));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("LangManager.LoadLabelsDictionary() | {0}", error.what()));
     }
+    return {};
+}
+
+void LangManager::LoadLabelsDictionary() {
+    labelsDict_ = ReadTable(currentLanguage_);
     if (!labelsDict_.empty()) return;
     if (engine::Camera2D* camera = engine::Camera2D::Main()) camera->GetTransform().SetPosition(HiddenCameraPosition);
 }
@@ -141,8 +145,10 @@ void LangManager::ChangeLanguage(SystemLanguage language) {
     isInited_ = false;
     currentLanguage_ = language;
     SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(language));
+    const LangTable::Labels previous = std::move(labelsDict_);
     LoadLabelsDictionary();
     TranslateSceneLabels();
+    RetranslateShownTexts(previous);
     // With their subsystems, in this order:
     // Pooled tiles are made again with the new texts.
     if (PoolSetup* pools = PoolSetup::Instance()) pools->Initialize();
@@ -150,7 +156,7 @@ void LangManager::ChangeLanguage(SystemLanguage language) {
     if (UIManager* hub = UIManager::Instance()) hub->ClearWindowList();
     HRManager::TranslateEmplNames();
     AllItemsRepository::Instance().Translate();
-    // UNWIRED: SettingWindowController.InitAppInfo
+    if (SettingWindowController* settings = SettingWindowController::Instance()) settings->InitAppInfo();
     if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitWorkshopPanel();
     ++changeCounter_;
     UIManager::InitMainMoneyPanel();
@@ -163,6 +169,25 @@ void LangManager::TranslateSceneLabels() {
             label->Translate(*this);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("LangManager.TranslateSceneLabels() | {0}", error.what()));
+    }
+}
+
+void LangManager::RetranslateShownTexts(const LangTable::Labels& previous) const {
+    try {
+        // One label per shown text; of labels that read alike, the first in key order, so every run picks the same.
+        std::map<std::string, std::string_view> labelOf;
+        for (const auto& [label, text] : previous) {
+            auto [at, added] = labelOf.try_emplace(WithLineBreaks(text), label);
+            if (!added && label < at->second) at->second = label;
+        }
+        for (engine::Text* text : engine::FindObjectsOfTypeAll<engine::Text>()) {
+            if (text->GetText().empty()) continue;
+            const auto found = labelOf.find(text->GetText());
+            if (found == labelOf.end() || !labelsDict_.contains(std::string(found->second))) continue;
+            text->SetText(DoTranslate(found->second));
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("LangManager.RetranslateShownTexts() | {0}", error.what()));
     }
 }
 

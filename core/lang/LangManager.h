@@ -59,6 +59,8 @@ public:
     std::string GetReposFileName() const;
 
     static bool IsLanguageAvailable(SystemLanguage language);
+    // The table of any of the ten languages, read apart from the current one; empty (logged) when it cannot be read.
+    static LangTable::Labels ReadTable(SystemLanguage language);
     // The device's language, generic Chinese read as the simplified form.
     static SystemLanguage GetSystemLanguage();
     // Russian for Belarusian, Estonian, Latvian and Ukrainian; English for any other.
@@ -69,6 +71,10 @@ public:
 private:
     void InitCurrentLanguage();
     void LoadLabelsDictionary();
+    // Our windows are built once with their texts translated: every text still showing a translation from the
+    // previous table shows that label's translation from the current one. Texts a window composed (numbers, names)
+    // match no label and are left to the windows, which write them again.
+    void RetranslateShownTexts(const LangTable::Labels& previous) const;
 
     LangTable::Labels labelsDict_;
     SystemLanguage currentLanguage_ = SystemLanguage::English;

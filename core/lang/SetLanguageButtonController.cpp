@@ -10,9 +10,9 @@ void SetLanguageButtonController::ButtonOnClick() {
 }
 
 void SetLanguageButtonController::InitView() {
-    if (!markObject) return;
     const bool current = IsCurrentLang();
-    if (markObject->ActiveSelf() != current) markObject->SetActive(current);
+    if (markObject && markObject->ActiveSelf() != current) markObject->SetActive(current);
+    if (button && button->Interactable() == current) button->SetInteractable(!current);
 }
 
 bool SetLanguageButtonController::IsCurrentLang() const {

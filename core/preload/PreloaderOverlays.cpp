@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/lang/ChangeLanguagePreloaderController.h"
 #include "core/lang/LangManager.h"
 #include "core/preload/CommonPreloaderController.h"
 #include "core/preload/LoadScenePreloaderController.h"
@@ -35,8 +36,14 @@ form::WindowDescription DescribeCommon(const engine::Theme& theme) {
     return Overlay(theme, form::Label("").Id("message"));
 }
 
+// Its message is written in the language chosen, by the language's button.
+form::WindowDescription DescribeChangeLanguage(const engine::Theme& theme) {
+    return Overlay(theme, form::Label("").Id("waitMessage"));
+}
+
+// Its text has an id of its own, so the saving screen is told from the loading one by its parts.
 form::WindowDescription DescribeSaving(const engine::Theme& theme) {
-    return Overlay(theme, form::Label(LangManager::Translate(SAVING_LABEL)));
+    return Overlay(theme, form::Label(LangManager::Translate(SAVING_LABEL)).Id("savingText"));
 }
 
 form::WindowDescription DescribeLoadScene(const engine::Theme& theme) {
@@ -51,6 +58,7 @@ void Register() {
     form::WindowDescriptions::Register(std::string(CommonPreloader), &DescribeCommon);
     form::WindowDescriptions::Register(std::string(SaveDataPreloader), &DescribeSaving);
     form::WindowDescriptions::Register(std::string(LoadScenePreloader), &DescribeLoadScene);
+    form::WindowDescriptions::Register(std::string(ChangeLanguagePreloader), &DescribeChangeLanguage);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas) {
@@ -67,6 +75,11 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas) {
     if (form::Form* loading = builder.Build(LoadScenePreloader, canvas)) {
         loading->GetGameObject().AddComponent<LoadScenePreloaderController>();
         loading->Hide(true);
+    }
+    if (form::Form* language = builder.Build(ChangeLanguagePreloader, canvas)) {
+        language->GetGameObject().AddComponent<ChangeLanguagePreloaderController>().messageText =
+            language->Get<engine::Text>("waitMessage");
+        language->GetGameObject().SetActive(false);
     }
 }
 

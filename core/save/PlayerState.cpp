@@ -16,6 +16,7 @@
 #include "core/save/LoadedValue.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
+#include "online/server/ServerApi.h"
 #include "economy/OrderDescription.h"
 #include "economy/OrderManager.h"
 #include "economy/PlayerStatusManager.h"
@@ -80,7 +81,6 @@ void LogUnknownCurrency(Currency currency) {
 
 void ReportRefusedTrans(std::string_view transId, Currency currency, double difference,
                         std::int32_t expValue, bool isDebt) {
-    // UNWIRED: ServerApi.SendErrorMessage (the text, with SERVER_METHOD_NAME_TRANS_ERROR and transId as the code)
     try {
         const std::string message =
             fmt::format("_currency = {0}, _difference = {1}, _expValue = {2}, _isDebt = {3}, ratingGuid = {4}",
@@ -88,6 +88,8 @@ void ReportRefusedTrans(std::string_view transId, Currency currency, double diff
                         SettingManager::RatingGuid());
         DebugQuor::LogError(
             fmt::format("{0} {1}: {2}", PlayerState::SERVER_METHOD_NAME_TRANS_ERROR, transId, message));
+        if (ServerApi* server = ServerApi::Instance())
+            server->SendErrorMessage(PlayerState::SERVER_METHOD_NAME_TRANS_ERROR, transId, message);
     } catch (const std::exception&) {
         // The report of a refusal must never fail the caller.
     }

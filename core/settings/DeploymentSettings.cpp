@@ -83,6 +83,8 @@ DeploymentSettings DeploymentSettings::Parse(std::string_view json, std::string_
     ReadText(document, "fallbackURL", source, settings.fallbackURL);
     ReadText(document, "amazonAppstoreUrl", source, settings.amazonAppstoreUrl);
     ReadText(document, "supportEmail", source, settings.supportEmail);
+    ReadText(document, "socialPageUrl", source, settings.socialPageUrl);
+    ReadText(document, "webSiteUrl", source, settings.webSiteUrl);
     ReadText(document, "orderFileUrl", source, settings.orderFileUrl);
     ReadTimeout(document, "connectTimeoutMs", source, settings.connectTimeout);
     ReadTimeout(document, "totalTimeoutMs", source, settings.totalTimeout);

@@ -1,6 +1,7 @@
 #pragma once
 // What differs between one deployment of the game and another: the server base addresses on creation and their
-// common fallback, the store link, the support mail address, request time-outs and the product-table address.
+// common fallback, the store link, the support mail address, the two outside pages of the settings window, request
+// time-outs and the product-table address.
 // Read from a JSON file of the assets (or the one the command line names). Nothing is built in: an empty base
 // address keeps the online requests off.
 #include <chrono>
@@ -26,6 +27,9 @@ struct DeploymentSettings {
     // The store page of the Amazon build.
     std::string amazonAppstoreUrl;
     std::string supportEmail;
+    // The game's community page and its makers' website; the settings window shows a link only to one that is set.
+    std::string socialPageUrl;
+    std::string webSiteUrl;
     // The product table to download.
     std::string orderFileUrl;
     // A request waits no longer than this however the file sets its time-outs: a longer wait is no time-out.

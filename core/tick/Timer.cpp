@@ -24,6 +24,7 @@
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/ProductionSpeedUpUIButtonController.h"
+#include "windows/settings/SettingWindowController.h"
 
 Timer::Timer() : Timer(GameTickSteps()) {}
 
@@ -67,7 +68,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
         {[](Timer& timer) { timer.SaveBkp(); }, TickGuard::Own},
         // UNWIRED: PromocodeWindowController.UpdateDelay (the promo-code delay)
         // UNWIRED: StockManager.Process (promotions)
-        // UNWIRED: SettingWindowController.DoTimer (the settings window's timer)
+        // The settings window's time-outs.
+        {[](Timer&) {
+             if (SettingWindowController* window = SettingWindowController::Instance()) window->DoTimer();
+         }},
         // UNWIRED: CloudSaveManager.ProcessSyncByInterval (cloud-save synchronisation)
         // UNWIRED: GSManager.ProcessUserLoginRequest (game-services login requests)
         // The main-engineer message queue.

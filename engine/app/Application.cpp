@@ -60,6 +60,7 @@ void Application::RunFrame() {
     events_.clear();
     backend_->PollEvents(events_);
     for (const PlatformEvent& event : events_) Dispatch(event);
+    if (AppLifecycle::TakeQuitRequest()) RequestQuit();
     if (quitRequested_) return;
 
     Time::BeginFrame(backend_->NextFrameDelta());
@@ -77,6 +78,8 @@ void Application::RunFrame() {
         }
     });
     Guarded("the world", [] { StepWorld(); });
+    // The game's own quit ends the loop after this frame, as closing the window would before the next.
+    if (AppLifecycle::TakeQuitRequest()) RequestQuit();
     Preferences::FlushIfDirty();
     renderer.Clear(clearColor_);
     Guarded("drawing", [&renderer] { Drawable::DrawAll(renderer); });

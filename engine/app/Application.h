@@ -19,7 +19,8 @@ class Application {
 public:
     explicit Application(std::unique_ptr<Backend> backend);
 
-    // Frames until a quit is asked for or `maxFrames` have run, then Finish.
+    // Frames until a quit is asked for (by the backend or the game, AppLifecycle::RequestQuit) or `maxFrames` have
+    // run, then Finish.
     void Run(std::optional<int> maxFrames = std::nullopt);
     // Up to `frames` frames, fewer when a quit is asked for; returns how many ran. Finish is left to the caller.
     int Step(int frames);

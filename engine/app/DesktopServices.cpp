@@ -1,7 +1,5 @@
 #include "engine/app/DesktopServices.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -22,13 +20,19 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
+DesktopServices::Binding DesktopServices::Use(UrlOpener& opener) {
+    Binding binding(bound_);
+    Set(&opener);
+    return binding;
+}
+
 bool DesktopServices::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
         Log::Warning("Only web and mail links are opened, not: " + url);
         return false;
     }
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("The link cannot be opened (" + std::string(SDL_GetError()) + "): " + url);
+    if (bound_) return bound_->Open(url);
+    Log::Info("No desktop to open the link in: " + url);
     return false;
 }
 

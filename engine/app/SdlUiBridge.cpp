@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/ui/Clipboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyCode.h"
@@ -48,11 +49,20 @@ SdlUiBridge::SdlUiBridge() {
     SwitchTextInput(EventSystem::Current().WantsTextInput());
     textInputToken_ = EventSystem::Current().TextInputWanted().Subscribe(SwitchTextInput);
     Clipboard::Install(std::make_shared<SdlClipboard>());
+    openerBinding_.emplace(DesktopServices::Use(opener_));
 }
 
 SdlUiBridge::~SdlUiBridge() {
     EventSystem::Current().TextInputWanted().Unsubscribe(textInputToken_);
     Clipboard::Install(nullptr);
+    openerBinding_.reset();
+}
+
+// SDL starts the desktop's opener program with the address as its one argument; no shell reads it.
+bool SdlUiBridge::SdlUrlOpener::Open(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("The link cannot be opened (" + std::string(SDL_GetError()) + "): " + url);
+    return false;
 }
 
 }  // namespace engine

@@ -165,7 +165,17 @@ void InputField::Edited(bool changed) {
 }
 
 void InputField::Copy() {
-    if (buffer_.HasSelection()) Clipboard::Current().SetText(buffer_.SelectedText());
+    if (buffer_.HasSelection() && !password_) Clipboard::Current().SetText(buffer_.SelectedText());
+}
+
+void InputField::SetPassword(bool password) {
+    password_ = password;
+    UpdateLabel();
+}
+
+std::string InputField::Shown(std::size_t from, std::size_t to) const {
+    if (!password_) return buffer_.Range(from, to);
+    return std::string(to > from ? to - from : 0, PasswordMask);
 }
 
 void InputField::EndEdit() {
@@ -214,7 +224,7 @@ void InputField::UpdateLabel() {
     while (shownTo_ < length && WidthOf(shownFrom_, shownTo_ + 1) <= room) ++shownTo_;
     // Room left at the end after deleting: show more of the start again.
     while (shownFrom_ > 0 && shownTo_ == length && WidthOf(shownFrom_ - 1, shownTo_) <= room) --shownFrom_;
-    text->SetText(buffer_.Range(shownFrom_, shownTo_));
+    text->SetText(Shown(shownFrom_, shownTo_));
 }
 
 engine::Font InputField::LabelFont() const {
@@ -224,7 +234,7 @@ engine::Font InputField::LabelFont() const {
 
 float InputField::WidthOf(std::size_t from, std::size_t to) const {
     if (to <= from) return 0.0f;
-    return TextMetrics::Current().Width(buffer_.Range(from, to), LabelFont());
+    return TextMetrics::Current().Width(Shown(from, to), LabelFont());
 }
 
 float InputField::CaretX(std::size_t index) const {

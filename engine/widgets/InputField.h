@@ -6,6 +6,7 @@
 //
 // The field shows its text in a Text component (the part around the caret, when it is longer than the box) and a
 // placeholder graphic while it is empty. A caret graphic is made beside the text to draw the caret and selection.
+// A password field shows one mask character for each character and never puts its text on the clipboard.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ class InputField : public Selectable,
                    public IKeyDownHandler,
                    public ITextInputHandler {
 public:
+    static constexpr char PasswordMask = '*';
+
     std::string GetText() const { return buffer_.Text(); }
     // Cut to the character limit; listeners run when it changes.
     void SetText(std::string_view text) { Replace(text, true); }
@@ -35,6 +38,9 @@ public:
     // In code points; 0 for none.
     std::size_t CharacterLimit() const { return buffer_.CharacterLimit(); }
     void SetCharacterLimit(std::size_t limit);
+
+    bool IsPassword() const { return password_; }
+    void SetPassword(bool password);
 
     engine::Text* TextComponent() const { return textComponent_.Get(); }
     // The text that shows the value; the field takes over its text, rich text (off) and wrapping (none).
@@ -94,6 +100,8 @@ private:
     void UpdateLabel();
     engine::Font LabelFont() const;
     float WidthOf(std::size_t from, std::size_t to) const;
+    // The characters from..to as the field shows them: themselves, or the mask.
+    std::string Shown(std::size_t from, std::size_t to) const;
     // x of a caret index, in the text's local space.
     float CaretX(std::size_t index) const;
 
@@ -102,6 +110,7 @@ private:
     Handle<Graphic> placeholder_;
     Handle<InputCaret> caret_;
     bool focused_ = false;
+    bool password_ = false;
     std::string textAtFocus_;
     std::size_t shownFrom_ = 0;  // the first code point shown
     std::size_t shownTo_ = 0;    // past the last one

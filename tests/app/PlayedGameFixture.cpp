@@ -80,7 +80,7 @@ void PlayedGameFixture::Restart() {
     Start(false);
 }
 
-void PlayedGameFixture::Frames(int count) { app_->Step(count); }
+int PlayedGameFixture::Frames(int count) { return app_->Step(count); }
 
 void PlayedGameFixture::Wait(double seconds) {
     backend->Clock().AdvanceSeconds(seconds);

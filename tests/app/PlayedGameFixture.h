@@ -37,7 +37,8 @@ protected:
     // Quit, the world torn down as the process would end, and a start on the same data folder without a new game.
     void Restart();
 
-    void Frames(int count);
+    // The frames that ran: fewer once the run has ended.
+    int Frames(int count);
     // Frames enough for a window's show or hide to end.
     void Settle() { Frames(SettleFrames); }
     // The clock moved on by `seconds`, then the frames of one tick of the game, which catches up on that span.

@@ -10,6 +10,8 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/Singleton.h"
+#include "core/settings/SettingManager.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/form/Form.h"
 #include "engine/form/FormCheck.h"
 #include "engine/math/Rect.h"
@@ -147,6 +149,7 @@ std::vector<UiCrawler::Control> UiCrawler::Controls() const {
         engine::GameObject& object = control->GetGameObject();
         if (!IsTapControl(*control) || !object.ActiveInHierarchy() || !control->IsActiveAndEnabled()) continue;
         if (!engine::UiProbe::IsInteractable(object)) continue;
+        if (player_.leaveAlone && player_.leaveAlone(object)) continue;
         const auto rect = engine::UiProbe::ScreenRect(object);
         if (!rect || rect->width <= 0.0f || rect->height <= 0.0f || !OnScreen(rect->Center())) continue;
         // What a tap at its middle would reach: a control under a window or outside a list's view is not tapped.
@@ -232,6 +235,11 @@ std::size_t UiCrawler::WindowCount() { return OpenWindows().size(); }
 
 std::string UiCrawler::Fingerprint() const {
     std::string print = ScreenKey();
+    if (player_.outside) print += "|" + player_.outside();
+    // The sound switches and the language are the device's settings.
+    print += fmt::format("|{} {} {}", engine::Preferences::GetInt(std::string(SettingManager::PLAYER_PREF_BACKTRACK), 1),
+                         engine::Preferences::GetInt(std::string(SettingManager::PLAYER_PREF_OTHERSOUNDS), 1),
+                         SettingManager::CurrentLanguage());
     if (const GameDataManager* data = GameDataManager::Instance(); data && data->playerState) {
         const PlayerState& wallet = *data->playerState;
         print += fmt::format("|{} {} {} {}|{}", wallet.MoneyRUB(), wallet.MoneyGold(), wallet.Experience(),

@@ -31,6 +31,11 @@ public:
         std::function<bool(const engine::GameObject&)> tap;
         std::function<void(engine::Vector2)> tapAt;  // screen pixels
         std::function<void()> settle;
+        // Controls the crawl leaves alone (may be empty): what would end the world it walks through.
+        std::function<bool(const engine::GameObject&)> leaveAlone;
+        // What the game handed outside the world so far (may be empty): a quit asked for, a link opened, the
+        // clipboard. A tap that changes it does something.
+        std::function<std::string()> outside;
     };
     struct Limits {
         int depth = 3;    // windows opened one from another

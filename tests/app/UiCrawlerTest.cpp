@@ -13,8 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/Random.h"
+#include "engine/app/AppLifecycle.h"
+#include "engine/app/DesktopServices.h"
+#include "engine/ui/Clipboard.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/log/Log.h"
 #include "engine/object/Destruction.h"
@@ -27,6 +31,8 @@
 #include "tests/app/PlayedGameFixture.h"
 #include "tests/app/UiCrawler.h"
 #include "tests/app/WindowSightings.h"
+#include "ui/InfoActionDialogController.h"
+#include "windows/settings/SettingWindowController.h"
 
 namespace joinery::testing {
 namespace {
@@ -42,13 +48,20 @@ const std::vector<Unopened> NotOpenedYet{
                             "--accept-privacy-policy does, and the preloader's own tests tap it"},
     {"CommonPreloader", "shown while a purchase or a server request is waited for (in-app store and online "
                         "services issues)"},
-    {"SaveDataPreloader", "shown while a save from the cloud is restored (online services issue)"},
-    {"LoadScenePreloader", "shown while a new game starts from the settings window (settings window issue)"},
+    {"LoadScenePreloader", "shown while a save from the cloud replaces the game (online services issue)"},
     {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
                                 "advert exist (rewarded adverts issue)"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
 };
+
+// The new game's confirmation would wipe the workshop the crawl walks through; SettingsThroughTheUiTest plays it.
+bool IsNewGameConfirmation(const engine::GameObject& object) {
+    InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+    return dialog && dialog->leftButton && &dialog->leftButton->GetGameObject() == &object &&
+           dialog->messageText &&
+           dialog->messageText->GetText() == LangManager::Translate(SettingWindowController::NEW_GAME_LABEL);
+}
 
 std::filesystem::path FixtureFolder() {
     if (const char* dir = std::getenv("JOINERY_FIXTURE_DIR"); dir && *dir) return dir;
@@ -103,7 +116,11 @@ protected:
                                probe->Drag(at, at, 1);
                                Settle();
                            },
-                           [this] { Settle(); }},
+                           [this] { Settle(); }, &IsNewGameConfirmation,
+                           [this] {
+                               return std::to_string(engine::AppLifecycle::QuitRequests()) + " " +
+                                      std::to_string(opener.opened) + " " + engine::Clipboard::Current().GetText();
+                           }},
                           CrawlLimits, log, sightings, ScreenSize);
         crawler.Crawl();
         faults = crawler.Faults();
@@ -136,6 +153,16 @@ protected:
 
     WindowSightings sightings{theme};
     std::vector<std::string> faults;
+    // The quit buttons ask the run to end: the crawl notes the request and plays on. Links are counted, not opened.
+    engine::AppLifecycle::QuitHandlerBinding quitHandler = engine::AppLifecycle::UseQuitHandler([] {});
+    struct CountingOpener final : engine::UrlOpener {
+        bool Open(const std::string&) override {
+            ++opened;
+            return true;
+        }
+        int opened = 0;
+    } opener;
+    engine::DesktopServices::Binding openerBinding = engine::DesktopServices::Use(opener);
 };
 
 TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWindowIsReached) {

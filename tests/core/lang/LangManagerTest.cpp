@@ -148,6 +148,29 @@ TEST_F(LangManagerTest, ChangingTheLanguageReloadsTheTableStoresTheChoiceAndRais
     EXPECT_EQ(manager.ChangeCounter(), before + 1);
 }
 
+TEST_F(LangManagerTest, ChangingTheLanguageRetranslatesTheTextsThatShowALabelAndLeavesComposedOnesAlone) {
+    WriteTable("XFont2", "LBLY0424;OK\nLBLY0303;Not now\nLBLY0001;Two\\nlines\nLBLY0002;Not now\n");
+    WriteTable("XFont1", "LBLY0424;ОК\nLBLY0303;Не сейчас\nLBLY0001;Две\\nстроки\nLBLY0002;Не теперь\n");
+    const auto text = [](const char* shown, bool active = true) {
+        engine::GameObject& object = engine::GameObject::Create(shown);
+        auto& label = object.AddComponent<engine::Text>();
+        label.SetText(shown);
+        object.SetActive(active);
+        return &label;
+    };
+    engine::Text* ok = text("OK");
+    engine::Text* hidden = text("Two\nlines", false);
+    engine::Text* composed = text("OK 5");
+    engine::Text* twice = text("Not now");
+    hidden->SetText(LangManager::Translate("LBLY0001"));
+    LangManager::Instance().ChangeLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(ok->GetText(), "ОК");
+    EXPECT_EQ(hidden->GetText(), "Две\nстроки") << "a hidden window's text too, line breaks and all";
+    EXPECT_EQ(composed->GetText(), "OK 5");
+    // Two labels read "Not now": the first in key order speaks for both.
+    EXPECT_EQ(twice->GetText(), "Не теперь");
+}
+
 TEST_F(LangManagerTest, ChangingTheLanguageBuildsThePooledTilesAgain) {
     auto& pools = engine::GameObject::Create("Pools").AddComponent<PoolSetup>();
     pools.Initialize();

@@ -1,15 +1,29 @@
 // Switching the language from the settings window: the language buttons, the waiting screen and the tab buttons.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/lang/ChangeLanguagePreloaderController.h"
 #include "core/lang/SetLanguageButtonController.h"
 #include "core/lang/TabButtonLanguageController.h"
 #include "engine/object/GameObject.h"
 #include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
 #include "tests/core/lang/LangTest.h"
 
 namespace core::testing {
 namespace {
+
+// Taps its button once, in the world's update as a player's tap lands.
+class Tapper final : public engine::Component {
+public:
+    SetLanguageButtonController* button = nullptr;
+
+protected:
+    void Update() override {
+        if (button) std::exchange(button, nullptr)->ButtonOnClick();
+    }
+};
 
 class LanguageButtonsTest : public LangTest {
 protected:
@@ -51,6 +65,32 @@ TEST_F(LanguageButtonsTest, ATapShowsTheMessageTheChangeRunsOnTheNextFrameAndThe
     Step();
     EXPECT_FALSE(english.markObject->ActiveSelf());
     EXPECT_TRUE(russian.markObject->ActiveSelf());
+}
+
+TEST_F(LanguageButtonsTest, OnlyTheButtonsOfTheOtherLanguagesTakeTaps) {
+    SetLanguageButtonController& english = MakeButton(SystemLanguage::English, "Loading");
+    SetLanguageButtonController& russian = MakeButton(SystemLanguage::Russian, "Загрузка");
+    for (SetLanguageButtonController* button : {&english, &russian})
+        button->button = &button->GetGameObject().AddComponent<engine::Button>();
+    Step();
+    EXPECT_FALSE(english.button->Interactable());
+    EXPECT_TRUE(russian.button->Interactable());
+    russian.ButtonOnClick();
+    Step();
+    Step();
+    EXPECT_TRUE(english.button->Interactable());
+    EXPECT_FALSE(russian.button->Interactable());
+}
+
+TEST_F(LanguageButtonsTest, ATapInAFrameIsDrawnInItAndTheChangeWaitsForTheNext) {
+    SetLanguageButtonController& russian = MakeButton(SystemLanguage::Russian, "Загрузка");
+    engine::GameObject::Create("tapper").AddComponent<Tapper>().button = &russian;
+    Step();
+    EXPECT_TRUE(preloader->IsActive());
+    EXPECT_EQ(LangManager::Instance().CurrentLanguage(), SystemLanguage::English);
+    Step();
+    EXPECT_EQ(LangManager::Instance().CurrentLanguage(), SystemLanguage::Russian);
+    EXPECT_FALSE(preloader->IsActive());
 }
 
 TEST_F(LanguageButtonsTest, TheCurrentLanguageOpensNoScreen) {

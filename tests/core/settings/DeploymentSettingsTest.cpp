@@ -21,6 +21,8 @@ TEST_F(DeploymentSettingsTest, ReadsEverySetting) {
         "fallbackURL": "https://site.test/",
         "amazonAppstoreUrl": "https://store.test/joinery",
         "supportEmail": "help@joinery.test",
+        "socialPageUrl": "https://social.test/joinery",
+        "webSiteUrl": "https://site.test/",
         "orderFileUrl": "https://site.test/orders/OrderList.csv",
         "connectTimeoutMs": 2500,
         "totalTimeoutMs": 9000
@@ -31,6 +33,8 @@ TEST_F(DeploymentSettingsTest, ReadsEverySetting) {
     EXPECT_EQ(settings.fallbackURL, "https://site.test/");
     EXPECT_EQ(settings.amazonAppstoreUrl, "https://store.test/joinery");
     EXPECT_EQ(settings.supportEmail, "help@joinery.test");
+    EXPECT_EQ(settings.socialPageUrl, "https://social.test/joinery");
+    EXPECT_EQ(settings.webSiteUrl, "https://site.test/");
     EXPECT_EQ(settings.orderFileUrl, "https://site.test/orders/OrderList.csv");
     EXPECT_EQ(settings.RequestOptions().connectTimeout, std::chrono::milliseconds(2500));
     EXPECT_EQ(settings.RequestOptions().totalTimeout, std::chrono::milliseconds(9000));
@@ -111,6 +115,8 @@ TEST_F(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddre
     EXPECT_EQ(shipped.fallbackURL, "");
     EXPECT_EQ(shipped.amazonAppstoreUrl, "");
     EXPECT_EQ(shipped.orderFileUrl, "");
+    EXPECT_EQ(shipped.socialPageUrl, "") << "the game has no pages of its own";
+    EXPECT_EQ(shipped.webSiteUrl, "");
     EXPECT_FALSE(shipped.supportEmail.empty());
     EXPECT_GT(shipped.totalTimeout, shipped.connectTimeout);
 }

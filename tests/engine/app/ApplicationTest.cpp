@@ -155,6 +155,42 @@ TEST_F(ApplicationTest, PlatformQuitStopsBeforeTheNextFrameAndQuitIsRaisedOnceAf
     EXPECT_EQ(Preferences::GetString("exit"), "stamped");
 }
 
+// The game's quit: the frame that asks is finished and drawn, no frame follows, and the finish is a window's close.
+class QuitAsker final : public Component {
+public:
+    int askAt = 0;
+
+protected:
+    void Update() override {
+        if (Time::FrameCount() == askAt) AppLifecycle::RequestQuit();
+    }
+};
+
+TEST_F(ApplicationTest, TheGamesQuitRequestEndsTheLoopAfterItsFrameAsAPlatformQuitDoes) {
+    LoadSceneWith([] { GameObject::Create("asker").AddComponent<QuitAsker>().askAt = 3; });
+    int quits = 0;
+    AppLifecycle::Quit().Subscribe([&] { ++quits; });
+    app_->Run(20);
+    EXPECT_EQ(app_->FramesRun(), 3);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(AppLifecycle::QuitRequests(), 1);
+    EXPECT_FALSE(AppLifecycle::TakeQuitRequest()) << "the loop took it";
+}
+
+TEST_F(ApplicationTest, ABoundQuitHandlerTakesTheRequestAndTheLoopGoesOnTillItEnds) {
+    LoadSceneWith([] { GameObject::Create("asker").AddComponent<QuitAsker>().askAt = 2; });
+    int handled = 0;
+    {
+        AppLifecycle::QuitHandlerBinding binding = AppLifecycle::UseQuitHandler([&] { ++handled; });
+        EXPECT_EQ(app_->Step(5), 5);
+        EXPECT_EQ(handled, 1);
+        EXPECT_EQ(AppLifecycle::QuitRequests(), 1);
+    }
+    AppLifecycle::RequestQuit();  // no handler any more: the loop takes it
+    EXPECT_EQ(app_->Step(5), 0);
+    EXPECT_EQ(handled, 1);
+}
+
 TEST_F(ApplicationTest, RunStopsAfterTheFrameLimit) {
     int quits = 0;
     AppLifecycle::Quit().Subscribe([&] { ++quits; });

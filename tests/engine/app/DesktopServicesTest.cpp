@@ -1,12 +1,24 @@
-// Only web and mail links reach the desktop's programs.
+// Only web and mail links reach the desktop's programs, through the opener in force.
 #include "engine/app/DesktopServices.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/log/CapturingSink.h"
 
 namespace engine {
 namespace {
+
+class RecordingOpener final : public UrlOpener {
+public:
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
 
 TEST(DesktopServicesTest, OpensWebAndMailLinksOnly) {
     for (const char* url : {"https://example.org/page", "HTTP://example.org", "mailto:support@joinery.example"})
@@ -16,10 +28,22 @@ TEST(DesktopServicesTest, OpensWebAndMailLinksOnly) {
         EXPECT_FALSE(DesktopServices::IsOpenableUrl(url)) << url;
 }
 
-TEST(DesktopServicesTest, ARefusedLinkIsLoggedAndNotOpened) {
+TEST(DesktopServicesTest, ALinkGoesToTheBoundOpenerAndARefusedOneNowhere) {
     CapturingSink log;
-    EXPECT_FALSE(DesktopServices::OpenUrl("file:///etc/passwd"));
+    RecordingOpener opener;
+    {
+        DesktopServices::Binding binding = DesktopServices::Use(opener);
+        EXPECT_TRUE(DesktopServices::OpenUrl("https://example.org/page"));
+        EXPECT_FALSE(DesktopServices::OpenUrl("file:///etc/passwd"));
+    }
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.org/page"});
     EXPECT_TRUE(log.Contains("file:///etc/passwd"));
+}
+
+TEST(DesktopServicesTest, WithoutAnOpenerTheLinkIsLoggedAndNothingOpens) {
+    CapturingSink log;
+    EXPECT_FALSE(DesktopServices::OpenUrl("mailto:support@joinery.example"));
+    EXPECT_TRUE(log.Contains("mailto:support@joinery.example"));
 }
 
 }  // namespace

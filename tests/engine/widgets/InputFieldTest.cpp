@@ -149,6 +149,24 @@ TEST_F(InputFieldTest, ShiftArrowsSelectAndTheClipboardKeysCopyCutAndPaste) {
     EXPECT_EQ(field->GetText(), "twolines");
 }
 
+TEST_F(InputFieldTest, APasswordShowsOneMaskPerCharacterAndNeverReachesTheClipboard) {
+    field->SetPassword(true);
+    Focus();
+    Type("пароль1");
+    EXPECT_EQ(field->GetText(), "пароль1");
+    EXPECT_EQ(text->GetText(), "*******") << "one mask for each character, not for each byte";
+    clipboard->SetText("kept");
+    WithModifier(KeyCode::LeftControl, KeyCode::A);
+    WithModifier(KeyCode::LeftControl, KeyCode::C);
+    EXPECT_EQ(clipboard->GetText(), "kept");
+    WithModifier(KeyCode::LeftControl, KeyCode::X);
+    EXPECT_EQ(clipboard->GetText(), "kept");
+    EXPECT_EQ(field->GetText(), "") << "a cut still takes the text away";
+    WithModifier(KeyCode::LeftControl, KeyCode::V);
+    EXPECT_EQ(field->GetText(), "kept") << "pasting into it is allowed";
+    EXPECT_EQ(text->GetText(), "****");
+}
+
 TEST_F(InputFieldTest, APressPutsTheCaretUnderThePointerAndADragSelects) {
     field->SetText("abcdefgh");
     PressAt(3);

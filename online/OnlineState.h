@@ -1,0 +1,3 @@
+#pragma once
+// The online services' statics back to their start-up values; ResetGameState calls it.
+void ResetOnlineState();
