@@ -3,6 +3,7 @@
 #include "core/CoreState.h"
 #include "economy/EconomyState.h"
 #include "factory/FactoryState.h"
+#include "match3/Match3State.h"
 #include "personnel/PersonnelState.h"
 #include "story/StoryReset.h"
 #include "ui/UiState.h"
@@ -16,4 +17,5 @@ void ResetGameState() {
     ResetEconomyState();
     ResetWindowsState();
     ResetStoryState();
+    ResetMatch3State();
 }

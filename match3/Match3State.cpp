@@ -1,0 +1,5 @@
+#include "match3/Match3State.h"
+
+#include "match3/meta/Match3DataManager.h"
+
+void ResetMatch3State() { Match3DataManager::ResetStatics(); }

@@ -1,0 +1,78 @@
+#pragma once
+// The controller of one match-3 level. So far what reads its level file: the board's size and cells, the target,
+// the limit, the colours and the star scores. Its counters are kept in the wallet's digit substitution
+// (PlayerState::Encrypt) and read and written only through their accessors.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine/Behaviour.h"
+#include "match3/board/LevelFile.h"
+#include "match3/board/Match3Enums.h"
+#include "match3/board/SquareBlocks.h"
+
+class LevelManager : public engine::Behaviour {
+public:
+    // The target pictures: 0 no target, 1 and 2 the ingredients, 3 to 8 the six item colours.
+    static constexpr std::int32_t ITEMS_SPRITE_OFFSET = 2;
+
+    // The scene's one, by the scene-service look-up; nullptr, logged, when there is none.
+    static LevelManager* Instance();
+
+    // Level Singleton::match3OpenLevel, or 1 when none is open.
+    void LoadLevel();
+    // The level file of that number; a missing, unreadable or refused file leaves levelLoaded clear.
+    void LoadDataFromLocal(std::int32_t currentLevel);
+    // Reads a level file over the values in force; refused whole, logged with the level and the line, when it
+    // would write past the board or holds a value that is no integer.
+    void ProcessGameDataFromString(std::string_view mapText);
+    // The blocks target: 1 for each single block of the file, 2 for each double.
+    void InitBlocks();
+
+    std::int32_t Limit() const;
+    void SetLimit(std::int32_t value);
+    std::int32_t star1() const;
+    void SetStar1(std::int32_t value);
+    std::int32_t star2() const;
+    void SetStar2(std::int32_t value);
+    std::int32_t star3() const;
+    void SetStar3(std::int32_t value);
+    std::int32_t TargetBlocks() const;
+    void SetTargetBlocks(std::int32_t value);
+    // Count target 0 or 1; any other index is logged and reads 0.
+    std::int32_t GetIngrCountTarget(std::int32_t i) const;
+    void SetIngrCountTarget(std::int32_t i, std::int32_t value);
+
+    // "" for an index outside ingrediendSprites.
+    std::string GetItemSprite(CollectItems item) const;
+    std::string GetItemSprite(Ingredients ingr) const;
+
+    std::int32_t maxRows = LevelFile::MAX_SIZE;
+    std::int32_t maxCols = LevelFile::MAX_SIZE;
+    std::vector<SquareBlocks> levelSquaresFile = std::vector<SquareBlocks>(LevelFile::MAX_SIZE * LevelFile::MAX_SIZE);
+    std::int32_t currentLevel = 1;
+    Match3Target target = Match3Target::SCORE;
+    Match3LimitType limitType = Match3LimitType::MOVES;
+    std::int32_t colorLimit = 0;
+    std::array<CollectItems, 2> collectItems{};
+    std::array<Ingredients, 2> ingrTarget{};
+    bool levelLoaded = false;
+    // Sprite names, set with the scene.
+    std::vector<std::string> ingrediendSprites;
+
+private:
+    // The values in force as a file record, so that a file is read over them.
+    LevelFile InForce() const;
+    std::string SpriteAt(std::int32_t index) const;
+
+    std::string limit_ = Scrambled(0);
+    std::string star1_ = Scrambled(0);
+    std::string star2_ = Scrambled(0);
+    std::string star3_ = Scrambled(0);
+    std::string targetBlocks_ = Scrambled(0);
+    std::array<std::string, 2> ingrCountTarget_{Scrambled(0), Scrambled(0)};
+
+    static std::string Scrambled(std::int64_t value);
+};
