@@ -60,6 +60,7 @@ void LevelFile::Read(std::string_view text) {
                 read.maxCols = values[0];
                 read.maxRows = values[1];
                 read.cells.assign(static_cast<std::size_t>(read.maxCols * read.maxRows), SquareBlocks{});
+                read.sizeRead = true;
             } else if (s.starts_with(LIMIT)) {
                 const auto values = AtLeast(LevelFileText::Values(s.substr(LIMIT.size())), 2, LIMIT);
                 read.limitType = static_cast<Match3LimitType>(values[0]);

@@ -39,7 +39,8 @@ struct LevelFile {
     std::array<Ingredients, 2> ingrTarget{};
     // Index column + row * maxCols.
     std::vector<SquareBlocks> cells = std::vector<SquareBlocks>(MAX_SIZE * MAX_SIZE);
-    // Whether the text had a "LIMIT" line, so that the loop cut is taken once.
+    // Whether the text had a "SIZE " line (the board starts afresh) and a "LIMIT" line (the loop cut is taken once).
+    bool sizeRead = false;
     bool limitRead = false;
 
     // Reads `text` over this record; on LevelFileError this record is left as it was.

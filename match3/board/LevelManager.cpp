@@ -54,6 +54,7 @@ void LevelManager::ProcessGameDataFromString(std::string_view mapText) {
     maxCols = file.maxCols;
     maxRows = file.maxRows;
     levelSquaresFile = std::move(file.cells);
+    if (file.sizeRead) squaresArray.assign(levelSquaresFile.size(), {});
     limitType = file.limitType;
     // Each completed loop takes a share of the limit away.
     if (file.limitRead) SetLimit(file.limit - Match3DataManager::GetLessLimitLoopFactor(file.limit));

@@ -1,16 +1,22 @@
 #pragma once
-// The controller of one match-3 level. So far what reads its level file: the board's size and cells, the target,
-// the limit, the colours and the star scores. Its counters are kept in the wallet's digit substitution
-// (PlayerState::Encrypt) and read and written only through their accessors.
+// The controller of one match-3 level. So far what reads its level file (the board's size and cells, the target,
+// the limit, the colours and the star scores), builds the board's cells from it and keeps the score. Its counters
+// are kept in the wallet's digit substitution (PlayerState::Encrypt) and read and written only through their
+// accessors.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
 #include "match3/board/LevelFile.h"
 #include "match3/board/Match3Enums.h"
+#include "match3/board/Match3GameState.h"
+#include "match3/board/Square.h"
 #include "match3/board/SquareBlocks.h"
 
 class LevelManager : public engine::Behaviour {
@@ -45,6 +51,24 @@ public:
     std::int32_t GetIngrCountTarget(std::int32_t i) const;
     void SetIngrCountTarget(std::int32_t i, std::int32_t value);
 
+    // The board's cells from the file, chequered, row 0 at the top, under the game field.
+    void GenerateLevel();
+    void CreateSquare(std::int32_t col, std::int32_t row, bool chess);
+    // With NONE the file cell's obstacle digit decides, else `type`.
+    void CreateObstacles(std::int32_t col, std::int32_t row, Square& square, SquareTypes type);
+    // With safe, col and row are clamped into the board; without, none for a place off the board.
+    Square* GetSquare(std::int32_t col, std::int32_t row, bool safe = false) const;
+
+    // Adds to the score and raises the stars.
+    void PopupScore(std::int32_t value, engine::Vector3 pos, std::int32_t color);
+    // The stars rise as the score reaches each star score; they never fall.
+    void CheckStars();
+    // The running level's score, one for the class.
+    static std::int32_t Score();
+    static void SetScore(std::int32_t value);
+    // No score, as at start-up; ResetMatch3State calls it.
+    static void ResetStatics();
+
     // "" for an index outside ingrediendSprites.
     std::string GetItemSprite(CollectItems item) const;
     std::string GetItemSprite(Ingredients ingr) const;
@@ -62,10 +86,29 @@ public:
     // Sprite names, set with the scene.
     std::vector<std::string> ingrediendSprites;
 
+    float squareWidth = 1.2f;
+    float squareHeight = 1.2f;
+    engine::Vector3 firstSquarePosition{};
+    // Index column + row * maxCols.
+    std::vector<engine::Handle<Square>> squaresArray;
+    // The parent of the cells; made under this object when the scene sets none.
+    engine::Handle<engine::GameObject> gameField;
+    Match3GameState gameStatus = Match3GameState::Map;
+    std::int32_t stars = 0;
+    std::int32_t scoreForItem = 10;
+    std::int32_t scoreForBlock = 100;
+    std::int32_t scoreForWireBlock = 100;
+    std::int32_t scoreForSolidBlock = 100;
+    std::int32_t scoreForThrivingBlock = 100;
+    bool thrivingBlockDestroyed = false;
+
 private:
     // The values in force as a file record, so that a file is read over them.
     LevelFile InForce() const;
     std::string SpriteAt(std::int32_t index) const;
+    engine::GameObject& GameField();
+    // A layer object on the square at the local depth.
+    static engine::GameObject& AddLayer(Square& square, std::string name, float depth);
 
     std::string limit_ = Scrambled(0);
     std::string star1_ = Scrambled(0);
@@ -75,4 +118,5 @@ private:
     std::array<std::string, 2> ingrCountTarget_{Scrambled(0), Scrambled(0)};
 
     static std::string Scrambled(std::int64_t value);
+    static inline std::string score_;
 };
