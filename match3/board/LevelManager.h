@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
+#include "match3/board/Item.h"
 #include "match3/board/LevelFile.h"
 #include "match3/board/Match3Enums.h"
 #include "match3/board/Match3GameState.h"
@@ -59,6 +61,21 @@ public:
     // With safe, col and row are clamped into the board; without, none for a place off the board.
     Square* GetSquare(std::int32_t col, std::int32_t row, bool safe = false) const;
 
+    // The pieces of every cell row by row, of one row or of one column: an entry per cell, none where it is empty.
+    std::vector<Item*> GetItems() const;
+    std::vector<Item*> GetRow(std::int32_t row) const;
+    std::vector<Item*> GetColumn(std::int32_t col) const;
+    // The ingredients on the board of count target 0 or 1.
+    std::vector<Item*> GetIngredients(std::int32_t i) const;
+    // Every run of at least `matches` on the board, column by column from the left, each from the top.
+    std::vector<std::vector<Item*>> GetMatches(FindSeparating separating, std::int32_t matches);
+    // A new piece on every empty cell that takes one, from the bottom up; falling ones only where nothing solid is
+    // above.
+    void GenerateNewItems(bool falling);
+    bool IsAllItemsFallDown() const;
+    // Only in the bonus after the target, once the three-star score is reached.
+    bool NeedForceStop(bool skipCheckFinish = false) const;
+
     // Adds to the score and raises the stars.
     void PopupScore(std::int32_t value, engine::Vector3 pos, std::int32_t color);
     // The stars rise as the score reaches each star score; they never fall.
@@ -101,6 +118,12 @@ public:
     std::int32_t scoreForSolidBlock = 100;
     std::int32_t scoreForThrivingBlock = 100;
     bool thrivingBlockDestroyed = false;
+    // While set, only new pieces form runs.
+    bool onlyFalling = false;
+    std::int32_t lastRandColor = 0;
+    // The pieces the running GetMatches has looked at.
+    std::unordered_set<const Item*> countedSquares;
+    std::vector<std::vector<Item*>> newCombines;
 
 private:
     // The values in force as a file record, so that a file is read over them.

@@ -1,5 +1,7 @@
 #include "match3/board/Square.h"
 
+#include <algorithm>
+
 #include "engine/object/Destruction.h"
 #include "engine/routine/Waits.h"
 #include "match3/board/LevelManager.h"
@@ -100,4 +102,70 @@ void Square::DestroyBlock() {
 engine::Routine Square::RemoveLayerLater(engine::Handle<engine::GameObject> layer) {
     co_await engine::WaitForSeconds(LAYER_REMOVE_DELAY);
     if (engine::GameObject* object = layer.Get()) engine::Destroy(object);
+}
+
+Item* Square::GenItem(bool falling) {
+    if (IsNone()) return nullptr;
+    LevelManager* level = LevelManager::Instance();
+    engine::GameObject* parent = level ? level->gameField.Get() : nullptr;
+    engine::GameObject& object = engine::GameObject::Create("Item", parent);
+    object.GetTransform().SetLocalScale({Item::ITEM_SCALE, Item::ITEM_SCALE, 0.0f});
+    Item& created = object.AddComponent<Item>();
+    created.square = *this;
+    item = created;
+    engine::Vector3 place = created.PlaceOnSquare();
+    if (falling) {
+        place.y += Item::NEW_ITEM_HEIGHT;
+        created.justCreatedItem = true;
+    }
+    object.GetTransform().SetPosition(place);
+    return &created;
+}
+
+std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, std::int32_t matches,
+                                             std::unordered_set<const Item*>& countedSquaresGlobal) {
+    std::vector<Item*> table;
+    const Item* start = item.Get();
+    LevelManager* level = LevelManager::Instance();
+    if (!start || !level) return table;
+    const std::int32_t colour = start->COLOR;
+    auto joins = [&](const Square* square) -> Item* {
+        Item* candidate = square ? square->item.Get() : nullptr;
+        if (!candidate || candidate->destroying || candidate->COLOR != colour) return nullptr;
+        if (candidate->currentType == ItemsTypes::BOMB || candidate->currentType == ItemsTypes::INGREDIENT)
+            return nullptr;
+        if (level->onlyFalling && !candidate->justCreatedItem) return nullptr;
+        if (std::find(table.begin(), table.end(), candidate) != table.end()) return nullptr;
+        return candidate;
+    };
+    // From each joined cell the walk goes on both ways along the line.
+    auto walk = [&](bool vertical) {
+        std::vector<const Square*> open{this};
+        while (!open.empty()) {
+            const Square* at = open.back();
+            open.pop_back();
+            Item* joined = joins(at);
+            if (!joined) continue;
+            table.push_back(joined);
+            countedSquaresGlobal.insert(joined);
+            open.push_back(vertical ? at->GetNeighborTop() : at->GetNeighborLeft());
+            open.push_back(vertical ? at->GetNeighborBottom() : at->GetNeighborRight());
+        }
+        if (static_cast<std::int32_t>(table.size()) < matches) table.clear();
+    };
+    if (separating != FindSeparating::HORIZONTAL) walk(true);
+    if (separating != FindSeparating::VERTICAL && table.empty()) walk(false);
+    return table;
+}
+
+void Square::FallOut() {
+    Item* falling = item.Get();
+    LevelManager* level = LevelManager::Instance();
+    if (!falling || !level) return;
+    Square* below = GetNeighborBottom();
+    while (below && below->IsNone()) below = below->GetNeighborBottom();
+    if (!below || !below->CanGoInto() || below->item) return;
+    below->item = *falling;
+    item.Reset();
+    falling->square = *below;
 }

@@ -2,11 +2,13 @@
 // One cell of the board: where it is, what it is, and the block and obstacle layers stacked on it (the last on
 // top). Row 0 is the top row.
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
+#include "match3/board/Item.h"
 #include "match3/board/Match3Enums.h"
 
 class Square final : public engine::Behaviour {
@@ -32,10 +34,20 @@ public:
     // A solid, undestroyable or thriving cell from this one up to the top row.
     bool IsHaveSolidAbove() const;
 
+    // A new piece on this cell under the game field, none on a hole; a falling one starts above the cell.
+    Item* GenItem(bool falling);
+    // The run of the piece here of at least `matches` pieces, down and up first, else left and right; empty when
+    // neither is that long. Every piece it looked at joins `countedSquaresGlobal`.
+    std::vector<Item*> FindMatchesAround(FindSeparating separating, std::int32_t matches,
+                                         std::unordered_set<const Item*>& countedSquaresGlobal);
+    // The piece moves down one cell, over holes, into a cell that takes it and is empty. Nothing is animated.
+    void FallOut();
+
     // One hit: the solid and thriving neighbours of a cell that is neither take one too; the top layer scores,
     // goes and leaves the layer below (or an empty cell). An undestroyable cell ignores it.
     void DestroyBlock();
 
+    engine::Handle<Item> item;
     std::int32_t row = 0;
     std::int32_t col = 0;
     SquareTypes type = SquareTypes::EMPTY;
