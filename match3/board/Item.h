@@ -3,6 +3,8 @@
 // piece starts above its cell and falls in; a piece chooses a colour none of its neighbours has while another is
 // free, and on an ingredient level a falling piece may come as an ingredient.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/math/Vector.h"
 #include "engine/object/Handle.h"
@@ -27,6 +29,10 @@ public:
     static constexpr float ITEM_SCALE = 0.6f;
     // One piece in this many on a time level carries the five-second badge.
     static constexpr std::int32_t BADGE_ODDS = 28;
+    // Scaled seconds an animation event is waited for before the wait gives up with a log line.
+    static constexpr float EVENT_WATCHDOG = 3.0f;
+    // What the five-second badge adds to a time level.
+    static constexpr std::int32_t BADGE_SECONDS = 5;
 
     // Chooses the look: a colour other than exceptColor and its neighbours', an ingredient where one is due, or,
     // with a type requested, that type's picture of its colour.
@@ -41,6 +47,26 @@ public:
     bool GetNearEmptySquares();
     // Where it stands on its cell.
     engine::Vector3 PlaceOnSquare() const;
+
+    // Asks for stripes along the swap that made it: across when it moved more sideways.
+    void SetStrippedExtra(engine::Vector3 direction);
+    // Plays its appearance and becomes the requested type once that has ended; nothing without a request.
+    void ChangeType();
+    // The ends of its animations ("appear", "destroy"), from its animator or its explosion's ItemAnimEvents.
+    void SetAppeared();
+    void SetAnimationDestroyingFinished();
+    // Once: it leaves its cell at once, scores, waits for its destroy animation, damages its cell, fires its
+    // type's effect and, with a type pending, leaves a piece of that type on the cell.
+    void DestroyItem(bool showScore = false, std::string_view anim_name = "", bool explEffect = false);
+    // The effects of the special pieces.
+    void DestroyHorizontal();
+    void DestroyVertical();
+    void DestroyPackage();
+    void DestroyColor(std::int32_t color);
+    // The special pairs of a swap.
+    static void CheckChocoBomb(Item* a, Item* b);
+    static void CheckPackageAndStripped(Item* a, Item* b);
+    static void CheckPackageAndPackage(Item* a, Item* b);
 
     std::int32_t COLOR = 0;
     ItemsTypes currentType = ItemsTypes::NONE;
@@ -57,10 +83,20 @@ public:
     float yScale = 0.0f;
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine FallingCor(engine::Handle<Square> target, bool animate);
+    engine::Routine ChangeTypeCor();
+    engine::Routine DestroyCor(bool showScore, std::string anim_name, bool explEffect);
+    engine::Routine IdleCor(float rate);
+    // Fixed steps until the flag is set, at most EVENT_WATCHDOG seconds; a missing event is logged.
+    engine::Routine WaitForEvent(const bool& flag, std::string_view event);
+    void OnMotionFinished(const std::string& motion);
+    void DestroyLine(bool horizontal);
+    engine::RoutineHandle idle_;
     // Becomes the ingredient of a slot when one is due there.
     bool TryIngredient(std::int32_t slot, bool onlyNONEType);
 };

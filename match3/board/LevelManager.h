@@ -25,6 +25,8 @@ class LevelManager : public engine::Behaviour {
 public:
     // The target pictures: 0 no target, 1 and 2 the ingredients, 3 to 8 the six item colours.
     static constexpr std::int32_t ITEMS_SPRITE_OFFSET = 2;
+    static constexpr std::size_t EXPLOSION_POOL_SIZE = 20;
+    static constexpr float DOUBLE_BOMB_COLUMN_DELAY = 0.3f;
 
     // The scene's one, by the scene-service look-up; nullptr, logged, when there is none.
     static LevelManager* Instance();
@@ -73,6 +75,27 @@ public:
     // above.
     void GenerateNewItems(bool falling);
     bool IsAllItemsFallDown() const;
+    // The pieces of the 3 x 3 block around the cell, clamped at the edges (so an edge cell gives some twice).
+    std::vector<Item*> GetItemsAround(const Square& square) const;
+    // The solid and thriving cells of a row or a column.
+    std::vector<Square*> GetRowSquaresObstacles(std::int32_t row) const;
+    std::vector<Square*> GetColumnSquaresObstacles(std::int32_t col) const;
+    // Up to count distinct plain pieces, not being destroyed and with no type pending.
+    std::vector<Item*> GetRandomItems(std::int32_t count) const;
+    // The special pieces on the board.
+    std::vector<Item*> GetAllExtaItems() const;
+    // False while a piece is being destroyed and its destroy animation has not ended.
+    bool IsAllDestoyFinished() const;
+    // Every piece of the colour becomes the type (stripes each at random across or down); with NONE they are
+    // destroyed in the next cascade step instead.
+    void SetTypeByColor(std::int32_t color, ItemsTypes nextType);
+    // Two sweeps from the column outwards, one column each 0.3 s, destroy every piece.
+    void DestroyDoubleBomb(std::int32_t col);
+    // The stripe effect at the object for a second, turned for a vertical stripe.
+    void StrippedShow(const engine::GameObject& object, bool horizontal);
+    // A free pooled explosion, shown for a second; none when all are busy.
+    engine::GameObject* GetExplFromPool();
+
     // Only in the bonus after the target, once the three-star score is reached.
     bool NeedForceStop(bool skipCheckFinish = false) const;
 
@@ -124,10 +147,17 @@ public:
     // The pieces the running GetMatches has looked at.
     std::unordered_set<const Item*> countedSquares;
     std::vector<std::vector<Item*>> newCombines;
+    std::vector<engine::Handle<Item>> destroyAnyway;
+    std::vector<engine::Handle<engine::GameObject>> itemExplPool;
+    bool itemsHided = false;
 
 private:
     // The values in force as a file record, so that a file is read over them.
+    void Awake() override;
     LevelFile InForce() const;
+    engine::Routine HideDelayed(engine::Handle<engine::GameObject> effect);
+    engine::Routine DoubleBombSweep(std::int32_t from, std::int32_t step, bool last);
+    engine::Routine RemoveLater(engine::Handle<engine::GameObject> object, float seconds);
     std::string SpriteAt(std::int32_t index) const;
     engine::GameObject& GameField();
     // A layer object on the square at the local depth.
