@@ -33,6 +33,9 @@ public:
     static constexpr float EVENT_WATCHDOG = 3.0f;
     // What the five-second badge adds to a time level.
     static constexpr std::int32_t BADGE_SECONDS = 5;
+    static constexpr float SWITCH_DRAG = 0.1f;
+    // A swap moves at this many cell distances a second.
+    static constexpr float SWITCH_SPEED = 5.0f;
 
     // Chooses the look: a colour other than exceptColor and its neighbours', an ingredient where one is due, or,
     // with a type requested, that type's picture of its colour.
@@ -63,6 +66,10 @@ public:
     void DestroyVertical();
     void DestroyPackage();
     void DestroyColor(std::int32_t color);
+    // A drag of `delta` (press point minus the touch, in world units) longer than SWITCH_DRAG picks the neighbour
+    // on the side the finger moved to and swaps with it; a wired partner ends the drag.
+    void SwitchDirection(engine::Vector3 delta);
+
     // The special pairs of a swap.
     static void CheckChocoBomb(Item* a, Item* b);
     static void CheckPackageAndStripped(Item* a, Item* b);
@@ -81,6 +88,13 @@ public:
     engine::Vector3 moveDirection{};
     float xScale = 0.0f;
     float yScale = 0.0f;
+    // The drag in progress and its partner.
+    bool dragThis = false;
+    engine::Vector3 mousePos{};
+    engine::Vector3 deltaPos{};
+    engine::Vector3 switchDirection{};
+    engine::Handle<Square> neighborSquare;
+    engine::Handle<Item> switchItem;
 
 protected:
     void Awake() override;
@@ -92,6 +106,10 @@ private:
     engine::Routine ChangeTypeCor();
     engine::Routine DestroyCor(bool showScore, std::string anim_name, bool explEffect);
     engine::Routine IdleCor(float rate);
+    engine::Routine Switching();
+    // Both pieces move between the two places until they stand on them, one fixed step a frame.
+    engine::Routine SwitchMotion(Item& other, engine::Vector3 from, engine::Vector3 to);
+    void ResetDrag();
     // Fixed steps until the flag is set, at most EVENT_WATCHDOG seconds; a missing event is logged.
     engine::Routine WaitForEvent(const bool& flag, std::string_view event);
     void OnMotionFinished(const std::string& motion);

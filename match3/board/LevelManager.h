@@ -150,6 +150,12 @@ public:
     std::vector<engine::Handle<Item>> destroyAnyway;
     std::vector<engine::Handle<engine::GameObject>> itemExplPool;
     bool itemsHided = false;
+    // True while the board is busy: a swap moving, a cascade, a reshuffle.
+    bool dragBlocked = false;
+    // Accepted swaps; the hint compares it.
+    std::int32_t moveID = 0;
+    engine::Handle<Item> lastDraggedItem;
+    engine::Handle<Item> lastSwitchedItem;
 
 private:
     // The values in force as a file record, so that a file is read over them.
