@@ -27,6 +27,7 @@ public:
     static constexpr std::int32_t ITEMS_SPRITE_OFFSET = 2;
     static constexpr std::size_t EXPLOSION_POOL_SIZE = 20;
     static constexpr float DOUBLE_BOMB_COLUMN_DELAY = 0.3f;
+    static constexpr float EXIT_MARKER_OFFSET = 0.8f;
 
     // The scene's one, by the scene-service look-up; nullptr, logged, when there is none.
     static LevelManager* Instance();
@@ -58,6 +59,8 @@ public:
     // The board's cells from the file, chequered, row 0 at the top, under the game field.
     void GenerateLevel();
     void CreateSquare(std::int32_t col, std::int32_t row, bool chess);
+    // On an ingredient level, a marker beside each bottom corner, outside the board.
+    void ShowIngredientExitMarkers();
     // With NONE the file cell's obstacle digit decides, else `type`.
     void CreateObstacles(std::int32_t col, std::int32_t row, Square& square, SquareTypes type);
     // With safe, col and row are clamped into the board; without, none for a place off the board.

@@ -1,6 +1,7 @@
 // The board's cells as the level file lays them out, and the score of the running level.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/save/PlayerState.h"
 #include "match3/board/LevelManager.h"
@@ -47,7 +48,20 @@ void LevelManager::GenerateLevel() {
             chess = !chess;
         }
     }
+    ShowIngredientExitMarkers();
     // UNWIRED: LevelManager.AnimateField (the field slides in, then the level plays)
+}
+
+void LevelManager::ShowIngredientExitMarkers() {
+    if (target != Match3Target::INGREDIENT) return;
+    if (ingrTarget[0] == Ingredients::None && ingrTarget[1] == Ingredients::None) return;
+    for (const auto& [col, side] : {std::pair{0, -1.0f}, std::pair{maxCols - 1, 1.0f}}) {
+        const Square* corner = GetSquare(col, maxRows - 1);
+        if (!corner) continue;
+        engine::GameObject& marker = engine::GameObject::Create("IngredientExit", &GameField());
+        marker.GetTransform().SetPosition(corner->GetTransform().Position() +
+                                          engine::Vector3{side * EXIT_MARKER_OFFSET, 0.0f, 0.0f});
+    }
 }
 
 void LevelManager::CreateSquare(std::int32_t col, std::int32_t row, bool chess) {

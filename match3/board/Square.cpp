@@ -1,8 +1,12 @@
 #include "match3/board/Square.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/utils/Random.h"
 #include "engine/object/Destruction.h"
+#include "engine/scene/Ballistic.h"
+#include "engine/view/Animator.h"
 #include "engine/routine/Waits.h"
 #include "match3/board/LevelManager.h"
 
@@ -92,11 +96,26 @@ void Square::DestroyBlock() {
         default:
             break;
     }
-    // UNWIRED: SoundBase.PlayOneShot (block_destroy, for every layer but a block; its debris is the look's)
+    if (type != SquareTypes::BLOCK && top) {
+        // UNWIRED: SoundBase.PlayOneShot (block_destroy)
+        ThrowOff(*top);
+    }
     StartCoroutine(RemoveLayerLater(block.back()));
     if (block.size() >= 2) type = SquareTypes::BLOCK;
     block.pop_back();
     if (block.empty()) type = SquareTypes::EMPTY;
+}
+
+void Square::ThrowOff(engine::GameObject& layer) {
+    if (auto* animator = layer.GetComponent<engine::Animator>()) animator->SetTrigger("BrickRotate");
+    engine::Ballistic* ballistic = layer.GetComponent<engine::Ballistic>();
+    if (!ballistic) ballistic = &layer.AddComponent<engine::Ballistic>();
+    // A random direction inside the unit circle, then a lift.
+    const float angle = Random::Range(0.0f, 6.2831853f);
+    const float radius = std::sqrt(Random::Value());
+    const float strength = static_cast<float>(Random::Range(DEBRIS_PUSH_MIN, DEBRIS_PUSH_MAX));
+    ballistic->Push({std::cos(angle) * radius * strength, std::sin(angle) * radius * strength});
+    ballistic->Push({0.0f, static_cast<float>(Random::Range(DEBRIS_LIFT_MIN, DEBRIS_LIFT_MAX))});
 }
 
 engine::Routine Square::RemoveLayerLater(engine::Handle<engine::GameObject> layer) {

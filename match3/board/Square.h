@@ -15,6 +15,11 @@ class Square final : public engine::Behaviour {
 public:
     // Seconds a destroyed layer stays before it goes.
     static constexpr float LAYER_REMOVE_DELAY = 1.5f;
+    // A destroyed obstacle layer is thrown off: a push of these forces (the maxima excluded) and a lift.
+    static constexpr std::int32_t DEBRIS_PUSH_MIN = 30;
+    static constexpr std::int32_t DEBRIS_PUSH_MAX = 200;
+    static constexpr std::int32_t DEBRIS_LIFT_MIN = 100;
+    static constexpr std::int32_t DEBRIS_LIFT_MAX = 150;
 
     // EMPTY, BLOCK, WIREBLOCK and DOUBLEBLOCK cells take items.
     bool CanGoInto() const;
@@ -57,4 +62,5 @@ public:
 
 private:
     engine::Routine RemoveLayerLater(engine::Handle<engine::GameObject> layer);
+    static void ThrowOff(engine::GameObject& layer);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/scene/Ballistic.h"
 #include "match3/board/LevelManager.h"
 #include "match3/board/Square.h"
 #include "engine/routine/World.h"
@@ -171,6 +172,39 @@ TEST_F(BoardCellsTest, StarsRiseWithTheScoreAndNeverFall) {
     manager.CheckStars();
     EXPECT_EQ(manager.stars, 3);
     EXPECT_EQ(LevelManager::Score(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardCellsTest, AnObstacleLayerIsThrownOffButABlockLayerOnlyHides) {
+    Build(3, 1, "14 10 20\n");
+    engine::GameObject* solid = At(0, 0).block.back().Get();
+    engine::GameObject* block = At(2, 0).block.back().Get();
+    At(1, 0).DestroyBlock();
+    At(2, 0).DestroyBlock();
+
+    const engine::Vector3 start = solid->GetTransform().Position();
+    Step(0.1f);
+    EXPECT_NE(solid->GetTransform().Position(), start);
+    EXPECT_NE(solid->GetComponent<engine::Ballistic>(), nullptr);
+    EXPECT_FALSE(block->ActiveSelf());
+    EXPECT_EQ(block->GetComponent<engine::Ballistic>(), nullptr);
+}
+
+TEST_F(BoardCellsTest, AnIngredientLevelMarksTheExitsBesideTheBottomCorners) {
+    manager.ProcessGameDataFromString("MODE 2\nSIZE 3/2\nLIMIT 0/9\nCOLOR LIMIT 4\nSTARS 1/2/3\nCOLLECT ITEMS 1\n");
+    manager.GenerateLevel();
+    std::vector<float> sides;
+    for (engine::GameObject* child : manager.gameField->Children())
+        if (child->Name() == "IngredientExit") {
+            EXPECT_FLOAT_EQ(child->GetTransform().Position().y, At(0, 1).GetTransform().Position().y);
+            sides.push_back(child->GetTransform().Position().x);
+        }
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_FLOAT_EQ(sides[0], At(0, 1).GetTransform().Position().x - 0.8f);
+    EXPECT_FLOAT_EQ(sides[1], At(2, 1).GetTransform().Position().x + 0.8f);
 }
 
 }  // namespace
