@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/view/Animator.h"
 #include "match3/board/LevelManager.h"
+#include "match3/board/SoundBase.h"
 #include "match3/board/Square.h"
 
 void Item::Start() {
@@ -120,7 +121,7 @@ engine::Routine Item::FallingCor(engine::Handle<Square> target, bool animate) {
         }
         if (animate) {
             if (auto* animator = GetGameObject().GetComponent<engine::Animator>()) animator->SetTrigger("stop");
-            // UNWIRED: SoundBase.PlayOneShot (a random drop clip as the piece lands)
+            SoundBase::PlayAny(&SoundBase::drop);
         }
     }
     GetTransform().SetPosition(end);

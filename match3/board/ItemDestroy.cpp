@@ -11,6 +11,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/view/Animator.h"
+#include "match3/board/SoundBase.h"
 #include "match3/board/ItemAnimEvents.h"
 #include "match3/board/LevelManager.h"
 #include "match3/board/Square.h"
@@ -58,7 +59,7 @@ void Item::ChangeType() {
 engine::Routine Item::ChangeTypeCor() {
     appeared = false;
     if (auto* animator = GetGameObject().GetComponent<engine::Animator>()) animator->SetTrigger("appear");
-    // UNWIRED: SoundBase.PlayOneShot (appearStipedColorBomb for stripes and the colour bomb, appearPackage)
+    SoundBase::Play(nextType == ItemsTypes::PACKAGE ? &SoundBase::appearPackage : &SoundBase::appearStipedColorBomb);
     const ItemsTypes wanted = nextType;
     if (wanted == ItemsTypes::BOMB) COLOR = COLOR_BOMB;
     co_await WaitForEvent(appeared, "appear");
@@ -134,7 +135,8 @@ engine::Routine Item::DestroyCor(bool showScore, [[maybe_unused]] std::string an
                 if (auto* effect = explosion->GetComponent<engine::Animator>()) effect->SetInteger("color", COLOR);
             }
         }
-        // UNWIRED: SoundBase.PlayOneShot (a random destroy clip; with explEffect the replace effect is the look's)
+        SoundBase::PlayAny(&SoundBase::destroy);
+        // With explEffect the replace effect is the look's.
     }
     if (level && level->limitType == Match3LimitType::TIME) {
         for (engine::GameObject* child : GetGameObject().Children()) {

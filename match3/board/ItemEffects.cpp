@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/utils/Random.h"
+#include "match3/board/SoundBase.h"
 #include "match3/board/LevelManager.h"
 #include "match3/board/Square.h"
 
@@ -25,7 +26,7 @@ void Item::DestroyLine(bool horizontal) {
     LevelManager* level = LevelManager::Instance();
     const Square* cell = square.Get();
     if (!level || !cell) return;
-    // UNWIRED: SoundBase.PlayOneShot (strippedExplosion)
+    SoundBase::Play(&SoundBase::strippedExplosion);
     level->StrippedShow(GetGameObject(), horizontal);
     for (Item* item : horizontal ? level->GetRow(cell->row) : level->GetColumn(cell->col))
         if (Sweepable(item)) item->DestroyItem(true);
@@ -38,16 +39,17 @@ void Item::DestroyPackage() {
     LevelManager* level = LevelManager::Instance();
     const Square* cell = square.Get();
     if (!level || !cell) return;
-    // UNWIRED: SoundBase.PlayOneShot (destroyPackage, then explosion)
+    SoundBase::Play(&SoundBase::destroyPackage);
     for (Item* item : level->GetItemsAround(*cell))
         if (Sweepable(item)) item->DestroyItem(true, "destroy_package");
+    SoundBase::Play(&SoundBase::explosion);
     currentType = ItemsTypes::NONE;
 }
 
 void Item::DestroyColor(std::int32_t color) {
     LevelManager* level = LevelManager::Instance();
     if (!level) return;
-    // UNWIRED: SoundBase.PlayOneShot (colorBombExpl)
+    SoundBase::Play(&SoundBase::colorBombExpl);
     for (Item* item : level->GetItems())
         if (item && item->COLOR == color) item->DestroyItem(true, "", true);
 }

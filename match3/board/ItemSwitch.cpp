@@ -6,6 +6,7 @@
 
 #include "engine/routine/FixedUpdate.h"
 #include "engine/time/Time.h"
+#include "match3/board/SoundBase.h"
 #include "match3/board/LevelManager.h"
 #include "match3/board/Square.h"
 
@@ -103,7 +104,7 @@ engine::Routine Item::Switching() {
     if (!accepted) {
         mine->item = self;
         theirs->item = partner;
-        // UNWIRED: SoundBase.PlayOneShot (wrongMatch)
+        SoundBase::Play(&SoundBase::wrongMatch);
         co_await SwitchMotion(other, to, from);
         GetTransform().SetPosition(PlaceOnSquare());
         other.GetTransform().SetPosition(other.PlaceOnSquare());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/save/PlayerState.h"
+#include "match3/board/SoundBase.h"
 #include "match3/board/LevelManager.h"
 
 namespace {
@@ -135,7 +136,7 @@ void LevelManager::CheckStars() {
     const std::int32_t reached = score >= star3() ? 3 : score >= star2() ? 2 : score >= star1() ? 1 : 0;
     if (reached <= stars) return;
     stars = reached;
-    // UNWIRED: SoundBase.PlayOneShot (getStarIngr, as each star first shows)
+    SoundBase::Play(&SoundBase::getStarIngr);
 }
 
 std::int32_t LevelManager::Score() { return static_cast<std::int32_t>(PlayerState::Decrypt(score_)); }

@@ -9,6 +9,7 @@
 #include "engine/view/Animator.h"
 #include "engine/routine/Waits.h"
 #include "match3/board/LevelManager.h"
+#include "match3/board/SoundBase.h"
 
 bool Square::CanGoInto() const {
     return type == SquareTypes::EMPTY || type == SquareTypes::BLOCK || type == SquareTypes::WIREBLOCK ||
@@ -97,7 +98,7 @@ void Square::DestroyBlock() {
             break;
     }
     if (type != SquareTypes::BLOCK && top) {
-        // UNWIRED: SoundBase.PlayOneShot (block_destroy)
+        SoundBase::Play(&SoundBase::block_destroy);
         ThrowOff(*top);
     }
     StartCoroutine(RemoveLayerLater(block.back()));
