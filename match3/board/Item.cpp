@@ -7,8 +7,10 @@
 #include "core/utils/Random.h"
 #include "engine/routine/FixedUpdate.h"
 #include "engine/time/Time.h"
+#include "engine/look/Match3Art.h"
 #include "engine/view/Animator.h"
 #include "match3/board/LevelManager.h"
+#include "match3/board/Match3Look.h"
 #include "match3/board/SoundBase.h"
 #include "match3/board/Square.h"
 
@@ -26,10 +28,36 @@ void Item::Start() {
                level && level->limitType == Match3LimitType::TIME && Random::Range(0, BADGE_ODDS) == 1) {
         engine::GameObject& badge = engine::GameObject::Create("5sec", &GetGameObject());
         badge.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+        badge.GetTransform().SetLocalPosition({0.35f, 0.35f, -0.01f});
+        Match3Look::Show(badge, engine::Match3Art::EffectName(engine::Match3Effect::Badge), {0.25f, 0.25f},
+                         Match3Look::ITEM_ORDER);
     }
     const engine::Vector3 scale = GetTransform().LocalScale();
     xScale = scale.x;
     yScale = scale.y;
+    ApplyLook();
+}
+
+void Item::LateUpdate() { ApplyLook(); }
+
+void Item::ApplyLook() {
+    if (shownColor_ == COLOR && shownType_ == currentType) return;
+    shownColor_ = COLOR;
+    shownType_ = currentType;
+    std::string sprite;
+    switch (currentType) {
+        case ItemsTypes::BOMB: sprite = engine::Match3Art::BombName(); break;
+        case ItemsTypes::INGREDIENT: sprite = engine::Match3Art::IngredientName(COLOR - INGREDIENT_COLOR); break;
+        default: {
+            const engine::Match3PieceForm form = currentType == ItemsTypes::HORIZONTAL_STRIPPED ? engine::Match3PieceForm::Horizontal
+                                                 : currentType == ItemsTypes::VERTICAL_STRIPPED ? engine::Match3PieceForm::Vertical
+                                                 : currentType == ItemsTypes::PACKAGE           ? engine::Match3PieceForm::Package
+                                                                                                : engine::Match3PieceForm::Plain;
+            sprite = engine::Match3Art::PieceName(COLOR, form);
+        }
+    }
+    // At the piece's scale of 0.6 a piece fills most of its cell.
+    Match3Look::Show(GetGameObject(), std::move(sprite), {PIECE_SIZE, PIECE_SIZE}, Match3Look::ITEM_ORDER);
 }
 
 void Item::GenColor(std::int32_t exceptColor, bool onlyNONEType) {

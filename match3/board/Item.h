@@ -27,6 +27,8 @@ public:
     // A fall this short or shorter ends at once, without the landing.
     static constexpr float SHORT_FALL = 0.5f;
     static constexpr float ITEM_SCALE = 0.6f;
+    // The picture's side before that scale.
+    static constexpr float PIECE_SIZE = 1.7f;
     // One piece in this many on a time level carries the five-second badge.
     static constexpr std::int32_t BADGE_ODDS = 28;
     // Scaled seconds an animation event is waited for before the wait gives up with a log line.
@@ -99,6 +101,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -110,6 +113,10 @@ private:
     // Both pieces move between the two places until they stand on them, one fixed step a frame.
     engine::Routine SwitchMotion(Item& other, engine::Vector3 from, engine::Vector3 to);
     void ResetDrag();
+    // The picture of its colour and type, painted again only when either changed.
+    void ApplyLook();
+    std::int32_t shownColor_ = -1;
+    ItemsTypes shownType_ = ItemsTypes::NONE;
     // Fixed steps until the flag is set, at most EVENT_WATCHDOG seconds; a missing event is logged.
     engine::Routine WaitForEvent(const bool& flag, std::string_view event);
     void OnMotionFinished(const std::string& motion);

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/look/Match3Art.h"
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
@@ -59,6 +60,8 @@ public:
     // The board's cells from the file, chequered, row 0 at the top, under the game field.
     void GenerateLevel();
     void CreateSquare(std::int32_t col, std::int32_t row, bool chess);
+    // The frame: a bar along every side of a cell that borders a hole or the board's edge.
+    void GenerateOutline();
     // On an ingredient level, a marker beside each bottom corner, outside the board.
     void ShowIngredientExitMarkers();
     // With NONE the file cell's obstacle digit decides, else `type`.
@@ -171,6 +174,7 @@ private:
     engine::GameObject& GameField();
     // A layer object on the square at the local depth.
     static engine::GameObject& AddLayer(Square& square, std::string name, float depth);
+    void ShowLayer(engine::GameObject& layer, engine::Match3Layer art, int order) const;
 
     std::string limit_ = Scrambled(0);
     std::string star1_ = Scrambled(0);

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "core/save/PlayerState.h"
+#include "engine/look/Match3Art.h"
 #include "match3/board/SoundBase.h"
 #include "match3/board/LevelManager.h"
+#include "match3/board/Match3Look.h"
 
 namespace {
 
@@ -21,6 +23,19 @@ const char* ObstacleName(SquareTypes type) {
         default: return nullptr;
     }
 }
+
+engine::Match3Layer ObstacleLayer(SquareTypes type) {
+    switch (type) {
+        case SquareTypes::WIREBLOCK: return engine::Match3Layer::Wire;
+        case SquareTypes::SOLIDBLOCK: return engine::Match3Layer::Solid;
+        case SquareTypes::UNDESTROYABLE: return engine::Match3Layer::Undestroyable;
+        default: return engine::Match3Layer::Thriving;
+    }
+}
+
+// The frame's bar stands this far out from a cell's centre, a little inside the cell's edge.
+constexpr float EDGE_INSET = 0.06f;
+constexpr float EDGE_THICKNESS = 0.12f;
 
 }  // namespace
 
@@ -60,6 +75,8 @@ void LevelManager::ShowIngredientExitMarkers() {
         const Square* corner = GetSquare(col, maxRows - 1);
         if (!corner) continue;
         engine::GameObject& marker = engine::GameObject::Create("IngredientExit", &GameField());
+        Match3Look::Show(marker, engine::Match3Art::EffectName(engine::Match3Effect::Exit), {0.6f, 0.6f},
+                         Match3Look::CELL_ORDER);
         marker.GetTransform().SetPosition(corner->GetTransform().Position() +
                                           engine::Vector3{side * EXIT_MARKER_OFFSET, 0.0f, 0.0f});
     }
@@ -71,6 +88,7 @@ void LevelManager::CreateSquare(std::int32_t col, std::int32_t row, bool chess) 
         firstSquarePosition + engine::Vector3{squareWidth * static_cast<float>(col),
                                               -squareHeight * static_cast<float>(row), 0.0f});
     Square& square = object.AddComponent<Square>();
+    Match3Look::Show(object, engine::Match3Art::CellName(chess), {squareWidth, squareHeight}, Match3Look::CELL_ORDER);
     square.chess = chess;
     square.col = col;
     square.row = row;
@@ -87,14 +105,15 @@ void LevelManager::CreateSquare(std::int32_t col, std::int32_t row, bool chess) 
             CreateObstacles(col, row, square, SquareTypes::NONE);
             break;
         case SquareTypes::BLOCK:
-            AddLayer(square, "Block(Clone)", BLOCK_DEPTH);
+            ShowLayer(AddLayer(square, "Block(Clone)", BLOCK_DEPTH), engine::Match3Layer::Block, Match3Look::BLOCK_ORDER);
             square.type = SquareTypes::BLOCK;
             CreateObstacles(col, row, square, SquareTypes::NONE);
             break;
         case SquareTypes::DOUBLEBLOCK:
-            AddLayer(square, "Block(Clone)", BLOCK_DEPTH);
+            ShowLayer(AddLayer(square, "Block(Clone)", BLOCK_DEPTH), engine::Match3Layer::Block, Match3Look::BLOCK_ORDER);
             // The upper layer shows the double-block picture, a little in front of the first.
-            AddLayer(square, "Block(Clone)", 2.0f * BLOCK_DEPTH);
+            ShowLayer(AddLayer(square, "Block(Clone)", 2.0f * BLOCK_DEPTH), engine::Match3Layer::DoubleBlock,
+                      Match3Look::BLOCK_ORDER);
             square.type = SquareTypes::BLOCK;
             CreateObstacles(col, row, square, SquareTypes::NONE);
             break;
@@ -108,9 +127,40 @@ void LevelManager::CreateObstacles(std::int32_t col, std::int32_t row, Square& s
         type == SquareTypes::NONE ? levelSquaresFile.at(static_cast<std::size_t>(col + row * maxCols)).obstacle : type;
     const char* name = ObstacleName(obstacle);
     if (!name) return;
-    AddLayer(square, name, OBSTACLE_DEPTH);
+    // Obstacles stand in front of the pieces; the undestroyable keeps the order of the blocks.
+    ShowLayer(AddLayer(square, name, OBSTACLE_DEPTH), ObstacleLayer(obstacle),
+              obstacle == SquareTypes::UNDESTROYABLE ? Match3Look::BLOCK_ORDER : Match3Look::OBSTACLE_ORDER);
     square.type = obstacle;
     // UNWIRED: Item.DestroyItem (a thriving block removes the item on its square)
+}
+
+void LevelManager::ShowLayer(engine::GameObject& layer, engine::Match3Layer art, int order) const {
+    Match3Look::Show(layer, engine::Match3Art::LayerName(art), {squareWidth, squareHeight}, order);
+}
+
+void LevelManager::GenerateOutline() {
+    struct Side {
+        std::int32_t dc, dr;
+        float angle;
+    };
+    for (std::int32_t row = 0; row < maxRows; ++row)
+        for (std::int32_t col = 0; col < maxCols; ++col) {
+            const Square* cell = GetSquare(col, row);
+            if (!cell || cell->IsNone()) continue;
+            for (const Side side : {Side{0, -1, 0.0f}, Side{1, 0, 270.0f}, Side{0, 1, 180.0f}, Side{-1, 0, 90.0f}}) {
+                const Square* next = GetSquare(col + side.dc, row + side.dr);
+                if (next && !next->IsNone()) continue;
+                engine::GameObject& edge = engine::GameObject::Create("outline", &GameField());
+                const engine::Vector3 at = cell->GetTransform().Position();
+                // Row 0 is at the top: a step down the rows is a step down the screen.
+                edge.GetTransform().SetPosition(
+                    at + engine::Vector3{static_cast<float>(side.dc) * (squareWidth / 2.0f - EDGE_INSET),
+                                         -static_cast<float>(side.dr) * (squareHeight / 2.0f - EDGE_INSET), 0.0f});
+                edge.GetTransform().SetLocalRotationZ(side.angle);
+                Match3Look::Show(edge, engine::Match3Art::EffectName(engine::Match3Effect::Edge),
+                                 {squareWidth, EDGE_THICKNESS}, Match3Look::CELL_ORDER + 1);
+            }
+        }
 }
 
 Square* LevelManager::GetSquare(std::int32_t col, std::int32_t row, bool safe) const {

@@ -7,9 +7,11 @@
 #include "engine/object/Destruction.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/routine/Waits.h"
+#include "engine/look/Match3Art.h"
 #include "engine/view/Animator.h"
 #include "match3/board/ItemAnimEvents.h"
 #include "match3/board/LevelManager.h"
+#include "match3/board/Match3Look.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ void LevelManager::Awake() {
         engine::GameObject& effect = engine::GameObject::Create("ItemExplosion", &GetGameObject());
         effect.AddComponent<engine::Animator>();
         effect.AddComponent<ItemAnimEvents>();
+        Match3Look::Show(effect, engine::Match3Art::EffectName(engine::Match3Effect::Burst), {1.2f, 1.2f},
+                         Match3Look::EFFECT_ORDER);
         effect.SetActive(false);
         itemExplPool.emplace_back(effect);
     }
@@ -139,6 +143,9 @@ void LevelManager::StrippedShow(const engine::GameObject& object, bool horizonta
     engine::GameObject& effect = engine::GameObject::Create("StripeEffect", gameField.Get());
     effect.GetTransform().SetPosition(object.GetTransform().Position());
     if (!horizontal) effect.GetTransform().SetLocalRotationZ(90.0f);
+    const float length = static_cast<float>(std::max(maxCols, maxRows)) * squareWidth;
+    Match3Look::Show(effect, engine::Match3Art::EffectName(engine::Match3Effect::Stripe), {length, squareHeight / 2.0f},
+                     Match3Look::EFFECT_ORDER);
     StartCoroutine(RemoveLater(effect, EFFECT_SECONDS));
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/Random.h"
 #include "engine/object/Destruction.h"
 #include "engine/scene/Ballistic.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/view/Animator.h"
 #include "engine/routine/Waits.h"
 #include "match3/board/LevelManager.h"
@@ -108,6 +109,8 @@ void Square::DestroyBlock() {
 }
 
 void Square::ThrowOff(engine::GameObject& layer) {
+    // Debris falls in front of everything.
+    if (auto* picture = layer.GetComponent<engine::SpriteRenderer>()) picture->SetSortOrder(DEBRIS_ORDER);
     if (auto* animator = layer.GetComponent<engine::Animator>()) animator->SetTrigger("BrickRotate");
     engine::Ballistic* ballistic = layer.GetComponent<engine::Ballistic>();
     if (!ballistic) ballistic = &layer.AddComponent<engine::Ballistic>();

@@ -20,6 +20,7 @@ public:
     static constexpr std::int32_t DEBRIS_PUSH_MAX = 200;
     static constexpr std::int32_t DEBRIS_LIFT_MIN = 100;
     static constexpr std::int32_t DEBRIS_LIFT_MAX = 150;
+    static constexpr int DEBRIS_ORDER = 4;
 
     // EMPTY, BLOCK, WIREBLOCK and DOUBLEBLOCK cells take items.
     bool CanGoInto() const;
