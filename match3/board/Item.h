@@ -29,6 +29,7 @@ public:
     static constexpr float ITEM_SCALE = 0.6f;
     // The picture's side before that scale.
     static constexpr float PIECE_SIZE = 1.7f;
+    static constexpr float SMOOTH_DESTROY_SECONDS = 1.0f;
     // One piece in this many on a time level carries the five-second badge.
     static constexpr std::int32_t BADGE_ODDS = 28;
     // Scaled seconds an animation event is waited for before the wait gives up with a log line.
@@ -63,6 +64,8 @@ public:
     // Once: it leaves its cell at once, scores, waits for its destroy animation, damages its cell, fires its
     // type's effect and, with a type pending, leaves a piece of that type on the cell.
     void DestroyItem(bool showScore = false, std::string_view anim_name = "", bool explEffect = false);
+    // For a reshuffle: it leaves its cell, fades out and is gone after a second.
+    void SmoothDestroy();
     // The effects of the special pieces.
     void DestroyHorizontal();
     void DestroyVertical();
@@ -88,6 +91,7 @@ public:
     bool justCreatedItem = false;
     bool boost = false;
     engine::Vector3 moveDirection{};
+    float ingrUpdateCount = 0.0f;
     float xScale = 0.0f;
     float yScale = 0.0f;
     // The drag in progress and its partner.
@@ -101,6 +105,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // An ingredient wiggles every INGR_UPDATE_INTERVAL seconds.
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -109,6 +115,7 @@ private:
     engine::Routine ChangeTypeCor();
     engine::Routine DestroyCor(bool showScore, std::string anim_name, bool explEffect);
     engine::Routine IdleCor(float rate);
+    engine::Routine SmoothDestroyCor();
     engine::Routine Switching();
     // Both pieces move between the two places until they stand on them, one fixed step a frame.
     engine::Routine SwitchMotion(Item& other, engine::Vector3 from, engine::Vector3 to);

@@ -105,6 +105,25 @@ engine::Routine Item::WaitForEvent(const bool& flag, std::string_view event) {
     }
 }
 
+void Item::Update() {
+    if (currentType != ItemsTypes::INGREDIENT) return;
+    ingrUpdateCount += engine::Time::DeltaTime();
+    if (ingrUpdateCount < INGR_UPDATE_INTERVAL) return;
+    ingrUpdateCount = 0.0f;
+    if (auto* animator = GetGameObject().GetComponent<engine::Animator>()) animator->SetTrigger("tip");
+}
+
+void Item::SmoothDestroy() {
+    if (Square* cell = square.Get(); cell && cell->item.Get() == this) cell->item.Reset();
+    StartCoroutine(SmoothDestroyCor());
+}
+
+engine::Routine Item::SmoothDestroyCor() {
+    if (auto* animator = GetGameObject().GetComponent<engine::Animator>()) animator->SetTrigger("disAppear");
+    co_await engine::WaitForSeconds(SMOOTH_DESTROY_SECONDS);
+    engine::Destroy(&GetGameObject());
+}
+
 void Item::DestroyItem(bool showScore, std::string_view anim_name, bool explEffect) {
     if (destroying) return;
     destroying = true;

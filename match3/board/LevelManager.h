@@ -81,6 +81,16 @@ public:
     // above.
     void GenerateNewItems(bool falling);
     bool IsAllItemsFallDown() const;
+    // True in the bonus, otherwise while an ingredient falls.
+    bool IsIngredientFalling() const;
+    // Every piece stands on its cell.
+    void CheckItemsPositions();
+    // The lowest cell of each column that is not a hole.
+    std::vector<Square*> GetBottomRow() const;
+    // Ingredients standing there are collected in the next cascade step.
+    void CheckIngredient();
+    // Every plain piece goes, without score: faded out over a second for a reshuffle, at once otherwise.
+    void DestroyItems(bool smooth);
     // The pieces of the 3 x 3 block around the cell, clamped at the edges (so an edge cell gives some twice).
     std::vector<Item*> GetItemsAround(const Square& square) const;
     // The solid and thriving cells of a row or a column.

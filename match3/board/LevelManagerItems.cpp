@@ -69,6 +69,45 @@ bool LevelManager::IsAllItemsFallDown() const {
     return true;
 }
 
+bool LevelManager::IsIngredientFalling() const {
+    if (gameStatus == Match3GameState::PreWinAnimations) return true;
+    for (const Item* item : GetItems())
+        if (item && item->currentType == ItemsTypes::INGREDIENT && item->falling) return true;
+    return false;
+}
+
+void LevelManager::CheckItemsPositions() {
+    for (Item* item : GetItems())
+        if (item) item->GetTransform().SetPosition(item->PlaceOnSquare());
+}
+
+std::vector<Square*> LevelManager::GetBottomRow() const {
+    std::vector<Square*> bottom;
+    for (std::int32_t col = 0; col < maxCols; ++col)
+        for (std::int32_t row = maxRows - 1; row >= 0; --row)
+            if (Square* cell = GetSquare(col, row); cell && !cell->IsNone()) {
+                bottom.push_back(cell);
+                break;
+            }
+    return bottom;
+}
+
+void LevelManager::CheckIngredient() {
+    for (const Square* cell : GetBottomRow())
+        if (Item* item = cell->item.Get(); item && item->currentType == ItemsTypes::INGREDIENT)
+            destroyAnyway.emplace_back(*item);
+}
+
+void LevelManager::DestroyItems(bool smooth) {
+    for (Item* item : GetItems()) {
+        if (!item || item->currentType != ItemsTypes::NONE) continue;
+        if (smooth)
+            item->SmoothDestroy();
+        else
+            item->DestroyItem();
+    }
+}
+
 bool LevelManager::NeedForceStop(bool) const {
     return gameStatus == Match3GameState::PreWinAnimations && Score() >= star3();
 }
