@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "factory/MachineImproveHelper.h"
 #include "factory/WorkshopItemRepository.h"
+#include "match3/meta/Match3DataManager.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateHintManager.h"
 #include "ui/WindowDefaultController.h"
@@ -41,7 +42,7 @@ void DeleteAllCopies() {
     if (!names) names = std::make_shared<GameDataManager>();
     names->DeleteSaves();
     engine::Preferences::SetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA, "");
-    // UNWIRED: Match3DataManager.ClearSavedData
+    Match3DataManager::ClearSavedData();
     names->DeleteSavesBkp();
     names->DeleteSavesDubleBkp();
     names->DeleteNativeBkp();
@@ -108,7 +109,7 @@ bool GameManager::StartNewGameKeepingOldSaves() {
 }
 
 void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameDataManager,
-                                       [[maybe_unused]] std::shared_ptr<Match3DataManager> match3DataManager) {
+                                       std::shared_ptr<Match3DataManager> match3DataManager) {
     // UNWIRED: TarvDiagnostic.IStartKey ("GameManager.RestartGameFromCloud()")
     // UNWIRED: NewsUpdateWindowController.DisableWindowClosingRewardTransaction (when the window exists)
     // UNWIRED: CloudSaveManager.ApplySettings (the cloud copy's settings to the device)
@@ -118,7 +119,7 @@ void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameData
     ClearDynamicGOList();
     Singleton::ClearAllCash();
     InitGame(std::move(gameDataManager));
-    // UNWIRED: Match3DataManager.InitFromCloud (match3DataManager)
+    Match3DataManager::InitFromCloud(std::move(match3DataManager));
     // The save replaces the main file, the mirror and the native copy at once; the backups of the old game go only
     // once it has, so a failed save still leaves them to load from.
     GameDataManager& gameData = LiveState();

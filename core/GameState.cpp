@@ -3,6 +3,7 @@
 #include "core/CoreState.h"
 #include "economy/EconomyState.h"
 #include "factory/FactoryState.h"
+#include "match3/Match3State.h"
 #include "online/OnlineState.h"
 #include "personnel/PersonnelState.h"
 #include "story/StoryReset.h"
@@ -18,4 +19,5 @@ void ResetGameState() {
     ResetWindowsState();
     ResetStoryState();
     ResetOnlineState();
+    ResetMatch3State();
 }

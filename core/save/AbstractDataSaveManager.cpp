@@ -18,6 +18,7 @@
 #include "engine/serial/Writer.h"
 #include "economy/EconomySavedClasses.h"
 #include "factory/FactorySavedClasses.h"
+#include "match3/Match3SavedClasses.h"
 #include "personnel/PersonnelSavedClasses.h"
 #include "story/StorySavedClasses.h"
 #include "ui/InfoActionDialogController.h"
@@ -32,6 +33,7 @@ constexpr void (*SubsystemSavedClasses[])(engine::serial::Registry&) = {
     RegisterPersonnelSavedClasses,
     RegisterEconomySavedClasses,
     RegisterStorySavedClasses,
+    RegisterMatch3SavedClasses,
 };
 
 struct SavedClasses {

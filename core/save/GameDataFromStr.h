@@ -15,6 +15,5 @@ struct GameDataFromStr {
     std::shared_ptr<GameDataManager> gameDataManager;
     std::shared_ptr<Match3DataManager> match3DataManager;
     // The match-3 part of the string as it came, "" when empty or absent.
-    // UNWIRED: Match3DataManager.Load
     std::string match3Str;
 };

@@ -9,12 +9,14 @@
 #include "engine/platform/Base64.h"
 #include "engine/serial/FieldCopy.h"
 #include "engine/serial/Reader.h"
+#include "match3/meta/Match3DataManager.h"
 
 GameDataFromStr GameDataManager::ResotreFromStr(std::string_view strData, bool decompresse) {
     GameDataFromStr result(Create(), nullptr);
     if (strData.empty()) return result;
 
     std::string_view saveText = strData;
+    bool hasMatch3Part = false;
     if (strData.starts_with(SAVED_INCLUDE_MATCH3_PREFIX)) {
         const std::string_view body = strData.substr(SAVED_INCLUDE_MATCH3_PREFIX.size());
         // Only the first delimiter splits; the match-3 part is kept whole.
@@ -22,6 +24,7 @@ GameDataFromStr GameDataManager::ResotreFromStr(std::string_view strData, bool d
         if (delimiter != std::string_view::npos) {
             saveText = body.substr(0, delimiter);
             result.match3Str = std::string(body.substr(delimiter + SAVED_INCLUDE_MATCH3_DELIMITER.size()));
+            hasMatch3Part = true;
         }
     }
 
@@ -38,5 +41,7 @@ GameDataFromStr GameDataManager::ResotreFromStr(std::string_view strData, bool d
     const std::shared_ptr<GameDataManager> loaded = engine::serial::Read<GameDataManager>(registry, state, options);
     if (!loaded) throw std::runtime_error("the cloud save holds no game state");
     engine::serial::CopyFields(registry, *loaded, *result.gameDataManager);
+    // An empty part gives the device's own progress; one that cannot be read gives none, so the device's stays.
+    if (hasMatch3Part) result.match3DataManager = Match3DataManager::LoadCloudPart(result.match3Str);
     return result;
 }

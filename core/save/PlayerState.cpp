@@ -107,6 +107,9 @@ std::shared_ptr<PlayerState> PlayerState::Create() {
     return state;
 }
 
+std::string PlayerState::Encrypt(std::int64_t value) { return Scramble(value); }
+std::int64_t PlayerState::Decrypt(std::string_view text) { return ReadScrambled(text); }
+
 double PlayerState::MoneyRUB() const { return static_cast<double>(ReadScrambled(secR)); }
 double PlayerState::MoneyGold() const { return static_cast<double>(ReadScrambled(secG)); }
 double PlayerState::MoneyRb() const { return static_cast<double>(ReadScrambled(secC)); }

@@ -25,6 +25,11 @@ public:
     // A new game's wallet with its starting balances at level 1.
     static std::shared_ptr<PlayerState> Create();
 
+    // The wallet's digit substitution, for other counters kept out of plain sight (the match-3 level's).
+    static std::string Encrypt(std::int64_t value);
+    // The inverse; the empty text gives 0, and so does text that is no substituted number, after a log line.
+    static std::int64_t Decrypt(std::string_view text);
+
     double MoneyRUB() const;
     double MoneyGold() const;
     double MoneyRb() const;

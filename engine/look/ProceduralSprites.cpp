@@ -9,6 +9,7 @@
 #include "engine/look/HexColor.h"
 #include "engine/look/IconArt.h"
 #include "engine/look/IsoArt.h"
+#include "engine/look/Match3Art.h"
 #include "engine/look/PanelArt.h"
 #include "engine/look/SpriteName.h"
 
@@ -122,6 +123,7 @@ void ProceduralSprites::RegisterBuiltIns() {
     Register("button", &PaintButton);
     Register("emblem", &PaintEmblem);
     Register("workshop", OfColor(&EmblemArt::Workshop));
+    Register(std::string(Match3Art::Kind), &Match3Art::Paint);
     Register("goods", [this](Arguments arguments) -> std::optional<Image> {
         if (arguments.size() < 2 || arguments.size() > 3) return std::nullopt;
         const std::optional<GoodsShape> shape = GoodsArt::ParseShape(arguments[0]);

@@ -18,6 +18,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/platform/Md5.h"
 #include "engine/platform/SystemInfo.h"
+#include "match3/meta/Match3DataManager.h"
 #include "online/server/JsonObjectSettingsData.h"
 #include "windows/hud/InfoPanelController.h"
 
@@ -57,10 +58,10 @@ engine::HttpForm ServerApi::BuildWWWFormSendAll(const Identity& identity) {
         .Add("ActualDate", SettingManager::DateTime2Str(gameData->gameDateTime, false))
         .Add("AutoSave", bool2str(SettingManager::Instance().CloudSaveEnabled()))
         .Add("Settings", JsonObjectSettingsData::PackSettingsJson());
-    // UNWIRED: Match3DataManager.ToBase64String (the match-3 part after the delimiter)
     form.Add("SavedData", std::string(GameDataManager::SAVED_INCLUDE_MATCH3_PREFIX) +
                               gameData->GetSaveString(true) +
-                              std::string(GameDataManager::SAVED_INCLUDE_MATCH3_DELIMITER))
+                              std::string(GameDataManager::SAVED_INCLUDE_MATCH3_DELIMITER) +
+                              Match3DataManager::ToBase64String())
         .Add("Compression", std::string(BOOL_TRUE_VALUE_STR));
     return AddSecondIdentity(form, identity);
 }

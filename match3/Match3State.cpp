@@ -1,0 +1,9 @@
+#include "match3/Match3State.h"
+
+#include "match3/board/LevelManager.h"
+#include "match3/meta/Match3DataManager.h"
+
+void ResetMatch3State() {
+    Match3DataManager::ResetStatics();
+    LevelManager::ResetStatics();
+}

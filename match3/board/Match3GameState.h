@@ -1,0 +1,22 @@
+#pragma once
+// The level's states; what entering each one does comes with the level runner.
+#include <cstdint>
+
+enum class Match3GameState : std::int32_t {
+    Map = 0,
+    PrepareGame = 1,
+    Playing = 2,
+    Highscore = 3,
+    GameOver = 4,
+    Pause = 5,
+    PreWinAnimations = 6,
+    Win = 7,
+    WaitForPopup = 8,
+    WaitAfterClose = 9,
+    BlockedGame = 10,
+    Tutorial = 11,
+    PreTutorial = 12,
+    WaitForPotion = 13,
+    PreFailed = 14,
+    RegenLevel = 15,
+};
