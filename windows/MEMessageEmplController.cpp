@@ -13,6 +13,7 @@
 #include "engine/form/ThemedControls.h"
 #include "personnel/ManDescription.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateHintManager.h"
 #include "ui/EntityInfoWindowController.h"
 #include "windows/EmplSearchingWindowController.h"
 #include "windows/UIManager.h"
@@ -139,7 +140,8 @@ void MEMessageEmplController::UpdateView(bool animation) {
         if (engine::Text* qty = availableQtyText.Get())
             qty->SetColor(facts.available <= 0 ? availableQtyTextRed : availableQtyTextBlue);
         InitRecruitAllButton(rule.recruitAll, facts.neededAll, facts.neededLeft, animation);
-        // UNWIRED: StoryStateHintManager.ShowHint (EmplLimit, once, while the search shows and the staff is short)
+        if (rule.search && !EntityInfoWindowController::CloseIfEnoughForOrder(true))
+            StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::EmplLimit, false, false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MEMessageEmplController.UpdateView() | {0}", error.what()));
     }

@@ -1,6 +1,7 @@
 // The stored form of a player's factory (1, 10 and 100 workshops, made through the game's own calls) beside plain
 // nlohmann-json on the same state: the state as the JSON text of its graph (records with named keys, every text
-// written out), dumped and parsed. Prints the write (serialise, check and frame) over the dump, the read (unframe and fill) over the parse, the stored size over the text,
+// written out), dumped and parsed. Prints the write (serialise and frame) and the save's check of the bytes over the
+// dump, the read (unframe and fill) over the parse, the stored size over the text,
 // and Save() and Load() through the storage over their serialiser alone.
 #include <benchmark/benchmark.h>
 
@@ -34,12 +35,10 @@ double Time(int runs, const std::function<void()>& call) {
     return (wall.MonotonicSeconds() - begin) / runs;
 }
 
-// What a save makes of the state before it reaches the storage: the graph, its check, the frame.
+// The state serialised and framed as every copy stores it.
 engine::Bytes Stored(const GameDataManager& state) {
-    const serial::Registry& registry = AbstractDataSaveManager::ConstructBinaryFormatter();
-    const engine::Bytes graph = serial::Write(registry, state);
-    serial::CheckGraph(registry, graph, {});
-    return SaveFrame::Wrap(graph, state.saveDateTime);
+    return SaveFrame::Wrap(serial::Write(AbstractDataSaveManager::ConstructBinaryFormatter(), state),
+                           state.saveDateTime);
 }
 
 std::shared_ptr<GameDataManager> ReadStored(const engine::Bytes& stored) {
@@ -60,9 +59,11 @@ void BM_StoredFormBesidePlainJson(benchmark::State& bench) {
     }();
     const nlohmann::json plain = nlohmann::json::parse(text);
     const int runs = bench.range(0) >= 100 ? 5 : 40;
-    double write = 0, dump = 0, read = 0, parse = 0, save = 0, load = 0;
+    const serial::Registry& registry = AbstractDataSaveManager::ConstructBinaryFormatter();
+    double write = 0, check = 0, dump = 0, read = 0, parse = 0, save = 0, load = 0;
     for (auto _ : bench) {
         write = Time(runs, [&] { benchmark::DoNotOptimize(Stored(*state)); });
+        check = Time(runs, [&] { serial::CheckGraph(registry, SaveFrame::Unwrap(stored).state, {}); });
         dump = Time(runs, [&] { benchmark::DoNotOptimize(plain.dump()); });
         read = Time(runs, [&] { benchmark::DoNotOptimize(ReadStored(stored)); });
         parse = Time(runs, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
@@ -74,6 +75,8 @@ void BM_StoredFormBesidePlainJson(benchmark::State& bench) {
     bench.counters["size_over_json"] = static_cast<double>(stored.size()) / static_cast<double>(text.size());
     bench.counters["write_ms"] = write * 1e3;
     bench.counters["write_over_dump"] = write / dump;
+    // The proof a save makes before it replaces a copy, on top of the write.
+    bench.counters["check_over_dump"] = check / dump;
     bench.counters["read_ms"] = read * 1e3;
     bench.counters["read_over_parse"] = read / parse;
     bench.counters["save_over_write"] = save / write;
@@ -81,5 +84,13 @@ void BM_StoredFormBesidePlainJson(benchmark::State& bench) {
     engine::Preferences::Close();
 }
 BENCHMARK(BM_StoredFormBesidePlainJson)->Arg(1)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The write alone, for profiles.
+void BM_StoredFormWrite(benchmark::State& bench) {
+    bench::PlayerFactory factory(static_cast<int>(bench.range(0)));
+    const GameDataManager& state = *GameDataManager::Instance();
+    for (auto _ : bench) benchmark::DoNotOptimize(Stored(state));
+}
+BENCHMARK(BM_StoredFormWrite)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,11 @@ struct StringRefs {
 
 class CborOut {
 public:
+    CborOut() {
+        bytes_.reserve(64 * 1024);
+        numbered_.reserve(1024);
+    }
+
     void Null() { bytes_.push_back(0xF6); }
     void Bool(bool value) { bytes_.push_back(value ? 0xF5 : 0xF4); }
     void Int(std::int64_t value);

@@ -1,6 +1,7 @@
 #include "engine/serial/Writer.h"
 
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/serial/CborOut.h"
@@ -22,7 +23,7 @@ public:
         out_.Text(GraphFormat::VersionKey);
         out_.Int(GraphFormat::Version);
         out_.Text(GraphFormat::ObjectsKey);
-        Number(root, registry_.ClassOf(root));
+        Number(root, ClassOf(root));
         const std::size_t objectsHead = out_.BeginArray();
         // The walk is breadth-first over a growing list, so deep chains need no deep stack.
         for (current_ = 0; current_ < objects_.size(); ++current_) WriteObject(current_);
@@ -50,7 +51,7 @@ private:
 
     std::uint64_t Reference(const Saved& target, bool owning) override {
         const auto known = numbers_.find(&target);
-        const std::size_t number = known != numbers_.end() ? known->second : Number(target, registry_.ClassOf(target));
+        const std::size_t number = known != numbers_.end() ? known->second : Number(target, ClassOf(target));
         if (owning) ownership_.AddLink(current_, number);
         return number;
     }
@@ -60,6 +61,16 @@ private:
         objects_.push_back({&object, &info, ClassIndex(info)});
         numbers_.emplace(&object, number);
         return number;
+    }
+
+    // The registry hashes a type by its name; the walk meets few types, so they are kept by their type_info.
+    const ClassInfo& ClassOf(const Saved& object) {
+        const std::type_info* type = &typeid(object);
+        const auto known = classOf_.find(type);
+        if (known != classOf_.end()) return *known->second;
+        const ClassInfo& info = registry_.ClassOf(object);
+        classOf_.emplace(type, &info);
+        return info;
     }
 
     // Classes are listed in the order the walk first meets them.
@@ -89,6 +100,7 @@ private:
     std::unordered_map<const Saved*, std::size_t> numbers_;
     std::vector<const ClassInfo*> classes_;
     std::unordered_map<const ClassInfo*, std::size_t> classIndices_;
+    std::unordered_map<const std::type_info*, const ClassInfo*> classOf_;
     OwnershipGraph ownership_;
     std::size_t current_ = 0;
 };
