@@ -107,6 +107,8 @@ public:
     static float CalcMachineImprovementAvgPerformance();
     static float CalcMachineImprovementAvgReliability();
     static float CalcMachineImprovementAvgDurability();
+    // The mean of wear over lifetime of the workshop machines, 0..1; 0 without machines.
+    static float CalcMachineDegradationAvg();
 
 private:
     // The machine's view on the scene in move mode under the placing strip with `text`.

@@ -153,3 +153,12 @@ float MachineManager::CalcMachineImprovementAvgReliability() {
 float MachineManager::CalcMachineImprovementAvgDurability() {
     return CalcMachineImprovementAvg(MachineImprovementDescription::ImprovementType::Durability);
 }
+
+float MachineManager::CalcMachineDegradationAvg() {
+    const auto machines = GetMachineList();
+    if (machines.empty()) return 0.0f;
+    float sum = 0.0f;
+    for (const auto& machine : machines)
+        if (machine) sum += machine->DegradationPartOfOne();
+    return sum / static_cast<float>(machines.size());
+}

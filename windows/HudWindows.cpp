@@ -76,7 +76,15 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     ProductionSpeedUpUIButtonController::Build(theme, canvas);
     hub.goToWorkshopMachineImprovementButton = BuildGoToImprovementButton(theme, canvas, hub);
     hub.topUIElementsGO = BuildTopLayer(canvas);
-    if (info) hub.targetAnimationXp = info->expBar;
+    if (info) {
+        hub.targetAnimationXp = info->expBar;
+        hub.statsButton = info->statsButton;
+        if (engine::UIButton* stats = info->statsButton.Get())
+            stats->OnClick().AddListener([handle = engine::Handle(&hub)] {
+                if (UIManager* live = handle.Get())
+                    live->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::PlayersTarget));
+            });
+    }
     if (money) {
         hub.targetAnimationAg = money->rubIcon;
         hub.targetAnimationAu = money->goldIcon;

@@ -101,6 +101,8 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileEmplSelect;
     // The Store window's product store page.
     engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
+    // The statistics window's page.
+    engine::Handle<engine::GameObject> prefabStatGraphWindowTabPhone;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
     engine::Handle<engine::CanvasScaler> infoCloudDialogCanvasScaler;
     engine::Handle<engine::CanvasScaler> canvasScalerMainButtons;
@@ -113,6 +115,8 @@ public:
     engine::Handle<engine::UIButton> productStoryButton;
     engine::Handle<engine::UIButton> ratingButton;
     engine::Handle<engine::UIButton> tradingGameButton;
+    // On the top bar: opens the statistics window.
+    engine::Handle<engine::UIButton> statsButton;
     // Pulses the Store button while the product store is full.
     engine::Handle<ColorBlink> colorBlinkProductStore;
     engine::Handle<engine::GameObject> floorGreedGO;

@@ -25,6 +25,7 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->productStoreDataManager = ProductStoreDataManager::Create();
     state->headEmplDataManager = HeadEmplDataManager::Create();
     state->hrDataManager = std::make_shared<HRDataManager>();
+    state->factoryStatsManager = FactoryStatsManager::Create();
     // UNWIRED: GameDataManager.hintManager (a new StoryStateHintManager, saved with the game)
     state->saveDateTime = now;
     state->lastUpdateTick = now;
@@ -135,7 +136,6 @@ void GameDataManager::OnDeserialized() {
         // UNWIRED: GameDataManager.specOfferManager (a new one with the id "1")
         // UNWIRED: GameDataManager.everyDayRewardState (a new one)
         // UNWIRED: GameDataManager.iapLog (a new one)
-        // UNWIRED: GameDataManager.factoryStatsManager (made when missing)
         feedbackLater = engine::DateTime::MinValue();
         lastPlayerNameChangeRequest = engine::DateTime::MinValue();
         lastGetPlayerRatingValuesRequest = engine::DateTime::MinValue();
@@ -167,7 +167,9 @@ void GameDataManager::OnDeserialized() {
         retantionSentList.clear();
     }
     // On every load, with their records:
-    // UNWIRED: GameDataManager.factoryStatsManager (its statistics arrays back to 30 entries)
+    // A save from before the statistics starts them as a new game does; histories of another length are dropped.
+    if (!factoryStatsManager) factoryStatsManager = FactoryStatsManager::Create();
+    factoryStatsManager->MendLoaded();
     // UNWIRED: GameDataManager.ratingStatsManager (made when missing)
     // UNWIRED: GameDataManager.notifCenterDataManager (made when missing)
     // UNWIRED: GameDataManager.playerTaskManager (made when missing)

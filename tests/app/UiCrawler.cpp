@@ -33,6 +33,7 @@
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowController.h"
 #include "windows/UIManager.h"
+#include "windows/stats/GraphTabButtonController.h"
 
 namespace joinery::testing {
 namespace {
@@ -244,6 +245,9 @@ std::string UiCrawler::Fingerprint() const {
         print += fmt::format("|{} {} {}", camera->Position().x, camera->Position().y, camera->OrthographicSize());
     for (const engine::Toggle* toggle : engine::FindObjectsOfType<engine::Toggle>())
         print += toggle->IsOn() ? "|1" : "|0";
+    // The statistics' view buttons choose as tabs do: the pressed one is the view shown.
+    for (const GraphTabButtonController* view : engine::FindObjectsOfType<GraphTabButtonController>())
+        print += view->IsPressed() ? "|v" : "|-";
     std::size_t shown = 0;
     for (const engine::GameObject* root : RootCanvases()) HashShown(*root, shown);
     print += fmt::format("|{}|{}", shown,

@@ -1,6 +1,7 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
-// windows are checked at, and of both Store tabs and the machine list, over the furnished workshop's save when the
-// build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
+// windows are checked at, of both Store tabs and the machine list, and of the statistics' efficiency view and
+// income graph, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over
+// the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -9,16 +10,19 @@
 #include <optional>
 
 #include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
 #include "engine/app/SdlBackend.h"
 #include "engine/form/FormCheck.h"
 #include "engine/look/ProceduralSprites.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/render/PngFile.h"
 #include "factory/EnlargerDescription.h"
+#include "factory/FactoryStatsManager.h"
 #include "factory/MachineStoreCellState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDataManager.h"
 #include "tests/windows/GameWindowsFixture.h"
+#include "windows/stats/WindowContentStatGraph.h"
 
 namespace windows::testing {
 namespace {
@@ -134,6 +138,31 @@ TEST_F(GameWindowsScreenshotTest, BothStoreTabsAndTheMachineListAreDrawn) {
     UIManager::CloseAllWindows(false, Type::Shop, false);
     UIManager::ShowMachineListWindow();
     EXPECT_TRUE(Picture("machine-list.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheStatisticsEfficiencyViewAndIncomeGraphAreDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        wallet().SetLvl(3);
+        for (int i = 0; i < 3; ++i) Machine();
+    }
+    if (!gameData->factoryStatsManager) gameData->factoryStatsManager = FactoryStatsManager::Create();
+    if (!gameData->headEmplDataManager) gameData->headEmplDataManager = HeadEmplDataManager::Create();
+    // A month of days played, so the lines have somewhere to go.
+    FactoryStatsManager& stats = *gameData->factoryStatsManager;
+    for (int day = 0; day < FactoryStatsManager::LOG_LEN; ++day) {
+        stats.profitRubList[day] = 40000.0 + 1500.0 * ((day * 7) % 11);
+        stats.spendRubList[day] = 15000.0 + 900.0 * ((day * 5) % 13);
+    }
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::PlayersTarget));
+    EXPECT_TRUE(Picture("statistics-efficiency.png"));
+    auto* page = SceneService<WindowContentStatGraph>::Find();
+    ASSERT_NE(page, nullptr);
+    page->SelectGraphType(WindowContentStatGraph::StatGraphType::IncomeAndCostsRub);
+    EXPECT_TRUE(Picture("statistics-income-rub.png"));
 }
 
 }  // namespace

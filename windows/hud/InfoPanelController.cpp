@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
@@ -53,7 +54,10 @@ form::WindowDescription InfoPanelController::Describe(const engine::Theme& theme
                           form::Button("", "buttonBlue").Id("empl").Size(FieldWidth, BarHeight),
                           Field("workshop", FieldWidth),
                           // The machine counter opens the machine list.
-                          form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight)})
+                          form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight),
+                          form::Button(LangManager::Translate(STATS_BUTTON_LABEL), "buttonBlue")
+                              .Id("stats")
+                              .Size(FieldWidth, BarHeight)})
                                 .Gap(theme.SpacingOf("gap"))})
                    .Pad(theme.SpacingOf("gap"));
     return bar;
@@ -75,6 +79,7 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     panel.machineCounterText = machines.GetGameObject().GetComponentInChildren<engine::Text>(true);
     machines.OnClick().AddListener([] { UIManager::ShowMachineListWindow(); });
     panel.expBar = bar->GetObject("expBar");
+    panel.statsButton = bar->Get<engine::UIButton>("stats");
     // The level panel opens the status window, not built yet (see ShowPlayerStatusWindow): until then the bar only
     // shows and nothing on it looks tappable.
     return &panel;
