@@ -49,7 +49,9 @@ void GameManager::LoadWorkshop(const std::string& workshopId) {
 void GameManager::GoToWorkshop(const std::string& workshopId, bool closeAllWindows, bool force) {
     const std::shared_ptr<WorkshopState> target = WorkshopState::Find(workshopId);
     if (!target) {
-        ShowWorkshopMessage(LangManager::Translate(WORKSHOP_NOT_FOUND_LABEL));
+        // With its OK button: a message without one could not be closed.
+        if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
+            dialog->ShowMessage(LangManager::Translate(WORKSHOP_NOT_FOUND_LABEL));
         return;
     }
     const std::shared_ptr<WorkshopState>& shown = Singleton::Instance().workshopState;
