@@ -27,6 +27,7 @@
 #include "windows/WindowContentProductStore.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "windows/WorkshopWindows.h"
 #include "windows/stats/StatsWindows.h"
 #include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
@@ -623,6 +624,7 @@ void Register(const engine::Theme& theme) {
     RegisterMachineStoreLineTile(theme);
     RegisterProductStorePage(theme);
     StatsWindows::Register(theme);
+    WorkshopWindows::Register(theme);
     RegisterMachineListTile(theme);
     StaffWindows::Register(theme);
 }
@@ -638,6 +640,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.prefabWindowTileMachineStoreLine = engine::Prefabs::Template(MachineStoreLineTile);
     hub.prefabProductStoreWindowTab = engine::Prefabs::Template(ProductStorePage);
     StatsWindows::Build(hub);
+    WorkshopWindows::Build(theme, canvas, hub);
     hub.prefabWindowTileMachineList = engine::Prefabs::Template(MachineListTile);
     StaffWindows::Build(theme, canvas, hub);
     if (engine::UIButton* store = hub.productStoryButton.Get()) {

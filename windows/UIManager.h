@@ -103,6 +103,8 @@ public:
     engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
     // The statistics window's page.
     engine::Handle<engine::GameObject> prefabStatGraphWindowTabPhone;
+    // A workshop of the workshop list.
+    engine::Handle<engine::GameObject> prefabWindowTileGoToWorkshop;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
     engine::Handle<engine::CanvasScaler> infoCloudDialogCanvasScaler;
     engine::Handle<engine::CanvasScaler> canvasScalerMainButtons;

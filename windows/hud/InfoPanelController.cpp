@@ -52,7 +52,8 @@ form::WindowDescription InfoPanelController::Describe(const engine::Theme& theme
                                         Field("exp", ExpBarWidth, BarHeight * 2.0f / 3.0f)}),
                           // The staff counter opens the staff list.
                           form::Button("", "buttonBlue").Id("empl").Size(FieldWidth, BarHeight),
-                          Field("workshop", FieldWidth),
+                          // The workshop label opens the workshop list.
+                          form::Button("", "buttonBlue").Id("workshop").Size(FieldWidth, BarHeight),
                           // The machine counter opens the machine list.
                           form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight),
                           form::Button(LangManager::Translate(STATS_BUTTON_LABEL), "buttonBlue")
@@ -74,7 +75,12 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     auto& staff = bar->Get<engine::UIButton>("empl");
     panel.emplInfoText = staff.GetGameObject().GetComponentInChildren<engine::Text>(true);
     staff.OnClick().AddListener([] { UIManager::ShowEmplListWindow(); });
-    panel.workshopNameText = bar->Get<engine::Text>("workshop");
+    auto& workshop = bar->Get<engine::UIButton>("workshop");
+    panel.workshopNameText = workshop.GetGameObject().GetComponentInChildren<engine::Text>(true);
+    workshop.OnClick().AddListener([] {
+        if (UIManager* hub = UIManager::Instance())
+            hub->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::WorkshopGoToList));
+    });
     auto& machines = bar->Get<engine::UIButton>("machines");
     panel.machineCounterText = machines.GetGameObject().GetComponentInChildren<engine::Text>(true);
     machines.OnClick().AddListener([] { UIManager::ShowMachineListWindow(); });
