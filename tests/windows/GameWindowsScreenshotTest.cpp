@@ -1,7 +1,7 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
-// windows are checked at, of both Store tabs and the machine list, and of the statistics' efficiency view and
-// income graph, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over
-// the small state the fixture builds; they go beside it.
+// windows are checked at, of both Store tabs and the machine list, of the statistics' efficiency view and income
+// graph, and of the workshop list, over the furnished workshop's save when the build has written it
+// (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -163,6 +163,22 @@ TEST_F(GameWindowsScreenshotTest, TheStatisticsEfficiencyViewAndIncomeGraphAreDr
     ASSERT_NE(page, nullptr);
     page->SelectGraphType(WindowContentStatGraph::StatGraphType::IncomeAndCostsRub);
     EXPECT_TRUE(Picture("statistics-income-rub.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheWorkshopListWithABuiltAndABuildingWorkshopIsDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        for (int i = 0; i < 3; ++i) Machine();
+    }
+    auto building =
+        WorkshopState::Construct(gameData->GetNextWorkshopNum(), WorkshopDescription::Type::DefaultWorkshop);
+    building->SetProcessedTime(building->TotalTime() / 3.0);
+    gameData->workshopList.push_back(building);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::WorkshopGoToList));
+    EXPECT_TRUE(Picture("workshop-list.png"));
 }
 
 }  // namespace
