@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
+#include "factory/FactoryStatsManager.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 
@@ -64,7 +65,7 @@ bool OrderActiveState::Complete(bool isStopTime) {
             gameData->doneOrderCounter = static_cast<std::int32_t>(std::min<std::int64_t>(
                 std::int64_t{gameData->doneOrderCounter} + qty, std::numeric_limits<std::int32_t>::max()));
         }
-        // UNWIRED: FactoryStatsManager.DoneOrder (qty finished units into today's statistics)
+        if (FactoryStatsManager* stats = FactoryStatsManager::Instance()) stats->DoneOrder(qty);
         if (isStopTime)
             rewardedTime = p;
         else

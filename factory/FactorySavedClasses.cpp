@@ -1,5 +1,6 @@
 #include "factory/FactorySavedClasses.h"
 
+#include "factory/FactoryStatsManager.h"
 #include "factory/ItemResearchState.h"
 #include "factory/MachineState.h"
 #include "factory/MachineStoreCellState.h"
@@ -26,6 +27,7 @@ void RegisterFactorySavedClasses(engine::serial::Registry& registry) {
     registry.Register<MachineStoreCellState>();
     registry.Register<MaterialStoreCellState>();
     registry.Register<ProductStoreDataManager>();
+    registry.Register<FactoryStatsManager>();
     registry.Register<WorkshopTileState>();
     registry.Register<WorkshopState>();
 }

@@ -53,8 +53,8 @@ void WorkshopState::UpdateStates() {
 }
 
 engine::GameObject* WorkshopState::GetTilePrefab(ItemPrefabType /*prefabType*/) {
-    // UNWIRED: UIManager.prefabWindowTileGoToWorkshop (the workshop list's tile template)
-    return nullptr;
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabWindowTileGoToWorkshop.Get() : nullptr;
 }
 
 std::string WorkshopState::Name() const {

@@ -17,7 +17,9 @@
 #include "factory/WorkshopItemRepository.h"
 #include "factory/WorkshopState.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/GoToWorkshopWindowController.h"
 #include "windows/UIManager.h"
+#include "windows/tiles/WindowTileIniterWorkshopGoTo.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void WorkshopState::Delete() {
                 DebugQuor::LogWarning(fmt::format("WorkshopState.Delete() | the shown workshop {0} stays", workshopId));
                 return;
             }
-            // UNWIRED: WindowTileIniterWorkshopGoTo.ReinitTile (the list tile of the workshop now shown)
+            WindowTileIniterWorkshopGoTo::ReinitTile((*other)->workshopId);
         }
         if (UIManager* hub = UIManager::Instance()) hub->HideUITileByState(*this, {});
         {
@@ -115,7 +117,7 @@ void WorkshopState::Delete() {
             std::erase(gameData->workshopList, self);
         }
         WorkshopItemRepository::RecalcPrice(false);
-        // UNWIRED: GoToWorkshopWindowController.InitBuyButton (the list window decides again on its buy button)
+        GoToWorkshopWindowController::InitBuyButton();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WorkshopState.Delete() | {0}", error.what()));
     }

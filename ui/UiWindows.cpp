@@ -70,6 +70,32 @@ form::Part TitleRow(const engine::Theme& theme) {
         .FillWidth();
 }
 
+form::WindowDescription DescribeListWindow(const engine::Theme& theme, std::string title, std::string buttonId,
+                                           std::string buttonCaption) {
+    constexpr float ButtonWidth = 240.0f;
+    const float gap = theme.SpacingOf("gap");
+    form::WindowDescription window;
+    window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
+    window.placement.fillWidth = true;
+    window.placement.fillHeight = true;
+    window.placement.margin = DefaultWindowMargin;
+    window.root = form::Panel({form::Row({form::Label(std::move(title)).Text({"title", "text", true}).FillWidth(),
+                                          form::Button(std::move(buttonCaption), "buttonGreen")
+                                              .Id(std::move(buttonId))
+                                              .Size(ButtonWidth, theme.SpacingOf("buttonHeight")),
+                                          form::IconButton(engine::IconKind::Close, "buttonRed")
+                                              .Id("close")
+                                              .Size(CloseSize, CloseSize)})
+                                   .Gap(gap)
+                                   .Align(engine::TextAnchor::MiddleLeft)
+                                   .FillWidth(),
+                               form::Spacer().Id("list")})
+                      .Fill()
+                      .Pad(theme.SpacingOf("padding"))
+                      .Gap(gap);
+    return window;
+}
+
 form::WindowDescription DescribeInfoActionDialog(const engine::Theme& theme) {
     const float pad = theme.SpacingOf("padding");
     const float gap = theme.SpacingOf("gap");

@@ -26,6 +26,10 @@ engine::form::WindowDescription DescribeWindowDefault(const engine::Theme& theme
 engine::form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme);
 // A window's title row: the title filling the width and its red close button.
 engine::form::Part TitleRow(const engine::Theme& theme);
+// A window as large as the list windows over its own list (the spacer "list"): the title, a green button `buttonId`
+// with its caption and the close button in the title row.
+engine::form::WindowDescription DescribeListWindow(const engine::Theme& theme, std::string title,
+                                                   std::string buttonId, std::string buttonCaption);
 // Parts side by side, centred.
 engine::form::Part CentredRow(std::vector<engine::form::Part> children, float gap);
 // The overlay over the whole canvas, hidden.

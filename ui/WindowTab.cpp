@@ -180,8 +180,7 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentRepairerList() {
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentStatGraph() {
-    // UNWIRED: UIManager.prefabStatGraphWindowTabPhone (the statistics graph page)
-    return std::make_shared<WindowTabContent>();
+    return std::make_shared<WindowTabContentStatGraph>();
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentRatingStats() {

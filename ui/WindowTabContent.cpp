@@ -29,6 +29,11 @@ engine::GameObject* WindowTabContentProductStore::GetBackgroundPrefab() const {
     return hub ? hub->prefabProductStoreWindowTab.Get() : nullptr;
 }
 
+engine::GameObject* WindowTabContentStatGraph::GetBackgroundPrefab() const {
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabStatGraphWindowTabPhone.Get() : nullptr;
+}
+
 engine::GameObject* WindowTabContentScrollH::GetBackgroundPrefab() const {
     return engine::Prefabs::Template(BACKGROUND_PREFAB);
 }

@@ -59,6 +59,12 @@ public:
     engine::GameObject* GetBackgroundPrefab() const override;
 };
 
+// The statistics window's page.
+class WindowTabContentStatGraph final : public WindowTabContent {
+public:
+    engine::GameObject* GetBackgroundPrefab() const override;
+};
+
 class WindowTabContentScroll : public WindowTabContent {
 public:
     static constexpr float SCALE_TILE_BIG_SCREEN = 0.7f;

@@ -27,6 +27,9 @@
 #include "windows/WindowContentProductStore.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "windows/WorkshopWindows.h"
+#include "windows/stats/StatsWindows.h"
+#include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
 #include "windows/tiles/WindowTileIniterMachineList.h"
 #include "windows/tiles/WindowTileIniterMachineStoreList.h"
@@ -476,17 +479,7 @@ void RegisterProductStorePage(const engine::Theme& theme) {
         auto& page = root.AddComponent<WindowContentProductStore>();
         engine::UiImage& dial = body.Get<engine::UiImage>("dial");
         dial.SetSprite(engine::SpriteName::Rounded(theme.ColorOf("tab"), static_cast<int>(GaugeSize / 4)));
-        // The arrow turns about its right end, at the dial's centre.
-        engine::GameObject& arrow = engine::GameObject::Create("Arrow");
-        arrow.SetParent(&dial.GetGameObject(), false);
-        auto& arrowRect = engine::RectTransform::Require(arrow);
-        arrowRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        arrowRect.SetPivot({1.0f, 0.5f});
-        arrowRect.SetSizeDelta({GaugeSize * 0.22f, SmallIcon});
-        auto& arrowImage = arrow.AddComponent<engine::UiImage>();
-        arrowImage.SetSprite(engine::SpriteName::Icon(engine::IconKind::Pointer, 64));
-        arrowImage.SetRaycastTarget(false);
-        page.panelArrowRectTransform = arrow;
+        page.panelArrowRectTransform = TileViews::AddGaugeArrow(dial, {GaugeSize * 0.22f, SmallIcon});
         page.loadPercentText = body.Get<engine::Text>("loadPercent");
         page.cellQtyText = body.Get<engine::Text>("cellQty");
         page.cellSizeText = body.Get<engine::Text>("cellSize");
@@ -630,6 +623,8 @@ void Register(const engine::Theme& theme) {
     RegisterProductListTile(theme);
     RegisterMachineStoreLineTile(theme);
     RegisterProductStorePage(theme);
+    StatsWindows::Register(theme);
+    WorkshopWindows::Register(theme);
     RegisterMachineListTile(theme);
     StaffWindows::Register(theme);
 }
@@ -644,6 +639,8 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);
     hub.prefabWindowTileMachineStoreLine = engine::Prefabs::Template(MachineStoreLineTile);
     hub.prefabProductStoreWindowTab = engine::Prefabs::Template(ProductStorePage);
+    StatsWindows::Build(hub);
+    WorkshopWindows::Build(theme, canvas, hub);
     hub.prefabWindowTileMachineList = engine::Prefabs::Template(MachineListTile);
     StaffWindows::Build(theme, canvas, hub);
     if (engine::UIButton* store = hub.productStoryButton.Get()) {

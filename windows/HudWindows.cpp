@@ -89,6 +89,12 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
             blink.Activate(false);
             hub.colorBlinkEmplInfo = engine::Handle(&blink);
         }
+        hub.statsButton = info->statsButton;
+        if (engine::UIButton* stats = info->statsButton.Get())
+            stats->OnClick().AddListener([handle = engine::Handle(&hub)] {
+                if (UIManager* live = handle.Get())
+                    live->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::PlayersTarget));
+            });
     }
     if (money) {
         hub.targetAnimationAg = money->rubIcon;

@@ -6,14 +6,12 @@
 #include <exception>
 #include <utility>
 
-#include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
-#include "engine/object/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/view/UIButton.h"
 #include "factory/MachineDescription.h"
@@ -22,6 +20,7 @@
 #include "personnel/ManState.h"
 #include "ui/InfoCloudDialog.h"
 #include "ui/UiWindows.h"
+#include "ui/content/ListPanelHost.h"
 #include "ui/lists/WindowTileListScrollWorkerList.h"
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
@@ -30,35 +29,10 @@ namespace {
 
 namespace form = engine::form;
 
-constexpr float CloseSize = 48.0f;
-constexpr float ButtonWidth = 240.0f;
-
+// As large as the list windows: the selection tiles are as wide as the staff list's.
 form::WindowDescription Describe(const engine::Theme& theme) {
-    const float gap = theme.SpacingOf("gap");
-    form::WindowDescription window;
-    window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
-    // As large as the list windows: the selection tiles are as wide as the staff list's.
-    window.placement.fillWidth = true;
-    window.placement.fillHeight = true;
-    window.placement.margin = UiWindows::DefaultWindowMargin;
-    window.root =
-        form::Panel({form::Row({form::Label(LangManager::Translate("EMPL_SELECT_WINDOW_TITLE"))
-                                    .Text({"title", "text", true})
-                                    .FillWidth(),
-                                form::Button(LangManager::Translate("EMPL_HIRE_BUTTON"), "buttonGreen")
-                                    .Id("hire")
-                                    .Size(ButtonWidth, theme.SpacingOf("buttonHeight")),
-                                form::IconButton(engine::IconKind::Close, "buttonRed")
-                                    .Id("close")
-                                    .Size(CloseSize, CloseSize)})
-                         .Gap(gap)
-                         .Align(engine::TextAnchor::MiddleLeft)
-                         .FillWidth(),
-                     form::Spacer().Id("list")})
-            .Fill()
-            .Pad(theme.SpacingOf("padding"))
-            .Gap(gap);
-    return window;
+    return UiWindows::DescribeListWindow(theme, LangManager::Translate("EMPL_SELECT_WINDOW_TITLE"), "hire",
+                                         LangManager::Translate("EMPL_HIRE_BUTTON"));
 }
 
 }  // namespace
@@ -97,16 +71,8 @@ void SelectEmpl4MachineWindowController::Show(std::shared_ptr<MachineState> mach
 
 void SelectEmpl4MachineWindowController::MakePanel() {
     if (scrollVController) return;
-    engine::GameObject* place = listPlace.Get();
-    const engine::GameObject* prefab = engine::Prefabs::Template(WindowTabContentScrollV::BACKGROUND_PREFAB);
-    GameManager* gameManager = GameManager::Instance();
-    engine::GameObject* made = place && prefab && gameManager ? gameManager->InstantiateUIObject(*prefab) : nullptr;
-    if (!made) {
-        DebugQuor::LogError("SelectEmpl4MachineWindowController.MakePanel() | no list place, template or game manager");
-        return;
-    }
-    made->SetParent(place, false);
-    scrollVController = engine::Handle(made->GetComponent<WindowContentScrollVController>());
+    if (WindowContentScrollVController* made = ListPanelHost::MakeVerticalPanel(listPlace.Get(), "SelectEmpl4MachineWindowController"))
+        scrollVController = engine::Handle(made);
 }
 
 void SelectEmpl4MachineWindowController::ShowWindow(int activeTabNum) {
@@ -116,10 +82,7 @@ void SelectEmpl4MachineWindowController::ShowWindow(int activeTabNum) {
         InitScrollList(false);
         if (!scrollRect) {
             if (WindowContentScrollVController* panel = scrollVController.Get()) {
-                scrollRect = panel->scrollRect;
-                if (!scrollRect)
-                    if (engine::GameObject* view = panel->scrollView.Get())
-                        scrollRect = engine::Handle(view->GetComponent<engine::ScrollRect>());
+                scrollRect = ListPanelHost::ScrollRectOf(*panel);
                 if (engine::ScrollRect* scroll = scrollRect.Get())
                     scroll->OnValueChanged().AddListener([handle = engine::Handle(this)](engine::Vector2) {
                         if (SelectEmpl4MachineWindowController* live = handle.Get()) live->OnScrollingStatusScroll();

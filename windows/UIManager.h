@@ -106,6 +106,10 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileNotifCenterMessage;
     // The Store window's product store page.
     engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
+    // The statistics window's page.
+    engine::Handle<engine::GameObject> prefabStatGraphWindowTabPhone;
+    // A workshop of the workshop list.
+    engine::Handle<engine::GameObject> prefabWindowTileGoToWorkshop;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
     engine::Handle<engine::CanvasScaler> infoCloudDialogCanvasScaler;
     engine::Handle<engine::CanvasScaler> canvasScalerMainButtons;
@@ -118,6 +122,8 @@ public:
     engine::Handle<engine::UIButton> productStoryButton;
     engine::Handle<engine::UIButton> ratingButton;
     engine::Handle<engine::UIButton> tradingGameButton;
+    // On the top bar: opens the statistics window.
+    engine::Handle<engine::UIButton> statsButton;
     // Pulses the Store button while the product store is full.
     engine::Handle<ColorBlink> colorBlinkProductStore;
     // Pulses the top bar's staff counter while an employee is owed salary.

@@ -25,6 +25,7 @@
 #include "ui/WindowTabContent.h"
 #include "ui/WindowTileIniter.h"
 #include "ui/content/WindowContentScrollVController.h"
+#include "windows/GoToWorkshopWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
 
@@ -39,7 +40,8 @@ bool PlayerTasksOpen() {
 
 void UIManager::ShowDefaultWindow(int type) {
     if (type == static_cast<int>(DefaultWindowType::WorkshopGoToList)) {
-        // UNWIRED: GoToWorkshopWindowController.ShowGoToWorkshopWindow (the workshop list window)
+        if (GoToWorkshopWindowController* list = GoToWorkshopWindowController::Instance())
+            list->ShowGoToWorkshopWindow();
         return;
     }
     ShowDefaultWindow(type, 0);

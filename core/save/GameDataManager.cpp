@@ -27,6 +27,7 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->hrDataManager = std::make_shared<HRDataManager>();
     state->notifCenterDataManager = std::make_shared<NotifCenterDataManager>();
     state->hintManager = std::make_shared<StoryStateHintManager>();
+    state->factoryStatsManager = FactoryStatsManager::Create();
     state->saveDateTime = now;
     state->lastUpdateTick = now;
     state->welcomeBackBonusExitDT = now;
@@ -136,7 +137,6 @@ void GameDataManager::OnDeserialized() {
         // UNWIRED: GameDataManager.specOfferManager (a new one with the id "1")
         // UNWIRED: GameDataManager.everyDayRewardState (a new one)
         // UNWIRED: GameDataManager.iapLog (a new one)
-        // UNWIRED: GameDataManager.factoryStatsManager (made when missing)
         feedbackLater = engine::DateTime::MinValue();
         lastPlayerNameChangeRequest = engine::DateTime::MinValue();
         lastGetPlayerRatingValuesRequest = engine::DateTime::MinValue();
@@ -168,7 +168,9 @@ void GameDataManager::OnDeserialized() {
         retantionSentList.clear();
     }
     // On every load, with their records:
-    // UNWIRED: GameDataManager.factoryStatsManager (its statistics arrays back to 30 entries)
+    // A save from before the statistics starts them as a new game does; histories of another length are dropped.
+    if (!factoryStatsManager) factoryStatsManager = FactoryStatsManager::Create();
+    factoryStatsManager->MendLoaded();
     // UNWIRED: GameDataManager.ratingStatsManager (made when missing)
     // UNWIRED: GameDataManager.playerTaskManager (made when missing)
     if (!researchDataManager) researchDataManager = std::make_shared<ResearchDataManager>();

@@ -15,6 +15,7 @@
 #include "economy/OrderActiveState.h"
 #include "engine/time/DateTime.h"
 #include "factory/MachineStoreCellState.h"
+#include "factory/FactoryStatsManager.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/ResearchDataManager.h"
 #include "factory/WorkshopState.h"
@@ -172,6 +173,8 @@ public:
     std::shared_ptr<HeadEmplDataManager> headEmplDataManager;
     // The hiring pool, and the latest advances of the payday calendar (at most SalaryLog::MAX_LOG_LEN).
     std::shared_ptr<HRDataManager> hrDataManager;
+    // The day's and the last 30 days' income, costs, finished cycles and machine wear.
+    std::shared_ptr<FactoryStatsManager> factoryStatsManager;
     std::vector<std::shared_ptr<SalaryLog>> salaryLogList;
     // The notification centre's messages.
     std::shared_ptr<NotifCenterDataManager> notifCenterDataManager;
@@ -275,6 +278,7 @@ public:
         SAVED_FIELD(GameDataManager, productStoreDataManager),
         SAVED_FIELD(GameDataManager, headEmplDataManager),
         SAVED_FIELD(GameDataManager, hrDataManager),
+        SAVED_FIELD(GameDataManager, factoryStatsManager),
         SAVED_FIELD(GameDataManager, salaryLogList),
         SAVED_FIELD(GameDataManager, notifCenterDataManager),
         SAVED_FIELD(GameDataManager, hintManager),

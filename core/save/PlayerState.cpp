@@ -18,6 +18,7 @@
 #include "core/utils/DebugQuor.h"
 #include "online/server/ServerApi.h"
 #include "economy/OrderDescription.h"
+#include "factory/FactoryStatsManager.h"
 #include "economy/OrderManager.h"
 #include "economy/PlayerStatusManager.h"
 #include "windows/NewLevelInfoController.h"
@@ -135,7 +136,7 @@ const std::string* PlayerState::Balance(Currency currency) const {
 }
 
 bool PlayerState::CommitBuyTrans(std::string_view transId, Currency currency, double difference,
-                                 std::int32_t expValue, [[maybe_unused]] bool updateLog, bool isDebt,
+                                 std::int32_t expValue, bool updateLog, bool isDebt,
                                  bool checkAmount) {
     const bool signDisagrees = (difference < 0.0 && !isDebt) || (isDebt && difference >= 0.0);
     // NaN fails every comparison, so it would pass the sign test; no amount that is not finite reaches a balance,
@@ -147,7 +148,8 @@ bool PlayerState::CommitBuyTrans(std::string_view transId, Currency currency, do
     SetDifMoneyValue(currency, difference);
     // Also with no experience, so that the experience panel and OnAddExp are refreshed.
     AddExp(expValue);
-    // UNWIRED: FactoryStatsManager.CommitTrans (currency, difference, expValue; when updateLog)
+    FactoryStatsManager* stats = updateLog ? FactoryStatsManager::Instance() : nullptr;
+    if (stats) stats->CommitTrans(currency, difference, expValue);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/OrderManager.h"
+#include "factory/FactoryStatsManager.h"
 #include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
 #include "factory/ProductionSpeedUpManager.h"
@@ -81,7 +82,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
          }},
         // UNWIRED: DonateWindowController.ProcessTimer (the store's timer)
         // UNWIRED: AdvertManager.ProcessTimer (adverts)
-        // UNWIRED: FactoryStatsManager.ProcessTimer (factory statistics)
+        // Factory statistics: the day's roll-over.
+        {[](Timer&) {
+            if (FactoryStatsManager* stats = FactoryStatsManager::Instance()) stats->ProcessTimer();
+        }},
         // The hiring pool.
         {[](Timer&) { HRDataManager::UpdateStatic(); }},
         // Head-employee premium periods.

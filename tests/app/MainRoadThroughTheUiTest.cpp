@@ -1,7 +1,7 @@
 // The main road played as a player plays it, on the real scenes from a new game: the shop, the placing strip, the
 // hire tiles, the product list and its unlock window, the orders window, taps on the machine in the workshop, the
-// machine window's salary and repair buttons; then a quit and a second start that finds the same game. Every button
-// showing on the way must do something.
+// machine window's salary and repair buttons; then a quit and a second start that finds the same game. The
+// statistics window after the first collection. Every button showing on the way must do something.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +13,13 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/Random.h"
+#include "core/utils/SceneService.h"
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
 #include "economy/OrderItemRepository.h"
 #include "engine/form/Form.h"
 #include "engine/object/ObjectFind.h"
+#include "factory/FactoryStatsManager.h"
 #include "factory/MachineController.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineItemRepository.h"
@@ -38,6 +40,7 @@
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/machine/WindowMachineStateController.h"
+#include "windows/stats/WindowContentStatGraph.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
 #include "windows/tiles/WindowTileIniterProductListCell.h"
 #include "windows/tiles/WindowTileIniterRecruitMan.h"
@@ -214,6 +217,79 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CloseMachineWindow());
     }
 
+    // From a new game to the first product's order running on an LP1 bought, placed and staffed from the shop, the
+    // product unlocked from its card and the machine chosen by a tap on its highlighted view.
+    void TakeFirstOrder() {
+        // The breakdown plan draws from the game's random numbers: one road, every run.
+        Random::InitState(11);
+        ASSERT_NO_FATAL_FAILURE(Start(true));
+        AuditButtons();
+        rub = Wallet().MoneyRUB();
+        gold = Wallet().MoneyGold();
+        exp = Wallet().Experience();
+        lvl = shownLvl = Wallet().Lvl();
+
+        // The machine: bought from its shop tile, dragged across the floor, paid when its place is confirmed.
+        const auto lp1 = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
+        ASSERT_TRUE(lp1);
+        ASSERT_NO_FATAL_FAILURE(OpenShopTab(0));
+        auto* shopTile = TileOf<WindowTileIniterBuyItem>(*lp1);
+        ASSERT_NE(shopTile, nullptr);
+        ASSERT_TRUE(TapButton(shopTile->buyRUBButton));
+        MachineController* placing = Moving();
+        ASSERT_NE(placing, nullptr) << "the bought machine waits to be placed";
+        machine = placing->MachineState();
+        const engine::Vector2 before = placing->IsoPos();
+        DragScene(MachinePoint(*placing), {-160.0f, 90.0f});
+        EXPECT_NE(placing->IsoPos(), before) << "the drag moves the machine";
+        EXPECT_EQ(Wallet().MoneyRUB(), rub) << "nothing is paid before OK";
+        WindowBottomDialogController& strip = *WindowBottomDialogController::Instance();
+        ASSERT_TRUE(strip.IsActive());
+        const std::int32_t threshold = Wallet().GetExp4LvlUp();
+        ASSERT_TRUE(TapButton(strip.okButton));
+        rub -= lp1->priceRUB();
+        EXPECT_EQ(Wallet().MoneyRUB(), rub);
+        ASSERT_NO_FATAL_FAILURE(Gained(lp1->expUp(), threshold));
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+        ASSERT_EQ(Singleton::Instance().workshopState->machinesInsideList.size(), 1u);
+        EXPECT_EQ(Singleton::Instance().workshopState->machinesInsideList.front(), machine);
+
+        // The staff, from the shop's hire tabs.
+        for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
+            ASSERT_NO_FATAL_FAILURE(Hire(type));
+        ASSERT_NO_FATAL_FAILURE(CloseShop());
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+        ASSERT_TRUE(machine->GetEmplState(ManType::Worker));
+        ASSERT_TRUE(machine->GetEmplState(ManType::Engineer));
+
+        // The first product of the shipped table: unlocked from its card, taken in its orders window, and the machine
+        // chosen by a tap on its highlighted view.
+        const auto product = OrderItemRepository::Instance()->FindOrder(OrderItemRepository::Id2OrderId("1"), true);
+        ASSERT_TRUE(product);
+        ASSERT_TRUE(TapButton(Hub().productListButton));
+        auto* cell = CellOf(*product);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(TapButton(cell->unlockButton));
+        ProductUnlockWindowController& unlock = *ProductUnlockWindowController::Instance();
+        ASSERT_TRUE(unlock.IsActive());
+        ASSERT_TRUE(TapButton(unlock.buyAgButton));
+        rub -= static_cast<double>(product->priceAg());
+        EXPECT_EQ(Wallet().MoneyRUB(), rub);
+        WindowOrdersInfoController& orders = *WindowOrdersInfoController::Instance();
+        ASSERT_TRUE(orders.IsActive()) << "an unlocked product shows its orders";
+        ASSERT_TRUE(TapButton(orders.acceptButton));
+        MachineController& controller = *machine->GetController<MachineController>(true);
+        ASSERT_EQ(controller.mode, MachineController::Mode::Select)
+            << "the machine that can take the order is highlighted";
+        AuditButtons();
+        TapScene(MachineSpot());
+        ASSERT_EQ(State().orderActiveList.size(), 1u);
+        order = State().orderActiveList.front();
+        EXPECT_EQ(order->CurStatus(), OrderActiveState::Status::Process);
+        rubPerCycle = product->Profit(Currency::RUB, order.get(), true);
+        expPerCycle = product->ExpValue();
+    }
+
     static constexpr int MaxHintsInARow = 4;
     // The rewards of the level-up window: silver up to level 4, then five gold a level beyond it.
     static constexpr std::int32_t LastSilverLevel = 4;
@@ -239,73 +315,8 @@ protected:
 };
 
 TEST_F(MainRoadThroughTheUiTest, FromANewGameToTheFirstCollectedProfitAndBackAfterARestart) {
-    // The breakdown plan draws from the game's random numbers: one road, every run.
-    Random::InitState(11);
-    ASSERT_NO_FATAL_FAILURE(Start(true));
-    AuditButtons();
-    rub = Wallet().MoneyRUB();
-    gold = Wallet().MoneyGold();
-    exp = Wallet().Experience();
-    lvl = shownLvl = Wallet().Lvl();
-
-    // The machine: bought from its shop tile, dragged across the floor, paid when its place is confirmed.
-    const auto lp1 = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
-    ASSERT_TRUE(lp1);
-    ASSERT_NO_FATAL_FAILURE(OpenShopTab(0));
-    auto* shopTile = TileOf<WindowTileIniterBuyItem>(*lp1);
-    ASSERT_NE(shopTile, nullptr);
-    ASSERT_TRUE(TapButton(shopTile->buyRUBButton));
-    MachineController* placing = Moving();
-    ASSERT_NE(placing, nullptr) << "the bought machine waits to be placed";
-    machine = placing->MachineState();
-    const engine::Vector2 before = placing->IsoPos();
-    DragScene(MachinePoint(*placing), {-160.0f, 90.0f});
-    EXPECT_NE(placing->IsoPos(), before) << "the drag moves the machine";
-    EXPECT_EQ(Wallet().MoneyRUB(), rub) << "nothing is paid before OK";
-    WindowBottomDialogController& strip = *WindowBottomDialogController::Instance();
-    ASSERT_TRUE(strip.IsActive());
-    const std::int32_t threshold = Wallet().GetExp4LvlUp();
-    ASSERT_TRUE(TapButton(strip.okButton));
-    rub -= lp1->priceRUB();
-    EXPECT_EQ(Wallet().MoneyRUB(), rub);
-    ASSERT_NO_FATAL_FAILURE(Gained(lp1->expUp(), threshold));
-    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
-    ASSERT_EQ(Singleton::Instance().workshopState->machinesInsideList.size(), 1u);
-    EXPECT_EQ(Singleton::Instance().workshopState->machinesInsideList.front(), machine);
-
-    // The staff, from the shop's hire tabs.
-    for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
-        ASSERT_NO_FATAL_FAILURE(Hire(type));
-    ASSERT_NO_FATAL_FAILURE(CloseShop());
-    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
-    ASSERT_TRUE(machine->GetEmplState(ManType::Worker));
-    ASSERT_TRUE(machine->GetEmplState(ManType::Engineer));
-
-    // The first product of the shipped table: unlocked from its card, taken in its orders window, and the machine
-    // chosen by a tap on its highlighted view.
-    const auto product = OrderItemRepository::Instance()->FindOrder(OrderItemRepository::Id2OrderId("1"), true);
-    ASSERT_TRUE(product);
-    ASSERT_TRUE(TapButton(Hub().productListButton));
-    auto* cell = CellOf(*product);
-    ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(TapButton(cell->unlockButton));
-    ProductUnlockWindowController& unlock = *ProductUnlockWindowController::Instance();
-    ASSERT_TRUE(unlock.IsActive());
-    ASSERT_TRUE(TapButton(unlock.buyAgButton));
-    rub -= static_cast<double>(product->priceAg());
-    EXPECT_EQ(Wallet().MoneyRUB(), rub);
-    WindowOrdersInfoController& orders = *WindowOrdersInfoController::Instance();
-    ASSERT_TRUE(orders.IsActive()) << "an unlocked product shows its orders";
-    ASSERT_TRUE(TapButton(orders.acceptButton));
+    ASSERT_NO_FATAL_FAILURE(TakeFirstOrder());
     MachineController& controller = *machine->GetController<MachineController>(true);
-    ASSERT_EQ(controller.mode, MachineController::Mode::Select) << "the machine that can take the order is highlighted";
-    AuditButtons();
-    TapScene(MachineSpot());
-    ASSERT_EQ(State().orderActiveList.size(), 1u);
-    order = State().orderActiveList.front();
-    EXPECT_EQ(order->CurStatus(), OrderActiveState::Status::Process);
-    rubPerCycle = product->Profit(Currency::RUB, order.get(), true);
-    expPerCycle = product->ExpValue();
     const std::int32_t startLvl = lvl;
 
     // Across 19:00: the salary falls due and stops the machine until it is paid from the machine window.
@@ -391,6 +402,58 @@ TEST_F(MainRoadThroughTheUiTest, FromANewGameToTheFirstCollectedProfitAndBackAft
     EXPECT_EQ(staffAgain, staff);
     ASSERT_EQ(State().orderActiveList.size(), 1u);
     EXPECT_EQ(State().orderActiveList.front()->sceneObjectId, orderId);
+    AuditButtons();
+
+    std::string unbound;
+    for (const std::string& path : UnboundButtons()) unbound += "\n  " + path;
+    EXPECT_TRUE(UnboundButtons().empty()) << "buttons that do nothing:" << unbound;
+}
+
+// The statistics button after the first collection: today's points of income and of finished cycles hold what the
+// collection brought and the cycles the order finished, and they are still there after a restart.
+TEST_F(MainRoadThroughTheUiTest, TheStatisticsShowTodaysCollectedSilverAndCycles) {
+    ASSERT_NO_FATAL_FAILURE(TakeFirstOrder());
+    for (int step = 0; step < 60 && !View().RewardIsActive(); ++step) Wait(10.0);
+    const FactoryStatsManager* stats = FactoryStatsManager::Instance();
+    ASSERT_NE(stats, nullptr);
+    const double incomeBefore = stats->ProfitRub();
+    const double rubBefore = Wallet().MoneyRUB();
+    ASSERT_NO_FATAL_FAILURE(Collect());
+    const double collected = Wallet().MoneyRUB() - rubBefore;
+    ASSERT_GT(collected, 0.0);
+    EXPECT_EQ(stats->ProfitRub() - incomeBefore, collected);
+    EXPECT_EQ(stats->DoneOrders(), State().doneOrderCounter) << "every cycle of the game was finished today";
+
+    ASSERT_TRUE(TapButton(Hub().statsButton));
+    WindowDefaultController& window = *Hub().windowControllerStats;
+    ASSERT_TRUE(window.IsActive());
+    WindowContentStatGraph* page = SceneService<WindowContentStatGraph>::Find();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CurrentGraphType(), WindowContentStatGraph::StatGraphType::FactoryEfficiency);
+    const auto today = [page](std::string_view category) {
+        const auto& points = page->graphChart->FindCategory(category)->points;
+        return points.empty() ? -1.0 : points.back().value;
+    };
+    const auto show = [&](WindowContentStatGraph::StatGraphType type) {
+        return TapButton(page->graphTabButtons[static_cast<int>(type)]->GetComponent<engine::UIButton>());
+    };
+    ASSERT_TRUE(show(WindowContentStatGraph::StatGraphType::IncomeAndCostsRub));
+    EXPECT_EQ(today(WindowContentStatGraph::CATEGORY_1), stats->ProfitRub());
+    EXPECT_EQ(today(WindowContentStatGraph::CATEGORY_2), stats->SpendRub());
+    EXPECT_GT(stats->SpendRub(), 0.0) << "the machine, the staff and the product were paid today";
+    ASSERT_TRUE(show(WindowContentStatGraph::StatGraphType::DoneOrders));
+    EXPECT_EQ(today(WindowContentStatGraph::CATEGORY_1), static_cast<double>(State().doneOrderCounter));
+    ASSERT_TRUE(TapPart(window, "close"));
+    EXPECT_FALSE(window.IsActive());
+
+    const double income = stats->ProfitRub();
+    const std::int32_t cycles = stats->DoneOrders();
+    machine.reset();
+    order.reset();
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_NE(FactoryStatsManager::Instance(), nullptr);
+    EXPECT_EQ(FactoryStatsManager::Instance()->ProfitRub(), income);
+    EXPECT_EQ(FactoryStatsManager::Instance()->DoneOrders(), cycles);
     AuditButtons();
 
     std::string unbound;

@@ -36,6 +36,7 @@
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowController.h"
 #include "windows/UIManager.h"
+#include "windows/stats/GraphTabButtonController.h"
 
 namespace joinery::testing {
 namespace {
@@ -255,6 +256,9 @@ std::string UiCrawler::Fingerprint() const {
         print += toggle->IsOn() ? "|1" : "|0";
     for (const engine::Slider* slider : engine::FindObjectsOfType<engine::Slider>())
         print += fmt::format("|{}", slider->Value());
+    // The statistics' view buttons choose as tabs do: the pressed one is the view shown.
+    for (const GraphTabButtonController* view : engine::FindObjectsOfType<GraphTabButtonController>())
+        print += view->IsPressed() ? "|v" : "|-";
     std::size_t shown = 0;
     for (const engine::GameObject* root : RootCanvases()) HashShown(*root, shown);
     print += fmt::format("|{}|{}", shown,

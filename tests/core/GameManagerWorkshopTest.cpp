@@ -62,8 +62,12 @@ TEST_F(GameManagerWorkshopTest, AnUnknownOrUnfinishedWorkshopIsSaidAndTheSceneSt
     const std::string first = Shown();
     manager.GoToWorkshop("Workshop_none", true, false);
     EXPECT_EQ(Message(), LangManager::Translate(GameManager::WORKSHOP_NOT_FOUND_LABEL));
-    dialog->CloseWindow();
+    // One tap on its OK button closes it.
+    ASSERT_TRUE(dialog->leftButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::OK_LABEL));
+    dialog->leftButton->OnClick().Invoke();
     for (int frame = 0; frame < 8; ++frame) Step(0.25f);
+    EXPECT_FALSE(dialog->IsActive());
 
     manager.GoToWorkshop(building->workshopId, true, false);
     EXPECT_EQ(Message(), LangManager::Translate(GameManager::WORKSHOP_UNDER_CONSTRUCTION_LABEL));

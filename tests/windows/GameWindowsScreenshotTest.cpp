@@ -1,7 +1,8 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
-// windows are checked at, of both Store tabs and the machine list, and of the staff list and a machine's staff
-// selection, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over the
-// small state the fixture builds; they go beside it.
+// windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
+// of the statistics' efficiency view and income graph, and of the workshop list, over the furnished workshop's save
+// when the build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside
+// it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -10,17 +11,20 @@
 #include <optional>
 
 #include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
 #include "engine/app/SdlBackend.h"
 #include "engine/form/FormCheck.h"
 #include "engine/look/ProceduralSprites.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/render/PngFile.h"
 #include "factory/EnlargerDescription.h"
+#include "factory/FactoryStatsManager.h"
 #include "factory/MachineStoreCellState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDataManager.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "tests/windows/GameWindowsFixture.h"
+#include "windows/stats/WindowContentStatGraph.h"
 
 namespace windows::testing {
 namespace {
@@ -161,6 +165,47 @@ TEST_F(GameWindowsScreenshotTest, TheStaffListAndTheSelectionWindowAreDrawn) {
     select->Show(machine, ManType::Worker);
     EXPECT_TRUE(select->IsActive());
     EXPECT_TRUE(Picture("staff-select.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheStatisticsEfficiencyViewAndIncomeGraphAreDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        wallet().SetLvl(3);
+        for (int i = 0; i < 3; ++i) Machine();
+    }
+    if (!gameData->factoryStatsManager) gameData->factoryStatsManager = FactoryStatsManager::Create();
+    if (!gameData->headEmplDataManager) gameData->headEmplDataManager = HeadEmplDataManager::Create();
+    // A month of days played, so the lines have somewhere to go.
+    FactoryStatsManager& stats = *gameData->factoryStatsManager;
+    for (int day = 0; day < FactoryStatsManager::LOG_LEN; ++day) {
+        stats.profitRubList[day] = 40000.0 + 1500.0 * ((day * 7) % 11);
+        stats.spendRubList[day] = 15000.0 + 900.0 * ((day * 5) % 13);
+    }
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::PlayersTarget));
+    EXPECT_TRUE(Picture("statistics-efficiency.png"));
+    auto* page = SceneService<WindowContentStatGraph>::Find();
+    ASSERT_NE(page, nullptr);
+    page->SelectGraphType(WindowContentStatGraph::StatGraphType::IncomeAndCostsRub);
+    EXPECT_TRUE(Picture("statistics-income-rub.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheWorkshopListWithABuiltAndABuildingWorkshopIsDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        for (int i = 0; i < 3; ++i) Machine();
+    }
+    auto building =
+        WorkshopState::Construct(gameData->GetNextWorkshopNum(), WorkshopDescription::Type::DefaultWorkshop);
+    building->SetProcessedTime(building->TotalTime() / 3.0);
+    gameData->workshopList.push_back(building);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::WorkshopGoToList));
+    EXPECT_TRUE(Picture("workshop-list.png"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
@@ -51,9 +52,13 @@ form::WindowDescription InfoPanelController::Describe(const engine::Theme& theme
                                         Field("exp", ExpBarWidth, BarHeight * 2.0f / 3.0f)}),
                           // The staff counter opens the staff list.
                           form::Button("", "buttonBlue").Id("empl").Size(FieldWidth, BarHeight),
-                          Field("workshop", FieldWidth),
+                          // The workshop label opens the workshop list.
+                          form::Button("", "buttonBlue").Id("workshop").Size(FieldWidth, BarHeight),
                           // The machine counter opens the machine list.
-                          form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight)})
+                          form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight),
+                          form::Button(LangManager::Translate(STATS_BUTTON_LABEL), "buttonBlue")
+                              .Id("stats")
+                              .Size(FieldWidth, BarHeight)})
                                 .Gap(theme.SpacingOf("gap"))})
                    .Pad(theme.SpacingOf("gap"));
     return bar;
@@ -70,11 +75,17 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     auto& staff = bar->Get<engine::UIButton>("empl");
     panel.emplInfoText = staff.GetGameObject().GetComponentInChildren<engine::Text>(true);
     staff.OnClick().AddListener([] { UIManager::ShowEmplListWindow(); });
-    panel.workshopNameText = bar->Get<engine::Text>("workshop");
+    auto& workshop = bar->Get<engine::UIButton>("workshop");
+    panel.workshopNameText = workshop.GetGameObject().GetComponentInChildren<engine::Text>(true);
+    workshop.OnClick().AddListener([] {
+        if (UIManager* hub = UIManager::Instance())
+            hub->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::WorkshopGoToList));
+    });
     auto& machines = bar->Get<engine::UIButton>("machines");
     panel.machineCounterText = machines.GetGameObject().GetComponentInChildren<engine::Text>(true);
     machines.OnClick().AddListener([] { UIManager::ShowMachineListWindow(); });
     panel.expBar = bar->GetObject("expBar");
+    panel.statsButton = bar->Get<engine::UIButton>("stats");
     // The level panel opens the status window, not built yet (see ShowPlayerStatusWindow): until then the bar only
     // shows and nothing on it looks tappable.
     return &panel;

@@ -1,6 +1,6 @@
 #pragma once
-// The top HUD bar (experience and level, staff, workshop, machines) and the sender of the diagnostic reports to
-// the makers' server. A message or path report the server did not take is kept and sent again every three
+// The top HUD bar (experience and level, staff, workshop, machines, statistics) and the sender of the diagnostic
+// reports to the makers' server. A message or path report the server did not take is kept and sent again every three
 // seconds while the bar lives; a salary-log report is sent once.
 #include <cstddef>
 #include <optional>
@@ -19,6 +19,7 @@
 #include "engine/text/Text.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DateTimeOffset.h"
+#include "engine/view/UIButton.h"
 
 class InfoPanelController : public engine::Behaviour {
 public:
@@ -36,6 +37,7 @@ public:
     static constexpr std::string_view PATH_ERROR_SCRIPT = "pathAndroid.php";
     static constexpr std::string_view SALARY_LOG_SCRIPT = "salaryLog.php";
     static constexpr std::string_view NULL_TEXT = "Null";
+    static constexpr std::string_view STATS_BUTTON_LABEL = "STATS_BUTTON";
     // The version text the reports carry.
     static constexpr std::string_view APP_VERSION = "1.0.0";
     static constexpr float RESEND_INTERVAL = 3.0f;
@@ -48,6 +50,8 @@ public:
     engine::Handle<engine::Text> workshopNameText;
     engine::Handle<engine::Text> machineCounterText;
     engine::Handle<engine::GameObject> expBar;
+    // Opens the statistics window; the HUD binds it to the hub.
+    engine::Handle<engine::UIButton> statsButton;
     std::vector<std::string> messageList;
     std::vector<PathErrorReport> pathErrorList;
 

@@ -1,5 +1,7 @@
 #include "windows/tiles/TileViews.h"
 
+#include "engine/look/SpriteName.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/WindowTileIniter.h"
 
 namespace TileViews {
@@ -17,6 +19,19 @@ void SetPriceButton(const engine::Handle<engine::UIButton>& button, std::string 
 std::string Caption(const engine::UIButton& button) {
     const auto* text = button.GetGameObject().GetComponentInChildren<engine::Text>(true);
     return text ? text->GetText() : std::string();
+}
+
+engine::GameObject& AddGaugeArrow(engine::UiImage& dial, engine::Vector2 size) {
+    engine::GameObject& arrow = engine::GameObject::Create("Arrow");
+    arrow.SetParent(&dial.GetGameObject(), false);
+    auto& rect = engine::RectTransform::Require(arrow);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({1.0f, 0.5f});
+    rect.SetSizeDelta(size);
+    auto& image = arrow.AddComponent<engine::UiImage>();
+    image.SetSprite(engine::SpriteName::Icon(engine::IconKind::Pointer, 64));
+    image.SetRaycastTarget(false);
+    return arrow;
 }
 
 }  // namespace TileViews

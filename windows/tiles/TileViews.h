@@ -5,7 +5,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/text/Text.h"
+#include "engine/math/Vector.h"
 #include "engine/view/UIButton.h"
+#include "engine/widgets/UiImage.h"
 
 namespace TileViews {
 
@@ -31,5 +33,8 @@ inline void SetText(const engine::Handle<engine::Text>& text, std::string value)
 void SetPriceButton(const engine::Handle<engine::UIButton>& button, std::string price);
 void SetCaption(const engine::Handle<engine::UIButton>& button, std::string caption);
 std::string Caption(const engine::UIButton& button);
+
+// A gauge's needle of `size` on its dial: it turns about its right end, at the dial's centre.
+engine::GameObject& AddGaugeArrow(engine::UiImage& dial, engine::Vector2 size);
 
 }  // namespace TileViews
