@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/GameManager.h"
+#include "core/assets/BundleAssetManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/lang/DurationExtensions.h"
@@ -75,6 +76,11 @@ void MachineDescription::AddShopTileButtonListenersFinishResearch(engine::UIButt
         if (const auto model = std::static_pointer_cast<MachineDescription>(self.lock()))
             model->BuyFinishResearch(currency, tile.Get());
     });
+}
+
+engine::GameObject* MachineDescription::Prefab() const {
+    BundleAssetManager* bundles = BundleAssetManager::Instance();
+    return bundles ? bundles->GetPrefab(PrefabId()) : nullptr;
 }
 
 std::int32_t MachineDescription::CountItemAivailable() const { return MachineManager::CountMachines(typeOfMachine); }

@@ -16,6 +16,9 @@
 #include "factory/ItemDescription.h"
 #include "personnel/ManType.h"
 
+namespace engine {
+class GameObject;
+}
 class MachineResearchState;
 
 class MachineDescription final : public ItemDescription {
@@ -75,6 +78,8 @@ public:
 
     // The scene template's name in the asset bundles: "machine_" and the model id.
     std::string PrefabId() const { return std::string(BUNDLENAME_PREFIX) + itemId; }
+    // The scene template from the asset packages; nullptr without them or when they have none.
+    engine::GameObject* Prefab() const;
     std::int32_t LifeTimeHourInt() const { return lifeTime / 3600; }
     // Where an employee of that kind stands, as a tile offset; the repairer one tile left of the worker. Another
     // kind is logged and stands at (0, 0).
