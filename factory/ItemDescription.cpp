@@ -152,8 +152,14 @@ std::int32_t ItemDescription::ResearchTime() const {
 }
 
 std::int32_t ItemDescription::ExpValue() const {
-    const float factor = HeadEmplDescription::Manager()->ExpFactor();
-    return static_cast<std::int32_t>(std::trunc(static_cast<float>(expUp()) * factor));
+    try {
+        const float factor = HeadEmplDescription::Manager()->ExpFactor();
+        return static_cast<std::int32_t>(std::trunc(static_cast<float>(expUp()) * factor));
+    } catch (const std::exception& error) {
+        // The reward stands without the bonus rather than being lost.
+        DebugQuor::LogError(fmt::format("ItemDescription.ExpValue() | {0}", error.what()));
+        return expUp();
+    }
 }
 
 std::string ItemDescription::ExpUpStr() const { return fmt::format("+{0}", expUp()); }

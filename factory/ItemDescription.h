@@ -108,6 +108,15 @@ public:
     virtual ItemResearchState::Status GetItemResearchStatus() const { return ItemResearchState::Status::None; }
     // PriceValue times the remote itemResearchPriceFactor, truncated.
     std::int32_t ItemResearchPrice(Currency currency) const;
+    // Opens the entry's research window for the tile; nothing for an entry without one.
+    virtual void ShowResearchInfoWindow(WindowTileIniter* windowTileIniter) { (void)windowTileIniter; }
+    // Wires the button to buy the rest of the entry's running research; nothing for an entry without research.
+    virtual void AddShopTileButtonListenersFinishResearch(engine::UIButton& button, WindowTileIniter* shopTileIniter,
+                                                          Currency currency) {
+        (void)button;
+        (void)shopTileIniter;
+        (void)currency;
+    }
     virtual void UITileViewUpdate() {}
     void Translate();
     void TranslateTileTxt();

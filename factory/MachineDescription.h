@@ -5,6 +5,7 @@
 // researched.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@
 #include "engine/object/Handle.h"
 #include "factory/ItemDescription.h"
 #include "personnel/ManType.h"
+
+namespace engine {
+class GameObject;
+}
+class MachineResearchState;
 
 class MachineDescription final : public ItemDescription {
 public:
@@ -42,6 +48,8 @@ public:
     static constexpr float MAX_REPAIR_OVER_25 = 21600.0f;
     // The not-enough-money message of a machine purchase.
     static constexpr std::string_view BUY_MACHINE_ERROR_LABEL = "LBLY0409";
+    static constexpr std::string_view RESEARCH_TRANS_ID = "TR_ID_31";
+    static constexpr std::string_view FINISH_RESEARCH_TRANS_ID = "TR_ID_32";
 
     MachineDescription(KindOfMachine kind, TypeOfMachine type);
 
@@ -59,12 +67,19 @@ public:
     bool ScaleIcon() const override { return false; }
     std::int32_t CountItemAivailable() const override;
     std::int32_t SortNum() const override { return -30; }
-    bool UseResearch() const override { return false; }
+    bool UseResearch() const override { return useResearch; }
     std::shared_ptr<ItemResearchState> GetItemResearchState() override;
     ItemResearchState::Status GetItemResearchStatus() const override { return ItemResearchState::Status::Finished; }
+    // The machine research window for the tile.
+    void ShowResearchInfoWindow(WindowTileIniter* windowTileIniter) override;
+    // The button buys the rest of the model's running research (BuyFinishResearch).
+    void AddShopTileButtonListenersFinishResearch(engine::UIButton& button, WindowTileIniter* shopTileIniter,
+                                                  Currency currency) override;
 
     // The scene template's name in the asset bundles: "machine_" and the model id.
     std::string PrefabId() const { return std::string(BUNDLENAME_PREFIX) + itemId; }
+    // The scene template from the asset packages; nullptr without them or when they have none.
+    engine::GameObject* Prefab() const;
     std::int32_t LifeTimeHourInt() const { return lifeTime / 3600; }
     // Where an employee of that kind stands, as a tile offset; the repairer one tile left of the worker. Another
     // kind is logged and stands at (0, 0).
@@ -78,6 +93,16 @@ public:
     void DoBuy(WindowTileIniter* shopTileIniter, Currency currency);
     // Closes the tile's window (or every window) and hands over to BuyMethod; a failure is logged and ends it.
     void DoBuyDelegate(WindowTileIniter* shopTileIniter, Currency currency);
+    // The research purchases of the research window. RUB starts the timed research, gold researches at once; each
+    // pays "TR_ID_31" first and changes the research only once the payment went through. Gold asks first.
+    void BuyResearch(Currency currency, WindowTileIniter* windowTileIniter);
+    void DoBuyResearch(Currency currency, WindowTileIniter* windowTileIniter);
+    // The rest of the running research for gold, its price falling with the progress; asks first outside the
+    // tutorial, pays "TR_ID_32" and only then finishes the research.
+    void BuyFinishResearch(Currency currency, WindowTileIniter* windowTileIniter);
+    void DoBuyFinishResearch(Currency currency, WindowTileIniter* windowTileIniter);
+    // After a gold purchase: the research window closes, and an order's need tile shows the model's card again.
+    void CloseResearchWindowAfterBuy(Currency currency, WindowTileIniter* windowTileIniter);
     // The research time by playerLvl, with the remote itemResearchTimeFactor.
     void SetDefaultResearchTime();
     // The repair limit by playerLvl; below level 5 the value on creation stays.
@@ -112,9 +137,23 @@ public:
     float maxRestore = MAX_REPAIR_DEFAULT;
     // A robot needs no worker; no model is one.
     bool isRobot = false;
+    // Whether the model must be researched before it is sold and its research purchases are priced as research;
+    // false for every model of the catalogue.
+    bool useResearch = false;
     // The cached research record and whether the research is done; not saved.
     std::shared_ptr<ItemResearchState> machineResearchState;
     bool researchIsDone = false;
+
+private:
+    std::shared_ptr<MachineDescription> Self();
+    // The model's research record, running or just finished, whether or not the model counts as researched.
+    std::shared_ptr<MachineResearchState> ResearchRecord() const;
+    // One of the purchase steps, for a confirmation answered later: nothing once the model is gone, and without the
+    // tile once it is.
+    std::function<void()> Later(void (MachineDescription::*step)(Currency, WindowTileIniter*), Currency currency,
+                                WindowTileIniter* windowTileIniter);
+    // Spends the price in one logged transaction; a price of 0 pays nothing. False when the wallet refused it.
+    static bool CommitSpend(std::string_view transId, Currency currency, std::int32_t price);
 };
 
 inline constexpr std::array<EnumEntry<MachineDescription::TypeOfMachine>, 31> TypeOfMachineEntries{{

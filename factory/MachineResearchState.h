@@ -1,6 +1,7 @@
 #pragma once
-// The running research of a machine model. Every model counts as researched, so the game starts none; a record in a
-// loaded save still runs out and is removed like a product research.
+// The running research of a machine model, bought in the machine research window. Every model counts as
+// researched, so the game starts none; a record in a loaded save still runs out and is removed like a product
+// research. The research window open on the record follows it.
 #include <memory>
 
 #include "factory/ItemResearchState.h"
@@ -9,6 +10,10 @@
 class MachineResearchState final : public ItemResearchState {
 public:
     using Type = ::MachineDescription::TypeOfMachine;
+
+    // A new record of the model (status None), linked to the list tile that shows it, if any.
+    static std::shared_ptr<MachineResearchState> Construct(const ::MachineDescription& machineDescription,
+                                                           WindowTileIniter* tile);
 
     // In slot order.
     void Update(double deltaTime, double preProcessedTime) override;

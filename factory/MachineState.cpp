@@ -78,8 +78,15 @@ bool MachineState::IsAivailable4Order() const {
     return !isBroken && status != Status::Broke && status != Status::FullDegradation && !HasOrder();
 }
 
+std::shared_ptr<OrderDescription> MachineState::CurOrderDescription() const {
+    const auto order = OrderLink();
+    return order ? order->OrderDescription() : nullptr;
+}
+
+std::shared_ptr<WorkshopState> MachineState::WorkshopState() const { return MachineLinks::WorkshopOf(*this); }
+
 std::string MachineState::WorkshopId() const {
-    const auto workshop = MachineLinks::WorkshopOf(*this);
+    const auto workshop = WorkshopState();
     return workshop ? workshop->workshopId : std::string();
 }
 

@@ -27,6 +27,7 @@
 #include "ui/IUIWindowTile.h"
 
 class OrderActiveState;
+class OrderDescription;
 class WorkshopState;
 class WorkshopTileState;
 
@@ -105,6 +106,11 @@ public:
     bool HasOrder() const { return !orderId.empty(); }
     bool IsDoingOrder() const { return HasOrder(); }
     bool IsAivailable4Order() const;
+    // The product of the running order; nullptr without one.
+    std::shared_ptr<OrderDescription> CurOrderDescription() const;
+    std::shared_ptr<OrderDescription> GetCurOrderDescription() const { return CurOrderDescription(); }
+    // The first workshop holding the machine; nullptr when none does (in the warehouse, sold).
+    std::shared_ptr<::WorkshopState> WorkshopState() const;
     // The id of the first workshop holding the machine; "" when none does (in the warehouse, sold).
     std::string WorkshopId() const;
     // The running order, when it exists, plans this machine's stops again.
@@ -122,7 +128,7 @@ public:
     void AttachMan(ManState& manState);
     // A worker or engineer below emplLvl is freed, then staff of that level is sought: within workshopState when
     // one is given, else for the machine's view and then for every free machine of the shown workshop.
-    void ReattachEmplsByLvl(std::int32_t emplLvl, const std::shared_ptr<WorkshopState>& workshopState);
+    void ReattachEmplsByLvl(std::int32_t emplLvl, const std::shared_ptr<::WorkshopState>& workshopState);
     engine::Vector2 GetEmplPos(ManType manType);
     std::shared_ptr<ManState> CurrentRepairer();
     void ResetCurrentRepairer() { currentRepairer.reset(); }
@@ -211,6 +217,8 @@ public:
     void SetBrokeValue(bool value);
     // The maximum date-time while no breakdown is planned.
     engine::DateTime NextBrokenDateTime(engine::DateTime orderStartDateTime) const;
+    // The same from the running order's start; the maximum date-time without an order.
+    engine::DateTime NextBrokenDateTime() const;
 
     // Repair: a free repairer without salary debt is attached; false, with a message, when none is or the machine
     // needs no repair.

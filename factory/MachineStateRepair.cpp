@@ -100,7 +100,7 @@ void MachineState::ShowNotEnoughRepairer(std::string_view notEnoughRepairerMessa
 }
 
 void MachineState::AttachRepairer(const std::shared_ptr<ManState>& repairer, bool setWorkshop) {
-    std::shared_ptr<WorkshopState> workshop;
+    std::shared_ptr<::WorkshopState> workshop;
     if (const GameDataManager* gameData = GameDataManager::Instance(); gameData && setWorkshop) {
         for (const auto& held : gameData->workshopList)
             if (held && std::ranges::find(held->machinesInsideList, shared_from_this()) != held->machinesInsideList.end())

@@ -64,7 +64,7 @@ void OffsetManInTransit(const ManState& man, const std::vector<engine::Vector2>&
 // standing on it are put on the tile above the anchor.
 void MoveStaffOffBody(const std::vector<engine::Vector2>& body, engine::Vector2 anchor) {
     const engine::Vector2 stepOff{anchor.x, anchor.y - 1.0f};
-    const std::shared_ptr<WorkshopState>& shown = Singleton::Instance().workshopState;
+    const std::shared_ptr<::WorkshopState>& shown = Singleton::Instance().workshopState;
     if (const GameDataManager* gameData = GameDataManager::Instance())
         for (const auto& man : gameData->workersOutsideList)
             if (man && man->inTransit) OffsetManInTransit(*man, body, stepOff);

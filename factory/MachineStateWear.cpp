@@ -180,6 +180,11 @@ void MachineState::SetBrokeValue(bool value) {
     }
 }
 
+engine::DateTime MachineState::NextBrokenDateTime() const {
+    const auto order = OrderLink();
+    return order ? NextBrokenDateTime(order->StartTime()) : engine::DateTime::MaxValue();
+}
+
 engine::DateTime MachineState::NextBrokenDateTime(engine::DateTime orderStartDateTime) const {
     if (nextBrokenTime == NO_TIME || nextBrokenTime == 0.0) return engine::DateTime::MaxValue();
     try {

@@ -100,6 +100,17 @@ void ResearchDataManager::Init() {
     }
 }
 
+void ResearchDataManager::StartMachineResearch(const MachineDescription& machine, WindowTileIniter* tile) {
+    try {
+        if (FindMachineResearchState(machine.typeOfMachine)) return;
+        const auto research = MachineResearchState::Construct(machine, tile);
+        machineResearchList.push_back(research);
+        research->SetStatus(Status::Started);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ResearchDataManager.StartMachineResearch() | {0}", error.what()));
+    }
+}
+
 void ResearchDataManager::FinishMachineResearch(TypeOfMachine typeOfMachine, WindowTileIniter* tile) {
     try {
         if (std::ranges::find(machineAvailableList, typeOfMachine) == machineAvailableList.end())

@@ -62,6 +62,9 @@ public:
 
     // Every machine model counts as researched.
     bool IsMachineOpen(TypeOfMachine /*typeOfMachine*/) const { return true; }
+    // Starts the timed research of the model, linked to the tile; nothing when the model has one. The caller has
+    // checked the limit and taken the price.
+    void StartMachineResearch(const MachineDescription& machine, WindowTileIniter* tile);
     // The model joins machineAvailableList once; a given tile shows the finished research.
     void FinishMachineResearch(TypeOfMachine typeOfMachine, WindowTileIniter* tile);
     std::shared_ptr<MachineResearchState> FindMachineResearchState(TypeOfMachine typeOfMachine) const;

@@ -15,6 +15,7 @@
 #include "story/NotifCenterMessage.h"
 #include "story/StoryStateEdu.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/MachineResearchWindowController.h"
 #include "windows/UIManager.h"
 
 void NotifCenterMessage::RunGoToAction() const {
@@ -77,5 +78,6 @@ void NotifCenterMessage::ShowMachineInfo() const {
     if (!machine) return;
     if (machine->IsOpened())
         machine->ShowMainEngineerMessage(true, true);
-    // UNWIRED: MachineResearchWindowController.Show (a machine whose research is not finished)
+    else if (MachineResearchWindowController* research = MachineResearchWindowController::Instance())
+        research->Show(machine);
 }

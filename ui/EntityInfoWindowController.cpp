@@ -12,10 +12,12 @@
 #include "engine/look/SpriteName.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/view/UIButton.h"
+#include "factory/MachineDescription.h"
 #include "factory/MachineImprovementDescription.h"
 #include "factory/MachineState.h"
 #include "personnel/ManDescription.h"
 #include "windows/MEMessageEmplController.h"
+#include "windows/MEMessageMachineController.h"
 #include "windows/MEMessageMachineImprovementController.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
@@ -103,6 +105,23 @@ EntityInfoWindowController* EntityInfoWindowController::Build(const engine::Them
     improvementPanel.buyRbButtonBig = form->Get<engine::UIButton>("improvementBuyRbBig");
     improvement.SetActive(false);
     window.machineImprovementPanel = engine::Handle(&improvement);
+
+    engine::GameObject& machine = form->GetObject("machinePanel");
+    auto& machinePanel = machine.AddComponent<MEMessageMachineController>();
+    machinePanel.kindOfMachineText = form->Get<engine::Text>("machineKind");
+    machinePanel.needWorkerLvlText = form->Get<engine::Text>("machineWorker");
+    machinePanel.needPlayerLvlText = form->Get<engine::Text>("machineLevel");
+    machinePanel.expUpText = form->Get<engine::Text>("machineExp");
+    machinePanel.durabilityText = form->Get<engine::Text>("machineDurability");
+    machinePanel.onlySpecOfferText = form->GetObject("machineSpecOffer");
+    machinePanel.itemIcon = form->Get<engine::UiImage>("machineIcon");
+    machinePanel.lockIcon = form->GetObject("machineLock");
+    machinePanel.buyRUBButton = form->Get<engine::UIButton>("machineBuyRub");
+    machinePanel.buyGoldButton = form->Get<engine::UIButton>("machineBuyGold");
+    machinePanel.buyGoldButtonBig = form->Get<engine::UIButton>("machineBuyGoldBig");
+    machinePanel.buyRbButtonBig = form->Get<engine::UIButton>("machineBuyRbBig");
+    machine.SetActive(false);
+    window.machineInfoPanel = engine::Handle(&machine);
     form->Hide(true);
     return &window;
 }
@@ -132,6 +151,11 @@ void EntityInfoWindowController::ShowMessage(const std::shared_ptr<ItemDescripti
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("EntityInfoWindowController.ShowMessage() | {0}", error.what()));
     }
+}
+
+void EntityInfoWindowController::ShowMessage(const std::shared_ptr<MachineDescription>& machine,
+                                             bool visibleBuyButtons) {
+    ShowMessage(machine, machineInfoPanel.Get(), visibleBuyButtons, nullptr, 0);
 }
 
 void EntityInfoWindowController::ShowMessage(const std::shared_ptr<ManDescription>& man, bool visibleBuyButtons) {

@@ -1,7 +1,7 @@
 #pragma once
 // The one window that shows a single thing in detail with its buy buttons. The window is a frame with a title; the
-// detail is one of its panels, exactly one shown at a time, chosen by the kind of entry. So far the staff panel and
-// the machine improvement panel exist; the entries of the other kinds find no panel and show nothing.
+// detail is one of its panels, exactly one shown at a time, chosen by the kind of entry. So far the staff panel, the
+// machine panel and the machine improvement panel exist; the entries of the other kinds find no panel and show nothing.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -17,6 +17,7 @@
 #include "ui/WindowController.h"
 
 class ItemDescription;
+class MachineDescription;
 class MachineState;
 class ManDescription;
 class SceneObjectState;
@@ -48,6 +49,7 @@ public:
     // Nothing happens without a panel.
     void ShowMessage(const std::shared_ptr<ItemDescription>& item, engine::GameObject* panel, bool visibleBuyButtons,
                      const std::shared_ptr<SceneObjectState>& sceneObjectState, std::int32_t messageNum);
+    void ShowMessage(const std::shared_ptr<MachineDescription>& machine, bool visibleBuyButtons);
     void ShowMessage(const std::shared_ptr<ManDescription>& man, bool visibleBuyButtons);
     // The next level of that kind for the machine, buy buttons shown; ignored while the window is open.
     void ShowMachineImprovementMessage(const std::shared_ptr<MachineState>& machine,

@@ -46,6 +46,40 @@ void MEMessageContentController::SetTextButton(const engine::Handle<engine::UIBu
     if (engine::UIButton* live = button.Get()) SetTextButton(*live, text);
 }
 
+MEMessageContentController::ShownButtons MEMessageContentController::BigButtonRule(bool noSilverPrice,
+                                                                                  bool visibleBuyButtons,
+                                                                                  double rbPrice) {
+    ShownButtons shown;
+    shown.pair = !noSilverPrice && visibleBuyButtons;
+    shown.bigGold = noSilverPrice && visibleBuyButtons && rbPrice <= 0.0;
+    shown.bigRb = noSilverPrice && visibleBuyButtons && rbPrice > 0.0;
+    return shown;
+}
+
+void MEMessageContentController::InitBigBuyButtons(ItemDescription& itemDescription,
+                                                   const engine::Handle<engine::UIButton>& buyRbButtonBig) {
+    SetTextButton(buyGoldButtonBig, PriceCaption(itemDescription, Currency::Gold));
+    SetTextButton(buyRbButtonBig, PriceCaption(itemDescription, Currency::Rb));
+    for (const auto& [button, currency] :
+         {std::pair{static_cast<const engine::Handle<engine::UIButton>*>(&buyGoldButtonBig), Currency::Gold},
+          std::pair{&buyRbButtonBig, Currency::Rb}})
+        if (engine::UIButton* live = button->Get()) {
+            live->OnClick().RemoveAllListeners();
+            itemDescription.AddShopTileButtonListeners(*live, nullptr, currency);
+        }
+    const ShownButtons shown =
+        BigButtonRule(IsNoPrice(buyRUBButton), visibleBuyButton, itemDescription.PriceValue(Currency::Rb));
+    SetShown(buyRUBButton, shown.pair);
+    SetShown(buyGoldButton, shown.pair);
+    SetShown(buyGoldButtonBig, shown.bigGold);
+    SetShown(buyRbButtonBig, shown.bigRb);
+}
+
+void MEMessageContentController::LockBigButtons(bool lock, const engine::Handle<engine::UIButton>& buyRbButtonBig) {
+    for (const auto* button : {static_cast<const engine::Handle<engine::UIButton>*>(&buyGoldButtonBig), &buyRbButtonBig})
+        SetInteractable(*button, !lock && !IsNoPrice(*button));
+}
+
 void MEMessageContentController::LockTile(bool lock) {
     for (const auto* button : {&buyRUBButton, &buyGoldButton})
         SetInteractable(*button, !lock && !IsNoPrice(*button));

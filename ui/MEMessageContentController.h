@@ -51,6 +51,16 @@ public:
     virtual void CloseWindowAction() {}
     virtual void InitEduView() {}
 
+    // Which buy buttons show, once their captions are set: the pair when there is a silver price, else the big Rb
+    // button for an entry with an Rb price and the big gold one for the rest; none while buy buttons are hidden.
+    struct ShownButtons {
+        bool pair = false;
+        bool bigGold = false;
+        bool bigRb = false;
+        friend bool operator==(const ShownButtons&, const ShownButtons&) = default;
+    };
+    static ShownButtons BigButtonRule(bool noSilverPrice, bool visibleBuyButtons, double rbPrice);
+
     // The caption, and interactable exactly when it is not "0".
     static void SetTextButton(engine::UIButton& button, const std::string& text);
     static void SetTextButton(const engine::Handle<engine::UIButton>& button, const std::string& text);
@@ -65,6 +75,11 @@ public:
                                const ItemDescription* itemDescription, float sizeFactor, bool setNativeSize);
 
 protected:
+    // For panels with the big buttons: their captions and the entry's purchases in Gold and Rb, then which of the
+    // four show by BigButtonRule.
+    void InitBigBuyButtons(ItemDescription& itemDescription, const engine::Handle<engine::UIButton>& buyRbButtonBig);
+    // The big buttons take taps exactly when not locked and priced.
+    void LockBigButtons(bool lock, const engine::Handle<engine::UIButton>& buyRbButtonBig);
     static void SetShown(const engine::Handle<engine::UIButton>& button, bool shown);
     static void SetInteractable(const engine::Handle<engine::UIButton>& button, bool value);
 };

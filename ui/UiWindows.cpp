@@ -62,6 +62,20 @@ form::Part CentredRow(std::vector<form::Part> children, float gap) {
     return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
 }
 
+form::Part CaptionedValue(std::string_view caption, std::string valueId) {
+    return form::Row({form::Label(LangManager::Translate(caption)).Text({"body", "textMuted"}).FillWidth(),
+                      form::Label("").Id(std::move(valueId)).FillWidth()})
+        .FillWidth();
+}
+
+form::Part RubGoldButtons(float buttonWidth, float iconSize, float height, float gap) {
+    return CentredRow({form::Icon(engine::IconKind::RUB).Size(iconSize, iconSize),
+                       form::Button("", "buttonBlue").Id("buyAg").Size(buttonWidth, height),
+                       form::Icon(engine::IconKind::Gold).Size(iconSize, iconSize),
+                       form::Button("", "buttonGreen").Id("buyAu").Size(buttonWidth, height)},
+                      gap);
+}
+
 form::Part TitleRow(const engine::Theme& theme) {
     return form::Row({form::Label("").Id("title").Text({"title", "text", true}).FillWidth(),
                       form::IconButton(engine::IconKind::Close, "buttonRed").Id("close").Size(CloseSize, CloseSize)})
@@ -202,38 +216,84 @@ namespace {
 constexpr float PanelIconSize = 112.0f;
 constexpr float PairButtonWidth = 140.0f;
 constexpr float BigButtonWidth = 180.0f;
+constexpr float SmallIconSize = 32.0f;
+constexpr std::string_view MachineWorkerCaption = "LBLJ0531";
+constexpr std::string_view MachineLevelCaption = "LBLX0183";
+constexpr std::string_view MachineDurabilityCaption = "LBLX0060";
+constexpr std::string_view MachineSpecOfferCaption = "LBLJ0532";
 
-// A panel's head: the entry's picture beside its lines, the last of them a line of parts.
-form::Part PanelHead(std::string iconId, std::vector<form::Part> lines, std::vector<form::Part> lastLine, float gap) {
-    lines.push_back(form::Row(std::move(lastLine)).Gap(gap).Align(engine::TextAnchor::MiddleLeft).FillWidth());
-    return form::Row({form::Picture({}, 1.0f).Id(std::move(iconId)).Size(PanelIconSize, PanelIconSize),
+form::Part PanelButton(std::string id, std::string color, float width, float height) {
+    return form::Button("", std::move(color)).Id(std::move(id)).Size(width, height);
+}
+
+// A panel's buy buttons: the silver and gold pair, or one of the big ones.
+form::Part BuyButtons(std::string_view prefix, const engine::Theme& theme) {
+    const float height = theme.SpacingOf("buttonHeight");
+    const std::string name(prefix);
+    return CentredRow({PanelButton(name + "BuyRub", "buttonBlue", PairButtonWidth, height),
+                       PanelButton(name + "BuyGold", "buttonGreen", PairButtonWidth, height),
+                       PanelButton(name + "BuyGoldBig", "buttonGreen", BigButtonWidth, height),
+                       PanelButton(name + "BuyRbBig", "buttonBlue", BigButtonWidth, height)},
+                      theme.SpacingOf("gap"));
+}
+
+// A panel's head: the entry's icon beside its name over what the name holds (a lock at its end).
+form::Part PanelHead(std::string_view prefix, form::Part nameLine, std::vector<form::Part> below,
+                     const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    const std::string name(prefix);
+    std::vector<form::Part> lines{std::move(nameLine)};
+    for (form::Part& part : below) lines.push_back(std::move(part));
+    return form::Row({form::Picture({}, 1.0f).Id(name + "Icon").Size(PanelIconSize, PanelIconSize),
                       form::Column(std::move(lines)).Gap(gap).FillWidth()})
         .Gap(gap * 2.0f)
         .Align(engine::TextAnchor::MiddleLeft)
         .FillWidth();
 }
 
-// The improvement panel: the kind's icon beside its name, experience and the lock, its effect, and the buy buttons
-// (the pair, or one of the big ones).
+form::Part LockAfter(form::Part line, std::string lockId, const engine::Theme& theme) {
+    return form::Row({std::move(line), form::Icon(engine::IconKind::Close).Id(std::move(lockId)).Size(CloseSize, CloseSize)})
+        .Gap(theme.SpacingOf("gap"))
+        .Align(engine::TextAnchor::MiddleLeft)
+        .FillWidth();
+}
+
+// The improvement panel: the kind's icon beside its name, experience and the lock, its effect, and the buy buttons.
 form::Part DescribeImprovementPanel(const engine::Theme& theme) {
-    const float gap = theme.SpacingOf("gap");
-    const float buttonHeight = theme.SpacingOf("buttonHeight");
-    const auto button = [buttonHeight](std::string id, std::string color, float width) {
-        return form::Button("", std::move(color)).Id(std::move(id)).Size(width, buttonHeight);
-    };
     return form::Column(
-               {PanelHead("improvementIcon",
-                          {form::Label("").Id("improvementName").Text({"title", "text", true}).FillWidth()},
-                          {form::Label("").Id("improvementExp").FillWidth(),
-                           form::Icon(engine::IconKind::Close).Id("improvementLock").Size(CloseSize, CloseSize)},
-                          gap),
+               {PanelHead("improvement", form::Label("").Id("improvementName").Text({"title", "text", true}).FillWidth(),
+                          {LockAfter(form::Label("").Id("improvementExp").FillWidth(), "improvementLock", theme)},
+                          theme),
                 form::Label("").Id("improvementDescription").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
-                CentredRow({button("improvementBuyRub", "buttonBlue", PairButtonWidth),
-                            button("improvementBuyGold", "buttonGreen", PairButtonWidth),
-                            button("improvementBuyGoldBig", "buttonGreen", BigButtonWidth),
-                            button("improvementBuyRbBig", "buttonBlue", BigButtonWidth)},
-                           gap)})
+                BuyButtons("improvement", theme)})
         .Id("improvementPanel")
+        .Gap(theme.SpacingOf("gap"))
+        .FillWidth();
+}
+
+// The machine panel: the model's icon beside its kind and the lock, the worker it needs, the level it opens at,
+// the hours it lasts, the experience it brings, the special-offer line, and the buy buttons.
+form::Part DescribeMachinePanel(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    return form::Column(
+               {PanelHead("machine",
+                          LockAfter(form::Label("").Id("machineKind").Text({"title", "text", true}).FillWidth(),
+                                    "machineLock", theme),
+                          {form::Row({form::Icon(engine::IconKind::Xp).Size(SmallIconSize, SmallIconSize),
+                                      form::Label("").Id("machineExp").FillWidth()})
+                               .Gap(gap)
+                               .Align(engine::TextAnchor::MiddleLeft)
+                               .FillWidth()},
+                          theme),
+                CaptionedValue(MachineWorkerCaption, "machineWorker"),
+                CaptionedValue(MachineLevelCaption, "machineLevel"),
+                CaptionedValue(MachineDurabilityCaption, "machineDurability"),
+                form::Label(LangManager::Translate(MachineSpecOfferCaption))
+                    .Id("machineSpecOffer")
+                    .Text({"body", "textMuted"})
+                    .FillWidth(),
+                BuyButtons("machine", theme)})
+        .Id("machinePanel")
         .Gap(gap)
         .FillWidth();
 }
@@ -259,13 +319,15 @@ form::Part DescribeEmplPanel(const engine::Theme& theme) {
         return form::Icon(engine::IconKind::RUB).Id(std::move(id)).Size(PriceIconSize, PriceIconSize);
     };
     return form::Column(
-               {PanelHead("emplIcon",
-                          {form::Label("").Id("emplType").Text({"title", "text", true}).FillWidth(),
-                           form::Label("").Id("emplKind").FillWidth()},
-                          {form::Icon(engine::IconKind::Close).Id("emplLock").Size(PriceIconSize, PriceIconSize),
-                           form::Label(LangManager::Translate("EMPL_INFO_AVAILABLE")).Text({"body", "textMuted"}),
-                           form::Label("").Id("emplAvailable").FillWidth()},
-                          gap),
+               {PanelHead("empl", form::Label("").Id("emplType").Text({"title", "text", true}).FillWidth(),
+                          {form::Label("").Id("emplKind").FillWidth(),
+                           form::Row({form::Icon(engine::IconKind::Close).Id("emplLock").Size(PriceIconSize, PriceIconSize),
+                                      form::Label(LangManager::Translate("EMPL_INFO_AVAILABLE")).Text({"body", "textMuted"}),
+                                      form::Label("").Id("emplAvailable").FillWidth()})
+                               .Gap(gap)
+                               .Align(engine::TextAnchor::MiddleLeft)
+                               .FillWidth()},
+                          theme),
                 form::Row({form::Label(LangManager::Translate("EMPL_INFO_NEXT_CANDIDATE")).Text({"body", "textMuted"}),
                            form::Label("").Id("emplSearchTime").FillWidth()})
                     .Id("emplSearchTimeLabel")
@@ -314,6 +376,7 @@ form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
                         TitleRow(theme),
                         DescribeEmplPanel(theme),
                         DescribeImprovementPanel(theme),
+                        DescribeMachinePanel(theme),
                     })
             .Width(DialogWidth)
             .Pad(pad)

@@ -22,7 +22,7 @@ engine::form::WindowDescription DescribeInfoActionDialog(const engine::Theme& th
 engine::form::WindowDescription DescribeBottomDialog(const engine::Theme& theme);
 engine::form::WindowDescription DescribeInfoCloudDialog(const engine::Theme& theme);
 engine::form::WindowDescription DescribeWindowDefault(const engine::Theme& theme);
-// The entity info window with its staff panel.
+// The entity info window with its staff, machine and machine improvement panels.
 engine::form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme);
 // A window's title row: the title filling the width and its red close button.
 engine::form::Part TitleRow(const engine::Theme& theme);
@@ -32,6 +32,10 @@ engine::form::WindowDescription DescribeListWindow(const engine::Theme& theme, s
                                                    std::string buttonId, std::string buttonCaption);
 // Parts side by side, centred.
 engine::form::Part CentredRow(std::vector<engine::form::Part> children, float gap);
+// A caption in the muted colour and, beside it, the value a window writes by its id.
+engine::form::Part CaptionedValue(std::string_view caption, std::string valueId);
+// The RUB and gold buttons "buyAg" and "buyAu", each after its currency's icon, centred.
+engine::form::Part RubGoldButtons(float buttonWidth, float iconSize, float height, float gap);
 // The overlay over the whole canvas, hidden.
 engine::UIView& BuildOverlay(const engine::Theme& theme, engine::GameObject& canvas);
 

@@ -22,6 +22,7 @@
 #include "ui/widgets/AnimatorBoolPulse.h"
 #include "ui/widgets/ColorBlink.h"
 #include "windows/ImproveProductLvlUIController.h"
+#include "windows/MachineResearchWindowController.h"
 #include "windows/ProductUnlockWindowController.h"
 #include "windows/StaffWindows.h"
 #include "windows/WindowContentProductStore.h"
@@ -42,6 +43,7 @@ namespace {
 
 namespace form = engine::form;
 using UiWindows::CentredRow;
+using UiWindows::RubGoldButtons;
 using UiWindows::TitleRow;
 
 constexpr float WindowWidth = 1180.0f;
@@ -194,6 +196,10 @@ void RegisterBuyItemTile(const engine::Theme& theme) {
         tile.buyGoldButton = body.Get<engine::UIButton>("buyGold");
         tile.buyGoldButtonBig = body.Get<engine::UIButton>("buyGoldBig");
         tile.researchButton = body.Get<engine::UIButton>("research");
+        // A tap on the picture shows the entry's card.
+        engine::UiImage& picture = body.Get<engine::UiImage>("icon");
+        picture.SetRaycastTarget(true);
+        tile.productButton = engine::Handle(&picture.GetGameObject().AddComponent<engine::UIButton>());
     });
 }
 
@@ -573,11 +579,7 @@ form::WindowDescription DescribeProductUnlockWindow(const engine::Theme& theme) 
                          .Gap(gap)
                          .FillWidth(),
                      Caption("LBLJ0407"), profits("profitAg"), profits("profitAu"),
-                     CentredRow({form::Icon(engine::IconKind::RUB).Size(SmallIcon, SmallIcon),
-                              form::Button("", "buttonBlue").Id("buyAg").Size(ButtonWidth, buttonHeight),
-                              form::Icon(engine::IconKind::Gold).Size(SmallIcon, SmallIcon),
-                              form::Button("", "buttonGreen").Id("buyAu").Size(ButtonWidth, buttonHeight)},
-                             gap)})
+                     RubGoldButtons(ButtonWidth, SmallIcon, buttonHeight, gap)})
             .Width(UnlockWidth)
             .Pad(theme.SpacingOf("padding"))
             .Gap(gap);
@@ -634,6 +636,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     if (!hub.GetComponent<UIIconRepository>()) hub.GetGameObject().AddComponent<UIIconRepository>();
     WindowOrdersInfoController::Build(theme, canvas);
     ProductUnlockWindowController::Build(theme, canvas);
+    MachineResearchWindowController::Build(theme, canvas);
     hub.prefabWindowTileBuyItem = engine::Prefabs::Template(BuyItemTile);
     hub.prefabWindowTileRecruitMan = engine::Prefabs::Template(RecruitManTile);
     hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);

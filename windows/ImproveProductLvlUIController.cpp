@@ -94,7 +94,8 @@ void ImproveProductLvlUIController::ReadResearch() {
     const auto research = ResearchDataManager::FindProductResearchState(orderDescription_->ItemId());
     if (!research) return;
     researchPercent_ = research->ProgressPercent();
-    researchTimeLeft_ = research->TimeLeftInt(true);
+    // Whole seconds left, truncated: the research's own figure for its controls.
+    researchTimeLeft_ = research->GetProcessedTime4WindowTile();
 }
 
 void ImproveProductLvlUIController::BuyQualityLvl(Currency currency) {

@@ -8,38 +8,14 @@
 #include "factory/MachineImprovementDescription.h"
 #include "windows/tiles/TileViews.h"
 
-MEMessageMachineImprovementController::ShownButtons MEMessageMachineImprovementController::BigButtonRule(
-    bool noSilverPrice, bool visibleBuyButtons, double rbPrice) {
-    ShownButtons shown;
-    shown.pair = !noSilverPrice && visibleBuyButtons;
-    shown.bigGold = noSilverPrice && visibleBuyButtons && rbPrice <= 0.0;
-    shown.bigRb = noSilverPrice && visibleBuyButtons && rbPrice > 0.0;
-    return shown;
-}
-
 void MEMessageMachineImprovementController::LockTile(bool lock) {
     MEMessageContentController::LockTile(lock);
-    for (const auto* button : {&buyGoldButtonBig, &buyRbButtonBig})
-        SetInteractable(*button, !lock && !IsNoPrice(*button));
+    LockBigButtons(lock, buyRbButtonBig);
 }
 
 void MEMessageMachineImprovementController::InitBuyButtons(const std::shared_ptr<ItemDescription>& itemDescription) {
     MEMessageContentController::InitBuyButtons(itemDescription);
-    if (!itemDescription) return;
-    SetTextButton(buyGoldButtonBig, PriceCaption(*itemDescription, Currency::Gold));
-    SetTextButton(buyRbButtonBig, PriceCaption(*itemDescription, Currency::Rb));
-    for (const auto& [button, currency] :
-         {std::pair{&buyGoldButtonBig, Currency::Gold}, std::pair{&buyRbButtonBig, Currency::Rb}})
-        if (engine::UIButton* live = button->Get()) {
-            live->OnClick().RemoveAllListeners();
-            itemDescription->AddShopTileButtonListeners(*live, nullptr, currency);
-        }
-    const ShownButtons shown =
-        BigButtonRule(IsNoPrice(buyRUBButton), visibleBuyButton, itemDescription->PriceValue(Currency::Rb));
-    SetShown(buyRUBButton, shown.pair);
-    SetShown(buyGoldButton, shown.pair);
-    SetShown(buyGoldButtonBig, shown.bigGold);
-    SetShown(buyRbButtonBig, shown.bigRb);
+    if (itemDescription) InitBigBuyButtons(*itemDescription, buyRbButtonBig);
 }
 
 void MEMessageMachineImprovementController::InitView(const std::shared_ptr<ItemDescription>& item,

@@ -19,16 +19,6 @@ public:
     engine::Handle<engine::UIButton> buyRbButtonBig;
     std::shared_ptr<MachineImprovementDescription> machineImprovementDescription;
 
-    // Which buy buttons show, once their captions are set: the pair when there is a silver price, else the big Rb
-    // button for an entry with an Rb price and the big gold one for the rest; none while buy buttons are hidden.
-    struct ShownButtons {
-        bool pair = false;
-        bool bigGold = false;
-        bool bigRb = false;
-        friend bool operator==(const ShownButtons&, const ShownButtons&) = default;
-    };
-    static ShownButtons BigButtonRule(bool noSilverPrice, bool visibleBuyButtons, double rbPrice);
-
     // In slot order.
     void LockTile(bool lock) override;
     void InitBuyButtons(const std::shared_ptr<ItemDescription>& itemDescription) override;

@@ -29,6 +29,20 @@ protected:
     std::shared_ptr<OrderDescription> product = NewProduct(60, 10.0f, 2);
 };
 
+TEST_F(OrderActiveStateTest, AMachineReadsItsOrdersProductWorkshopAndNextBreakdown) {
+    const auto machine = Machine();
+    EXPECT_EQ(machine->CurOrderDescription(), nullptr);
+    EXPECT_EQ(machine->NextBrokenDateTime(), engine::DateTime::MaxValue()) << "no order, no breakdown";
+    EXPECT_EQ(machine->WorkshopState(), workshop);
+    const auto order = OrderOn({machine, Machine()});
+    EXPECT_EQ(machine->CurOrderDescription(), product);
+    EXPECT_EQ(machine->GetCurOrderDescription(), product);
+    machine->SetNextBrokenTime(600.0);
+    EXPECT_EQ(machine->NextBrokenDateTime(), order->StartTime() + engine::TimeSpan::FromSeconds(600.0));
+    EXPECT_EQ(MachineState::ConstructFromMachineDescription(*model, false)->WorkshopState(), nullptr)
+        << "a machine no workshop holds";
+}
+
 TEST_F(OrderActiveStateTest, StatusIsTheFirstStoppedMachineInListOrder) {
     struct Case {
         MStatus first;

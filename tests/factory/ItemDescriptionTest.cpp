@@ -6,6 +6,7 @@
 
 #include "core/lang/LangManager.h"
 #include "factory/AllItemsRepository.h"
+#include "factory/ProduceDescription.h"
 #include "tests/factory/FactoryTest.h"
 
 namespace factory::testing {
@@ -122,6 +123,28 @@ TEST_F(ItemDescriptionTest, AnEntryOpensAtItsLevel) {
     EXPECT_FALSE(entry.IsAvailable());
     wallet.SetLvl(3);
     EXPECT_TRUE(entry.IsAvailable());
+}
+
+TEST_F(ItemDescriptionTest, ProducedGoodsComeFasterAtTheEarlyLevelsAndBuyNothing) {
+    ProduceDescription produce("Shavings");
+    produce.timeOnCreate = 60.0f;
+    produce.weight = 30.0f;
+    produce.trashWeight = 6.0f;
+    const struct {
+        std::int32_t lvl;
+        float time, product, trash;
+    } cases[] = {{1, 30.0f, 1.0f, 0.2f}, {2, 6.0f, 5.0f, 1.0f}, {5, 20.0f, 1.5f, 0.3f}, {6, 60.0f, 0.5f, 0.1f}};
+    for (const auto& c : cases) {
+        wallet.SetLvl(c.lvl);
+        EXPECT_FLOAT_EQ(produce.TimeOnCreate(), c.time) << c.lvl;
+        EXPECT_FLOAT_EQ(produce.ProductPerSec(), c.product) << c.lvl;
+        EXPECT_FLOAT_EQ(produce.TrashPerSec(), c.trash) << c.lvl;
+    }
+    produce.timeOnCreate = 0.0f;
+    EXPECT_EQ(produce.ProductPerSec(), 0.0f) << "no time, no division";
+    EXPECT_EQ(produce.FullIconFileName(), "Produce/Shavings");
+    EXPECT_FALSE(produce.ShowInLvlInfoWindow());
+    EXPECT_TRUE(produce.BuyMethod(Currency::RUB));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/assets/BundleAssetManager.h"
 #include "core/lang/DurationExtensions.h"
 #include "core/lang/LangManager.h"
 #include "factory/AllItemsRepository.h"
@@ -180,6 +181,10 @@ TEST_F(MachineCatalogueTest, ShopAndPremiumModelsDifferInListingLevelAndOverhaul
     EXPECT_EQ(lp1->LifeTimeHourInt(), 60);
     EXPECT_EQ(ds30->LifeTimeHourInt(), 204);
     EXPECT_EQ(lp1->PrefabId(), "machine_LP1");
+    EXPECT_EQ(lp1->Prefab(), nullptr) << "no asset packages";
+    BundleAssetManager& bundles = engine::GameObject::Create("Bundles").AddComponent<BundleAssetManager>();
+    ASSERT_NE(lp1->Prefab(), nullptr);
+    EXPECT_EQ(lp1->Prefab(), bundles.GetPrefab(lp1->PrefabId()));
 
     EXPECT_EQ(rp6->GetOverhaulCurrency(), Currency::Rb);
     EXPECT_FALSE(rp6->IsGoldPrice());

@@ -4,6 +4,7 @@
 
 #include "tests/windows/GameWindowsFixture.h"
 #include "windows/ImproveProductLvlUIController.h"
+#include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
 
 namespace windows::testing {
@@ -72,6 +73,19 @@ TEST_F(ImproveProductLvlTest, BuyingTheNextLevelWithGoldAsksThenRaisesTheQuality
     EXPECT_EQ(orders->GetImproveProductLvlUIController(3)->GetViewState(), State::Ok);
     EXPECT_EQ(orders->GetImproveProductLvlUIController(4)->GetViewState(), State::ReadyToBuy);
     EXPECT_TRUE(orders->GetImproveProductLvlUIController(3)->okIconImage->ActiveSelf());
+}
+
+TEST_F(ImproveProductLvlTest, AResearchShowsTheWholeSecondsLeftTruncated) {
+    ASSERT_NE(orders, nullptr);
+    gameData->researchDataManager->StartProductResearch(*product, 3);
+    const auto research = ResearchDataManager::FindProductResearchState(product->ItemId());
+    ASSERT_TRUE(research);
+    // 100.75 seconds left: rounding would show 101.
+    research->SetProcessedTime(research->TotalTime() - 100.75);
+    Open();
+    const ImproveProductLvlUIController& third = *orders->GetImproveProductLvlUIController(3);
+    ASSERT_EQ(third.GetViewState(), State::Research);
+    EXPECT_EQ(third.researchTimeLeftText->GetText(), UIManager::Int2TimeStrWithNoDays(100, true));
 }
 
 }  // namespace

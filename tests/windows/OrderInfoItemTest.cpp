@@ -74,7 +74,7 @@ TEST_F(OrderInfoItemTest, TheWindowsTilesShowCountsInTheirColourAndEmptySlotsOnl
               Singleton::ParseHexStringColor(WindowTileIniterOrderInfoItem::TEXT_VALID_COLOR));
     EXPECT_FALSE(first.lockIcon->ActiveSelf());
     EXPECT_FALSE(first.researchIcon->GetGameObject().ActiveSelf()) << "every machine model counts as researched";
-    EXPECT_FALSE(first.productButton->GetGameObject().ActiveSelf()) << "a machine's info panel is not built yet";
+    EXPECT_TRUE(first.productButton->GetGameObject().ActiveSelf()) << "a tap shows the model's card";
 
     const WindowTileIniterOrderInfoItem& empty = *orders->orderInfoItem[1];
     EXPECT_FALSE(empty.itemDescription);

@@ -27,13 +27,23 @@ void WindowTileIniterBuyItem::Init() {
         ItemDescription* item = itemDescription.get();
         if (!item) return;
         if (const auto research = item->GetItemResearchState()) research->LinkView(this);
-        for (const auto* button : {&buyRUBButton, &buyGoldButtonBig, &buyGoldButton})
+        for (const auto* button : {&buyRUBButton, &buyGoldButtonBig, &researchButton, &productButton})
             if (*button) (*button)->OnClick().RemoveAllListeners();
         if (buyRUBButton) item->AddShopTileButtonListeners(*buyRUBButton, this, Currency::RUB);
         if (buyGoldButtonBig) item->AddShopTileButtonListeners(*buyGoldButtonBig, this, Currency::Gold);
-        if (buyGoldButton) item->AddShopTileButtonListeners(*buyGoldButton, this, Currency::Gold);
-        // UNWIRED: ItemDescription.ShowResearchInfoWindow (the research button; hidden)
-        SetShown(researchButton, false);
+        const engine::Handle<WindowTileIniterBuyItem> self(this);
+        if (researchButton)
+            researchButton->OnClick().AddListener([self] {
+                if (self) self->ShowResearchInfoWindow();
+            });
+        if (productButton) {
+            productButton->OnClick().AddListener([self] {
+                if (self) self->ShowMainEngineerMessage(true);
+            });
+            // UNWIRED: EntityInfoWindowController.ShowMessage (a workshop's card: until it exists only a machine's
+            // picture takes a tap)
+            productButton->SetEnabled(dynamic_cast<const MachineDescription*>(item) != nullptr);
+        }
         if (productDescriptionText) productDescriptionText->SetText(item->TileTxt());
         if (productIcon) SetSpriteImage(*productIcon, item->IconSprite(), 1.0f);
         LockTile(!item->IsAvailable());
@@ -57,10 +67,23 @@ void WindowTileIniterBuyItem::InitViewByItemResearchStatus() {
     const bool finished = currentItemResearchStatus == ItemResearchState::Status::Finished;
     const bool started = currentItemResearchStatus == ItemResearchState::Status::Started;
     const bool goldOnly = IsLockButtonTxt(rub);
+    // While the research runs, gold buys the rest of it instead of the entry.
+    if (engine::UIButton* button = buyGoldButton.Get()) {
+        button->OnClick().RemoveAllListeners();
+        if (started)
+            itemDescription->AddShopTileButtonListenersFinishResearch(*button, this, Currency::Gold);
+        else
+            itemDescription->AddShopTileButtonListeners(*button, this, Currency::Gold);
+    }
     SetShown(buyRUBButton, finished && !goldOnly);
     SetShown(buyGoldButton, started || (finished && !goldOnly));
     SetShown(buyGoldButtonBig, finished && goldOnly);
     SetShown(researchProgressBG, started);
+    SetShown(researchButton, currentItemResearchStatus == ItemResearchState::Status::None);
+}
+
+void WindowTileIniterBuyItem::ShowResearchInfoWindow() {
+    if (itemDescription) itemDescription->ShowResearchInfoWindow(this);
 }
 
 void WindowTileIniterBuyItem::LockTile(bool lock) {
@@ -74,6 +97,13 @@ void WindowTileIniterBuyItem::LockTile(bool lock) {
 }
 
 void WindowTileIniterBuyItem::ShowMainEngineerMessage(bool visibleBuyButtons) {
-    // UNWIRED: ItemDescription.ShowResearchInfoWindow (an entry whose research is not finished opens it instead)
-    if (itemDescription) itemDescription->ShowMainEngineerMessage(visibleBuyButtons, true);
+    try {
+        if (!itemDescription) return;
+        if (itemDescription->GetItemResearchStatus() != ItemResearchState::Status::Finished)
+            ShowResearchInfoWindow();
+        else
+            itemDescription->ShowMainEngineerMessage(visibleBuyButtons, true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowTileIniterBuyItem.ShowMainEngineerMessage() | {0}", error.what()));
+    }
 }

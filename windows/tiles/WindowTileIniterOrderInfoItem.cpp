@@ -68,10 +68,7 @@ void WindowTileIniterOrderInfoItem::Init() {
         SetShown(productIcon ? &productIcon->GetGameObject() : nullptr, item != nullptr);
         SetShown(itemCountText ? &itemCountText->GetGameObject() : nullptr, item != nullptr);
         SetShown(lockIcon.Get(), item == nullptr);
-        // UNWIRED: EntityInfoWindowController.ShowMessage (a machine's panel; until it is built its info button
-        // would do nothing, so it stays hidden, as on an empty slot)
-        SetShown(productButton ? &productButton->GetGameObject() : nullptr,
-                 item != nullptr && !dynamic_cast<const MachineDescription*>(item));
+        SetShown(productButton ? &productButton->GetGameObject() : nullptr, item != nullptr);
         if (!item) {
             ShowResearchIcon(nullptr);
             return;
@@ -131,7 +128,7 @@ void WindowTileIniterOrderInfoItem::ShowMainEngineerMessage(bool visibleBuyButto
         const bool offerPasses = !itemDescription->isSpecOffer;
         if (dynamic_cast<const MachineDescription*>(itemDescription.get()) && itemDescription->UseResearch() &&
             itemDescription->GetItemResearchStatus() != ItemResearchState::Status::Finished) {
-            // UNWIRED: ItemDescription.ShowResearchInfoWindow (the machine research window for this tile)
+            itemDescription->ShowResearchInfoWindow(this);
             return;
         }
         const WindowOrdersInfoController* window = WindowOrdersInfoController::Instance();

@@ -1,0 +1,60 @@
+#include "windows/MEMessageMachineController.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <string>
+
+#include "core/lang/DurationExtensions.h"
+#include "core/lang/LangManager.h"
+#include "core/utils/DebugQuor.h"
+#include "factory/MachineDescription.h"
+#include "personnel/ManDescription.h"
+#include "windows/tiles/TileViews.h"
+
+std::string MEMessageMachineController::DurabilityText(const MachineDescription& model) {
+    return fmt::format("{0} {1}", model.LifeTimeHourInt(), LangManager::Translate(HOURS_LABEL));
+}
+
+std::string MEMessageMachineController::NeedWorkerText(const MachineDescription& model) {
+    const auto worker = ManDescription::Find(ManType::Worker, model.workersLvl, false);
+    return worker ? worker->TileTxt() : std::string();
+}
+
+void MEMessageMachineController::LockTile(bool lock) {
+    MEMessageContentController::LockTile(lock);
+    LockBigButtons(lock, buyRbButtonBig);
+}
+
+void MEMessageMachineController::InitBuyButtons(const std::shared_ptr<ItemDescription>& itemDescription) {
+    MEMessageContentController::InitBuyButtons(itemDescription);
+    if (itemDescription) InitBigBuyButtons(*itemDescription, buyRbButtonBig);
+}
+
+void MEMessageMachineController::InitView(const std::shared_ptr<ItemDescription>& item, bool visibleBuyButtons,
+                                          const std::shared_ptr<SceneObjectState>& sceneObjectState) {
+    try {
+        MEMessageContentController::InitView(item, visibleBuyButtons, sceneObjectState);
+        SetShown(buyRbButtonBig, visibleBuyButtons);
+        machineDescription = std::dynamic_pointer_cast<MachineDescription>(item);
+        const MachineDescription* model = machineDescription.get();
+        if (!model) DebugQuor::LogWarning("MEMessageMachineController.InitView() | the entry is not a machine model");
+        InitBuyButtons(machineDescription);
+        InitItemIcon(machineDescription, model && model->ScaleIcon());
+        LockTile(!model || !model->IsAvailable());
+        TileViews::SetText(kindOfMachineText, model ? DurationExtensions::ToDescription(model->kindOfMachine) : "");
+        TileViews::SetText(needWorkerLvlText, model ? NeedWorkerText(*model) : std::string());
+        TileViews::SetText(needPlayerLvlText, model ? model->PlayerLvlStrNotZero() : std::string());
+        TileViews::SetText(expUpText, model ? model->ExpUpStr() : std::string());
+        TileViews::SetText(durabilityText, model ? DurabilityText(*model) : std::string());
+        // UNWIRED: SpecOfferManager.IsCurrentMachine (the model of the offer running now shows no such line)
+        TileViews::SetShown(onlySpecOfferText, model && model->isSpecOffer);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MEMessageMachineController.InitView() | {0}", error.what()));
+    }
+}
+
+void MEMessageMachineController::InitEduView() {
+    // UNWIRED: StoryStateEdu_Machine4.ActivateStoryEdu (activated with validation; then, for LP1 while
+    // StoryStateEdu_Machine1 runs, its click-bite view on the silver button and lock view on the gold one)
+}
