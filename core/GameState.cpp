@@ -5,6 +5,7 @@
 #include "factory/FactoryState.h"
 #include "personnel/PersonnelState.h"
 #include "story/StoryReset.h"
+#include "trading/TradingState.h"
 #include "ui/UiState.h"
 #include "windows/WindowsState.h"
 
@@ -16,4 +17,5 @@ void ResetGameState() {
     ResetEconomyState();
     ResetWindowsState();
     ResetStoryState();
+    ResetTradingState();
 }
