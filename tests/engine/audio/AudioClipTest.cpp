@@ -44,7 +44,9 @@ TEST(AudioClipTest, RefusesWhatIsNoSoundAndSaysSo) {
 TEST(AudioClipTest, EveryShippedSoundLoadsAndIsShort) {
     const std::filesystem::path folder = std::filesystem::path(JOINERY_SOURCE_DIR) / "assets/audio";
     int sounds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    // The trading game's sounds lie in a folder of their own.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
         const auto clip = AudioClip::Load(entry.path());
         ASSERT_NE(clip, nullptr) << entry.path();
         EXPECT_GT(clip->Length(), 0.0f) << entry.path();
