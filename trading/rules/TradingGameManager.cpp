@@ -11,6 +11,7 @@
 #include "core/utils/Random.h"
 #include "core/utils/SceneService.h"
 #include "engine/object/Destruction.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/object/Prefabs.h"
 #include "trading/rules/TradingGameCurParm.h"
 #include "trading/rules/TradingItemStateOrder.h"
@@ -36,7 +37,7 @@ void TradingGameManager::Update() {
 void TradingGameManager::StartLevel() {
     try {
         ResetLevel();
-        // UNWIRED: TradingGameManager.InitSlotArray
+        InitSlotArray();
         CreateTradingItemToolPack();
         if (TradingEdu* edu = TradingEdu::Instance()) edu->ResetEdu();
         // UNWIRED: TradingEdu.StartEdu (the chain from its first step, a frame later)
@@ -244,6 +245,12 @@ std::int32_t TradingGameManager::MachineSlotIndex(const ITradingItemSlot* slot) 
     for (std::size_t i = 0; i < machineSlotArray.size(); ++i)
         if (slot && machineSlotArray[i].Get() == slot) return static_cast<std::int32_t>(i);
     return -1;
+}
+
+void TradingGameManager::InitSlotArray() {
+    slotArray.clear();
+    for (auto* slot : engine::FindObjectsOfType<QuorGames::DragAndDrop::DragDropItemSlot>(/*includeInactive=*/true))
+        slotArray.emplace_back(slot);
 }
 
 std::int32_t TradingGameManager::OrderTimerAddDoneProduct() const {

@@ -15,6 +15,7 @@
 #include "trading/rules/TradingItem.h"
 #include "trading/rules/TradingItemState.h"
 #include "trading/rules/TradingSeams.h"
+#include "trading/views/dragdrop/DragDropItemSlot.h"
 
 class TradingItemStateOrder;
 class TradingItemStateTool;
@@ -79,6 +80,8 @@ public:
     // Runs in the delay-th frame from the next; one added during a pass counts from the next frame.
     void AddNextFrameAction(std::function<void()> action, std::int32_t delay);
     std::int32_t MachineSlotIndex(const ITradingItemSlot* slot) const;
+    // Every drag-and-drop slot of the scene, inactive ones included, for the drop search.
+    void InitSlotArray();
     // Seconds an order gains per delivered product.
     std::int32_t OrderTimerAddDoneProduct() const;
 
@@ -130,6 +133,7 @@ public:
     bool tradingItemSlotViewToolQueueBuilt = false;
     std::vector<SeamRef<ITradingItemSlot>> tradingItemSlotViewToolActiveList;
     std::vector<NextFrameActionDelay> nextFrameActions;
+    std::vector<engine::Handle<QuorGames::DragAndDrop::DragDropItemSlot>> slotArray;
 
 protected:
     void Update() override;
