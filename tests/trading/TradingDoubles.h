@@ -15,7 +15,7 @@
 
 namespace trading::testing {
 
-class ViewDouble final : public engine::Behaviour, public ITradingOrderView {
+class ViewDouble final : public engine::Behaviour, public ITradingItemView, public ITradingOrderView {
 public:
     void BindState(std::shared_ptr<TradingItemState> bound) override { state = std::move(bound); }
     TradingItemState* GetTradingItemState() const override { return state.get(); }

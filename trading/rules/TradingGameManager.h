@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
+#include "engine/ui/Canvas.h"
 #include "trading/rules/TradingItem.h"
 #include "trading/rules/TradingItemState.h"
 #include "trading/rules/TradingSeams.h"
@@ -103,7 +104,9 @@ public:
 
     // Scene references.
     std::shared_ptr<TradingItemProduct> tradingItemProductSubproduct;
+    engine::Handle<engine::Canvas> mainCanvas;
     engine::Handle<engine::GameObject> mainCanvasRoot;
+    engine::Handle<engine::GameObject> dragObjectParentTransform;
     engine::Handle<engine::GameObject> rewardLineRootGO;
     std::vector<SeamRef<ITradingItemSlot>> machineSlotArray;
     std::vector<SeamRef<ITradingItemSlot>> toolSlotsArray;

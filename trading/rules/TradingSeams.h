@@ -40,8 +40,11 @@ public:
     virtual void ShowRecyclingProgressIfActive() = 0;
 };
 
-class ITradingOrderView : public ITradingItemView {
+// What an order's view adds; the same component is its item view too.
+class ITradingOrderView {
 public:
+    virtual ~ITradingOrderView() = default;
+
     virtual void ShowAnimation() = 0;
     // The line's icon goes.
     virtual void SetProductDone(const TradingItemProductWithTools& line) = 0;
