@@ -18,7 +18,10 @@
 #include "trading/rules/TradingItemStateProduct.h"
 #include "trading/rules/TradingOrderGenerator.h"
 #include "trading/views/TradingEdu.h"
+#include "trading/views/TradingDebtAnimationFly.h"
+#include "trading/views/TradingRewardView.h"
 #include "trading/views/TradingSoundManager.h"
+#include "trading/views/TradingUIManager.h"
 
 TradingGameManager::TradingGameManager() : toolItemList(TradingItemTool::MakeCatalogue()) {}
 
@@ -58,6 +61,7 @@ void TradingGameManager::ResetLevel() {
             if (engine::GameObject* object = it->Get()) DestroySceneObject(object);
         tradingGOList.clear();
         sceneGOList.clear();
+        tradingRewardViewList.clear();
         tradingItemSlotViewToolActiveList.clear();
         // A button left bound would show a product no order asks for.
         for (const auto& button : startProductionButtonActiveList)
@@ -82,13 +86,13 @@ void TradingGameManager::PreStopTradingGame() {
 
 void TradingGameManager::SetHP(std::int32_t value) {
     hp = value;
-    // UNWIRED: TradingUIManager.SetHeartValue
+    if (TradingUIManager* display = uIManager.Get()) display->SetHeartValue(value);
     if (value <= 0) PreStopTradingGame();
 }
 
 void TradingGameManager::SetRewardAmount(std::int32_t value) {
     rewardAmount = value;
-    // UNWIRED: TradingUIManager.SetRewardValue
+    if (TradingUIManager* display = uIManager.Get()) display->SetRewardValue(value);
 }
 
 void TradingGameManager::DoReward(std::int32_t amount) {
@@ -164,7 +168,8 @@ void TradingGameManager::ThrowInTheTrash(ITradingItemView& view) {
             for (const auto& tool : product->appliedToolList)
                 if (tool && tool->TradingItem()) debt += tool->TradingItem()->CostPrice();
         DoReward(-debt);
-        // UNWIRED: TradingDebtAnimationFly.StartAnimation ("-" and the debt)
+        if (TradingUIManager* display = uIManager.Get())
+            if (TradingDebtAnimationFly* fly = display->debtAnimationFly.Get()) fly->StartAnimation(debt);
         view.CheckIsDraggingAboveTrashSlot(/*isDestroy=*/true);
         if (auto* component = dynamic_cast<engine::Component*>(&view)) DestroyUIObject(&component->GetGameObject());
         TradingSoundManager::Play(TradingSoundManager::SoundType::MoveToTrash);
@@ -218,6 +223,12 @@ void TradingGameManager::DestroySceneObject(engine::GameObject* object) {
     if (!object) return;
     std::erase_if(sceneGOList, [&](const auto& kept) { return kept.Get() == object || !kept; });
     engine::Destroy(object);
+}
+
+void TradingGameManager::AddRewardViewToList(TradingRewardView& view) { tradingRewardViewList.emplace_back(&view); }
+
+void TradingGameManager::RemoveRewardViewFromList(TradingRewardView& view) {
+    std::erase_if(tradingRewardViewList, [&](const auto& kept) { return !kept || kept.Get() == &view; });
 }
 
 void TradingGameManager::AddNextFrameAction(std::function<void()> action, std::int32_t delay) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -20,6 +21,9 @@
 
 class TradingItemStateOrder;
 class TradingItemStateTool;
+class TradingMachineSlotSceneController;
+class TradingRewardView;
+class TradingUIManager;
 
 class TradingGameManager : public engine::Behaviour {
 public:
@@ -30,6 +34,9 @@ public:
         bool IsDone = false;
     };
 
+    static constexpr std::string_view EDU_RUNNING_LABEL = "LTRG0024";
+    static constexpr std::string_view REWARD_TRANS_ID = "TradingGameReward";
+
     // While set, states do not advance, no orders come and the start buttons do nothing.
     static inline bool Pause = false;
 
@@ -39,8 +46,16 @@ public:
     static TradingGameManager* Instance();
     static void ResetStatics();
 
+    // Leaves the factory for the trading screen; refused with a message while a factory lesson runs.
+    void StartTradingGame();
+    // Back to the factory, the visit's coins booked in RUB with one experience point.
+    void StopTradingGame();
     void StartLevel();
     void ResetLevel();
+    // The default drag threshold of the event system, or the game's own, when start-up changed it.
+    static void InitEventSystem(bool isDefault);
+    // Each scene machine's lock shows exactly while its slot is locked.
+    void InitMachineSlotView();
     // The finished face of the exit window.
     void PreStopTradingGame();
 
@@ -79,6 +94,8 @@ public:
     engine::GameObject* InstantiateSceneObject(const engine::GameObject& prefab, engine::GameObject* parent);
     void DestroySceneObject(engine::GameObject* object);
     // Runs in the delay-th frame from the next; one added during a pass counts from the next frame.
+    void AddRewardViewToList(TradingRewardView& view);
+    void RemoveRewardViewFromList(TradingRewardView& view);
     void AddNextFrameAction(std::function<void()> action, std::int32_t delay);
     std::int32_t MachineSlotIndex(const ITradingItemSlot* slot) const;
     // Every drag-and-drop slot of the scene, inactive ones included, for the drop search.
@@ -103,6 +120,10 @@ public:
     ITradingItemSlot* GetEduSubproductSlot() const;
 
     // Scene references.
+    engine::Handle<TradingUIManager> uIManager;
+    engine::Handle<engine::GameObject> mainSceneBackground;
+    engine::Handle<engine::GameObject> tradingUI;
+    std::vector<engine::Handle<TradingMachineSlotSceneController>> machineSlotSceneControllerArray;
     std::shared_ptr<TradingItemProduct> tradingItemProductSubproduct;
     engine::Handle<engine::Canvas> mainCanvas;
     engine::Handle<engine::GameObject> mainCanvasRoot;
@@ -128,6 +149,7 @@ public:
     std::vector<std::shared_ptr<TradingItemState>> tradingItemStateList;
     std::vector<engine::Handle<engine::GameObject>> tradingGOList;
     std::vector<engine::Handle<engine::GameObject>> sceneGOList;
+    std::vector<engine::Handle<TradingRewardView>> tradingRewardViewList;
     // Built from the buttons and the tool slots on first use.
     std::deque<SeamRef<ITradingStartButton>> startProductionButtonQueue;
     bool startProductionButtonQueueBuilt = false;

@@ -20,6 +20,16 @@
 #include "trading/rules/TradingRepository.h"
 #include "trading/views/TradingEdu.h"
 #include "trading/views/TradingSoundManager.h"
+#include "trading/views/TradingUIManager.h"
+
+namespace {
+
+TradingUIManager* Display() {
+    TradingGameManager* manager = TradingGameManager::Instance();
+    return manager ? manager->uIManager.Get() : nullptr;
+}
+
+}  // namespace
 
 TradingOrderGenerator* TradingOrderGenerator::Instance() { return SceneService<TradingOrderGenerator>::Find(); }
 
@@ -166,7 +176,7 @@ void TradingOrderGenerator::SetDoneOrderCounterInCurRate(std::int32_t value) {
     if (value != 0 && difficultyRate >= 0 && static_cast<std::size_t>(difficultyRate) < doneOrderPerDifRate.size() &&
         value >= doneOrderPerDifRate[static_cast<std::size_t>(difficultyRate)])
         SetDifficultyRate(difficultyRate + 1);
-    // UNWIRED: TradingUIManager.SetBonusProgress (NewDiffRateProgress())
+    if (TradingUIManager* display = Display()) display->SetBonusProgress(NewDiffRateProgress());
 }
 
 void TradingOrderGenerator::SetDifficultyRate(std::int32_t value) {
@@ -175,7 +185,7 @@ void TradingOrderGenerator::SetDifficultyRate(std::int32_t value) {
     difficultyRate = value;
     NoNewOrderTime = CalcNoNewOrderTime(noNewOrderTimeMax, noNewOrderTimeMin, difficultyRateMax, difficultyRate);
     if (value != 0) BuildProductTypeProbability();
-    // UNWIRED: TradingUIManager.SetBonusValue (DifficultyRate + 1)
+    if (TradingUIManager* display = Display()) display->SetBonusValue(difficultyRate + 1);
 }
 
 std::int32_t TradingOrderGenerator::NextDiffRateNeedCounter() const {

@@ -5,6 +5,7 @@
 #include "trading/rules/TradingItemStateOrder.h"
 #include "trading/rules/TradingItemStateProduct.h"
 #include "trading/views/TradingItemView.h"
+#include "trading/views/TradingRewardView.h"
 
 bool TradingItemSlotViewMachine::IsBlocked() const { return TradingGameCurParm::IsMachineBlocked(slotNum); }
 
@@ -80,8 +81,30 @@ bool TradingItemSlotViewOrder::ValidateDropItem(QuorGames::DragAndDrop::DragDrop
     return holdsOrder && TradingItemSlotView::ValidateDropItem(element);
 }
 
+void TradingItemSlotViewOrder::Update() {
+    TradingItemSlotView::Update();
+    TradingGameManager* manager = TradingGameManager::Instance();
+    engine::GameObject* anchor = rewardPoint.Get();
+    engine::GameObject* layer = manager ? manager->rewardLineRootGO.Get() : nullptr;
+    if (rewardPointCopy || !anchor || !layer) return;
+    engine::GameObject& copy = engine::RectTransform::Create(anchor->Name(), layer).GetGameObject();
+    copy.GetTransform().SetPosition(anchor->GetTransform().Position());
+    copy.GetTransform().SetLocalScale(anchor->GetTransform().LocalScale());
+    manager->tradingGOList.emplace_back(&copy);
+    rewardPointCopy = &copy;
+}
+
 void TradingItemSlotViewOrder::ShowReward() {
-    // UNWIRED: TradingRewardView.SetReward (the order's coin under the reward layer)
+    TradingGameManager* manager = TradingGameManager::Instance();
+    TradingItemView* held = CurrentTradingItemViewComponent();
+    auto* order = held ? dynamic_cast<TradingItemStateOrder*>(held->GetTradingItemState()) : nullptr;
+    engine::GameObject* coinTemplate = rewardPrefab.Get();
+    if (!manager || !order || !coinTemplate) return;
+    engine::GameObject* coin = manager->InstantiateUIObject(*coinTemplate);
+    if (!coin) return;
+    engine::GameObject* parent = rewardPointCopy.Get() ? rewardPointCopy.Get() : manager->rewardLineRootGO.Get();
+    coin->SetParent(parent, /*worldPositionStays=*/false);
+    if (auto* reward = coin->GetComponent<TradingRewardView>()) reward->SetReward(order->GetTradingOrder()->RewardAmount());
 }
 
 void TradingItemSlotViewTrashBasket::DoDropObject(QuorGames::DragAndDrop::DragDropObject& element) {

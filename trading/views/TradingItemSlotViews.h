@@ -61,8 +61,16 @@ public:
 
     bool AllowDropToBusySlot() const override { return true; }
     bool ValidateDropItem(QuorGames::DragAndDrop::DragDropObject& element) override;
-    // The coin of the completed order on the reward layer.
+    // The coin of the completed order, worth the order's reward, on the reward layer: it outlasts the card.
     void ShowReward();
+
+    engine::Handle<engine::GameObject> rewardPoint;
+    engine::Handle<engine::GameObject> rewardPrefab;
+    engine::Handle<engine::GameObject> rewardPointCopy;
+
+protected:
+    // Keeps a copy of the coin's anchor on the reward layer, made again after a reset removed it.
+    void Update() override;
 };
 
 // Throws away what is dropped into it and never holds anything.
