@@ -15,7 +15,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiScreen.h"
 #include "tests/trading/TradingTest.h"
+#include "engine/form/FormCheck.h"
 #include "trading/views/TradingDebtAnimationFly.h"
+#include "trading/views/TradingExitWindowController.h"
+#include "trading/views/TradingWindows.h"
 #include "trading/views/TradingMachineSlotSceneController.h"
 #include "trading/views/TradingRewardView.h"
 #include "trading/views/TradingUIManager.h"
@@ -92,6 +95,42 @@ TEST_F(TradingVisitTest, DuringAFactoryLessonTheVisitIsRefusedAndTheFactoryKeeps
     EXPECT_TRUE(background.ActiveSelf());
     EXPECT_EQ(dialog->messageText->GetText(), LangManager::Translate("LTRG0024"));
     EXPECT_NE(dialog->messageText->GetText(), "LTRG0024");
+}
+
+TEST_F(TradingVisitTest, TheExitWindowPausesForAPauseOrAGameOverAndItsExitEndsTheVisit) {
+    engine::Theme theme;
+    UiWindows::Register(theme);
+    TradingWindows::Register();
+    EXPECT_TRUE(engine::form::FormCheck::Registered(theme).empty());
+    TradingExitWindowController* window =
+        TradingExitWindowController::Build(theme, engine::form::FormBuilder::MakeCanvas("Canvas"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->AllowCloseTopWindow());
+    const double rubBefore = gameData->playerState->GetMoneyValue(Currency::RUB);
+    manager.StartTradingGame();
+    manager.DoReward(1234);
+
+    window->ShowFromExitButton();
+    EXPECT_TRUE(TradingGameManager::Pause);
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_EQ(window->headerText->GetText(), LangManager::Translate("LBLX0135"));
+    EXPECT_EQ(window->rewardText->GetText(), NumberText::Int2Str(1234, true));
+    EXPECT_TRUE(window->closeButton->ActiveSelf());
+    window->CloseWindow();
+    EXPECT_FALSE(TradingGameManager::Pause);
+
+    // Hearts at 0 show the game-over face: only Exit.
+    manager.SetHP(0);
+    EXPECT_TRUE(TradingGameManager::Pause);
+    EXPECT_EQ(window->headerText->GetText(), LangManager::Translate("LBLM0005"));
+    EXPECT_FALSE(window->closeButton->ActiveSelf());
+    EXPECT_TRUE(window->exitButton->ActiveSelf());
+
+    window->ExitTradingGame();
+    EXPECT_FALSE(TradingGameManager::Pause);
+    EXPECT_FALSE(window->IsActive());
+    EXPECT_FALSE(timer.isStoped);
+    EXPECT_DOUBLE_EQ(gameData->playerState->GetMoneyValue(Currency::RUB), rubBefore + 1234);
 }
 
 class TradingDisplayTest : public TradingTest {

@@ -19,6 +19,7 @@
 #include "trading/rules/TradingOrderGenerator.h"
 #include "trading/views/TradingEdu.h"
 #include "trading/views/TradingDebtAnimationFly.h"
+#include "trading/views/TradingExitWindowController.h"
 #include "trading/views/TradingRewardView.h"
 #include "trading/views/TradingSoundManager.h"
 #include "trading/views/TradingUIManager.h"
@@ -81,7 +82,7 @@ void TradingGameManager::ResetLevel() {
 }
 
 void TradingGameManager::PreStopTradingGame() {
-    // UNWIRED: TradingExitWindowController.Show (finishGame: true)
+    if (TradingExitWindowController* window = TradingExitWindowController::Instance()) window->Show(true);
 }
 
 void TradingGameManager::SetHP(std::int32_t value) {

@@ -4,6 +4,7 @@
 #include "engine/view/Animator.h"
 #include "engine/widgets/Button.h"
 #include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingExitWindowController.h"
 #include "trading/views/TradingSoundManager.h"
 #include "trading/views/TradingUIManager.h"
 
@@ -47,5 +48,5 @@ void TradingRewardView::CheckExitFirstSession() {
     if (!manager || !game || manager->RewardCollectCounter < FIRST_SESSION_EXIT_COINS || game->isTradingFirstSessionDone)
         return;
     game->isTradingFirstSessionDone = true;
-    // UNWIRED: TradingExitWindowController.ShowFromExitButton
+    if (TradingExitWindowController* window = TradingExitWindowController::Instance()) window->ShowFromExitButton();
 }
