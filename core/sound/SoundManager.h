@@ -45,6 +45,9 @@ public:
     void PlayOrderReward();
     void PlayNewLevel();
     void PlayTapButton();
+    // The clip "<name>.wav" of the folder under MAX_CLIP_BYTES; nullptr (logged) when it cannot be read.
+    static std::shared_ptr<const engine::AudioClip> LoadClip(const std::filesystem::path& folder,
+                                                             std::string_view name);
 
     engine::Handle<engine::AudioSource> audioSourceMachinesSound;
     engine::Handle<engine::AudioSource> audioSourceBackTrack;
@@ -68,9 +71,6 @@ protected:
     void Update() override;
 
 private:
-    // nullptr (logged) when the clip cannot be read.
-    static std::shared_ptr<const engine::AudioClip> LoadClip(const std::filesystem::path& folder,
-                                                             std::string_view name);
     engine::AudioSource& AddOutput(std::shared_ptr<const engine::AudioClip> clip, float volume);
     // An effect on the machines output, when the effects setting is on.
     void PlayEffect(const std::shared_ptr<const engine::AudioClip>& clip, float volume);

@@ -1,40 +1,23 @@
 #include "trading/views/TradingSoundManager.h"
 
 #include <exception>
-#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "core/settings/SettingManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/utils/AssetFolder.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/BoundedFile.h"
 
 TradingSoundManager* TradingSoundManager::Instance() { return SceneService<TradingSoundManager>::Find(); }
 
 void TradingSoundManager::Awake() {
     const std::filesystem::path folder = AssetFolder::Path() / SOUND_FOLDER;
     audioClips.clear();
-    for (std::string_view name : SOUND_TYPE_NAMES) {
-        const std::filesystem::path file = folder / (std::string(name) + ".wav");
-        try {
-            std::optional<std::string> bytes = engine::BoundedFile::Read(file, MAX_CLIP_BYTES);
-            if (!bytes) {
-                DebugQuor::LogError(fmt::format("TradingSoundManager | no sound {0}", file.string()));
-                audioClips.push_back(nullptr);
-                continue;
-            }
-            audioClips.push_back(engine::AudioClip::FromWav(
-                std::string(name), std::vector<std::uint8_t>(bytes->begin(), bytes->end())));
-        } catch (const std::exception& error) {
-            DebugQuor::LogError(fmt::format("TradingSoundManager | refused the sound {0}: {1}", file.string(),
-                                            error.what()));
-            audioClips.push_back(nullptr);
-        }
-    }
+    for (std::string_view name : SOUND_TYPE_NAMES) audioClips.push_back(SoundManager::LoadClip(folder, name));
 }
 
 void TradingSoundManager::Play(SoundType soundType) {

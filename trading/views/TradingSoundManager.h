@@ -37,8 +37,6 @@ public:
         "OrderComplete",      "GetReward",          "MoveProductToOrder", "MoveProductToStore",
         "MoveToolToProduct",  "StartProduction",    "ProductDefected",   "MoveToTrash",     "OrderTimerAlarm"};
     static constexpr std::string_view SOUND_FOLDER = "audio/trading";
-    // Our clips are a few kilobytes each.
-    static constexpr std::size_t MAX_CLIP_BYTES = 1u << 20;
 
     // The scene's one, or nullptr.
     static TradingSoundManager* Instance();
