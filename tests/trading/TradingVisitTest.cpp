@@ -13,6 +13,10 @@
 #include "engine/object/Prefabs.h"
 #include "engine/text/Text.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/scene/Camera2D.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 #include "tests/trading/TradingTest.h"
 #include "engine/form/FormCheck.h"
@@ -21,7 +25,9 @@
 #include "trading/views/TradingWindows.h"
 #include "trading/views/TradingMachineSlotSceneController.h"
 #include "trading/views/TradingRewardView.h"
+#include "trading/views/TradingItemSlotViews.h"
 #include "trading/views/TradingUIManager.h"
+#include "trading/views/TradingUIPosition.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/UiWindows.h"
 
@@ -226,6 +232,35 @@ TEST_F(TradingDisplayTest, TheTrashShowsItsCostFlying) {
     EXPECT_EQ(fly.value->GetText(), "-50");
     Frames(5, 0.25f);
     EXPECT_FALSE(fly.GetGameObject().ActiveSelf());
+}
+
+TEST_F(TradingDisplayTest, ElementsStandOverTheirSceneObjectsAsTheCameraShowsThemOncePerManager) {
+    engine::UiScreen::SetSize({1920, 1080});
+    engine::Screen::SetSize({1920, 1080});
+    auto& camera = engine::GameObject::Create("MainCamera").AddComponent<engine::Camera2D>();
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& named = engine::GameObject::Create("OrderSlotTag");
+    named.GetTransform().SetPosition({2.0f, 1.0f, 0.0f});
+    engine::GameObject& tagged = engine::GameObject::Create("MachineAnchor");
+    tagged.GetTransform().SetPosition({-3.0f, -1.5f, 0.0f});
+    engine::RectTransform& order = engine::RectTransform::Create("OrderSlot", &canvas);
+    order.GetGameObject().AddComponent<TradingUIPosition>();
+    engine::RectTransform& machine = engine::RectTransform::Create("Machine", &canvas);
+    machine.GetGameObject().AddComponent<TradingItemSlotViewMachine>().tagObject = &tagged;
+    machine.GetGameObject().AddComponent<TradingUIPosition>();
+    engine::RectTransform& loose = engine::RectTransform::Create("Loose", &canvas);
+    loose.GetGameObject().AddComponent<TradingUIPosition>();
+    auto centre = [](const engine::RectTransform& rect) { return rect.LocalToScreenPoint({0.0f, 0.0f}); };
+    const engine::Vector2 looseBefore = centre(loose);
+    Step();  // the manager starts and places them
+    EXPECT_EQ(centre(order), camera.WorldToScreenPoint({2.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(centre(machine), camera.WorldToScreenPoint({-3.0f, -1.5f, 0.0f}));
+    EXPECT_EQ(centre(loose), looseBefore);  // no target: it stays
+
+    named.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    manager.SetUIPositions();
+    EXPECT_EQ(centre(order), camera.WorldToScreenPoint({2.0f, 1.0f, 0.0f}));
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ public:
     static void InitEventSystem(bool isDefault);
     // Each scene machine's lock shows exactly while its slot is locked.
     void InitMachineSlotView();
+    // Every element that stands over a scene object is placed, once per manager.
+    void SetUIPositions();
     // The finished face of the exit window.
     void PreStopTradingGame();
 
@@ -160,7 +162,10 @@ public:
     std::vector<NextFrameActionDelay> nextFrameActions;
     std::vector<engine::Handle<QuorGames::DragAndDrop::DragDropItemSlot>> slotArray;
 
+    bool isUIPositionsSet = false;
+
 protected:
+    void Start() override { SetUIPositions(); }
     void Update() override;
 
 private:

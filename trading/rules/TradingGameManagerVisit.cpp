@@ -10,6 +10,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/ui/EventSystem.h"
 #include "story/StoryStateEdu.h"
 #include "trading/rules/TradingGameCurParm.h"
@@ -17,6 +18,7 @@
 #include "trading/rules/TradingOrderGenerator.h"
 #include "trading/views/TradingEdu.h"
 #include "trading/views/TradingMachineSlotSceneController.h"
+#include "trading/views/TradingUIPosition.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
 
@@ -73,6 +75,13 @@ void TradingGameManager::InitEventSystem(bool isDefault) {
     if (!preload || !preload->IsPixelDragThresholdModified) return;
     engine::EventSystem::Current().SetDragThreshold(
         static_cast<float>(isDefault ? preload->DefaultPixelDragThreshold : preload->CustomPixelDragThreshold));
+}
+
+void TradingGameManager::SetUIPositions() {
+    if (isUIPositionsSet) return;
+    isUIPositionsSet = true;
+    for (TradingUIPosition* element : engine::FindObjectsOfType<TradingUIPosition>(/*includeInactive=*/true))
+        element->SetPosition();
 }
 
 void TradingGameManager::InitMachineSlotView() {
