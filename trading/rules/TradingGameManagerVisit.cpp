@@ -57,6 +57,8 @@ void TradingGameManager::StopTradingGame() {
         if (TradingOrderGenerator* generator = TradingOrderGenerator::Instance()) generator->ResetTrading(false);
         if (GameManager* game = GameManager::Instance()) game->StartMainGame();
         if (engine::GameObject* background = mainSceneBackground.Get()) background->SetActive(true);
+        // The screen may stand on a canvas of its own, apart from the manager.
+        if (engine::GameObject* screen = tradingUI.Get()) screen->SetActive(false);
         GetGameObject().SetActive(false);
         // Every exit books, 0 coins too, and brings one experience point.
         GameDataManager* gameData = GameDataManager::Instance();
