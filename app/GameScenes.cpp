@@ -28,7 +28,11 @@
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/TouchCamera.h"
 #include "factory/MachineRepositoryIniter.h"
+#include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingScreen.h"
+#include "trading/views/TradingWindows.h"
 #include "factory/Workshop.h"
+#include "factory/WorkshopAnimator.h"
 #include "factory/WorkshopFloor.h"
 #include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
@@ -90,8 +94,8 @@ void BuildServices() {
 }
 
 // The floor of the shown workshop and the camera over it, with the zoom range of the scene.
-engine::TouchCamera& BuildWorkshopView() {
-    WorkshopFloor::Build(Workshop::LenXWorkshopDefault, Workshop::LenYWorkshopDefault);
+engine::TouchCamera& BuildWorkshopView(engine::Handle<engine::GameObject>& floor) {
+    floor = &WorkshopFloor::Build(Workshop::LenXWorkshopDefault, Workshop::LenYWorkshopDefault).GetGameObject();
     engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera2D>();
     const engine::Vector3 centre = WorkshopFloor::CornerPos(Workshop::LenXWorkshopDefault * 0.5f,
@@ -105,7 +109,8 @@ engine::TouchCamera& BuildWorkshopView() {
 
 void BuildMainScene(const engine::Theme& theme, bool newGame) {
     BuildServices();
-    engine::TouchCamera& touchCamera = BuildWorkshopView();
+    engine::Handle<engine::GameObject> floor;
+    engine::TouchCamera& touchCamera = BuildWorkshopView(floor);
     engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
     engine::GameObject& hubObject = engine::GameObject::Create("UI");
     auto& hub = hubObject.AddComponent<UIManager>();
@@ -116,6 +121,8 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     hub.infoCloudDialogCanvasScaler = hub.windowsCanvasScaler;
     hub.prefabWindowTabButton = engine::Prefabs::Template(UiWindows::TabButtonTemplate);
     MainScreen::Build(theme, canvas, hub);
+    // The trading screen stands in for the workshop's floor and walls while a visit runs.
+    if (TradingGameManager* trading = TradingScreen::Build(theme, canvas)) trading->mainSceneBackground = floor;
     GameWindows::Build(theme, canvas, hub);
     HudWindows::Build(theme, canvas, hub);
     SettingWindows::Build(theme, canvas);
@@ -143,6 +150,7 @@ void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     StoryWindows::Register();
     PreloaderWindows::Register();
     PreloaderOverlays::Register();
+    TradingWindows::Register();
     engine::SceneManager::Register(std::string(FirstScene), [&theme] { BuildFirstScene(theme); });
     engine::SceneManager::Register(std::string(Singleton::WORKSHOP_SCENE_NAME), [&theme, newGame] {
         BuildMainScene(theme, newGame);

@@ -7,6 +7,7 @@
 #include "online/OnlineState.h"
 #include "personnel/PersonnelState.h"
 #include "story/StoryReset.h"
+#include "trading/TradingState.h"
 #include "ui/UiState.h"
 #include "windows/WindowsState.h"
 
@@ -20,4 +21,5 @@ void ResetGameState() {
     ResetStoryState();
     ResetOnlineState();
     ResetMatch3State();
+    ResetTradingState();
 }

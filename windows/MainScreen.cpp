@@ -6,6 +6,9 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/object/Handle.h"
+#include "engine/routine/Behaviour.h"
+#include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingEdu.h"
 #include "windows/NotifCenterWindows.h"
 #include "windows/UIManager.h"
 
@@ -31,6 +34,22 @@ void OpensDefaultWindow(engine::UIButton& button, UIManager& hub, Type type) {
         if (UIManager* live = hub.Get()) live->ShowDefaultWindow(static_cast<int>(type));
     });
 }
+
+// The trading button shows while the trading screen is there and its first visit's lesson is not pending: the lesson's
+// chain is not built yet, and without it a first visit could never start production.
+class TradingGameButtonShow final : public engine::Behaviour {
+public:
+    engine::Handle<engine::UIButton> button;
+
+protected:
+    void Update() override {
+        engine::UIButton* shown = button.Get();
+        if (!shown) return;
+        // UNWIRED: TradingEdu.StartEdu (the first visit's chain; then the button shows in a first visit too)
+        const bool show = TradingGameManager::Instance() != nullptr && !TradingEdu::IsActive();
+        if (shown->GetGameObject().ActiveSelf() != show) shown->GetGameObject().SetActive(show);
+    }
+};
 
 }  // namespace
 
@@ -80,9 +99,12 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     OpensDefaultWindow(*hub.productStoryButton, hub, Type::Store);
     // UNWIRED: RatingManager.ShowRatingsWindow (the rating button)
     hub.ratingButton->GetGameObject().SetActive(false);
-    // UNWIRED: TradingGameManager.StartTradingGame (the trading game button)
+    hub.tradingGameButton->OnClick().AddListener([] {
+        if (TradingGameManager* trading = TradingGameManager::Instance()) trading->StartTradingGame();
+    });
     hub.tradingGameButton->GetGameObject().SetActive(false);
     NotifCenterWindows::Build(theme, canvas, hub, buttons->Get<engine::UIButton>("notifCenter"));
+    buttons->GetGameObject().AddComponent<TradingGameButtonShow>().button = hub.tradingGameButton;
 }
 
 }  // namespace MainScreen

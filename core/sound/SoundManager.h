@@ -45,7 +45,7 @@ public:
     void PlayOrderReward();
     void PlayNewLevel();
     void PlayTapButton();
-    // The clip `name`.wav of the folder; nullptr (logged) when it cannot be read.
+    // The clip "<name>.wav" of the folder under MAX_CLIP_BYTES; nullptr (logged) when it cannot be read.
     static std::shared_ptr<const engine::AudioClip> LoadClip(const std::filesystem::path& folder,
                                                              std::string_view name);
 

@@ -51,6 +51,8 @@ const std::vector<Unopened> NotOpenedYet{
     {"LoadScenePreloader", "shown while a save from the cloud replaces the game (online services issue)"},
     {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
                                 "advert exist (rewarded adverts issue)"},
+    {"TradingExitWindow", "opened by the trading screen's exit button; the trading button shows once the first "
+                          "visit's lesson exists (trading issue), and the trading test plays it"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
 };

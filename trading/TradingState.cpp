@@ -1,0 +1,5 @@
+#include "trading/TradingState.h"
+
+#include "trading/rules/TradingGameManager.h"
+
+void ResetTradingState() { TradingGameManager::ResetStatics(); }

@@ -1,0 +1,3 @@
+#pragma once
+// The trading game's statics back to their start-up values; ResetGameState calls it.
+void ResetTradingState();

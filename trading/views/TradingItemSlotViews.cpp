@@ -1,0 +1,113 @@
+#include "trading/views/TradingItemSlotViews.h"
+
+#include "trading/rules/TradingGameCurParm.h"
+#include "trading/rules/TradingGameManager.h"
+#include "trading/rules/TradingItemStateOrder.h"
+#include "trading/rules/TradingItemStateProduct.h"
+#include "trading/views/TradingItemView.h"
+#include "trading/views/TradingRewardView.h"
+
+bool TradingItemSlotViewMachine::IsBlocked() const { return TradingGameCurParm::IsMachineBlocked(slotNum); }
+
+void TradingItemSlotViewMachine::Start() {
+    if (TradingGameManager* manager = TradingGameManager::Instance()) {
+        const std::int32_t index = manager->MachineSlotIndex(this);
+        if (index >= 0) slotNum = index;
+    }
+    TradingItemSlotView::Start();
+}
+
+void TradingItemSlotViewMachine::SetBusy(QuorGames::DragAndDrop::DragDropObject& element) {
+    TradingItemSlotView::SetBusy(element);
+    StartProduction();
+}
+
+void TradingItemSlotViewMachine::SetFree() {
+    TradingItemSlotView::SetFree();
+    StopProduction();
+}
+
+void TradingItemSlotViewMachine::UpdateAnimationView(std::int32_t animatorState) {
+    if (animatorState == 0)
+        StartProduction();
+    else
+        StopProduction();
+}
+
+void TradingItemSlotViewMachine::StartProduction() {
+    TradingItemView* held = CurrentTradingItemViewComponent();
+    auto* product = held ? dynamic_cast<TradingItemStateProduct*>(held->GetTradingItemState()) : nullptr;
+    if (!product) return;
+    // The factory's machine model stands on the slot while the product is made.
+    // UNWIRED: MachineDescription.Prefab
+    if (engine::UiImage* icon = productIconImage.Get()) {
+        icon->SetSprite(product->TradingItem()->GetIconSprite());
+        icon->GetGameObject().SetActive(true);
+    }
+}
+
+void TradingItemSlotViewMachine::StopProduction() {
+    if (engine::UiImage* icon = productIconImage.Get()) icon->GetGameObject().SetActive(false);
+}
+
+bool TradingItemSlotViewStore::IsBlocked() const { return TradingGameCurParm::IsProductStoreBlocked(slotNum); }
+
+void TradingItemSlotViewStore::DoDropObject(QuorGames::DragAndDrop::DragDropObject& element) {
+    TradingItemSlotView::DoDropObject(element);
+    // A product put here may start the lesson of a tool its order asks for.
+    // UNWIRED: TradingEdu.ActivateToolEdu
+}
+
+bool TradingItemSlotViewSubproductStore::IsBlocked() const {
+    return TradingGameCurParm::IsSubProductStoreBlocked(slotNum);
+}
+
+void TradingItemSlotViewSubproductStore::Update() {
+    TradingItemSlotView::Update();
+    if (!IsBlocked() && !IsBusy()) CreateSubproduct();
+}
+
+void TradingItemSlotViewSubproductStore::CreateSubproduct() {
+    TradingGameManager* manager = TradingGameManager::Instance();
+    // Without a view the slot would stay empty and ask again every frame.
+    if (!manager || !manager->tradingItemProductSubproduct || !manager->tradingItemProductSubproduct->PrefabView())
+        return;
+    manager->CreateTradingItemSubproduct(this);
+}
+
+bool TradingItemSlotViewOrder::ValidateDropItem(QuorGames::DragAndDrop::DragDropObject& element) {
+    TradingItemView* held = CurrentTradingItemViewComponent();
+    const bool holdsOrder = held && dynamic_cast<TradingItemStateOrder*>(held->GetTradingItemState());
+    return holdsOrder && TradingItemSlotView::ValidateDropItem(element);
+}
+
+void TradingItemSlotViewOrder::Update() {
+    TradingItemSlotView::Update();
+    TradingGameManager* manager = TradingGameManager::Instance();
+    engine::GameObject* anchor = rewardPoint.Get();
+    engine::GameObject* layer = manager ? manager->rewardLineRootGO.Get() : nullptr;
+    if (rewardPointCopy || !anchor || !layer) return;
+    engine::GameObject& copy = engine::RectTransform::Create(anchor->Name(), layer).GetGameObject();
+    copy.GetTransform().SetPosition(anchor->GetTransform().Position());
+    copy.GetTransform().SetLocalScale(anchor->GetTransform().LocalScale());
+    manager->tradingGOList.emplace_back(&copy);
+    rewardPointCopy = &copy;
+}
+
+void TradingItemSlotViewOrder::ShowReward() {
+    TradingGameManager* manager = TradingGameManager::Instance();
+    TradingItemView* held = CurrentTradingItemViewComponent();
+    auto* order = held ? dynamic_cast<TradingItemStateOrder*>(held->GetTradingItemState()) : nullptr;
+    engine::GameObject* coinTemplate = rewardPrefab.Get();
+    if (!manager || !order || !coinTemplate) return;
+    engine::GameObject* coin = manager->InstantiateUIObject(*coinTemplate);
+    if (!coin) return;
+    engine::GameObject* parent = rewardPointCopy.Get() ? rewardPointCopy.Get() : manager->rewardLineRootGO.Get();
+    coin->SetParent(parent, /*worldPositionStays=*/false);
+    if (auto* reward = coin->GetComponent<TradingRewardView>()) reward->SetReward(order->GetTradingOrder()->RewardAmount());
+}
+
+void TradingItemSlotViewTrashBasket::DoDropObject(QuorGames::DragAndDrop::DragDropObject& element) {
+    TradingGameManager* manager = TradingGameManager::Instance();
+    if (auto* view = dynamic_cast<TradingItemView*>(&element); view && manager) manager->ThrowInTheTrash(*view);
+}
