@@ -381,6 +381,7 @@ form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
             .Width(DialogWidth)
             .Pad(pad)
             .Gap(gap);
+    window.alternatives = {"emplPanel", "improvementPanel", "machinePanel"};
     return window;
 }
 

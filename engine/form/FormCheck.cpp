@@ -1,5 +1,6 @@
 #include "engine/form/FormCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -205,6 +206,35 @@ std::vector<std::string> FormCheck::Window(const WindowDescription& description,
     return faults;
 }
 
+namespace {
+
+// `part` without the parts whose ids are in `dropped`.
+Part Without(const Part& part, const std::vector<std::string>& dropped) {
+    Part kept = part;
+    kept.children.clear();
+    for (const Part& child : part.children)
+        if (std::find(dropped.begin(), dropped.end(), child.id) == dropped.end())
+            kept.children.push_back(Without(child, dropped));
+    return kept;
+}
+
+// The window as each of its alternatives shows it; the window itself when it has none.
+std::vector<WindowDescription> Variants(const WindowDescription& description) {
+    if (description.alternatives.empty()) return {description};
+    std::vector<WindowDescription> variants;
+    for (const std::string& shown : description.alternatives) {
+        std::vector<std::string> hidden;
+        for (const std::string& other : description.alternatives)
+            if (other != shown) hidden.push_back(other);
+        WindowDescription variant = description;
+        variant.root = Without(description.root, hidden);
+        variants.push_back(std::move(variant));
+    }
+    return variants;
+}
+
+}  // namespace
+
 std::vector<std::string> FormCheck::Registered(const Theme& theme) {
     std::vector<std::string> faults;
     for (const auto& [name, describe] : WindowDescriptions::All()) {
@@ -214,8 +244,9 @@ std::vector<std::string> FormCheck::Registered(const Theme& theme) {
             continue;
         }
         for (std::string& fault : DuplicateIds(description.root)) faults.push_back(name + ": " + std::move(fault));
-        for (const PixelSize screen : Screens)
-            for (std::string& fault : Window(description, name, theme, screen)) faults.push_back(std::move(fault));
+        for (const WindowDescription& variant : Variants(description))
+            for (const PixelSize screen : Screens)
+                for (std::string& fault : Window(variant, name, theme, screen)) faults.push_back(std::move(fault));
     }
     return faults;
 }

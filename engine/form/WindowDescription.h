@@ -2,6 +2,7 @@
 // A window as described: its parts and where it sits on the canvas. FormBuilder builds one; WindowDescriptions
 // keeps them by name.
 #include <string>
+#include <vector>
 
 #include "engine/form/Part.h"
 #include "engine/math/Vector.h"
@@ -25,6 +26,8 @@ struct WindowDescription {
     std::string category;  // the kind of view, such as "Windows"
     bool modal = false;  // an overlay beneath dims the rest of the screen and keeps taps from it
     Part root;
+    // Ids of parts of which the window shows one at a time; all are built, and the window is checked with each alone.
+    std::vector<std::string> alternatives;
 };
 
 }  // namespace engine::form

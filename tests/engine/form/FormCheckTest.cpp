@@ -174,5 +174,26 @@ TEST_F(FormCheckTest, ChecksEveryRegisteredWindowAtEveryScreen) {
     EXPECT_TRUE(log.Contains("no such table"));
 }
 
+// Panels of which the window shows one at a time are checked one by one: together they would not fit, and one that
+// is too tall alone is still found.
+TEST_F(FormCheckTest, AWindowOfAlternativePanelsIsCheckedWithEachAlone) {
+    const auto panels = [](float lastHeight) {
+        WindowDescription window = Centred(Panel({Spacer().Id("first").Size(400, 500), Spacer().Id("second").Size(400, 500),
+                                                  Spacer().Id("third").Size(400, lastHeight)}));
+        window.alternatives = {"first", "second", "third"};
+        return window;
+    };
+    WindowDescriptions::Register("Alternatives", [panels](const Theme&) { return panels(500); });
+    WindowDescriptions::Register("OneTooTall", [panels](const Theme&) { return panels(2000); });
+    const std::vector<std::string> faults = FormCheck::Registered(theme);
+    const auto about = [&faults](const std::string& start) {
+        return std::count_if(faults.begin(), faults.end(), [&start](const std::string& fault) {
+            return fault.starts_with(start);
+        });
+    };
+    EXPECT_EQ(about("Alternatives"), 0) << ::testing::PrintToString(faults);
+    EXPECT_EQ(about("OneTooTall at 1280x720: "), 1) << ::testing::PrintToString(faults);
+}
+
 }  // namespace
 }  // namespace engine::form::testing
