@@ -35,6 +35,7 @@
 #include "factory/WorkshopFloor.h"
 #include "factory/WorkshopState.h"
 #include "personnel/EmplRepositoryIniter.h"
+#include "personnel/HRDataManager.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 
@@ -142,15 +143,20 @@ private:
         }
         const auto placed = workshop.machinesInsideList;
         for (const auto& machine : placed)
-            if (machine->workerId.empty())
-                HRManager::RecruitMan(*ManDescription::Find(ManType::Worker, machine->workersLvl, true), false, true);
+            if (machine->workerId.empty()) Hire(ManType::Worker, machine->workersLvl);
         for (const auto& machine : placed)
-            if (machine->engineerId.empty())
-                HRManager::RecruitMan(*ManDescription::Find(ManType::Engineer, machine->workersLvl, true), false, true);
+            if (machine->engineerId.empty()) Hire(ManType::Engineer, machine->workersLvl);
         for (const auto& machine : placed)
             for (std::size_t m = 0; m < Models.size(); ++m)
                 if (machine->typeOfMachine == Models[m])
                     OrderManager::Instance().TakeOrder(products[m], {machine}, workshop.WorkshopId(), false);
+    }
+
+    // Each hire finds the candidate a player would have waited for.
+    static void Hire(ManType type, std::int32_t level) {
+        const auto kind = ManDescription::Find(type, level, true);
+        HRDataManager::Instance()->AddAvailableQty(*kind, 1, false);
+        HRManager::RecruitMan(*kind, false, true);
     }
 
     std::vector<std::shared_ptr<OrderDescription>> products;
