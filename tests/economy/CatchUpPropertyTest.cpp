@@ -269,7 +269,9 @@ TEST_F(CatchUpPropertyTest, OneLongTickEndsInTheFactoryOneSecondTicksMake) {
             const OrderFigures& order = stepped.orders.at(ids[i]);
             EXPECT_EQ(order.running ? order.status : -1, c.statuses.at(i)) << "order " << i;
         }
-        if (c.firstClock > 0.0) EXPECT_NEAR(stepped.orders.at(ids[0]).processed, c.firstClock, 1e-6);
+        if (c.firstClock > 0.0) {
+            EXPECT_NEAR(stepped.orders.at(ids[0]).processed, c.firstClock, 1e-6);
+        }
         ExpectSame(once, stepped);
         Singleton::Instance().gameDataManager = gameData;
     }

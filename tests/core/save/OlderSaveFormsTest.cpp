@@ -62,8 +62,9 @@ TEST_F(OlderSaveFormsTest, TheEarlierGraphReadsToTheStateItHolds) {
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t object = 0; object < before.size(); ++object)
         for (const auto& [field, value] : before[object])
-            if (after[object].contains(field))
+            if (after[object].contains(field)) {
                 EXPECT_EQ(after[object].at(field), value) << "object " << object << " field '" << field << "'";
+            }
     // Every text once, records without their keys.
     EXPECT_LT(rewritten.size(), unwrapped.state.size() * 3 / 4);
 }

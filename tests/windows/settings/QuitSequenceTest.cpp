@@ -34,7 +34,9 @@ protected:
             if (beforeFrame) beforeFrame(elapsed);
             Step(Frame);
             sequence.Step(Frame);
-            if (sequence.quit) EXPECT_TRUE(SaveDataPreloader::Instance()->IsActive());
+            if (sequence.quit) {
+                EXPECT_TRUE(SaveDataPreloader::Instance()->IsActive());
+            }
         }
     }
 
