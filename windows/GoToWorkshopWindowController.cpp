@@ -73,15 +73,9 @@ void GoToWorkshopWindowController::ShowWindow(int activeTabNum) {
         MakePanel();
         WindowController::ShowWindow(activeTabNum);
         ActivateTab();
-        if (!scrollRect) {
-            if (WindowContentScrollVController* panel = scrollVController.Get()) {
-                scrollRect = ListPanelHost::ScrollRectOf(*panel);
-                if (engine::ScrollRect* scroll = scrollRect.Get())
-                    scroll->OnValueChanged().AddListener([handle = engine::Handle(this)](engine::Vector2) {
-                        if (GoToWorkshopWindowController* live = handle.Get()) live->OnScrollingStatusScroll();
-                    });
-            }
-        }
+        ListPanelHost::FollowScroll(scrollVController.Get(), scrollRect, [handle = engine::Handle(this)] {
+            if (GoToWorkshopWindowController* live = handle.Get()) live->OnScrollingStatusScroll();
+        });
         // UNWIRED: StoryStateEduTrigger_WSChangeColor.DoStart (the repaint lesson, with validation)
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GoToWorkshopWindowController.ShowWindow() error {0}", error.what()));

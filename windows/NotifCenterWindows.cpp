@@ -14,6 +14,7 @@
 #include "story/NotifCenterWindowController.h"
 #include "ui/widgets/AnimatorBoolPulse.h"
 #include "windows/UIManager.h"
+#include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterNotifCenterMessage.h"
 
 namespace NotifCenterWindows {
@@ -83,10 +84,7 @@ void RegisterMessageTile(const engine::Theme& theme) {
                 .Align(engine::TextAnchor::MiddleLeft)
                 .Fill()
                 .Pad(padding);
-        form::Form& built = form::FormBuilder(theme).Build(body, root, "Body");
-        auto& bodyRect = engine::RectTransform::Require(built.GetGameObject());
-        bodyRect.SetAnchors({0, 0}, {1, 1});
-        bodyRect.SetSizeDelta({0, 0});
+        form::Form& built = TileViews::BuildBody(theme, body, root);
         auto& tile = root.AddComponent<WindowTileIniterNotifCenterMessage>();
         tile.headEmplIcon = built.Get<engine::UiImage>("icon");
         tile.messageText = built.Get<engine::Text>("text");

@@ -80,15 +80,9 @@ void SelectEmpl4MachineWindowController::ShowWindow(int activeTabNum) {
         MakePanel();
         WindowController::ShowWindow(activeTabNum);
         InitScrollList(false);
-        if (!scrollRect) {
-            if (WindowContentScrollVController* panel = scrollVController.Get()) {
-                scrollRect = ListPanelHost::ScrollRectOf(*panel);
-                if (engine::ScrollRect* scroll = scrollRect.Get())
-                    scroll->OnValueChanged().AddListener([handle = engine::Handle(this)](engine::Vector2) {
-                        if (SelectEmpl4MachineWindowController* live = handle.Get()) live->OnScrollingStatusScroll();
-                    });
-            }
-        }
+        ListPanelHost::FollowScroll(scrollVController.Get(), scrollRect, [handle = engine::Handle(this)] {
+            if (SelectEmpl4MachineWindowController* live = handle.Get()) live->OnScrollingStatusScroll();
+        });
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("SelectEmpl4MachineWindowController.ShowWindow() | {0}", error.what()));
     }

@@ -14,6 +14,7 @@
 #include "windows/EmplSearchingWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "windows/UIManager.h"
+#include "windows/tiles/TileViews.h"
 #include "windows/WindowEmplRenameController.h"
 #include "windows/tiles/WindowTileIniterEmplList.h"
 
@@ -86,10 +87,7 @@ void RegisterEmplTile(const engine::Theme& theme, std::string_view name, bool se
                 .Align(engine::TextAnchor::MiddleLeft)
                 .Fill()
                 .Pad(padding);
-        form::Form& built = form::FormBuilder(theme).Build(body, root, "Body");
-        auto& bodyRect = engine::RectTransform::Require(built.GetGameObject());
-        bodyRect.SetAnchors({0, 0}, {1, 1});
-        bodyRect.SetSizeDelta({0, 0});
+        form::Form& built = TileViews::BuildBody(theme, body, root);
         auto& tile = root.AddComponent<WindowTileIniterEmplList>();
         tile.isSelectMode = selectMode;
         tile.emplIcon = built.Get<engine::UiImage>("icon");
@@ -184,10 +182,7 @@ void RegisterEmplInfoPanel(const engine::Theme& theme) {
                                     .Gap(gap)
                                     .Fill()
                                     .Pad(theme.SpacingOf("padding"));
-        form::Form& built = form::FormBuilder(theme).Build(body, root, "Body");
-        auto& bodyRect = engine::RectTransform::Require(built.GetGameObject());
-        bodyRect.SetAnchors({0, 0}, {1, 1});
-        bodyRect.SetSizeDelta({0, 0});
+        form::Form& built = TileViews::BuildBody(theme, body, root);
         auto& panel = root.AddComponent<EmplInfoContentPanelController>();
         panel.workersText = built.Get<engine::Text>("workers");
         panel.engineersText = built.Get<engine::Text>("engineers");

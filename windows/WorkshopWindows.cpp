@@ -9,6 +9,7 @@
 #include "engine/widgets/UiImage.h"
 #include "windows/GoToWorkshopWindowController.h"
 #include "windows/UIManager.h"
+#include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterWorkshopGoTo.h"
 
 namespace WorkshopWindows {
@@ -70,10 +71,7 @@ void RegisterTile(const engine::Theme& theme) {
                 .Align(engine::TextAnchor::MiddleLeft)
                 .Fill()
                 .Pad(padding);
-        form::Form& built = form::FormBuilder(theme).Build(body, root, "Body");
-        auto& bodyRect = engine::RectTransform::Require(built.GetGameObject());
-        bodyRect.SetAnchors({0, 0}, {1, 1});
-        bodyRect.SetSizeDelta({0, 0});
+        form::Form& built = TileViews::BuildBody(theme, body, root);
         auto& tile = root.AddComponent<WindowTileIniterWorkshopGoTo>();
         tile.workshopIcon = built.Get<engine::UiImage>("icon");
         tile.workshopName = built.Get<engine::Text>("name");

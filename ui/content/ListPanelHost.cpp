@@ -27,4 +27,13 @@ engine::ScrollRect* ScrollRectOf(WindowContentScrollVController& panel) {
     return view ? view->GetComponent<engine::ScrollRect>() : nullptr;
 }
 
+void FollowScroll(WindowContentScrollVController* panel, engine::Handle<engine::ScrollRect>& scroll,
+                  std::function<void()> onScroll) {
+    if (scroll || !panel) return;
+    engine::ScrollRect* found = ScrollRectOf(*panel);
+    if (!found) return;
+    scroll = engine::Handle(found);
+    found->OnValueChanged().AddListener([onScroll = std::move(onScroll)](engine::Vector2) { onScroll(); });
+}
+
 }  // namespace ListPanelHost

@@ -141,10 +141,7 @@ void Register(const engine::Theme& theme) {
         auto& rect = engine::RectTransform::Require(root);
         rect.SetAnchors({0, 0}, {1, 1});
         rect.SetSizeDelta({0, 0});
-        form::Form& body = form::FormBuilder(theme).Build(Describe(theme), root, "Body");
-        auto& bodyRect = engine::RectTransform::Require(body.GetGameObject());
-        bodyRect.SetAnchors({0, 0}, {1, 1});
-        bodyRect.SetSizeDelta({0, 0});
+        form::Form& body = TileViews::BuildBody(theme, Describe(theme), root);
 
         auto& page = root.AddComponent<WindowContentStatGraph>();
         page.graphChart = engine::Handle(&BuildChart(theme, body.GetObject("chartArea")));

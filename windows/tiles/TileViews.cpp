@@ -1,10 +1,20 @@
 #include "windows/tiles/TileViews.h"
 
+#include "engine/form/FormBuilder.h"
 #include "engine/look/SpriteName.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/WindowTileIniter.h"
 
 namespace TileViews {
+
+engine::form::Form& BuildBody(const engine::Theme& theme, const engine::form::Part& body, engine::GameObject& root) {
+    engine::form::Form& built = engine::form::FormBuilder(theme).Build(body, root, "Body");
+    auto& rect = engine::RectTransform::Require(built.GetGameObject());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return built;
+}
+
 
 void SetCaption(const engine::Handle<engine::UIButton>& button, std::string caption) {
     if (button) SetText(button->GetGameObject().GetComponentInChildren<engine::Text>(true), std::move(caption));

@@ -2,6 +2,8 @@
 // The small view changes every game window and tile makes: each changes what shows only when it differs.
 #include <string>
 
+#include "engine/form/Form.h"
+#include "engine/form/Part.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/text/Text.h"
@@ -9,7 +11,15 @@
 #include "engine/view/UIButton.h"
 #include "engine/widgets/UiImage.h"
 
+namespace engine {
+class Theme;
+}
+
 namespace TileViews {
+
+// `body` built under `root` and stretched over it, as every tile and panel template lays out its parts.
+engine::form::Form& BuildBody(const engine::Theme& theme, const engine::form::Part& body, engine::GameObject& root);
+
 
 inline void SetShown(engine::GameObject* object, bool shown) {
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
