@@ -1,6 +1,7 @@
 // The trading screen played from the main screen on the real scenes, from the furnished workshop's save: Trading
-// on the main screen stops the factory, an order comes, and the way out goes through the exit window; the factory
-// runs again and the wallet holds the visit's coins and one more experience point.
+// on the main screen stops the factory, an order comes and is filled by dragging pieces as a player does, and the
+// way out goes through the exit window; the factory runs again and the wallet holds the visit's coins and one more
+// experience point.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,7 +21,12 @@
 #include "tests/app/PlayedFactoryFixture.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingItemStateOrder.h"
+#include "trading/rules/TradingItemStateProduct.h"
 #include "trading/views/TradingExitWindowController.h"
+#include "trading/views/TradingItemSlotView.h"
+#include "trading/views/TradingRewardView.h"
+#include "trading/views/TradingItemView.h"
+#include "trading/views/TradingStartProductionButtonController.h"
 
 namespace joinery::testing {
 namespace {
@@ -53,29 +59,103 @@ protected:
         auto orders = Trading().FindTradingItemStates<TradingItemStateOrder>();
         return orders.empty() ? nullptr : orders.front();
     }
+    void EnterWithAnOrder() {
+        ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
+        ASSERT_NO_FATAL_FAILURE(Start(false));
+        // The first visit's lesson is not built yet: the button shows once it counts as done. The furnished
+        // workshop has unlocked no product yet; the first one, which the trading data trades, is.
+        GameDataManager::Instance()->isTradingEduDone = true;
+        const auto products = OrderItemRepository::Instance()->GetProductList(OrderItemRepository::OrderFilter::Normal);
+        ASSERT_FALSE(products.empty());
+        ResearchDataManager::UnlockProduct(products.front()->itemId);
+        Settle();
+        AuditButtons();
+        ASSERT_TRUE(TapChecked(Hub().tradingGameButton->GetGameObject()));
+        ASSERT_TRUE(Trading().tradingUI->ActiveInHierarchy());
+        ASSERT_TRUE(WaitFor([] { return FirstOrder() != nullptr; }, OrderWaitSeconds)) << "no order came";
+        Settle();
+    }
+
+    static engine::Vector2 Centre(const engine::GameObject& object) {
+        const engine::Rect rect = engine::UiProbe::ScreenRect(object).value_or(engine::Rect{});
+        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+    // A held piece shows lifted above the finger, so a player aims the piece: the finger ends that far below.
+    void DragOnto(const engine::GameObject& piece, const engine::GameObject& target) {
+        const float lift = QuorGames::DragAndDrop::DragDropObject::DRAG_OFFSET_Y * Trading().mainCanvas->ScaleFactor();
+        const engine::Vector2 to = Centre(target);
+        probe->Drag(Centre(piece), {to.x, to.y + lift}, 8);
+        Frames(2);
+    }
+    static TradingItemView* ViewOf(const TradingItemState* state) {
+        return state ? dynamic_cast<TradingItemView*>(state->TradingItemView()) : nullptr;
+    }
+    // A ready piece of the product, on a machine or a subproduct place, that no order took yet.
+    static TradingItemStateProduct* ReadyPiece(const TradingItemProduct* product) {
+        for (TradingItemStateProduct* state : Trading().FindTradingItemStates<TradingItemStateProduct>())
+            if (state->GetTradingItemProduct() == product && ViewOf(state) &&
+                state->ProductState() == TradingItemStateProduct::TradingProductState::Ready)
+                return state;
+        return nullptr;
+    }
+    // A free open store place on the screen.
+    static engine::GameObject* FreeStore() {
+        for (const auto& kept : Trading().slotArray) {
+            auto* slot = dynamic_cast<TradingItemSlotView*>(kept.Get());
+            if (slot && slot->Kind() == TradingSlotKind::Store && !slot->IsBusy() && !slot->IsBlocked() &&
+                slot->GetGameObject().ActiveInHierarchy())
+                return &slot->GetGameObject();
+        }
+        return nullptr;
+    }
+    // One line of the order delivered as a player does it: start the product, carry it to the store, put each tool
+    // and the pack on it there, then carry it onto the order card.
+    void DeliverLine(TradingItemStateOrder& order, const TradingOrderLine& line) {
+        const TradingItemProduct* product = line->tradingItemProduct.get();
+        if (!ReadyPiece(product)) {
+            TradingStartProductionButtonController* start = nullptr;
+            for (const auto& button : Trading().startProductionButtonActiveList)
+                if (button.Get() && button.Get()->BoundProduct() == product)
+                    start = dynamic_cast<TradingStartProductionButtonController*>(button.Get());
+            ASSERT_TRUE(start) << "no start button for the order's product";
+            ASSERT_TRUE(TapChecked(start->GetGameObject()));
+            ASSERT_TRUE(WaitFor([product] { return ReadyPiece(product) != nullptr; }, 60)) << "the product never got ready";
+        }
+        TradingItemStateProduct* piece = ReadyPiece(product);
+        if (!piece->IsSubproduct()) {
+            engine::GameObject* store = FreeStore();
+            ASSERT_TRUE(store) << "no free store place";
+            DragOnto(ViewOf(piece)->GetGameObject(), *store);
+            ASSERT_EQ(ViewOf(piece)->Slot(), store->GetComponent<TradingItemSlotView>()) << "the store did not take it";
+        }
+        std::vector<TradingToolType> tools = line->toolTypes;
+        if (!piece->IsReadyForOrder()) tools.push_back(TradingToolType::Pack);
+        for (TradingToolType type : tools) {
+            TradingItemView* tool = ViewOf(Trading().FindTradingItemStateTool(type));
+            ASSERT_TRUE(tool) << "no tool of kind " << static_cast<int>(type);
+            DragOnto(tool->GetGameObject(), ViewOf(piece)->GetGameObject());
+        }
+        ASSERT_TRUE(WaitFor([piece] { return piece->IsReadyForOrder(); }, 10)) << "the piece is not ready for the order";
+        const std::size_t linesBefore = order.ProductList().size();
+        DragOnto(ViewOf(piece)->GetGameObject(), ViewOf(&order)->GetGameObject());
+        EXPECT_EQ(order.ProductList().size() + 1, linesBefore) << "the order took nothing";
+    }
 };
 
 TEST_F(TradingThroughTheUiTest, AVisitFromTheMainScreenIsBookedOnTheWayOut) {
-    ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
-    ASSERT_NO_FATAL_FAILURE(Start(false));
-    // The first visit's lesson is not built yet: the button shows once it counts as done. The furnished workshop
-    // has unlocked no product yet; the first one, which the trading data trades, is.
-    GameDataManager::Instance()->isTradingEduDone = true;
-    const auto products = OrderItemRepository::Instance()->GetProductList(OrderItemRepository::OrderFilter::Normal);
-    ASSERT_FALSE(products.empty());
-    ResearchDataManager::UnlockProduct(products.front()->itemId);
-    Settle();
-    AuditButtons();
+    ASSERT_NO_FATAL_FAILURE(EnterWithAnOrder());
     const double coinsBefore = Wallet().MoneyRUB();
     const int experienceBefore = Wallet().Experience();
-
-    ASSERT_TRUE(TapChecked(Hub().tradingGameButton->GetGameObject()));
-    ASSERT_TRUE(Trading().tradingUI->ActiveInHierarchy());
     EXPECT_TRUE(Timer::Instance()->isStoped) << "the factory's tick stops";
-
-    ASSERT_TRUE(WaitFor([] { return FirstOrder() != nullptr; }, OrderWaitSeconds)) << "no order came";
     AuditButtons();
-    // Filling it by drags waits for the drop onto a place to land on the real screen.
+
+    TradingItemStateOrder* order = FirstOrder();
+    const std::vector<TradingOrderLine> lines = order->ProductList();
+    for (const TradingOrderLine& line : lines) ASSERT_NO_FATAL_FAILURE(DeliverLine(*order, line));
+    // A filled order leaves its coin; a tap collects it.
+    ASSERT_TRUE(WaitFor([] { return !Trading().tradingRewardViewList.empty(); }, 5)) << "the filled order left no coin";
+    ASSERT_TRUE(TapChecked(Trading().tradingRewardViewList.front()->GetGameObject()));
+    ASSERT_TRUE(WaitFor([] { return Trading().RewardAmount() > 0; }, 5)) << "the coin paid nothing";
     const int coins = Trading().RewardAmount();
 
     ASSERT_TRUE(TapChecked(Part(*Trading().tradingUI->GetComponent<engine::form::Form>(), "exit")));
