@@ -9,6 +9,7 @@
 #include "engine/widgets/UiImage.h"
 #include "windows/GoToWorkshopWindowController.h"
 #include "windows/UIManager.h"
+#include "windows/WSChangeColorWindowController.h"
 #include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterWorkshopGoTo.h"
 
@@ -23,6 +24,7 @@ constexpr float InfoWidth = 420.0f;
 constexpr float StatusSize = 32.0f;
 constexpr float BarHeight = 14.0f;
 constexpr float WideButton = 180.0f;
+constexpr float RepaintButton = 140.0f;
 
 void RegisterTile(const engine::Theme& theme) {
     engine::Prefabs::Register(std::string(GoToWorkshopTile), [&theme](engine::GameObject& root) {
@@ -62,7 +64,9 @@ void RegisterTile(const engine::Theme& theme) {
                                 .Id("goTo")
                                 .Size(WideButton, button),
                             form::Button("", "buttonBlue").Id("accelerate").Size(button, button),
-                            form::Button("", "buttonBlue").Id("changeColor").Size(button, button),
+                            form::Button(LangManager::Translate("WORKSHOP_REPAINT_BUTTON"), "buttonBlue")
+                                .Id("changeColor")
+                                .Size(RepaintButton, button),
                             form::Button(LangManager::Translate("WORKSHOP_DELETE_BUTTON"), "buttonRed")
                                 .Id("delete")
                                 .Size(WideButton, button)})
@@ -89,8 +93,9 @@ void RegisterTile(const engine::Theme& theme) {
         tile.wsAlarmColor = theme.ColorOf("buttonRed");
         tile.accelerateButton = built.Get<engine::UIButton>("accelerate");
         tile.changeColorButton = built.Get<engine::UIButton>("changeColor");
-        // UNWIRED: WSChangeColorWindowController.Show (the repaint button; hidden until the colour window exists)
-        tile.changeColorButton->GetGameObject().SetActive(false);
+        tile.changeColorButton->OnClick().AddListener([handle = engine::Handle(&tile)] {
+            if (WindowTileIniterWorkshopGoTo* live = handle.Get()) live->ChangeColorOnClick();
+        });
         built.Get<engine::UIButton>("goTo").OnClick().AddListener([handle = engine::Handle(&tile)] {
             if (WindowTileIniterWorkshopGoTo* live = handle.Get()) live->GoToWorkshop();
         });
@@ -104,11 +109,13 @@ void RegisterTile(const engine::Theme& theme) {
 
 void Register(const engine::Theme& theme) {
     GoToWorkshopWindowController::Register();
+    WSChangeColorWindowController::Register(theme);
     if (!engine::Prefabs::Contains(GoToWorkshopTile)) RegisterTile(theme);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
     GoToWorkshopWindowController::Build(theme, canvas);
+    WSChangeColorWindowController::Build(theme, canvas);
     hub.prefabWindowTileGoToWorkshop = engine::Prefabs::Template(GoToWorkshopTile);
 }
 

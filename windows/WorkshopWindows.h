@@ -1,5 +1,5 @@
 #pragma once
-// The workshop windows and tiles: the list of the player's workshops and its tile.
+// The workshop windows and tiles: the list of the player's workshops with its tile, and the colour window.
 #include <string_view>
 
 #include "engine/look/Theme.h"

@@ -67,7 +67,7 @@ TEST_F(WorkshopListWindowTest, EachWorkshopHasItsTileAndAFinishedConstructionSwi
     EXPECT_FALSE(Shown(second->doneWorkshopPanel));
     EXPECT_TRUE(Shown(second->constructingWorkshopPanel));
     EXPECT_FALSE(second->accelerateButton->GetGameObject().ActiveSelf()) << "until its paid service exists";
-    EXPECT_FALSE(second->changeColorButton->GetGameObject().ActiveSelf()) << "until the colour window exists";
+    EXPECT_TRUE(second->changeColorButton->GetGameObject().ActiveSelf());
     EXPECT_TRUE(second->workshopIcon->Grayscale());
     EXPECT_EQ(second->progressText->GetText(), building->ConstructingProgressText());
 

@@ -12,6 +12,7 @@
 #include "engine/object/ObjectFind.h"
 #include "ui/UIIconRepository.h"
 #include "windows/GoToWorkshopWindowController.h"
+#include "windows/WSChangeColorWindowController.h"
 #include "windows/tiles/TileViews.h"
 
 void WindowTileIniterWorkshopGoTo::Init() {
@@ -86,6 +87,11 @@ void WindowTileIniterWorkshopGoTo::Update() {
 void WindowTileIniterWorkshopGoTo::GoToWorkshop() {
     GameManager* manager = GameManager::Instance();
     if (manager && workshopState) manager->GoToWorkshop(workshopState->workshopId, true, false);
+}
+
+void WindowTileIniterWorkshopGoTo::ChangeColorOnClick() {
+    WSChangeColorWindowController* window = WSChangeColorWindowController::Instance();
+    if (window && workshopState) window->Show(workshopState);
 }
 
 void WindowTileIniterWorkshopGoTo::DeleteWorkshopOnClick() {

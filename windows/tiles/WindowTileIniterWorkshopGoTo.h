@@ -1,7 +1,7 @@
 #pragma once
 // One workshop of the workshop list: its name and colour, the marks of the current and of a premium workshop, its
 // staff and machines once built or its construction while it builds, its status colour, and the buttons that go to
-// it and delete it. Each part is drawn again only when what it shows changed, so a finished construction switches
+// it, repaint it and delete it. Each part is drawn again only when what it shows changed, so a finished construction switches
 // panels on the next frame without a new tile.
 #include <memory>
 #include <string>
@@ -39,6 +39,7 @@ public:
     void Init() override;
     void Update() override;
     void GoToWorkshop();
+    void ChangeColorOnClick();
     void DeleteWorkshopOnClick();
     // Only while the workshop list is open: its first tile of that workshop is filled again.
     static void ReinitTile(const std::string& workshopId);
