@@ -15,6 +15,7 @@
 #include "factory/WorkshopItemRepository.h"
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/WindowTileIniter.h"
 #include "windows/UIManager.h"
 
@@ -74,7 +75,8 @@ void WorkshopDescription::ShowInfo() {
 
 void WorkshopDescription::ShowMainEngineerMessage(bool visibleBuyButtons, bool /*allowBigScreen*/) {
     ItemDescription::ShowMainEngineerMessage(visibleBuyButtons, true);
-    // UNWIRED: EntityInfoWindowController.ShowMessage (the workshop panel of the entity info window for this entry)
+    if (EntityInfoWindowController* window = EntityInfoWindowController::Instance())
+        window->ShowMessage(std::static_pointer_cast<WorkshopDescription>(shared_from_this()), visibleBuyButtons);
 }
 
 void WorkshopDescription::TranslateDescription() {

@@ -17,7 +17,9 @@
 #include "factory/MachineState.h"
 #include "personnel/ManDescription.h"
 #include "windows/MEMessageEmplController.h"
+#include "factory/WorkshopDescription.h"
 #include "windows/MEMessageMachineController.h"
+#include "windows/MEMessageWorkshopController.h"
 #include "windows/MEMessageMachineImprovementController.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
@@ -122,6 +124,20 @@ EntityInfoWindowController* EntityInfoWindowController::Build(const engine::Them
     machinePanel.buyRbButtonBig = form->Get<engine::UIButton>("machineBuyRbBig");
     machine.SetActive(false);
     window.machineInfoPanel = engine::Handle(&machine);
+
+    engine::GameObject& workshop = form->GetObject("workshopPanel");
+    auto& workshopPanel = workshop.AddComponent<MEMessageWorkshopController>();
+    workshopPanel.workshopTypeText = form->Get<engine::Text>("workshopType");
+    workshopPanel.workshopDescriptionText = form->Get<engine::Text>("workshopDescription");
+    workshopPanel.itemIcon = form->Get<engine::UiImage>("workshopIcon");
+    workshopPanel.lockIcon = form->GetObject("workshopLock");
+    workshopPanel.buyRUBButton = form->Get<engine::UIButton>("workshopBuyRub");
+    workshopPanel.buyGoldButton = form->Get<engine::UIButton>("workshopBuyGold");
+    workshopPanel.buyGoldButtonBig = form->Get<engine::UIButton>("workshopBuyGoldBig");
+    // Workshops have no Rb price.
+    form->GetObject("workshopBuyRbBig").SetActive(false);
+    workshop.SetActive(false);
+    window.workshopInfoPanel = engine::Handle(&workshop);
     form->Hide(true);
     return &window;
 }
@@ -156,6 +172,11 @@ void EntityInfoWindowController::ShowMessage(const std::shared_ptr<ItemDescripti
 void EntityInfoWindowController::ShowMessage(const std::shared_ptr<MachineDescription>& machine,
                                              bool visibleBuyButtons) {
     ShowMessage(machine, machineInfoPanel.Get(), visibleBuyButtons, nullptr, 0);
+}
+
+void EntityInfoWindowController::ShowMessage(const std::shared_ptr<WorkshopDescription>& workshop,
+                                             bool visibleBuyButtons) {
+    ShowMessage(workshop, workshopInfoPanel.Get(), visibleBuyButtons, nullptr, 0);
 }
 
 void EntityInfoWindowController::ShowMessage(const std::shared_ptr<ManDescription>& man, bool visibleBuyButtons) {

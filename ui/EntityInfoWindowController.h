@@ -21,6 +21,7 @@ class MachineDescription;
 class MachineState;
 class ManDescription;
 class SceneObjectState;
+class WorkshopDescription;
 
 class EntityInfoWindowController final : public WindowController {
 public:
@@ -51,6 +52,7 @@ public:
                      const std::shared_ptr<SceneObjectState>& sceneObjectState, std::int32_t messageNum);
     void ShowMessage(const std::shared_ptr<MachineDescription>& machine, bool visibleBuyButtons);
     void ShowMessage(const std::shared_ptr<ManDescription>& man, bool visibleBuyButtons);
+    void ShowMessage(const std::shared_ptr<WorkshopDescription>& workshop, bool visibleBuyButtons);
     // The next level of that kind for the machine, buy buttons shown; ignored while the window is open.
     void ShowMachineImprovementMessage(const std::shared_ptr<MachineState>& machine,
                                        MachineImprovementDescription::ImprovementType type);

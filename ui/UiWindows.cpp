@@ -298,6 +298,21 @@ form::Part DescribeMachinePanel(const engine::Theme& theme) {
         .FillWidth();
 }
 
+// The workshop panel: the kind's icon beside its name and the lock, its description with the building time, and
+// the buy buttons.
+form::Part DescribeWorkshopPanel(const engine::Theme& theme) {
+    return form::Column(
+               {PanelHead("workshop",
+                          LockAfter(form::Label("").Id("workshopType").Text({"title", "text", true}).FillWidth(),
+                                    "workshopLock", theme),
+                          {}, theme),
+                form::Label("").Id("workshopDescription").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
+                BuyButtons("workshop", theme)})
+        .Id("workshopPanel")
+        .Gap(theme.SpacingOf("gap"))
+        .FillWidth();
+}
+
 constexpr float FigureCaptionWidth = 300.0f;
 constexpr float PriceIconSize = 36.0f;
 constexpr float RecruitAllBarHeight = 14.0f;
@@ -377,11 +392,12 @@ form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
                         DescribeEmplPanel(theme),
                         DescribeImprovementPanel(theme),
                         DescribeMachinePanel(theme),
+                        DescribeWorkshopPanel(theme),
                     })
             .Width(DialogWidth)
             .Pad(pad)
             .Gap(gap);
-    window.alternatives = {"emplPanel", "improvementPanel", "machinePanel"};
+    window.alternatives = {"emplPanel", "improvementPanel", "machinePanel", "workshopPanel"};
     return window;
 }
 

@@ -8,6 +8,7 @@
 #include "core/utils/DebugQuor.h"
 #include "factory/ItemDescription.h"
 #include "factory/MachineDescription.h"
+#include "factory/WorkshopDescription.h"
 #include "story/StoryStateEdu.h"
 #include "windows/tiles/TileViews.h"
 
@@ -40,9 +41,9 @@ void WindowTileIniterBuyItem::Init() {
             productButton->OnClick().AddListener([self] {
                 if (self) self->ShowMainEngineerMessage(true);
             });
-            // UNWIRED: EntityInfoWindowController.ShowMessage (a workshop's card: until it exists only a machine's
-            // picture takes a tap)
-            productButton->SetEnabled(dynamic_cast<const MachineDescription*>(item) != nullptr);
+            // Machines and workshops have a card; the other entries' pictures take no tap.
+            productButton->SetEnabled(dynamic_cast<const MachineDescription*>(item) != nullptr ||
+                                      dynamic_cast<const WorkshopDescription*>(item) != nullptr);
         }
         if (productDescriptionText) productDescriptionText->SetText(item->TileTxt());
         if (productIcon) SetSpriteImage(*productIcon, item->IconSprite(), 1.0f);
