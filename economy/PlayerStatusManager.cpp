@@ -17,19 +17,20 @@ namespace {
 struct StatusRow {
     std::int32_t startLvl;
     std::string_view label;
+    std::string_view name;
 };
 
 constexpr std::array<StatusRow, PlayerStatusManager::STATUS_COUNT> StatusTable{{
-    {0, "LBLY0263"},
-    {5, "LBLY0264"},
-    {9, "LBLY0265"},
-    {13, "LBLY0266"},
-    {17, "LBLY0267"},
-    {21, "LBLY0268"},
-    {25, "LBLY0269"},
-    {29, "LBLY0270"},
-    {33, "LBLY0271"},
-    {37, "LBLY0272"},
+    {0, "LBLY0263", "IllegalWorkshop"},
+    {5, "LBLY0264", "CottageIndustry"},
+    {9, "LBLY0265", "SmallBusiness"},
+    {13, "LBLY0266", "SharkBusiness"},
+    {17, "LBLY0267", "MediumMusiness"},
+    {21, "LBLY0268", "BigBusiness"},
+    {25, "LBLY0269", "IndustrialGiant"},
+    {29, "LBLY0270", "IndustrialMagnor"},
+    {33, "LBLY0271", "FirstPlaceOfForbes"},
+    {37, "LBLY0272", "WorldCorporation"},
 }};
 
 std::optional<PlayerStatusManager>& Held() {
@@ -96,4 +97,8 @@ std::int32_t PlayerStatusManager::GetStartLvlOfStatus(StatusType type) {
 
 std::string_view PlayerStatusManager::DisplayLabel(StatusType type) {
     return InTable(type) ? StatusTable[static_cast<std::size_t>(type)].label : StatusTable[0].label;
+}
+
+std::string_view PlayerStatusManager::StatusName(StatusType type) {
+    return InTable(type) ? StatusTable[static_cast<std::size_t>(type)].name : std::string_view();
 }

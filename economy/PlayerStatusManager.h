@@ -36,6 +36,8 @@ public:
     // 1, logged, for a value outside the table.
     static std::int32_t GetStartLvlOfStatus(StatusType type);
     static std::string_view DisplayLabel(StatusType type);
+    // The title's own name, as an entry's id writes it; "" outside the table.
+    static std::string_view StatusName(StatusType type);
 
     // A fresh manager for the next use; ResetEconomyState calls it.
     static void ResetStatics();

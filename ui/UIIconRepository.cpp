@@ -19,6 +19,13 @@ std::string UIIconRepository::GetWSIcon(WSColor color) {
     return {};
 }
 
+std::string UIIconRepository::PlayerStatusIcon(PlayerStatusManager::StatusType type) {
+    const UIIconRepository* icons = Instance();
+    const auto value = static_cast<std::size_t>(type);
+    if (!icons || value >= icons->playerStatusIcon.size()) return {};
+    return icons->playerStatusIcon[value];
+}
+
 std::string UIIconRepository::GetProductIcon(std::string_view productId) {
     std::size_t id = 0;
     const auto [end, error] = std::from_chars(productId.data(), productId.data() + productId.size(), id);
@@ -101,5 +108,6 @@ std::vector<UIIconRepository::Family> UIIconRepository::Families() const {
                                     ratingTopOverallIcon}});
     families.push_back({"tasks", {playerTaskDayIcon, playerTaskWeekIcon, playerTaskMonthIcon, playerTaskGameTime,
                                   productionSpeedUp}});
+    families.push_back({"status titles", {playerStatusIcon.begin(), playerStatusIcon.end()}});
     return families;
 }

@@ -14,6 +14,7 @@
 #include "engine/object/Component.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineImprovementDescription.h"
+#include "economy/PlayerStatusManager.h"
 #include "factory/WSColor.h"
 #include "personnel/HeadEmplDescription.h"
 #include "personnel/ManType.h"
@@ -36,6 +37,8 @@ public:
 
     // The workshop icon of the colour; "" for any other value (as for a missing repository).
     static std::string GetWSIcon(WSColor color);
+    // The title's badge; "" for a value outside the titles (as for a missing repository).
+    static std::string PlayerStatusIcon(PlayerStatusManager::StatusType type);
     // productIcon0 .. productIcon60 by the product's number as the table writes it; "" for any other text.
     static std::string GetProductIcon(std::string_view productId);
     std::string GetMachineImproveIcon(MachineImprovementDescription::ImprovementType type) const;
@@ -88,4 +91,7 @@ public:
     std::string playerTaskMonthIcon;
     std::string playerTaskGameTime;
     std::string productionSpeedUp;
+    // One badge per status title, by the title's value, and the star of the status panel.
+    std::array<std::string, PlayerStatusManager::STATUS_COUNT> playerStatusIcon;
+    std::string statusStarIcon;
 };

@@ -1,5 +1,6 @@
 // What each icon of the repository is a picture of.
 #include <array>
+#include <utility>
 #include <string_view>
 
 #include "engine/look/SpriteName.h"
@@ -67,6 +68,20 @@ constexpr std::array<Color, 4> WorkshopWalls{{
     {0.25f, 0.50f, 0.85f, 1}, {0.30f, 0.65f, 0.30f, 1}, {0.80f, 0.25f, 0.22f, 1}, {0.92f, 0.55f, 0.15f, 1},
 }};
 
+// The status titles' badges, from a workshop's hammer to a corporation's star, brighter as the business grows.
+constexpr std::array<std::pair<EmblemSymbol, Color>, PlayerStatusManager::STATUS_COUNT> StatusBadges{{
+    {EmblemSymbol::Hammer, {0.50f, 0.36f, 0.24f, 1}},
+    {EmblemSymbol::Gear, Silver},
+    {EmblemSymbol::Cart, Green},
+    {EmblemSymbol::Arrow, Teal},
+    {EmblemSymbol::Bars, Blue},
+    {EmblemSymbol::Coin, Orange},
+    {EmblemSymbol::Bolt, Red},
+    {EmblemSymbol::Shield, Purple},
+    {EmblemSymbol::Cup, Gold},
+    {EmblemSymbol::Star, Gold},
+}};
+
 // Stored machines and list tiles show a model's own box in its paint with its plate letters; each model stands a
 // little taller than the one before, so the pictures differ even without letters.
 constexpr int MachineIconLowest = 40;
@@ -129,4 +144,7 @@ UIIconRepository::UIIconRepository() {
     playerTaskMonthIcon = SpriteName::Emblem(EmblemSymbol::Calendar, Purple);
     playerTaskGameTime = SpriteName::Emblem(EmblemSymbol::Clock, Teal);
     productionSpeedUp = SpriteName::Emblem(EmblemSymbol::Arrow, Green);
+    for (std::size_t title = 0; title < playerStatusIcon.size(); ++title)
+        playerStatusIcon[title] = SpriteName::Emblem(StatusBadges[title].first, StatusBadges[title].second);
+    statusStarIcon = SpriteName::Emblem(EmblemSymbol::Star, {1.0f, 0.82f, 0.2f, 1});
 }

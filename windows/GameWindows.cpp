@@ -29,6 +29,7 @@
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/WorkshopWindows.h"
+#include "windows/status/FactoryPanelWindowController.h"
 #include "windows/stats/StatsWindows.h"
 #include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
@@ -619,6 +620,7 @@ engine::Handle<WindowTileIniterOrderInfoItem> BindOrderInfoItem(const form::Form
 void Register(const engine::Theme& theme) {
     form::WindowDescriptions::Register(std::string(WindowOrdersInfoController::Name), &DescribeOrdersInfoWindow);
     form::WindowDescriptions::Register(std::string(ProductUnlockWindowController::Name), &DescribeProductUnlockWindow);
+    FactoryPanelWindowController::Register(theme);
     if (engine::Prefabs::Contains(BuyItemTile)) return;
     RegisterBuyItemTile(theme);
     RegisterRecruitManTile(theme);
@@ -637,6 +639,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     WindowOrdersInfoController::Build(theme, canvas);
     ProductUnlockWindowController::Build(theme, canvas);
     MachineResearchWindowController::Build(theme, canvas);
+    FactoryPanelWindowController::Build(theme, canvas);
     hub.prefabWindowTileBuyItem = engine::Prefabs::Template(BuyItemTile);
     hub.prefabWindowTileRecruitMan = engine::Prefabs::Template(RecruitManTile);
     hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);

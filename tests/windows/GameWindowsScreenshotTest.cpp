@@ -1,8 +1,8 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
-// of the statistics' efficiency view and income graph, and of the workshop list, over the furnished workshop's save
-// when the build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside
-// it.
+// of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
+// panel, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over the small
+// state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -24,7 +24,9 @@
 #include "personnel/HeadEmplDataManager.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "tests/windows/GameWindowsFixture.h"
+#include "windows/WSChangeColorWindowController.h"
 #include "windows/stats/WindowContentStatGraph.h"
+#include "windows/status/FactoryPanelWindowController.h"
 
 namespace windows::testing {
 namespace {
@@ -206,6 +208,23 @@ TEST_F(GameWindowsScreenshotTest, TheWorkshopListWithABuiltAndABuildingWorkshopI
 
     hub->ShowDefaultWindow(static_cast<int>(Type::WorkshopGoToList));
     EXPECT_TRUE(Picture("workshop-list.png"));
+    if (auto* colors = WSChangeColorWindowController::Instance()) colors->Show(gameData->workshopList.front());
+    EXPECT_TRUE(Picture("workshop-colour.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheFactoryStatusPanelIsDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+    gameData->efficiencyRatingValue = 120;
+    gameData->efficiencyRatingDiff = 20;
+    gameData->profitGoldRatingValue = 48;
+    gameData->profitGoldRatingDiff = -6;
+    gameData->profitRubRatingValue = 310;
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    FactoryPanelWindowController* panel = FactoryPanelWindowController::Instance();
+    ASSERT_TRUE(panel);
+    panel->Show();
+    EXPECT_TRUE(Picture("factory-status.png"));
 }
 
 }  // namespace

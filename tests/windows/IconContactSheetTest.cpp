@@ -76,7 +76,7 @@ TEST_F(IconContactSheetTest, EveryIconPaintsAndNoTwoOfAFamilyLookAlike) {
         }
         top += rowHeight + Gap * 3;
     }
-    EXPECT_EQ(icons.Families().size(), 10u);
+    EXPECT_EQ(icons.Families().size(), 11u);
 
     engine::Image sheet{{SheetWidth, top}, std::vector<std::uint8_t>(static_cast<std::size_t>(SheetWidth) * top * 4, 255)};
     for (const Placed& picture : placed) Blit(sheet, picture.image, picture.left, picture.top);

@@ -20,6 +20,7 @@
 #include "personnel/HRManager.h"
 #include "engine/view/UIButton.h"
 #include "windows/UIManager.h"
+#include "windows/status/FactoryPanelWindowController.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ namespace form = engine::form;
 
 constexpr float BarHeight = 64.0f;
 constexpr float ExpBarWidth = 260.0f;
-constexpr float FieldWidth = 150.0f;
+// Five buttons and the level fields stay clear of the money counters on a 1920-pixel screen.
+constexpr float FieldWidth = 130.0f;
 // Clear of the screen's upper and left edges.
 constexpr float BarDrop = 16.0f;
 
@@ -56,6 +58,10 @@ form::WindowDescription InfoPanelController::Describe(const engine::Theme& theme
                           form::Button("", "buttonBlue").Id("workshop").Size(FieldWidth, BarHeight),
                           // The machine counter opens the machine list.
                           form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight),
+                          // The factory's standing.
+                          form::Button(LangManager::Translate(STATUS_BUTTON_LABEL), "buttonBlue")
+                              .Id("status")
+                              .Size(FieldWidth, BarHeight),
                           form::Button(LangManager::Translate(STATS_BUTTON_LABEL), "buttonBlue")
                               .Id("stats")
                               .Size(FieldWidth, BarHeight)})
@@ -86,6 +92,9 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     machines.OnClick().AddListener([] { UIManager::ShowMachineListWindow(); });
     panel.expBar = bar->GetObject("expBar");
     panel.statsButton = bar->Get<engine::UIButton>("stats");
+    bar->Get<engine::UIButton>("status").OnClick().AddListener([] {
+        if (FactoryPanelWindowController* window = FactoryPanelWindowController::Instance()) window->Show();
+    });
     // The level panel opens the status window, not built yet (see ShowPlayerStatusWindow): until then the bar only
     // shows and nothing on it looks tappable.
     return &panel;

@@ -38,6 +38,7 @@ public:
     static constexpr std::string_view SALARY_LOG_SCRIPT = "salaryLog.php";
     static constexpr std::string_view NULL_TEXT = "Null";
     static constexpr std::string_view STATS_BUTTON_LABEL = "STATS_BUTTON";
+    static constexpr std::string_view STATUS_BUTTON_LABEL = "FACTORY_STATUS_BUTTON";
     // The version text the reports carry.
     static constexpr std::string_view APP_VERSION = "1.0.0";
     static constexpr float RESEND_INTERVAL = 3.0f;
