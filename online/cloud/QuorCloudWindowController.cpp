@@ -11,13 +11,13 @@
 #include "core/utils/SceneService.h"
 #include "core/utils/TextFormat.h"
 #include "engine/form/FormBuilder.h"
-#include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/platform/Utf.h"
 #include "online/server/ServerApi.h"
 #include "online/server/ServerResponses.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/UiWindows.h"
+#include "ui/widgets/ThemedInputField.h"
 
 namespace {
 
@@ -37,22 +37,9 @@ constexpr std::string_view WRONG_CREDENTIALS_LABEL = "LBLW0453";
 
 std::string Translated(std::string_view label) { return LangManager::Translate(label); }
 
-// The field over its place: a rounded box, the text and the placeholder inside it.
 engine::InputField& BuildInput(const engine::Theme& theme, engine::GameObject& place, std::string_view hint,
                                std::size_t limit, bool password) {
-    const form::ThemedUi themed(theme);
-    engine::GameObject& box = form::ThemedUi::Stretch("Input", place).GetGameObject();
-    themed.Rounded(box, "tab", "controlRadius");
-    auto& field = box.AddComponent<engine::InputField>();
-    const engine::RectOffset inset{12, 12, 4, 4};
-    engine::Text& text = themed.Label(form::ThemedUi::Stretch("Text", box, inset).GetGameObject(), "",
-                                      form::TextLook{}, engine::TextAnchor::MiddleLeft);
-    engine::Text& placeholder = themed.Label(form::ThemedUi::Stretch("Placeholder", box, inset).GetGameObject(),
-                                             Translated(hint), form::TextLook{"body", "textMuted"},
-                                             engine::TextAnchor::MiddleLeft);
-    field.SetTextComponent(&text);
-    field.SetPlaceholder(&placeholder);
-    field.SetCharacterLimit(limit);
+    engine::InputField& field = ThemedInputField::Build(theme, place, Translated(hint), limit);
     field.SetPassword(password);
     return field;
 }
