@@ -19,6 +19,7 @@
 #include "tests/online/gs/ScriptedGameServices.h"
 #include "ui/InfoCloudDialog.h"
 #include "windows/NewLevelInfoController.h"
+#include "windows/hud/InfoPanelController.h"
 
 namespace online::testing {
 namespace {
@@ -301,6 +302,24 @@ TEST_F(PlatformSignInTest, ReturningAfterInstallingTheAppRetriesAndTheLastFailur
     EXPECT_EQ(services.signIns, before);
     EXPECT_TRUE(SyncDialog().IsActive());
     EXPECT_FALSE(settings.GSLoginProcessIsActive());
+}
+
+TEST_F(PlatformSignInTest, AFailedSignInIsReportedOnlyWhenTheServerAsksForErrors) {
+    server.Serve("message.php", AnswerWith(200, "ok"));
+    engine::GameObject::Create("InfoPanel").AddComponent<InfoPanelController>();
+    services.installed = false;
+    for (const bool sendErrors : {false, true}) {
+        SCOPED_TRACE(sendErrors);
+        config.SetGSSendErrors(sendErrors);
+        GSManager::Instance().UserLogIn(true);
+        services.Answer(false, "no app");
+        FramesUntil([&] { return !sendErrors || !server.Requests("message.php").empty(); });
+        SyncDialog().LogInLaterOnClick();
+        Settle();
+    }
+    const std::vector<joinery::testing::FakeRequest> reports = server.Requests("message.php");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.front().Field("Message"), "false GSManager.OnLocalUserAuthenticate | no app");
 }
 
 }  // namespace
