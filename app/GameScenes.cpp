@@ -34,6 +34,7 @@
 #include "factory/Workshop.h"
 #include "factory/WorkshopAnimator.h"
 #include "factory/WorkshopFloor.h"
+#include "online/OnlineWindows.h"
 #include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
 #include "story/MainEngineerMessageWindowController.h"
@@ -131,6 +132,7 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     WindowBottomDialogController::Build(theme, canvas);
     InfoCloudDialog::Build(theme, canvas);
     MainEngineerMessageWindowController::Build(theme, canvas);
+    OnlineWindows::Build(theme, canvas);
     PreloaderOverlays::Build(theme, canvas);
     // Every button of the scene sounds when tapped; the copies made later get theirs from GameManager.
     ButtonTapPlaySoundController::AddToButtons(canvas);
@@ -148,6 +150,7 @@ void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     HudWindows::Register();
     SettingWindows::Register();
     StoryWindows::Register();
+    OnlineWindows::Register();
     PreloaderWindows::Register();
     PreloaderOverlays::Register();
     TradingWindows::Register();

@@ -12,6 +12,7 @@
 #include "engine/app/AppLifecycle.h"
 #include "engine/time/Time.h"
 #include "factory/MachineImproveHelper.h"
+#include "online/gs/GSManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateHintManager.h"
 
@@ -61,7 +62,7 @@ void GameManager::OnApplicationPause(bool pause) {
         // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
         // UNWIRED: NotifController.ClearNotifList
         // UNWIRED: StoryStateEduTrigger.DoStart (StoryStateEduTrigger_FreeCoins, with validation)
-        // UNWIRED: GSManager.ValidateUserStatus (false, true, false)
+        GSManager::Instance().ValidateUserStatus(false, true, false);
         // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
         // UNWIRED: NewsManager.ShowNews
         StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true, false);

@@ -20,6 +20,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/serial/Writer.h"
 #include "factory/WorkshopItemRepository.h"
+#include "online/sync/CloudSaveManager.h"
 #include "personnel/HRManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryState.h"
@@ -119,7 +120,7 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
          }},
         {28, [](GameManager&) {
              LiveState().ReInitGameDateTime();
-             // UNWIRED: CloudSaveManager.Init (true, true)
+             CloudSaveManager::Instance().Init(true, true);
              // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
          }},
         {29, [](GameManager&) { WorkshopItemRepository::RecalcPrice(false); }},

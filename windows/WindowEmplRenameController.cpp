@@ -9,13 +9,12 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
-#include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/platform/Utf.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/widgets/UiImage.h"
 #include "personnel/ManState.h"
+#include "ui/widgets/ThemedInputField.h"
 #include "windows/tiles/WindowTileIniterEmplList.h"
 
 namespace {
@@ -53,25 +52,6 @@ form::WindowDescription Describe(const engine::Theme& theme) {
     return window;
 }
 
-// The field over its place: a rounded box, the text and the placeholder inside it.
-engine::InputField& BuildInput(const engine::Theme& theme, engine::GameObject& place) {
-    const form::ThemedUi themed(theme);
-    engine::GameObject& box = form::ThemedUi::Stretch("NameInput", place).GetGameObject();
-    themed.Rounded(box, "tab", "controlRadius");
-    auto& field = box.AddComponent<engine::InputField>();
-    const engine::RectOffset inset{12, 12, 4, 4};
-    engine::Text& text = themed.Label(form::ThemedUi::Stretch("Text", box, inset).GetGameObject(), "",
-                                      form::TextLook{}, engine::TextAnchor::MiddleLeft);
-    engine::Text& placeholder =
-        themed.Label(form::ThemedUi::Stretch("Placeholder", box, inset).GetGameObject(),
-                     LangManager::Translate("EMPL_RENAME_HINT"), form::TextLook{"body", "textMuted"},
-                     engine::TextAnchor::MiddleLeft);
-    field.SetTextComponent(&text);
-    field.SetPlaceholder(&placeholder);
-    field.SetCharacterLimit(WindowEmplRenameController::MAX_NAME_LENGTH);
-    return field;
-}
-
 }  // namespace
 
 WindowEmplRenameController* WindowEmplRenameController::Instance() {
@@ -86,7 +66,8 @@ WindowEmplRenameController* WindowEmplRenameController::Build(const engine::Them
     form::Form* form = form::FormBuilder(theme).Build(Name, canvas);
     if (!form) return nullptr;
     auto& window = form->GetGameObject().AddComponent<WindowEmplRenameController>();
-    engine::InputField& field = BuildInput(theme, form->GetObject("input"));
+    engine::InputField& field = ThemedInputField::Build(theme, form->GetObject("input"),
+                                                        LangManager::Translate("EMPL_RENAME_HINT"), MAX_NAME_LENGTH);
     window.emplNameInputField = engine::Handle(&field);
     window.saveButton = form->Get<engine::UIButton>("save");
     field.OnValueChanged().AddListener([&window](const std::string&) { window.TextValueChanged(); });

@@ -17,6 +17,7 @@
 #include "factory/MachineManager.h"
 #include "factory/ProductionSpeedUpManager.h"
 #include "factory/ResearchDataManager.h"
+#include "online/gs/GSManager.h"
 #include "personnel/HRDataManager.h"
 #include "personnel/HRManager.h"
 #include "factory/WorkshopState.h"
@@ -74,7 +75,8 @@ std::vector<TickStep> Timer::GameTickSteps() {
              if (SettingWindowController* window = SettingWindowController::Instance()) window->DoTimer();
          }},
         // UNWIRED: CloudSaveManager.ProcessSyncByInterval (cloud-save synchronisation)
-        // UNWIRED: GSManager.ProcessUserLoginRequest (game-services login requests)
+        // The game-services login request, once at the login level.
+        {[](Timer&) { GSManager::Instance().ProcessUserLoginRequest(); }},
         // The main-engineer message queue.
         {[](Timer&) {
              if (MainEngineerMessageWindowController* window = MainEngineerMessageWindowController::Instance())

@@ -6,6 +6,7 @@
 
 #include "core/utils/DebugQuor.h"
 #include "engine/prefs/Preferences.h"
+#include "online/cloud/QuorCloudWindowController.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ QuorCloud::QuorCloud() {
 
 void QuorCloud::Authenticate(AuthenticateCallback onAuthenticate) {
     onAuthenticate_ = std::move(onAuthenticate);
-    // UNWIRED: QuorCloudWindowController.Show (the login and registration window)
+    if (QuorCloudWindowController* window = QuorCloudWindowController::Instance())
+        window->Show();
+    else
+        OnAuthentificationFailed("no login window");
 }
 
 void QuorCloud::OnAuthentificationSuccess(std::string userId, std::string userName, const std::string& message) {

@@ -1,3 +1,4 @@
+#include "online/gs/GSManager.h"
 #include "online/server/ServerApi.h"
 
 #include <fmt/format.h>
@@ -215,9 +216,10 @@ void ServerApi::SendErrorMessage(std::string_view method, std::string_view error
 
 void ServerApi::SendPTaskAnalytics(const TaskDoneList& taskData, int playerTaskAnalyticsType) {
     try {
-        // UNWIRED: GSManager.UserIsAuthenticated (the signed-in player's "Platform" and "UserId")
+        const std::optional<Identity> signedIn = GSManager::Instance().Identity();
         SendPostRequest(BuildRequestUrl(PTASK_ANALYTICS_FILE_NAME),
-                        BuildWWWFormPTaskAnalytics(taskData, playerTaskAnalyticsType, nullptr), {});
+                        BuildWWWFormPTaskAnalytics(taskData, playerTaskAnalyticsType, signedIn ? &*signedIn : nullptr),
+                        {});
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ServerApi.SendPTaskAnalytics() | {0}", error.what()));
     }

@@ -41,6 +41,7 @@ void PlayedGameFixture::TearDown() {
 void PlayedGameFixture::Start(bool newGame) {
     engine::Preferences::Open(engine::DataFolder::Path());
     engine::Preferences::SetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY, 1);
+    OnProcessStart();
     GameScenes::Register(theme, newGame);
     engine::SceneManager::LoadScene(GameScenes::FirstScene);
     auto headless = std::make_unique<engine::HeadlessBackend>(startTime_, engine::HeadlessBackend::DefaultFrameDelta,

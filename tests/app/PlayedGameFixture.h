@@ -57,6 +57,9 @@ protected:
     // The middle of a machine's tap area, where a player taps it.
     static engine::Vector3 MachinePoint(const MachineController& machine);
 
+    // What every start of the process reads before its scenes, as its deployment file; nothing by default.
+    virtual void OnProcessStart() {}
+
     // Remembers every button showing under the canvases now that has no action.
     void AuditButtons();
     const std::set<std::string>& UnboundButtons() const { return unbound_; }

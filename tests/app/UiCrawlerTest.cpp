@@ -1,7 +1,8 @@
 // Every control of the game tapped as a player would, from the main screen of the furnished workshop and of a new
 // game, through the windows each opens (UiCrawler): no error logged, no control that does nothing, every window on
 // the screen, no label key and no text cut off. Every registered window is reached, or named below with what will
-// open it. A button put on the main screen that does nothing, or logs an error, is found.
+// open it. A button put on the main screen that does nothing, or logs an error, is found. The deployment names the
+// fake server, which holds the own cloud accounts, so the sign-in shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +15,14 @@
 #include <vector>
 
 #include "core/lang/LangManager.h"
+#include "core/settings/DeploymentSettings.h"
+#include "core/settings/SettingManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/Random.h"
 #include "engine/app/AppLifecycle.h"
 #include "engine/app/DesktopServices.h"
 #include "engine/ui/Clipboard.h"
+#include "engine/form/Form.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/log/Log.h"
 #include "engine/object/Destruction.h"
@@ -26,11 +30,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/UiImage.h"
+#include "online/sync/ProfileSyncDialog.h"
 #include "story/StoryStateHint.h"
 #include "story/StoryStateHintManager.h"
 #include "tests/app/PlayedGameFixture.h"
 #include "tests/app/UiCrawler.h"
 #include "tests/app/WindowSightings.h"
+#include "tests/support/FakeCloudAccounts.h"
+#include "tests/support/FakeGameServer.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/settings/SettingWindowController.h"
 
@@ -80,6 +87,24 @@ protected:
         ASSERT_TRUE(std::filesystem::is_directory(save))
             << "no furnished workshop in " << FixtureFolder() << ": run the factory suite's WorkshopFixtureTest first";
         std::filesystem::copy(save, engine::DataFolder::Path() / "save", std::filesystem::copy_options::recursive);
+    }
+
+    void OnProcessStart() override {
+        DeploymentSettings deployment = DeploymentSettings::Current();
+        deployment.serverNameURL = server.BaseUrl();
+        DeploymentSettings::Install(deployment);
+    }
+    // A player who answered the sign-in request with Later two days before: the first tick asks again, and the
+    // title's close answers Later once more.
+    void AnswerTheSignInRequestAgain() {
+        SettingManager::Instance().SetGSLoginRequestState(SettingManager::GSLoginRequestStatus::Later);
+        SettingManager::SetGSLaterLastDT(engine::DateTime(2024, 2, 28, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+        Wait(1.0);
+        ProfileSyncDialog* dialog = ProfileSyncDialog::Instance();
+        ASSERT_TRUE(dialog && dialog->IsActive());
+        ASSERT_TRUE(probe->Tap(dialog->GetComponent<engine::form::Form>()->GetObject("close")));
+        Settle();
+        ASSERT_FALSE(dialog->IsActive());
     }
 
     // The game started with the window watcher on. The breakdowns and the hire pool draw from the game's random
@@ -153,6 +178,12 @@ protected:
         EXPECT_TRUE(faults.empty()) << "faults found:" << found;
     }
 
+    FakeGameServer server;
+    FakeCloudAccounts accounts;
+    bool served = [this] {
+        server.Serve("cloud.php", accounts.Script());
+        return true;
+    }();
     WindowSightings sightings{theme};
     std::vector<std::string> faults;
     // The quit buttons ask the run to end: the crawl notes the request and plays on. Links are counted, not opened.
@@ -170,6 +201,7 @@ protected:
 TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWindowIsReached) {
     ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
     ASSERT_NO_FATAL_FAILURE(Begin(false));
+    ASSERT_NO_FATAL_FAILURE(AnswerTheSignInRequestAgain());
     ASSERT_NO_FATAL_FAILURE(Crawl());
 
     std::string missing;

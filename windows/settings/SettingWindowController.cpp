@@ -14,9 +14,14 @@
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
+#include "core/utils/CoreUtils.h"
+#include "core/utils/CryptoStr.h"
 #include "core/utils/TextFormat.h"
 #include "engine/app/DesktopServices.h"
+#include "engine/look/EmblemArt.h"
+#include "engine/widgets/UiImage.h"
 #include "engine/time/Time.h"
+#include "online/gs/GSManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/hud/InfoPanelController.h"
 
@@ -89,14 +94,24 @@ void SettingWindowController::InitView() {
         // Only the toggle's look is at stake.
     }
     saveSyncStatusToCloud = true;
-    // UNWIRED: GSManager.GameServiceName (the service icon and name, hidden until the sign-in exists)
+    const GSManager& manager = GSManager::Instance();
+    ShowIf(gameServiceLine, manager.IsAvailable());
+    if (engine::form::PictureFit* icon = playServiceIconImage.Get())
+        icon->Show(GSManager::IconSprite(manager.Icon()), {engine::EmblemArt::Size, engine::EmblemArt::Size});
+    SetTextIfChanged(gameServiceNameText, manager.GameServiceName());
     InitAppInfo();
 }
 
 void SettingWindowController::Update() {
     try {
         // UNWIRED: CloudSaveManager.GetSyncDateStr (the last sync text, hidden until cloud save exists)
-        // UNWIRED: GSManager.CloudIsReady (the sync and sign-in buttons' state and captions, the auto-sync toggle)
+        const bool signedIn = GSManager::Instance().CloudIsReady(false);
+        if ((loginIsWaiting && signedIn) || (signOutIsWaiting && !signedIn)) SetActiveLogInButton(true, false);
+        const engine::UIButton* login = userLoginButton.Get();
+        SetTextIfChanged(userLoginButtonText,
+                         LangManager::Translate(LoginButtonLabel(login && login->Interactable(), signedIn)));
+        if (engine::Toggle* sync = autoSyncToggle.Get(); sync && sync->Interactable() && !signedIn)
+            sync->SetInteractable(false);
         quitSequence.Step(engine::Time::DeltaTime());
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("SettingWindowController.Update() | {0}", error.what()));
@@ -127,8 +142,10 @@ void SettingWindowController::InitAppInfo() {
 
 void SettingWindowController::InitUserIdText() {
     try {
-        // UNWIRED: GSManager.PlayerId (its MD5 form after the colon once a player signs in)
-        SetTextIfChanged(userIdText, TextFormat::Format(USER_ID_FORMAT, ""));
+        // The id signs the player in, so only its digest is shown.
+        const std::string playerId = GSManager::Instance().PlayerId();
+        SetTextIfChanged(userIdText, TextFormat::Format(USER_ID_FORMAT,
+                                                        playerId.empty() ? std::string() : CryptoStr::CreateMD5Str(playerId)));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("SettingWindowController.InitUserIdText() | {0}", error.what()));
     }
@@ -136,9 +153,8 @@ void SettingWindowController::InitUserIdText() {
 
 void SettingWindowController::InitUserLogInButtonText() {
     const engine::UIButton* login = userLoginButton.Get();
-    // UNWIRED: GSManager.UserIsAuthenticated (the signed-in caption)
-    SetTextIfChanged(userLoginButtonText,
-                     LangManager::Translate(LoginButtonLabel(login && login->Interactable(), false)));
+    SetTextIfChanged(userLoginButtonText, LangManager::Translate(LoginButtonLabel(
+                                              login && login->Interactable(), GSManager::Instance().UserIsAuthenticated())));
 }
 
 void SettingWindowController::SetActiveLogInButton(bool value, bool signOutIsWaitingValue) {
@@ -173,7 +189,12 @@ void SettingWindowController::EnableAutoSyncToggle(bool value) {
 }
 
 void SettingWindowController::InitGameServiceNameTextStatic() {
-    // UNWIRED: GSManager.GameServiceName (the window's service name, hidden until the sign-in exists)
+    try {
+        if (SettingWindowController* window = Instance())
+            SetTextIfChanged(window->gameServiceNameText, GSManager::Instance().GameServiceName());
+    } catch (const std::exception&) {
+        // Only the name's language is at stake.
+    }
 }
 
 void SettingWindowController::SelectPanel(Panels panel) {
@@ -216,6 +237,26 @@ void SettingWindowController::StartNewGameButtonOnClick() {
         }
     };
     dialog->ShowDialog(std::move(request));
+}
+
+void SettingWindowController::UserLogInButtonOnClick() {
+    GSManager& manager = GSManager::Instance();
+    if (!manager.UserIsAuthenticated()) {
+        if (!Zorv::Core::CoreUtils::HasInternet()) {
+            manager.ShowLoginInternetError();
+            return;
+        }
+        manager.hasSyncStatusRequest = true;
+        manager.UserLogIn(true);
+        return;
+    }
+    saveSyncStatusToCloud = false;
+    try {
+        manager.UserSignOut();
+    } catch (const std::exception&) {
+        // The sign-out logs its own failures.
+    }
+    saveSyncStatusToCloud = true;
 }
 
 void SettingWindowController::DeviceIdCopyToClipboard() {

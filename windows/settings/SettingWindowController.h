@@ -1,18 +1,19 @@
 #pragma once
 // The settings window: three panels chosen by three tab buttons. Settings: music and sound, a new game, quitting.
 // Profile: the device id and the user id with their copy buttons, the version, the support mail and the two
-// outside links (each shown only while the deployment names its address). Language: one button per language that
-// has texts of its own. The panel shown is kept between openings. The sign-in, cloud-sync and promo-code controls
-// stay out until those services exist (their handles empty); their waiting states and time-outs are here for them.
+// outside links (each shown only while the deployment names its address), and the game service with its sign-in
+// button while the service can be had. Language: one button per language that has texts of its own. The panel shown
+// is kept between openings. The cloud-sync and promo-code controls stay out until those services exist (their
+// handles empty); their waiting states and time-outs are here for them.
 #include <string>
 #include <string_view>
 
+#include "engine/form/PictureFit.h"
 #include "engine/math/Color.h"
 #include "engine/object/Handle.h"
 #include "engine/text/Text.h"
 #include "engine/view/UIButton.h"
 #include "engine/widgets/Toggle.h"
-#include "engine/widgets/UiImage.h"
 #include "ui/WindowController.h"
 #include "windows/settings/QuitSequence.h"
 
@@ -69,7 +70,9 @@ public:
     engine::Handle<engine::Text> applVersionText;
     engine::Handle<engine::Text> userIdText;
     engine::Handle<engine::Text> gameServiceNameText;
-    engine::Handle<engine::UiImage> playServiceIconImage;
+    engine::Handle<engine::form::PictureFit> playServiceIconImage;
+    // The service's icon, name and sign-in button.
+    engine::Handle<engine::GameObject> gameServiceLine;
     engine::Handle<engine::UIButton> socialPageButton;
     engine::Handle<engine::UIButton> webSiteButton;
 
@@ -105,6 +108,8 @@ public:
     void OtherSoundsButtonOnClick(bool value);
     void StartNewGameButtonOnClick();
     void QuitGame() { quitSequence.Start(); }
+    // Signs in (offline: the service's internet error) or out.
+    void UserLogInButtonOnClick();
     void DeviceIdCopyToClipboard();
     void UserIdCopyToClipboard();
     void SendSupportEmail();

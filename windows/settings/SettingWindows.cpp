@@ -8,6 +8,7 @@
 #include "core/settings/DeploymentSettings.h"
 #include "engine/app/DesktopServices.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/form/PictureFit.h"
 #include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/look/SpriteName.h"
@@ -42,6 +43,7 @@ constexpr float CopyWidth = 180.0f;
 constexpr float LanguageWidth = 240.0f;
 constexpr float StripButtonWidth = 180.0f;
 constexpr float StripEdgeGap = 16.0f;
+constexpr float ServiceIconSize = 56.0f;
 
 std::string Translated(std::string_view label) { return LangManager::Translate(label); }
 
@@ -82,11 +84,15 @@ form::Part ProfilePanel(const engine::Theme& theme) {
     const auto idText = [](std::string id) {
         return form::Label("").Id(std::move(id)).Align(engine::TextAnchor::MiddleLeft).FillWidth();
     };
-    // UNWIRED: GSManager.UserLogIn (the service's icon and name and the sign-in button)
     // UNWIRED: CloudSaveManager.DoSaveRequest (the last sync and the sync button)
     // UNWIRED: PromocodeWindowController.Show (the promo-code button)
     return form::Column(
-               {Line({idText("deviceId"), copyButton("copyDeviceId")}, theme),
+               {Line({form::Picture(form::Backdrop{}, 1.0f).Id("serviceIcon").Size(ServiceIconSize, ServiceIconSize),
+                      idText("serviceName"),
+                      form::Button("", "buttonGreen").Id("userLogin").Size(ButtonWidth, button)},
+                     theme)
+                    .Id("serviceLine"),
+                Line({idText("deviceId"), copyButton("copyDeviceId")}, theme),
                 Line({idText("userId"), copyButton("copyUserId")}, theme),
                 Line({idText("version")}, theme),
                 Line({form::Button(Translated(SUPPORT_LABEL), "buttonGreen").Id("support").Size(ButtonWidth, button),
@@ -206,6 +212,12 @@ void BuildWindow(const engine::Theme& theme, engine::GameObject& canvas) {
     OnTap(parts, "newGame", [&window] { window.StartNewGameButtonOnClick(); });
     OnTap(parts, "quit", [&window] { window.QuitGame(); });
 
+    window.gameServiceLine = engine::Handle<engine::GameObject>(&parts.GetObject("serviceLine"));
+    window.playServiceIconImage = parts.Get<form::PictureFit>("serviceIcon");
+    window.gameServiceNameText = parts.Get<engine::Text>("serviceName");
+    window.userLoginButton = parts.Get<engine::UIButton>("userLogin");
+    window.userLoginButtonText = window.userLoginButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
+    OnTap(parts, "userLogin", [&window] { window.UserLogInButtonOnClick(); });
     window.deviceIdText = parts.Get<engine::Text>("deviceId");
     window.userIdText = parts.Get<engine::Text>("userId");
     window.applVersionText = parts.Get<engine::Text>("version");

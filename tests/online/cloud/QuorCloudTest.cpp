@@ -10,12 +10,13 @@
 #include "core/utils/CryptoStr.h"
 #include "engine/prefs/Preferences.h"
 #include "online/server/ServerApi.h"
-#include "tests/support/GameTest.h"
+#include "tests/online/SignInFixture.h"
 
 namespace online::testing {
 namespace {
 
-using QuorCloudTest = joinery::testing::GameTest;
+// With the login window, which an account's sign-in opens.
+using QuorCloudTest = SignInFixture;
 
 TEST_F(QuorCloudTest, AnIdTheServerGivesSignsInAndStaysForTheNextStartUntilSignOut) {
     std::optional<std::pair<bool, std::string>> answered;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lang/LangManager.h"
 #include "core/settings/DeploymentSettings.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/AssetFolder.h"
@@ -34,8 +35,9 @@ protected:
     SettingWindowTest() : MainScreenFixture(engine::Theme::Load(AssetFolder::Path() / "theme.json")) {}
 
     // The window built under the deployment's links.
-    SettingWindowController& Build(std::string socialPage = {}, std::string webSite = {}) {
+    SettingWindowController& Build(std::string socialPage = {}, std::string webSite = {}, std::string server = {}) {
         DeploymentSettings settings;
+        settings.serverNameURL = std::move(server);
         settings.supportEmail = "help@joinery.test";
         settings.socialPageUrl = std::move(socialPage);
         settings.webSiteUrl = std::move(webSite);
@@ -98,6 +100,25 @@ TEST_F(SettingWindowTest, ALinkButtonShowsOnlyWhileItsAddressIsSetAndHandsItToTh
             opener.opened.clear();
             window.webSiteButton->OnClick().Invoke();
             EXPECT_EQ(opener.opened, std::vector<std::string>{webSite});
+        }
+        engine::DestroyImmediate(&window.GetGameObject());
+    }
+}
+
+TEST_F(SettingWindowTest, TheSignInShowsOnlyWithAServerAddressRequestsMayGoTo) {
+    const struct {
+        const char* server;
+        bool shown;
+    } cases[] = {{"", false}, {"http://game.test/", false}, {"https://game.test/", true}};
+    for (const auto& [server, shown] : cases) {
+        SCOPED_TRACE(server);
+        SettingWindowController& window = Build({}, {}, server);
+        EXPECT_EQ(window.gameServiceLine->ActiveInHierarchy(), shown);
+        if (shown) {
+            EXPECT_EQ(window.gameServiceNameText->GetText(), LangManager::Translate("LBLW0448"));
+            EXPECT_EQ(window.userLoginButtonText->GetText(),
+                      LangManager::Translate(SettingWindowController::LOGIN_LABEL));
+            EXPECT_EQ(window.userIdText->GetText(), "User ID: ") << "nobody is signed in";
         }
         engine::DestroyImmediate(&window.GetGameObject());
     }

@@ -1,0 +1,12 @@
+#pragma once
+// The online services' windows: the own cloud account's login window and the profile-sync dialog.
+#include "engine/look/Theme.h"
+#include "engine/object/GameObject.h"
+
+namespace OnlineWindows {
+
+void Register();
+// Builds them, closed, on the canvas.
+void Build(const engine::Theme& theme, engine::GameObject& canvas);
+
+}  // namespace OnlineWindows

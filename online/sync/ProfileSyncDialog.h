@@ -1,0 +1,62 @@
+#pragma once
+// The one modal window through which the sign-in talks to the player, with the main engineer beside it: the
+// request to sign in and the sign-in error, each with buttons that run one action and close it. The title's close
+// button is its only other way out: the close-the-top-window action leaves it open. A request while it is open is
+// dropped.
+#include <string_view>
+
+#include "engine/form/WindowDescription.h"
+#include "engine/look/Theme.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "engine/text/Text.h"
+#include "story/MainEngineerDialogController.h"
+#include "ui/WindowController.h"
+
+namespace engine::form {
+class PictureFit;
+}
+
+class ProfileSyncDialog final : public WindowController {
+public:
+    enum class DialogType { SyncType = 0, SyncError = 1, UserLogInRequest = 2, UserLogInError = 3 };
+
+    static constexpr std::string_view Name = "ProfileSyncDialog";
+    static constexpr std::string_view SYNC_REQUEST_LABEL = "LBLX0033";
+    static constexpr std::string_view SIGN_IN_ERROR_LABEL = "LBLX0035";
+
+    DialogType currentDialogType = DialogType::UserLogInRequest;
+    engine::Handle<engine::GameObject> userLogInRequestInfoPanel;
+    engine::Handle<engine::GameObject> userLogInErrorInfoPanel;
+    engine::Handle<engine::Text> syncRequestText;
+    engine::Handle<engine::Text> signInErrorText;
+    engine::Handle<engine::Text> serviceTitle;
+    engine::Handle<engine::form::PictureFit> playServicesIconImage;
+    engine::Handle<MainEngineerDialogController> engineerView;
+
+    static ProfileSyncDialog* Instance();
+    static engine::form::WindowDescription Describe(const engine::Theme& theme);
+    static void Register();
+    // Builds the registered dialog, closed, on the canvas; nothing (logged) when it fails.
+    static ProfileSyncDialog* Build(const engine::Theme& theme, engine::GameObject& canvas);
+
+    // Nothing while the dialog is open. The sync views come with the cloud save.
+    void Show(DialogType type);
+    // The request, when nobody is signed in.
+    void ShowLogInRequest();
+    void ShowUserLoginError() { Show(DialogType::UserLogInError); }
+
+    void ShowWindow(int activeTabNum) override;
+    void CloseWindow() override;
+    bool AllowCloseTopWindow() override { return false; }
+
+    void LogInOnClick();
+    void LogInLaterOnClick();
+    void LogInNotShowOnClick();
+    void LoginLetterRequest();
+    void LogOffUser();
+    void TitleButtonCloseWindow();
+
+private:
+    void InitViewByType(DialogType type);
+};
