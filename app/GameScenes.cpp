@@ -50,6 +50,7 @@
 #include "windows/MainScreen.h"
 #include "windows/UIManager.h"
 #include "windows/settings/SettingWindows.h"
+#include "windows/store/StoreWindows.h"
 
 namespace joinery {
 namespace {
@@ -126,6 +127,7 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     GameWindows::Build(theme, canvas, hub);
     HudWindows::Build(theme, canvas, hub);
     SettingWindows::Build(theme, canvas);
+    StoreWindows::Build(theme, canvas);
     InfoActionDialogController::Build(theme, canvas);
     EntityInfoWindowController::Build(theme, canvas);
     WindowBottomDialogController::Build(theme, canvas);
@@ -147,6 +149,7 @@ void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     GameWindows::Register(theme);
     HudWindows::Register();
     SettingWindows::Register();
+    StoreWindows::Register();
     StoryWindows::Register();
     PreloaderWindows::Register();
     PreloaderOverlays::Register();
