@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/utils/AssetFolder.h"
@@ -78,16 +79,21 @@ TEST_F(DonateManagerTest, TheReportCarriesTheBalancesAroundTheGrantAndTheOrderId
     store.Deliver({"t.gold", "{}", "T-1", "GPA.1234"});
     store.Deliver({"t.silver", "{}", "T-2", ""});
     ASSERT_TRUE(FramesUntil([&] { return server.Requests("iapLog.php").size() == 2; }));
-    const auto reports = server.Requests("iapLog.php");
-    EXPECT_EQ(reports[0].Field("ProductId"), "t.gold");
-    EXPECT_EQ(reports[0].Field("BeforeGold"), "10");
-    EXPECT_EQ(reports[0].Field("AfterGold"), "60");
-    EXPECT_EQ(reports[0].Field("BeforeRub"), "2000");
-    EXPECT_EQ(reports[0].Field("PurchId"), "GPA.1234");
-    EXPECT_EQ(reports[1].Field("BeforeRub"), "2000");
-    EXPECT_EQ(reports[1].Field("AfterRub"), "3500");
-    EXPECT_EQ(reports[1].Field("PurchId"), "T-2");
-    EXPECT_EQ(reports[1].Field("Level"), "1");
+    // The two requests may arrive in either order.
+    auto reports = server.Requests("iapLog.php");
+    if (reports[0].Field("ProductId") != "t.gold") std::swap(reports[0], reports[1]);
+    const joinery::testing::FakeRequest& gold = reports[0];
+    const joinery::testing::FakeRequest& silver = reports[1];
+    EXPECT_EQ(gold.Field("BeforeGold"), "10");
+    EXPECT_EQ(gold.Field("AfterGold"), "60");
+    EXPECT_EQ(gold.Field("BeforeRub"), "2000");
+    EXPECT_EQ(gold.Field("PurchId"), "GPA.1234");
+    EXPECT_EQ(silver.Field("ProductId"), "t.silver");
+    EXPECT_EQ(silver.Field("BeforeGold"), "60");
+    EXPECT_EQ(silver.Field("BeforeRub"), "2000");
+    EXPECT_EQ(silver.Field("AfterRub"), "3500");
+    EXPECT_EQ(silver.Field("PurchId"), "T-2");
+    EXPECT_EQ(silver.Field("Level"), "1");
     EXPECT_EQ(store.confirmations.size(), 2u);
 }
 
