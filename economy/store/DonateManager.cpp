@@ -153,7 +153,7 @@ std::string_view DonateManager::FailureLabel(PurchaseFailureReason reason) {
 void DonateManager::DonateFailed(std::string_view productId, PurchaseFailureReason reason) {
     try {
         if (DonateStoreResponsePreloader* preloader = DonateStoreResponsePreloader::Instance()) preloader->Hide();
-        DebugQuor::Log(fmt::format("DonateManager.DonateFailed({0})", productId.substr(0, 256)));
+        DebugQuor::Log(fmt::format("DonateManager.DonateFailed({0})", productId.substr(0, PurchaseController::MAX_ID_LENGTH)));
         InfoActionDialogController::ShowMessageStatic(FailureLabel(reason));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("DonateManager.DonateFailed() | {0}", error.what()));

@@ -8,6 +8,7 @@
 #include "core/lang/LangManager.h"
 #include "engine/app/DesktopServices.h"
 #include "engine/form/Form.h"
+#include "engine/form/FormCheck.h"
 #include "tests/economy/store/StoreTest.h"
 #include "windows/store/DonateHelpWindowController.h"
 
@@ -58,6 +59,11 @@ TEST_F(DesktopStoreWindowTest, TheWindowOpensWithPacksThatSayTheStoreIsUnavailab
     EXPECT_EQ(said, 1) << "said once";
     Pack(GoldPack).ButtonClick();
     EXPECT_FALSE(Waiting());
+}
+
+TEST_F(StoreWindowTest, TheStoreWindowsFitEveryScreen) {
+    EXPECT_TRUE(engine::form::FormCheck::Registered(theme).empty())
+        << ::testing::PrintToString(engine::form::FormCheck::Registered(theme));
 }
 
 TEST_F(StoreWindowTest, PacksFillAtOnceWhenTheStoreIsReady) {
