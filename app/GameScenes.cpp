@@ -51,6 +51,7 @@
 #include "windows/MainScreen.h"
 #include "windows/UIManager.h"
 #include "windows/settings/SettingWindows.h"
+#include "windows/store/StoreWindows.h"
 
 namespace joinery {
 namespace {
@@ -127,6 +128,7 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     GameWindows::Build(theme, canvas, hub);
     HudWindows::Build(theme, canvas, hub);
     SettingWindows::Build(theme, canvas);
+    StoreWindows::Build(theme, canvas);
     InfoActionDialogController::Build(theme, canvas);
     EntityInfoWindowController::Build(theme, canvas);
     WindowBottomDialogController::Build(theme, canvas);
@@ -149,6 +151,7 @@ void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     GameWindows::Register(theme);
     HudWindows::Register();
     SettingWindows::Register();
+    StoreWindows::Register();
     StoryWindows::Register();
     OnlineWindows::Register();
     PreloaderWindows::Register();

@@ -17,6 +17,7 @@
 #include "core/settings/CoreMono.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/store/PurchaseController.h"
 #include "engine/object/SceneManager.h"
 #include "engine/serial/Writer.h"
 #include "factory/WorkshopItemRepository.h"
@@ -130,7 +131,7 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
              ReleaseUpdate115();
              ReleaseUpdate116();
              // UNWIRED: TarvDiagnostic.IEndKey (the start sequence's timer, empty message)
-             // UNWIRED: PurchaseController.Init
+             Zorv::Core::IAP::PurchaseController::Instance().InitUnityPurchasing();
          }},
         {36, [](GameManager&) {
              const CoreMono* core = CoreMono::Instance();

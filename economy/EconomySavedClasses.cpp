@@ -2,8 +2,10 @@
 
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDoneState.h"
+#include "economy/store/IAPLog.h"
 
 void RegisterEconomySavedClasses(engine::serial::Registry& registry) {
     registry.Register<OrderActiveState>();
     registry.Register<OrderDoneState>();
+    registry.Register<IAPLog>();
 }

@@ -3,9 +3,11 @@
 #include "economy/OrderManager.h"
 #include "economy/OrderSelectMode.h"
 #include "economy/PlayerStatusManager.h"
+#include "economy/store/PurchaseController.h"
 
 void ResetEconomyState() {
     OrderManager::ResetStatics();
     OrderSelectMode::ResetStatics();
     PlayerStatusManager::ResetStatics();
+    Zorv::Core::IAP::PurchaseController::ResetStatics();
 }

@@ -13,6 +13,7 @@
 #include "engine/form/FormBuilder.h"
 #include "engine/form/ThemedUi.h"
 #include "ui/widgets/SliderController.h"
+#include "windows/UIManager.h"
 
 namespace {
 
@@ -122,9 +123,11 @@ void InfoActionDialogController::ShowMessage(std::string message, std::string ti
 void InfoActionDialogController::ShowDialogAddMoney(std::string message) {
     Request request;
     request.message = std::move(message);
-    // The green ADD_MONEY_LABEL button, opening the store through UIManager.ShowBuyPlayMoneyWindow(false), stays
-    // out until the store exists: only the red one that closes shows.
-    // UNWIRED: DonateWindowController.ShowDonateWindow (the "get more" button)
+    request.leftButtonTxt = LangManager::Translate(ADD_MONEY_LABEL);
+    request.leftButtonColor = COLOR_GREEN_BUTTON_STRING;
+    request.leftButtonAction = [] {
+        if (UIManager* hub = UIManager::Instance()) hub->ShowBuyPlayMoneyWindow(false);
+    };
     request.rightButtonTxt = LangManager::Translate(CANCEL_LABEL);
     request.rightButtonColor = COLOR_RED_BUTTON_STRING;
     ShowDialog(std::move(request));

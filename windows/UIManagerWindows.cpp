@@ -28,6 +28,7 @@
 #include "windows/GoToWorkshopWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
+#include "windows/store/DonateWindowController.h"
 
 namespace {
 
@@ -86,11 +87,11 @@ void UIManager::ShowRecruitEmplWindow() { ShowDefaultWindow(static_cast<int>(Def
 void UIManager::ShowBuyPlayMoneyWindow(bool validateInternet) {
     try {
         if (validateInternet && !Zorv::Core::CoreUtils::HasInternet()) {
-            // UNWIRED: DonateWindowController.ShowInternetErrorMessage (the store's connection warning)
+            DonateWindowController::ShowInternetErrorMessage();
             // UNWIRED: StoryStateEduTrigger_FreeCoins.DoFinish (only if active, unvalidated)
             return;
         }
-        // UNWIRED: DonateWindowController.ShowDonateWindow (the currency store)
+        DonateWindowController::ShowDonateWindow();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("UIManager.ShowBuyPlayMoneyWindow() | {0}", error.what()));
     }

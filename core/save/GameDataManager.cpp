@@ -27,6 +27,7 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->hrDataManager = std::make_shared<HRDataManager>();
     state->notifCenterDataManager = std::make_shared<NotifCenterDataManager>();
     state->hintManager = std::make_shared<StoryStateHintManager>();
+    state->iapLog = std::make_shared<IAPLog>();
     state->factoryStatsManager = FactoryStatsManager::Create();
     state->saveDateTime = now;
     state->lastUpdateTick = now;
@@ -136,7 +137,6 @@ void GameDataManager::OnDeserialized() {
     if (currentVersion <= 0) {
         // UNWIRED: GameDataManager.specOfferManager (a new one with the id "1")
         // UNWIRED: GameDataManager.everyDayRewardState (a new one)
-        // UNWIRED: GameDataManager.iapLog (a new one)
         feedbackLater = engine::DateTime::MinValue();
         lastPlayerNameChangeRequest = engine::DateTime::MinValue();
         lastGetPlayerRatingValuesRequest = engine::DateTime::MinValue();
@@ -182,6 +182,9 @@ void GameDataManager::OnDeserialized() {
     if (!hrDataManager) hrDataManager = std::make_shared<HRDataManager>();
     if (!hintManager) hintManager = std::make_shared<StoryStateHintManager>();
     if (!notifCenterDataManager) notifCenterDataManager = std::make_shared<NotifCenterDataManager>();
+    // A save from before the store kept its purchase log starts with an empty one.
+    if (!iapLog) iapLog = std::make_shared<IAPLog>();
+    iapLog->MendLoaded();
     InitOrderStartedList();
 }
 

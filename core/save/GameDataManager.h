@@ -13,6 +13,7 @@
 #include "core/utils/GameEnums.h"
 #include "engine/serial/Dictionary.h"
 #include "economy/OrderActiveState.h"
+#include "economy/store/IAPLog.h"
 #include "engine/time/DateTime.h"
 #include "factory/MachineStoreCellState.h"
 #include "factory/FactoryStatsManager.h"
@@ -180,6 +181,8 @@ public:
     std::shared_ptr<NotifCenterDataManager> notifCenterDataManager;
     // The one-time hints shown.
     std::shared_ptr<StoryStateHintManager> hintManager;
+    // The ids of the last granted store purchases.
+    std::shared_ptr<IAPLog> iapLog;
 
     std::shared_ptr<PlayerState> playerState;
     // Messages waiting for the modal dialog.
@@ -282,6 +285,7 @@ public:
         SAVED_FIELD(GameDataManager, salaryLogList),
         SAVED_FIELD(GameDataManager, notifCenterDataManager),
         SAVED_FIELD(GameDataManager, hintManager),
+        SAVED_FIELD(GameDataManager, iapLog),
         SAVED_FIELD(GameDataManager, playerState),
         SAVED_FIELD(GameDataManager, messageQueue),
         SAVED_FIELD(GameDataManager, storyStateList),

@@ -1,11 +1,12 @@
 // The HUD on the real scenes, played through the UI probe: a level-up reward and a machine's collected profit fly
 // to their counters on screen, the bottom bar stays down while its buttons wait for their offers, the
-// not-enough-money prompt offers no store that is not there, and no control showing on the way does nothing.
+// not-enough-money prompt offers the store, and no control showing on the way does nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/Singleton.h"
+#include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/Random.h"
@@ -28,6 +29,7 @@
 #include "windows/UIManager.h"
 #include "windows/hud/BotButtonsController.h"
 #include "windows/hud/InfoPanelController.h"
+#include "windows/store/DonateWindowController.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
 
 namespace joinery::testing {
@@ -56,10 +58,12 @@ TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNoth
     ASSERT_NO_FATAL_FAILURE(Start(true));
     AuditButtons();
 
-    // The money counters only show, and of the top bar only the staff counter, the workshop label, the machine
-    // counter, the status and the statistics buttons take taps (they open the staff list, the workshop list, the
-    // machine list, the factory status and the statistics): the rest waits for the status window and the store.
-    EXPECT_TRUE(Hub().mainMoneyPanelController->GetComponentsInChildren<engine::Button>(true).empty());
+    // The money counters take taps as one (they open the store), and of the top bar only the staff counter, the
+    // workshop label, the machine counter, the status and the statistics buttons do (they open the staff list, the
+    // workshop list, the machine list, the factory status and the statistics): the level waits for the status window.
+    const auto money = Hub().mainMoneyPanelController->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_EQ(money.size(), 1u);
+    EXPECT_EQ(&money[0]->GetGameObject(), &Hub().mainMoneyPanelController->GetGameObject());
     const auto topBar = InfoPanelController::Instance()->GetComponentsInChildren<engine::Button>(true);
     ASSERT_EQ(topBar.size(), 5u);
     EXPECT_EQ(topBar[0]->GetGameObject().Name(), "empl");
@@ -115,7 +119,7 @@ TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNoth
     EXPECT_EQ(engine::FindObjectOfType<RewardContentController>(), nullptr);
     ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
 
-    // Short of money, the prompt only closes: the store its "get more" would open is not there.
+    // Short of money, the prompt closes, or its "get more" opens the store.
     Wallet().SetMoneyRUB(0.0);
     ASSERT_NO_FATAL_FAILURE(OpenMachineShop());
     const auto lp1 = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
@@ -124,10 +128,18 @@ TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNoth
     ASSERT_TRUE(TapChecked(tile->buyRUBButton->GetGameObject()));
     InfoActionDialogController& dialog = *InfoActionDialogController::Instance();
     ASSERT_TRUE(dialog.IsActive());
-    EXPECT_FALSE(dialog.leftButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(dialog.leftButton->GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(dialog.rightButton->GetGameObject().ActiveInHierarchy());
     ASSERT_TRUE(TapChecked(dialog.rightButton->GetGameObject()));
     EXPECT_FALSE(dialog.IsActive());
+    EXPECT_FALSE(DonateWindowController::Instance()->IsActive());
+    ASSERT_TRUE(TapChecked(tile->buyRUBButton->GetGameObject()));
+    ASSERT_TRUE(dialog.IsActive());
+    EXPECT_EQ(dialog.leftButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::ADD_MONEY_LABEL));
+    ASSERT_TRUE(TapChecked(dialog.leftButton->GetGameObject()));
+    Settle();
+    EXPECT_FALSE(dialog.IsActive());
+    EXPECT_TRUE(DonateWindowController::Instance()->IsActive());
 
     AuditButtons();
     EXPECT_TRUE(UnboundButtons().empty()) << ::testing::PrintToString(UnboundButtons());

@@ -53,8 +53,8 @@ struct Unopened {
 const std::vector<Unopened> NotOpenedYet{
     {"PrivacyPolicyWindow", "shown by the first scene until the policy is accepted; the crawl starts as "
                             "--accept-privacy-policy does, and the preloader's own tests tap it"},
-    {"CommonPreloader", "shown while a purchase or a server request is waited for (in-app store and online "
-                        "services issues)"},
+    {"CommonPreloader", "shown while the store answers a purchase, which the desktop cannot make (the store's "
+                        "own tests show it), or while a server request is waited for (online services issue)"},
     {"LoadScenePreloader", "shown while a save from the cloud replaces the game (online services issue)"},
     {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
                                 "advert exist (rewarded adverts issue)"},

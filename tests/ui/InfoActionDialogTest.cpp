@@ -137,8 +137,11 @@ TEST_F(InfoActionDialogTest, ValidateBuyOffersMoneyOnlyWhenTheWalletIsShort) {
     EXPECT_FALSE(GameManager::ValidateBuy(501.0, Currency::RUB, "short"));
     EXPECT_TRUE(dialog->IsActive());
     EXPECT_EQ(Message(), "short");
-    // The store it would open is not there: only the closing button shows.
-    EXPECT_FALSE(dialog->leftButton->GetGameObject().ActiveSelf());
+    // The green "get more" opens the store, the red one closes.
+    EXPECT_TRUE(dialog->leftButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::ADD_MONEY_LABEL));
+    EXPECT_EQ(dialog->leftButton->Colors().normalColor,
+              Singleton::ParseHexStringColor(InfoActionDialogController::COLOR_GREEN_BUTTON_STRING));
     EXPECT_TRUE(dialog->rightButton->GetGameObject().ActiveSelf());
     EXPECT_EQ(dialog->rightButtonTxt->GetText(), LangManager::Translate(InfoActionDialogController::CANCEL_LABEL));
     EXPECT_EQ(dialog->rightButton->Colors().normalColor,

@@ -15,6 +15,8 @@
 #include "engine/form/WindowDescriptions.h"
 #include "engine/look/SpriteName.h"
 #include "engine/time/Time.h"
+#include "engine/view/UIButton.h"
+#include "windows/UIManager.h"
 
 namespace {
 
@@ -58,8 +60,10 @@ MoneyPanelController* MoneyPanelController::Build(const engine::Theme& theme, en
     panel.rubIcon = built->GetObject("rubIcon");
     panel.goldIcon = built->GetObject("goldIcon");
     panel.rbIcon = built->GetObject("rbIcon");
-    // The counters only show: a tap on them waits for the currency store.
-    // UNWIRED: DonateWindowController.ShowDonateWindow (a tap on the money panel)
+    // A tap on the counters opens the currency store, once the connection is checked.
+    built->GetGameObject().AddComponent<engine::UIButton>().OnClick().AddListener([] {
+        if (UIManager* hub = UIManager::Instance()) hub->ShowBuyPlayMoneyWindow(true);
+    });
     return &panel;
 }
 
