@@ -42,6 +42,12 @@ void SoundBase::PlayAny(std::vector<Clip> SoundBase::*list) {
     player->PlayOneShot(clips[static_cast<std::size_t>(Random::Range(0, static_cast<std::int32_t>(clips.size())))]);
 }
 
+void SoundBase::PlayFirst(std::vector<Clip> SoundBase::*list) {
+    SoundBase* player = Instance();
+    if (!player || (player->*list).empty()) return;
+    player->PlayOneShot((player->*list).front());
+}
+
 void SoundBase::PlayOneShot(const Clip& clip) {
     try {
         if (!sourceLooked_) {

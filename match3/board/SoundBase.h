@@ -25,6 +25,8 @@ public:
     static void Play(Clip SoundBase::*clip);
     // A random clip of the list.
     static void PlayAny(std::vector<Clip> SoundBase::*list);
+    // The list's first clip.
+    static void PlayFirst(std::vector<Clip> SoundBase::*list);
 
     void PlayOneShot(const Clip& clip);
 
