@@ -175,8 +175,11 @@ std::optional<Match3Solver::Move> Match3Solver::Choose(const LevelManager& level
                     for (std::int32_t x = 0; x < board.cols; ++x) cleared.emplace(x, r);
                     for (std::int32_t y = 0; y < board.rows; ++y) cleared.emplace(c, y);
                 }
+                std::int64_t target = TargetValue(level, board, cleared);
+                // An ingredient swapped one cell down.
+                if (!across && a.type == ItemsTypes::INGREDIENT) target += 3 + r2;
                 Move move{c, r, across, 0};
-                move.value = TargetValue(level, board, cleared) * 1000 + special * 30 +
+                move.value = target * 1000 + special * 30 +
                              static_cast<std::int64_t>(cleared.size());
                 if (!best || move.value > best->value) best = move;
             }

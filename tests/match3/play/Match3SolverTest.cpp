@@ -31,8 +31,9 @@ TEST_F(Match3SolverTest, TheFirstLevelIsWonWithThreeStars) {
 
 namespace {
 TEST_F(Match3SolverTest, DISABLED_Survey) {
+    const std::uint32_t seed = std::getenv("SOLVER_SEED") ? static_cast<std::uint32_t>(std::atoi(std::getenv("SOLVER_SEED"))) : 1;
     for (int level = 1; level <= 102; ++level) {
-        const joinery::testing::SolverRun run = Play(level, 1);
+        const joinery::testing::SolverRun run = Play(level, seed);
         std::printf("%3d end %2d stars %d moves %3d score %6d spare %3d/%3d share %.2f sec %.0f left %d %d %d\n", level,
                     static_cast<int>(run.end), run.stars, run.moves, run.score, run.spare, run.limit, run.SpareShare(),
                     run.seconds, run.wanted0, run.wanted1, run.blocks);
