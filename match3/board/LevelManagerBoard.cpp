@@ -130,8 +130,14 @@ void LevelManager::CreateObstacles(std::int32_t col, std::int32_t row, Square& s
     ShowLayer(AddLayer(square, name, OBSTACLE_DEPTH), ObstacleLayer(obstacle),
               obstacle == SquareTypes::UNDESTROYABLE ? Match3Look::BLOCK_ORDER : Match3Look::OBSTACLE_ORDER);
     square.type = obstacle;
+    // A thriving block removes the piece on its cell; the piece leaves the cell first, so that its end does not
+    // damage the block that has just grown there.
     if (obstacle == SquareTypes::THRIVING)
-        if (Item* item = square.item.Get()) item->DestroyItem();
+        if (Item* item = square.item.Get()) {
+            square.item.Reset();
+            item->square.Reset();
+            item->DestroyItem();
+        }
 }
 
 void LevelManager::ShowLayer(engine::GameObject& layer, engine::Match3Layer art, int order) const {

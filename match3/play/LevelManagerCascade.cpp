@@ -124,7 +124,6 @@ void LevelManager::GrowThriving() {
                 if (!next->CanGoInto() || next->type != SquareTypes::EMPTY || !item ||
                     item->currentType != ItemsTypes::NONE)
                     continue;
-                item->DestroyItem();
                 CreateObstacles(next->col, next->row, *next, SquareTypes::THRIVING);
                 return;
             }
