@@ -206,7 +206,15 @@ engine::Routine LevelManager::PreWinAnimationsCor() {
         }
     }
     co_await Seconds(1.0f);
-    while (dragBlocked || !GetMatches(FindSeparating::NONE, 3).empty()) co_await Seconds(SETTLE);
+    while (dragBlocked || !GetMatches(FindSeparating::NONE, 3).empty()) {
+        // The bonus's cascades do not wait for falls, so pieces may land into a run after the last one ended: a
+        // cascade clears it, where waiting alone would hold the level in the bonus for ever.
+        if (!dragBlocked) {
+            dragBlocked = true;
+            FindMatches();
+        }
+        co_await Seconds(SETTLE);
+    }
     SoundBase::PlayFirst(&SoundBase::complete);
     const bool banner = ActivateUnder("Canvas", "PreCompleteBanner");
     co_await Seconds(BANNER_SECONDS);

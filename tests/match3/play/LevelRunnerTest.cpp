@@ -241,3 +241,16 @@ TEST_F(LevelRunnerTest, TheThreeStarTaskCountsANewThreeStarLevelOrAnyOnTheLastLo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelRunnerTest, ARunLeftOnTheBoardAfterTheBonusIsClearedAndTheLevelIsWon) {
+    LevelManager& runner = Board({"0 0 0 1", "1 2 3 2", "2 3 1 3", "3 1 2 1"});
+    runner.SetLimit(0);
+    LevelManager::SetScore(runner.star1());
+    runner.SetGameStatus(Match3GameState::PreWinAnimations);
+    EXPECT_TRUE(Until(Match3GameState::Win, 12.0f));
+    EXPECT_TRUE(runner.GetMatches(FindSeparating::NONE, 3).empty());
+}
+
+}  // namespace

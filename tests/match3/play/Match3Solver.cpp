@@ -179,8 +179,13 @@ std::optional<Match3Solver::Move> Match3Solver::Choose(const LevelManager& level
                 // An ingredient swapped one cell down.
                 if (!across && a.type == ItemsTypes::INGREDIENT) target += 3 + r2;
                 Move move{c, r, across, 0};
-                move.value = target * 1000 + special * 30 +
-                             static_cast<std::int64_t>(cleared.size());
+                move.value = target * 1000 + special * 30 + static_cast<std::int64_t>(cleared.size());
+                // Below the pieces to bring down or the blocks to clear, a low run stirs the board most.
+                if (level.target != Match3Target::SCORE && !cleared.empty()) {
+                    std::int32_t lowest = 0;
+                    for (const auto& cell : cleared) lowest = std::max(lowest, cell.second);
+                    move.value += 2 * lowest;
+                }
                 if (!best || move.value > best->value) best = move;
             }
     return best;

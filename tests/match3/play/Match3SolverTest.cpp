@@ -44,7 +44,16 @@ TEST_F(Match3SolverTest, DISABLED_Survey) {
 namespace {
 TEST_F(Match3SolverTest, DISABLED_Probe) {
     const int n = std::getenv("SOLVER_LEVEL") ? std::atoi(std::getenv("SOLVER_LEVEL")) : 13;
-    const joinery::testing::SolverRun run = Play(n, 1);
+    const std::uint32_t seed = std::getenv("SOLVER_SEED") ? static_cast<std::uint32_t>(std::atoi(std::getenv("SOLVER_SEED"))) : 1;
+    const joinery::testing::SolverRun run = Play(n, seed);
+    LevelManager* level = LevelManager::Instance();
+    int specials = 0, destroying = 0;
+    for (Item* item : level->GetItems()) {
+        specials += item && item->currentType != ItemsTypes::NONE;
+        destroying += item && item->destroying;
+    }
+    std::printf("drag %d specials %d destroying %d runs %zu\n", level->dragBlocked, specials, destroying,
+                level->GetMatches(FindSeparating::NONE, 3).size());
     std::printf("end %d stars %d left %d %d %d\n", (int)run.end, run.stars, run.wanted0, run.wanted1, run.blocks);
 }
 }  // namespace
