@@ -1,8 +1,6 @@
 #include "tests/match3/play/Match3Solver.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <array>
 #include <set>
 #include <vector>
@@ -224,17 +222,6 @@ SolverRun Match3Solver::Play(std::int32_t number, std::uint32_t seed) {
             thought += FRAME;
             if (level.limitType != Match3LimitType::TIME || thought >= THINK_SECONDS) {
                 if (const std::optional<Move> move = Choose(level)) {
-                    if (std::getenv("SOLVER_TRACE")) {
-                        std::printf("move %d at %d,%d %s value %lld limit %d score %d |", run.moves, move->col,
-                                    move->row, move->across ? "across" : "down", static_cast<long long>(move->value),
-                                    level.Limit(), LevelManager::Score());
-                        for (std::int32_t r = 0; r < level.maxRows; ++r)
-                            for (std::int32_t c = 0; c < level.maxCols; ++c)
-                                if (const Item* item = level.GetSquare(c, r)->item.Get();
-                                    item && item->currentType == ItemsTypes::INGREDIENT)
-                                    std::printf(" ingr %d,%d", c, r);
-                        std::printf("\n");
-                    }
                     Perform(level, *move);
                     ++run.moves;
                     thought = 0.0;
