@@ -29,6 +29,8 @@ public:
     static void PlayFirst(std::vector<Clip> SoundBase::*list);
 
     void PlayOneShot(const Clip& clip);
+    // A player without a parent goes to the main camera's centre, or outlives scene loads where there is none.
+    static void KeepAtCamera(engine::GameObject& self);
 
     Clip click;
     std::vector<Clip> swish;

@@ -7,7 +7,6 @@
 #include "core/utils/AssetFolder.h"
 #include "engine/object/Destruction.h"
 #include "engine/object/GameObject.h"
-#include "engine/scene/Camera2D.h"
 #include "match3/board/SoundBase.h"
 
 void MusicBase::Awake() {
@@ -16,15 +15,7 @@ void MusicBase::Awake() {
         return;
     }
     instance_ = this;
-    engine::GameObject& self = GetGameObject();
-    if (!self.Parent()) {
-        if (engine::Camera2D* camera = engine::Camera2D::Main()) {
-            self.SetParent(&camera->GetGameObject(), false);
-            self.GetTransform().SetLocalPosition({});
-        } else {
-            engine::DontDestroyOnLoad(self);
-        }
-    }
+    SoundBase::KeepAtCamera(GetGameObject());
     const std::filesystem::path folder = AssetFolder::Path() / SoundBase::SOUND_FOLDER;
     for (std::size_t i = 1; i <= SoundBase::MAX_LIST_CLIPS; ++i) {
         const std::string file = "music" + std::to_string(i);

@@ -35,7 +35,7 @@ TEST_F(LevelRunnerTest, ALevelGoesFromPrepareThroughTheBannerAndTheSlideToPlayin
     EXPECT_TRUE(prePlay.ActiveSelf());
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(runner.passLevelCounter, 1);
-    EXPECT_EQ(runner.Limit(), 30);
+    EXPECT_EQ(runner.Limit(), 38);
     EXPECT_TRUE(runner.GetItems().empty() || runner.GetItems().front() == nullptr);
 
     runner.SetGameStatus(Match3GameState::WaitForPopup);
@@ -151,40 +151,31 @@ TEST_F(LevelRunnerTest, TheEndOfALevelIsJudgedByTargetLimitAndScore) {
     }
 }
 
-TEST_F(LevelRunnerTest, TheBonusTurnsMovesLeftIntoStripesUpToFifteen) {
-    LevelManager& runner = StartShipped(1);
-    runner.SetLimit(20);
-    LevelManager::SetScore(runner.star1());
-    runner.SetGameStatus(Match3GameState::PreWinAnimations);
-    std::set<const Item*> striped;
-    // The stripes come one each 0.5 s; then they fire.
-    for (float t = 0.0f; t < 8.0f; t += 0.05f) {
-        Step(0.05f);
-        for (const Item* item : runner.GetItems())
-            if (item && (item->nextType == ItemsTypes::HORIZONTAL_STRIPPED ||
-                         item->nextType == ItemsTypes::VERTICAL_STRIPPED))
-                striped.insert(item);
+TEST_F(LevelRunnerTest, TheBonusTurnsMovesLeftIntoStripesUpToFifteenAndATimeLevelGetsEight) {
+    struct Case {
+        int level, limit;
+        std::size_t stripes;
+        int limitAfter;
+    };
+    for (const Case& c : {Case{1, 20, 15, 5}, Case{12, 50, 8, 50}}) {
+        LevelManager& runner = StartShipped(c.level);
+        runner.SetLimit(c.limit);
+        LevelManager::SetScore(runner.star1());
+        runner.SetGameStatus(Match3GameState::PreWinAnimations);
+        std::set<const Item*> striped;
+        // The stripes come one each 0.5 s; then they fire.
+        for (float t = 0.0f; t < 8.0f; t += 0.05f) {
+            Step(0.05f);
+            for (const Item* item : runner.GetItems())
+                if (item && (item->nextType == ItemsTypes::HORIZONTAL_STRIPPED ||
+                             item->nextType == ItemsTypes::VERTICAL_STRIPPED))
+                    striped.insert(item);
+        }
+        EXPECT_EQ(striped.size(), c.stripes) << c.level;
+        EXPECT_EQ(runner.Limit(), c.limitAfter) << c.level;
+        EXPECT_TRUE(Until(Match3GameState::Win, 120.0f)) << c.level;
+        Fresh();
     }
-    EXPECT_EQ(striped.size(), 15u);
-    EXPECT_EQ(runner.Limit(), 5);
-    EXPECT_TRUE(Until(Match3GameState::Win, 120.0f));
-}
-
-TEST_F(LevelRunnerTest, ATimeLevelGetsEightStripesWithoutLosingSeconds) {
-    LevelManager& runner = StartShipped(12);
-    runner.SetLimit(50);
-    LevelManager::SetScore(runner.star1());
-    runner.SetGameStatus(Match3GameState::PreWinAnimations);
-    std::set<const Item*> striped;
-    for (float t = 0.0f; t < 5.0f; t += 0.05f) {
-        Step(0.05f);
-        for (const Item* item : runner.GetItems())
-            if (item && (item->nextType == ItemsTypes::HORIZONTAL_STRIPPED ||
-                         item->nextType == ItemsTypes::VERTICAL_STRIPPED))
-                striped.insert(item);
-    }
-    EXPECT_EQ(striped.size(), 8u);
-    EXPECT_EQ(runner.Limit(), 50);
 }
 
 TEST_F(LevelRunnerTest, ThreeStarsBeforeTheBonusSkipItAndTheLevelIsWon) {

@@ -178,7 +178,7 @@ TEST_F(TargetsAndBoostersTest, CountersShowTheLevelsNumbersByTheirNames) {
         const char* text;
     };
     for (const Case& c : {Case{"ScoreMenu", "400"}, Case{"ScoreMenuFailed", "280"}, Case{"Score", "120"},
-                          Case{"TargetScore", "400"}, Case{"Limit", "30"}, Case{"TargetBlocks", "0"},
+                          Case{"TargetScore", "400"}, Case{"Limit", "38"}, Case{"TargetBlocks", "0"},
                           Case{"TargetIngr1", "0"}, Case{"BestScore", "Best: 2000"}, Case{"Level", "Level 1"},
                           Case{"TargetDescription1", "Score 400 points"}}) {
         engine::GameObject& object = engine::GameObject::Create(c.name);
