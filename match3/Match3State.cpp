@@ -2,8 +2,10 @@
 
 #include "match3/board/LevelManager.h"
 #include "match3/meta/Match3DataManager.h"
+#include "match3/play/MusicBase.h"
 
 void ResetMatch3State() {
     Match3DataManager::ResetStatics();
     LevelManager::ResetStatics();
+    MusicBase::ResetStatics();
 }

@@ -64,6 +64,10 @@ public:
     // Once: it leaves its cell at once, scores, waits for its destroy animation, damages its cell, fires its
     // type's effect and, with a type pending, leaves a piece of that type on the cell.
     void DestroyItem(bool showScore = false, std::string_view anim_name = "", bool explEffect = false);
+    // Its idle squeeze stops until it appears again.
+    void StopIdle();
+    // The hint: its "tip" animation.
+    void PlayTip();
     // For a reshuffle: it leaves its cell, fades out and is gone after a second.
     void SmoothDestroy();
     // The effects of the special pieces.

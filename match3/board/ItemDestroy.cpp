@@ -9,6 +9,7 @@
 #include "engine/object/Destruction.h"
 #include "engine/routine/FixedUpdate.h"
 #include "engine/routine/Waits.h"
+#include "engine/scene/BoxCollider2D.h"
 #include "engine/time/Time.h"
 #include "engine/view/Animator.h"
 #include "match3/board/SoundBase.h"
@@ -33,6 +34,8 @@ void Item::Awake() {
     engine::Animator* animator = GetGameObject().GetComponent<engine::Animator>();
     if (!animator) animator = &GetGameObject().AddComponent<engine::Animator>();
     animator->MotionFinished().Subscribe<&Item::OnMotionFinished>(*this);
+    // The piece under a touch is found by a point query.
+    GetGameObject().AddComponent<engine::BoxCollider2D>().SetSize({PIECE_SIZE, PIECE_SIZE});
 }
 
 void Item::OnDestroy() {
@@ -78,6 +81,15 @@ void Item::SetAppeared() {
 void Item::SetAnimationDestroyingFinished() {
     animationFinished = true;
     if (LevelManager* level = LevelManager::Instance()) level->itemsHided = true;
+}
+
+void Item::StopIdle() {
+    if (idle_ != engine::RoutineHandle{}) StopCoroutine(idle_);
+    idle_ = {};
+}
+
+void Item::PlayTip() {
+    if (auto* animator = GetGameObject().GetComponent<engine::Animator>()) animator->SetTrigger("tip");
 }
 
 engine::Routine Item::IdleCor(float rate) {
@@ -162,12 +174,12 @@ engine::Routine Item::DestroyCor(bool showScore, [[maybe_unused]] std::string an
             if (child->Name() != "5sec") continue;
             // Its flight off the board is the look's.
             engine::Destroy(child);
-            if (level->gameStatus == Match3GameState::Playing) level->SetLimit(level->Limit() + BADGE_SECONDS);
+            if (level->gameStatus() == Match3GameState::Playing) level->SetLimit(level->Limit() + BADGE_SECONDS);
             break;
         }
     }
     if (showScore && level) level->PopupScore(level->scoreForItem, at, COLOR);
-    // UNWIRED: LevelManager.CheckCollectedTarget (the piece may fly to its target panel)
+    if (level) level->CheckCollectedTarget(GetGameObject());
     if (plain) co_await WaitForEvent(animationFinished, "destroy");
     // Special pieces do not wait for their animation.
     animationFinished = true;
@@ -179,7 +191,7 @@ engine::Routine Item::DestroyCor(bool showScore, [[maybe_unused]] std::string an
         case ItemsTypes::HORIZONTAL_STRIPPED: DestroyHorizontal(); break;
         case ItemsTypes::PACKAGE: DestroyPackage(); break;
         case ItemsTypes::BOMB:
-            if (level && level->gameStatus == Match3GameState::PreWinAnimations) {
+            if (level && level->gameStatus() == Match3GameState::PreWinAnimations) {
                 const std::vector<Item*> target = level->GetRandomItems(1);
                 if (!target.empty()) CheckChocoBomb(this, target.front());
             }

@@ -9,6 +9,8 @@
 #include "match3/board/SoundBase.h"
 #include "match3/board/LevelManager.h"
 #include "match3/board/Square.h"
+#include "match3/play/AI.h"
+#include "match3/play/BoostIcon.h"
 
 namespace {
 
@@ -98,9 +100,12 @@ engine::Routine Item::Switching() {
     const engine::Vector3 to = InFront(*theirs, DRAGGED_IN_FRONT);
     co_await SwitchMotion(other, from, to);
 
-    // UNWIRED: LevelManager.ActivatedBoost (the Hand booster accepts a swap without runs and does not count it)
+    // The hand booster takes a swap without runs and does not count it as a move.
+    const BoostIcon* boost = level->ActivatedBoost();
+    const bool hand = boost && boost->type == BoostType::Hand;
     bool accepted = !(total < 1 && b < 1);
     if ((IsIngredient(*this) || IsIngredient(other)) && b + total < 3) accepted = false;
+    accepted = accepted || hand;
     if (!accepted) {
         mine->item = self;
         theirs->item = partner;
@@ -109,12 +114,15 @@ engine::Routine Item::Switching() {
         GetTransform().SetPosition(PlaceOnSquare());
         other.GetTransform().SetPosition(other.PlaceOnSquare());
         level->dragBlocked = false;
-        // UNWIRED: AI.CheckPossibleCombines (the hint search starts again)
+        if (AI* ai = AI::THIS()) ai->StartSearch();
         ResetDrag();
         co_return;
     }
 
-    if (level->limitType == Match3LimitType::MOVES) level->SetLimit(level->Limit() - 1);
+    if (hand)
+        level->SetActivatedBoost(nullptr);
+    else if (level->limitType == Match3LimitType::MOVES)
+        level->SetLimit(level->Limit() - 1);
     ++level->moveID;
     other.square = mine;
     square = theirs;
@@ -159,8 +167,6 @@ engine::Routine Item::Switching() {
     CheckPackageAndStripped(&other, this);
     CheckPackageAndPackage(this, &other);
     CheckPackageAndPackage(&other, this);
-    if (!bothBombs) {
-        // UNWIRED: LevelManager.FindMatches (the cascade of the accepted swap)
-    }
+    if (!bothBombs) level->FindMatches();
     ResetDrag();
 }

@@ -21,6 +21,11 @@
 #include "match3/board/Match3GameState.h"
 #include "match3/board/Square.h"
 #include "match3/board/SquareBlocks.h"
+#include "match3/meta/BoostType.h"
+#include "match3/play/CombineManager.h"
+#include "engine/object/Event.h"
+
+class BoostIcon;
 
 class LevelManager : public engine::Behaviour {
 public:
@@ -32,6 +37,76 @@ public:
 
     // The scene's one, by the scene-service look-up; nullptr, logged, when there is none.
     static LevelManager* Instance();
+    static LevelManager* THIS() { return Instance(); }
+
+    // No handler of the game listens to them; they are for the flow and for tests.
+    using GameStateEvents = engine::Event<>;
+    static inline GameStateEvents OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete, OnStartPlay,
+        OnWin, OnLose;
+
+    // What a continue after failing adds, and the bonus after the target.
+    static constexpr std::int32_t EXTRA_FAILED_MOVES = 5;
+    static constexpr std::int32_t EXTRA_FAILED_SECS = 30;
+    static constexpr std::int32_t MAX_BONUS_STRIPES = 15;
+    static constexpr std::int32_t TIME_BONUS_STRIPES = 8;
+    // Levels up to this one skip the bonus when they are won with moves or seconds left.
+    static constexpr std::int32_t LAST_LEVEL_WITHOUT_BONUS = 10;
+
+    // The state; entering one acts as the level's life asks (the stored value changes first).
+    Match3GameState gameStatus() const { return GameStatus; }
+    void SetGameStatus(Match3GameState value);
+
+    // With enable the board is hidden behind the map; without, the match-3 camera is set and the level shown. The
+    // game field is emptied either way.
+    void EnableMap(bool enable);
+    // Resets the level's values and reads its file; false, logged, when the file was refused.
+    bool PrepareGame();
+    // Builds the board, fills it, starts the clock of a time level and shows the targets.
+    void InitLevel();
+    // The game field slides in along its "appear" clip; its end event sets Playing.
+    void AnimateField(engine::Vector3 to);
+    // The clip's end event, through GameFieldAnim; once per slide.
+    void EndAnimGamField();
+    // Starts the cascade of a turn.
+    void FindMatches();
+    // Starts the reshuffle of a board without moves.
+    void NoMatches();
+    // The plain pieces go and new ones come; specials and ingredients stay.
+    void ReGenLevel();
+    // Judges the end of the level.
+    void CheckWinLose();
+    // The target is reached (a score level never early).
+    bool IsTargetReached() const;
+    // The pre-failed window's continue: 5 moves or 30 seconds more, and the level plays on.
+    void GoOnFailed();
+    // The end of the pre-failed window's animation: the level is over when no limit is left.
+    void OnPreFailedEnd();
+    // Whether a win with these stars counts the three-star task: the level was not yet at three stars, or the
+    // last loop is played.
+    static bool CountsMatch3Star3(std::int32_t stars, std::int32_t storedStars, std::int32_t loopCounter);
+
+    // Targets
+    void InitTargets();
+    // Every destroyed piece and block layer: what a target wants flies to its panel.
+    void CheckCollectedTarget(engine::GameObject& object);
+    // The counter drops as the copy starts; the level is judged again when it arrives.
+    void StartAnimateIngredient(engine::GameObject& copy, std::int32_t i);
+
+    // Boosters: the icon waiting for use, or emptyBoostIcon.
+    BoostIcon* ActivatedBoost() const;
+    // None spends the waiting booster while Playing and unlocks the others; an icon locks the others, and the
+    // extra moves and time act at once.
+    void SetActivatedBoost(BoostIcon* icon);
+    // Clears the waiting booster without spending it.
+    void CancelActivatedBoost();
+    void LockBoosts();
+    void UnLockBoosts();
+    // Places the chosen pre-level boosters once, spending one of each.
+    void SetPreBoosts();
+    // A press on the board at a world point; a bomb or colour change waits for it.
+    void PressAt(engine::Vector2 worldPoint);
+    // The effect of a bomb or colour-change booster on the cell has ended.
+    void BoostEffectFinished(BoostType type, Square* square);
 
     // Level Singleton::match3OpenLevel, or 1 when none is open.
     void LoadLevel();
@@ -149,7 +224,28 @@ public:
     std::vector<engine::Handle<Square>> squaresArray;
     // The parent of the cells; made under this object when the scene sets none.
     engine::Handle<engine::GameObject> gameField;
-    Match3GameState gameStatus = Match3GameState::Map;
+    // The level's objects around the board (panels, counters, boosters), shown while a level runs.
+    engine::Handle<engine::GameObject> levelObject;
+    std::int32_t passLevelCounter = 0;
+    bool ingredientFly = false;
+    std::int32_t latstMatchColor = -1;
+    CombineManager combineManager;
+    std::vector<std::vector<engine::Handle<Item>>> combinedItems;
+    // Pre-level boosters to place when the board fills.
+    std::int32_t BoostPackage = 0;
+    std::int32_t BoostColorfullBomb = 0;
+    std::int32_t BoostStriped = 0;
+    engine::Handle<BoostIcon> activatedBoost;
+    engine::Handle<BoostIcon> emptyBoostIcon;
+    // Element 0 the extra moves, 1 the extra time, then the others.
+    std::vector<engine::Handle<BoostIcon>> InGameBoosts;
+    // The target panel ("Ingr1", "Ingr2"), the blocks and score panels and the three star marks; the scene's.
+    engine::Handle<engine::GameObject> targetBlock;
+    engine::Handle<engine::GameObject> blocksObject;
+    engine::Handle<engine::GameObject> scoreTargetObject;
+    std::array<engine::Handle<engine::GameObject>, 3> starsAnim;
+    // Label keys for SCORE, BLOCKS, INGREDIENT and COLLECT.
+    std::array<std::string, 4> targetDiscriptions{"M3TARGETSCORE", "M3TARGETBLOCKS", "M3TARGETINGR", "M3TARGETCOLLECT"};
     std::int32_t stars = 0;
     std::int32_t scoreForItem = 10;
     std::int32_t scoreForBlock = 100;
@@ -176,12 +272,39 @@ public:
 private:
     // The values in force as a file record, so that a file is read over them.
     void Awake() override;
+    void OnDestroy() override;
+    // Touches on the board while Playing.
+    void Update() override;
+    void EnterState(Match3GameState value);
+    void Win();
+    engine::Routine FallingDown();
+    engine::Routine RegenMatches(bool onlyFalling);
+    engine::Routine NoMatchesCor();
+    engine::Routine PreWinAnimationsCor();
+    engine::Routine TimeTick();
+    engine::Routine FieldWatchdog(std::uint64_t slide);
+    engine::Routine IngredientFlight(engine::Handle<engine::GameObject> copy, engine::Vector3 to);
+    engine::Routine FindMatchDelay();
+    // The first thriving block with a free plain neighbour grows into it.
+    void GrowThriving();
+    void StartHintSearch();
+    // A named object under the named root, switched on; false when the scene has neither.
+    static bool ActivateUnder(std::string_view root, std::string_view name);
+    Match3GameState GameStatus = Match3GameState::Map;
+    engine::RoutineHandle timeTick_;
+    std::uint64_t fieldSlide_ = 0;
+    bool fieldAppeared_ = false;
+    engine::Handle<Item> pressed_;
+    engine::Vector2 pressPoint_{};
     LevelFile InForce() const;
     engine::Routine HideDelayed(engine::Handle<engine::GameObject> effect);
     engine::Routine DoubleBombSweep(std::int32_t from, std::int32_t step, bool last);
     engine::Routine RemoveLater(engine::Handle<engine::GameObject> object, float seconds);
     std::string SpriteAt(std::int32_t index) const;
+public:
     engine::GameObject& GameField();
+
+private:
     // A layer object on the square at the local depth.
     static engine::GameObject& AddLayer(Square& square, std::string name, float depth);
     void ShowLayer(engine::GameObject& layer, engine::Match3Layer art, int order) const;

@@ -65,7 +65,6 @@ void LevelManager::GenerateLevel() {
         }
     }
     ShowIngredientExitMarkers();
-    // UNWIRED: LevelManager.AnimateField (the field slides in, then the level plays)
 }
 
 void LevelManager::ShowIngredientExitMarkers() {
@@ -131,7 +130,14 @@ void LevelManager::CreateObstacles(std::int32_t col, std::int32_t row, Square& s
     ShowLayer(AddLayer(square, name, OBSTACLE_DEPTH), ObstacleLayer(obstacle),
               obstacle == SquareTypes::UNDESTROYABLE ? Match3Look::BLOCK_ORDER : Match3Look::OBSTACLE_ORDER);
     square.type = obstacle;
-    // UNWIRED: Item.DestroyItem (a thriving block removes the item on its square)
+    // A thriving block removes the piece on its cell; the piece leaves the cell first, so that its end does not
+    // damage the block that has just grown there.
+    if (obstacle == SquareTypes::THRIVING)
+        if (Item* item = square.item.Get()) {
+            square.item.Reset();
+            item->square.Reset();
+            item->DestroyItem();
+        }
 }
 
 void LevelManager::ShowLayer(engine::GameObject& layer, engine::Match3Layer art, int order) const {
@@ -191,4 +197,9 @@ void LevelManager::CheckStars() {
 
 std::int32_t LevelManager::Score() { return static_cast<std::int32_t>(PlayerState::Decrypt(score_)); }
 void LevelManager::SetScore(std::int32_t value) { score_ = PlayerState::Encrypt(value); }
-void LevelManager::ResetStatics() { score_ = PlayerState::Encrypt(0); }
+void LevelManager::ResetStatics() {
+    score_ = PlayerState::Encrypt(0);
+    for (GameStateEvents* event :
+         {&OnMapState, &OnEnterGame, &OnLevelLoaded, &OnMenuPlay, &OnMenuComplete, &OnStartPlay, &OnWin, &OnLose})
+        event->Clear();
+}

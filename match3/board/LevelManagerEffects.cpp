@@ -12,6 +12,7 @@
 #include "match3/board/ItemAnimEvents.h"
 #include "match3/board/LevelManager.h"
 #include "match3/board/Match3Look.h"
+#include "match3/play/AI.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ bool IsSpecial(const Item* item) { return item->currentType != ItemsTypes::NONE;
 }  // namespace
 
 void LevelManager::Awake() {
+    // The move search lives beside the runner unless the scene has its own.
+    if (!AI::THIS()) GetGameObject().AddComponent<AI>();
     for (std::size_t i = 0; i < EXPLOSION_POOL_SIZE; ++i) {
         engine::GameObject& effect = engine::GameObject::Create("ItemExplosion", &GetGameObject());
         effect.AddComponent<engine::Animator>();
@@ -134,9 +137,7 @@ engine::Routine LevelManager::DoubleBombSweep(std::int32_t from, std::int32_t st
             if (item) item->DestroyItem(true, "", true);
         co_await engine::WaitForSeconds(DOUBLE_BOMB_COLUMN_DELAY);
     }
-    if (last) {
-        // UNWIRED: LevelManager.FindMatches (the cascade after the sweep)
-    }
+    if (last) FindMatches();
 }
 
 void LevelManager::StrippedShow(const engine::GameObject& object, bool horizontal) {

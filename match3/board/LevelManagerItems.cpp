@@ -63,14 +63,14 @@ void LevelManager::GenerateNewItems(bool falling) {
 }
 
 bool LevelManager::IsAllItemsFallDown() const {
-    if (gameStatus == Match3GameState::PreWinAnimations) return true;
+    if (GameStatus == Match3GameState::PreWinAnimations) return true;
     for (const Item* item : GetItems())
         if (item && item->falling) return false;
     return true;
 }
 
 bool LevelManager::IsIngredientFalling() const {
-    if (gameStatus == Match3GameState::PreWinAnimations) return true;
+    if (GameStatus == Match3GameState::PreWinAnimations) return true;
     for (const Item* item : GetItems())
         if (item && item->currentType == ItemsTypes::INGREDIENT && item->falling) return true;
     return false;
@@ -109,5 +109,5 @@ void LevelManager::DestroyItems(bool smooth) {
 }
 
 bool LevelManager::NeedForceStop(bool) const {
-    return gameStatus == Match3GameState::PreWinAnimations && Score() >= star3();
+    return GameStatus == Match3GameState::PreWinAnimations && Score() >= star3();
 }

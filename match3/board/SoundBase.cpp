@@ -42,6 +42,12 @@ void SoundBase::PlayAny(std::vector<Clip> SoundBase::*list) {
     player->PlayOneShot(clips[static_cast<std::size_t>(Random::Range(0, static_cast<std::int32_t>(clips.size())))]);
 }
 
+void SoundBase::PlayFirst(std::vector<Clip> SoundBase::*list) {
+    SoundBase* player = Instance();
+    if (!player || (player->*list).empty()) return;
+    player->PlayOneShot((player->*list).front());
+}
+
 void SoundBase::PlayOneShot(const Clip& clip) {
     try {
         if (!sourceLooked_) {
@@ -56,17 +62,19 @@ void SoundBase::PlayOneShot(const Clip& clip) {
     }
 }
 
+void SoundBase::KeepAtCamera(engine::GameObject& self) {
+    if (self.Parent()) return;
+    if (engine::Camera2D* camera = engine::Camera2D::Main()) {
+        self.SetParent(&camera->GetGameObject(), false);
+        self.GetTransform().SetLocalPosition({});
+    } else {
+        engine::DontDestroyOnLoad(self);
+    }
+}
+
 void SoundBase::Awake() {
     try {
-        engine::GameObject& self = GetGameObject();
-        if (!self.Parent()) {
-            if (engine::Camera2D* camera = engine::Camera2D::Main()) {
-                self.SetParent(&camera->GetGameObject(), false);
-                self.GetTransform().SetLocalPosition({});
-            } else {
-                engine::DontDestroyOnLoad(self);
-            }
-        }
+        KeepAtCamera(GetGameObject());
         const std::filesystem::path folder = AssetFolder::Path() / SOUND_FOLDER;
         click = SoundManager::LoadClip(folder, "click");
         swish = LoadList(folder, "swish");

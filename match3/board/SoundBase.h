@@ -25,8 +25,12 @@ public:
     static void Play(Clip SoundBase::*clip);
     // A random clip of the list.
     static void PlayAny(std::vector<Clip> SoundBase::*list);
+    // The list's first clip.
+    static void PlayFirst(std::vector<Clip> SoundBase::*list);
 
     void PlayOneShot(const Clip& clip);
+    // A player without a parent goes to the main camera's centre, or outlives scene loads where there is none.
+    static void KeepAtCamera(engine::GameObject& self);
 
     Clip click;
     std::vector<Clip> swish;

@@ -76,8 +76,8 @@ void Square::DestroyBlock() {
     const engine::Vector3 at = GetTransform().Position();
     switch (type) {
         case SquareTypes::BLOCK:
-            // UNWIRED: LevelManager.CheckCollectedTarget (the cell's "Block(Clone)" child flies to the blocks panel)
             if (level) {
+                if (top) level->CheckCollectedTarget(*top);
                 level->PopupScore(level->scoreForBlock, at, 0);
                 level->SetTargetBlocks(level->TargetBlocks() - 1);
             }

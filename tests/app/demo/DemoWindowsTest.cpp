@@ -18,7 +18,7 @@ namespace {
 
 using engine::form::WindowDescriptions;
 
-const std::filesystem::path Assets = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+const std::filesystem::path Assets = std::filesystem::path(JOINERY_SOURCE_DIR) / "assets";
 
 TEST(DemoWindowsTest, EveryRegisteredWindowFitsEveryScreen) {
     engine::ResetWorld();

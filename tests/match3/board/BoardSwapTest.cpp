@@ -51,10 +51,11 @@ protected:
             }
     }
     Item* Piece(int col, int row) { return manager->GetSquare(col, row)->item.Get(); }
-    // Drags the piece and lets the swap and what it fires play out.
-    void Swap(int col, int row, engine::Vector3 finger) {
+    // Drags the piece and lets the swap and what it fires play out, but not the refill of the turn's cascade.
+    // An undone swap moves back as long again.
+    void Swap(int col, int row, engine::Vector3 finger, int frames = 5) {
         Piece(col, row)->SwitchDirection(finger);
-        for (int frame = 0; frame < 40; ++frame) Step(0.05f);
+        for (int frame = 0; frame < frames; ++frame) Step(0.05f);
     }
     int Left() {
         int n = 0;
@@ -69,7 +70,7 @@ TEST_F(BoardSwapTest, ASwapWithoutARunIsUndoneAndNotCounted) {
     Setup({"0 1 2 3 0", "1 2 3 0 1", "2 3 0 1 2", "3 0 1 2 3", "0 1 2 3 0"});
     Item* dragged = Piece(0, 0);
     Item* partner = Piece(1, 0);
-    Swap(0, 0, RIGHT);
+    Swap(0, 0, RIGHT, 12);
 
     EXPECT_EQ(Piece(0, 0), dragged);
     EXPECT_EQ(Piece(1, 0), partner);
@@ -115,7 +116,7 @@ TEST_F(BoardSwapTest, LongRunsAskForSpecialPiecesAlongTheSwap) {
         Setup(c.grid);
         Item* dragged = Piece(c.col, c.row);
         dragged->SwitchDirection(c.finger);
-        for (int frame = 0; frame < 10; ++frame) Step(0.05f);
+        for (int frame = 0; frame < 5; ++frame) Step(0.05f);
         EXPECT_EQ(dragged->nextType, c.wanted) << c.name;
         EXPECT_EQ(manager->moveID, 1) << c.name;
     }
@@ -136,7 +137,8 @@ TEST_F(BoardSwapTest, AColourBombSwappedWithAPlainPieceClearsItsColour) {
 
 TEST_F(BoardSwapTest, TwoColourBombsClearTheBoard) {
     Setup({"1 2 b 3 1", "0 3 b 0 2", "2 3 2 1 0", "3 1 3 2 1", "1 2 1 0 2"});
-    Swap(2, 0, DOWN);
+    // The sweeps take a column each 0.3 s.
+    Swap(2, 0, DOWN, 24);
     EXPECT_EQ(Left(), 0);
 }
 
