@@ -11,11 +11,13 @@
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/view/UIButton.h"
 #include "factory/WorkshopItemRepository.h"
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
 #include "ui/EntityInfoWindowController.h"
+#include "ui/content/DefaultInfoPanelController.h"
 #include "ui/WindowTileIniter.h"
 #include "windows/UIManager.h"
 
@@ -70,7 +72,11 @@ void WorkshopDescription::AddShopTileButtonListeners(engine::UIButton& button, W
 
 void WorkshopDescription::ShowInfo() {
     ItemDescription::ShowInfo();
-    // UNWIRED: DefaultInfoPanelController.InitFromItem (the first active default info panel shows this entry)
+    for (DefaultInfoPanelController* panel : engine::FindObjectsOfType<DefaultInfoPanelController>()) {
+        if (!panel->GetGameObject().ActiveInHierarchy()) continue;
+        panel->InitFromItemDescription(*this);
+        return;
+    }
 }
 
 void WorkshopDescription::ShowMainEngineerMessage(bool visibleBuyButtons, bool /*allowBigScreen*/) {

@@ -27,8 +27,9 @@ namespace {
 using Edge = UIElementIniter::Edge;
 
 // A horizontal list of a catalogue's entries, empty while the catalogue is not built.
+template <class Content = WindowTabContentScrollH>
 std::shared_ptr<WindowTabContent> CatalogueShop(const ItemRepository* repository) {
-    auto content = std::make_shared<WindowTabContentScrollH>();
+    auto content = std::make_shared<Content>();
     if (repository) content->scrollItemList->InitFromList(repository->itemList);
     return content;
 }
@@ -113,7 +114,7 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentRepairerShop() {
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentWorkshopShop() {
-    auto content = CatalogueShop(Singleton::Instance().workshopItemRepository.get());
+    auto content = CatalogueShop<WindowTabContentScrollHLow>(Singleton::Instance().workshopItemRepository.get());
     content->headerTxt = LangManager::Translate("LBLY0603");
     content->infoTxt = LangManager::Translate("LBLY0604");
     return content;

@@ -38,6 +38,10 @@ engine::GameObject* WindowTabContentScrollH::GetBackgroundPrefab() const {
     return engine::Prefabs::Template(BACKGROUND_PREFAB);
 }
 
+engine::GameObject* WindowTabContentScrollHLow::GetBackgroundPrefab() const {
+    return engine::Prefabs::Template(BACKGROUND_PREFAB);
+}
+
 engine::GameObject* WindowTabContentScrollV::GetBackgroundPrefab() const {
     return engine::Prefabs::Template(BACKGROUND_PREFAB);
 }

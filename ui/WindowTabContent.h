@@ -94,6 +94,13 @@ public:
     engine::GameObject* GetBackgroundPrefab() const override;
 };
 
+// A shop row with the tab's header and text beside it on a big screen.
+class WindowTabContentScrollHLow final : public WindowTabContentScrollH {
+public:
+    static constexpr std::string_view BACKGROUND_PREFAB = "WindowContentScrollHLow";
+    engine::GameObject* GetBackgroundPrefab() const override;
+};
+
 class WindowTabContentScrollV : public WindowTabContentScroll {
 public:
     static constexpr std::string_view BACKGROUND_PREFAB = "WindowContentScrollV";

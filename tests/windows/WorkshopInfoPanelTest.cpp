@@ -1,5 +1,6 @@
 // The workshop's card: a tap on a workshop's picture in the workshop shop opens the entity info window's workshop
-// panel with the kind, its description and building time, and the buy buttons by the price it has.
+// panel with the kind, its description and building time, and the buy buttons by the price it has; on a tablet the
+// shop's info panel stands beside its row.
 #include <gtest/gtest.h>
 
 #include "engine/object/ObjectFind.h"
@@ -8,6 +9,8 @@
 #include "factory/WorkshopItemRepository.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "ui/EntityInfoWindowController.h"
+#include "core/lang/LangManager.h"
+#include "ui/content/DefaultInfoPanelController.h"
 #include "windows/MEMessageWorkshopController.h"
 #include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
@@ -19,7 +22,7 @@ using Type = WindowDefaultController::DefaultWindowType;
 
 class WorkshopInfoPanelTest : public GameWindowsFixture {
 protected:
-    WorkshopInfoPanelTest() {
+    explicit WorkshopInfoPanelTest(engine::PixelSize screen = {1920, 1080}) : GameWindowsFixture(true, screen) {
         Singleton::Instance().workshopItemRepository = std::make_shared<WorkshopItemRepository>();
         EntityInfoWindowController::Build(theme, *canvas);
     }
@@ -67,6 +70,36 @@ TEST_F(WorkshopInfoPanelTest, APremiumWorkshopWithoutASilverPriceSellsOnlyThroug
     for (auto* button : engine::FindObjectsOfType<engine::UIButton>())
         EXPECT_FALSE(button->GetGameObject().Name() == "workshopBuyRbBig" && button->GetGameObject().ActiveInHierarchy());
 }
+
+// The shop's row leaves room for the tab's own header and text beside it on a tablet's screen only.
+class WorkshopShopInfoTest : public WorkshopInfoPanelTest {
+protected:
+    explicit WorkshopShopInfoTest(engine::PixelSize screen = {1440, 1080}) : WorkshopInfoPanelTest(screen) {}
+    DefaultInfoPanelController* OpenShopsInfo() {
+        hub->ShowDefaultWindow(static_cast<int>(Type::BuyWorkshop));
+        Frames();
+        for (auto* panel : engine::FindObjectsOfType<DefaultInfoPanelController>())
+            if (panel->GetGameObject().ActiveInHierarchy()) return panel;
+        return nullptr;
+    }
+};
+
+class WorkshopShopInfoOnAPhoneTest : public WorkshopShopInfoTest {
+protected:
+    WorkshopShopInfoOnAPhoneTest() : WorkshopShopInfoTest({1920, 1080}) {}
+};
+
+TEST_F(WorkshopShopInfoTest, OnATabletTheShopSaysWhatAWorkshopGivesAndAnEntryItsDescription) {
+    DefaultInfoPanelController* info = OpenShopsInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->headerText->GetText(), LangManager::Translate("LBLY0603"));
+    EXPECT_EQ(info->infoText->GetText(), LangManager::Translate("LBLY0604"));
+    const auto entry = WorkshopDescription::Find(WorkshopDescription::Type::PremiumWorkshop);
+    entry->ShowInfo();
+    EXPECT_EQ(info->infoText->GetText(), entry->ExtendedDescription());
+}
+
+TEST_F(WorkshopShopInfoOnAPhoneTest, OnAPhoneTheRowHasTheWholeWidth) { EXPECT_EQ(OpenShopsInfo(), nullptr); }
 
 }  // namespace
 }  // namespace windows::testing

@@ -122,6 +122,11 @@ void BuildInfoPanel(const engine::Theme& theme, engine::GameObject& root, Window
     panel.defaultInfoPanel = engine::Handle(&info);
 }
 
+void BuildHorizontal(const engine::Theme& theme, engine::GameObject& root, WindowContentScrollHController& panel) {
+    BuildScrollView(root, Axis::Horizontal, panel);
+    BuildInfoPanel(theme, root, panel);
+}
+
 void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
     auto& panel = root.AddComponent<WindowContentScrollVController>();
     BuildScrollView(root, Axis::Vertical, panel);
@@ -175,9 +180,12 @@ void Register(const engine::Theme& theme) {
     if (!engine::Prefabs::Contains(WindowTabContentScrollH::BACKGROUND_PREFAB))
         engine::Prefabs::Register(std::string(WindowTabContentScrollH::BACKGROUND_PREFAB),
                                   [&theme](engine::GameObject& root) {
-                                      auto& panel = root.AddComponent<WindowContentScrollHController>();
-                                      BuildScrollView(root, Axis::Horizontal, panel);
-                                      BuildInfoPanel(theme, root, panel);
+                                      BuildHorizontal(theme, root, root.AddComponent<WindowContentScrollHController>());
+                                  });
+    if (!engine::Prefabs::Contains(WindowTabContentScrollHLow::BACKGROUND_PREFAB))
+        engine::Prefabs::Register(std::string(WindowTabContentScrollHLow::BACKGROUND_PREFAB),
+                                  [&theme](engine::GameObject& root) {
+                                      BuildHorizontal(theme, root, root.AddComponent<WindowContentScrollHControllerLow>());
                                   });
 }
 

@@ -6,7 +6,12 @@
 
 #include "core/GameManager.h"
 #include "core/utils/DebugQuor.h"
+#include "factory/ItemDescription.h"
 #include "ui/WindowTabContent.h"
+
+void DefaultInfoPanelController::InitFromItemDescription(const ItemDescription& item) {
+    if (engine::Text* text = infoText.Get()) text->SetText(item.ExtendedDescription());
+}
 
 void DefaultInfoPanelController::HideItemInfoPanels() {
     if (engine::GameObject* research = researchInfopanel.Get(); research && research->ActiveSelf())

@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "ui/content/ContentPanelController.h"
 
+class ItemDescription;
 class WindowTabContent;
 
 class DefaultInfoPanelController : public engine::Behaviour {
@@ -20,5 +21,7 @@ public:
     bool contentPanelInited = false;
 
     void InitFromWindowTabContent(const WindowTabContent& tabContent);
+    // The entry's description in the info text.
+    void InitFromItemDescription(const ItemDescription& item);
     void HideItemInfoPanels();
 };

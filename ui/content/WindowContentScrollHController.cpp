@@ -26,7 +26,7 @@ void WindowContentScrollHController::Init(::WindowController* window, ::WindowTa
     WindowContentScrollController::Init(window, tabContent);
     DefaultInfoPanelController* info = defaultInfoPanel.Get();
     if (!info) return;
-    const bool shown = tabContent && tabContent->contentPanel;
+    const bool shown = ShowsInfoPanel(tabContent);
     if (info->GetGameObject().ActiveSelf() != shown) info->GetGameObject().SetActive(shown);
     const auto* strip = info->GetComponent<engine::RectTransform>();
     if (engine::RectTransform* view = ScrollViewRectTransform(); view && strip)
@@ -128,6 +128,14 @@ void WindowContentScrollHController::Enlarge(EnlargerDescription& enlarger) {
 }
 
 bool WindowContentScrollHController::IsBigScreen() { return UIManager::IsBigScreen(); }
+
+bool WindowContentScrollHController::ShowsInfoPanel(const ::WindowTabContent* tabContent) {
+    return tabContent && tabContent->contentPanel;
+}
+
+bool WindowContentScrollHControllerLow::ShowsInfoPanel(const ::WindowTabContent* tabContent) {
+    return tabContent && (tabContent->contentPanel || IsBigScreen());
+}
 
 void WindowContentScrollHController::InitGoButtons() {
     engine::ScrollRect* scroll = scrollRect.Get();

@@ -39,6 +39,8 @@ public:
 
     // In slot order after the base's.
     virtual bool IsBigScreen();
+    // Whether the info panel stands beside the row for this tab: while the tab names a content panel of its own.
+    virtual bool ShowsInfoPanel(const ::WindowTabContent* tabContent);
     virtual float GetTileVericalOffsetSmallScreen() { return 0.0f; }
     virtual void InitGoButtons();
 
@@ -51,4 +53,10 @@ public:
 
 private:
     void RecalcContendWidht(float prefabX);
+};
+
+// The row of a shop whose tab's own header and text stand beside it on a big screen.
+class WindowContentScrollHControllerLow final : public WindowContentScrollHController {
+public:
+    bool ShowsInfoPanel(const ::WindowTabContent* tabContent) override;
 };
