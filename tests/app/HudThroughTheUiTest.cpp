@@ -56,16 +56,18 @@ TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNoth
     ASSERT_NO_FATAL_FAILURE(Start(true));
     AuditButtons();
 
-    // The money counters only show, and of the top bar only the staff counter, the workshop label, the machine
-    // counter and the statistics button take taps (they open the staff list, the workshop list, the machine list and
-    // the statistics): the rest waits for the status window and the store.
+    // The money counters only show, and of the top bar only the staff counter, the head-employee button, the
+    // workshop label, the machine counter and the statistics button take taps (they open the staff list, the head
+    // employees, the workshop list, the machine list and the statistics): the rest waits for the status window and
+    // the store.
     EXPECT_TRUE(Hub().mainMoneyPanelController->GetComponentsInChildren<engine::Button>(true).empty());
     const auto topBar = InfoPanelController::Instance()->GetComponentsInChildren<engine::Button>(true);
-    ASSERT_EQ(topBar.size(), 4u);
+    ASSERT_EQ(topBar.size(), 5u);
     EXPECT_EQ(topBar[0]->GetGameObject().Name(), "empl");
-    EXPECT_EQ(topBar[1]->GetGameObject().Name(), "workshop");
-    EXPECT_EQ(topBar[2]->GetGameObject().Name(), "machines");
-    EXPECT_EQ(topBar[3]->GetGameObject().Name(), "stats");
+    EXPECT_EQ(topBar[1]->GetGameObject().Name(), "headEmpl");
+    EXPECT_EQ(topBar[2]->GetGameObject().Name(), "workshop");
+    EXPECT_EQ(topBar[3]->GetGameObject().Name(), "machines");
+    EXPECT_EQ(topBar[4]->GetGameObject().Name(), "stats");
 
     // A level reached: its window shows once the screen is free, and OK sends its reward to the silver counter.
     Wallet().AddExp(Wallet().GetExp4LvlUp() - Wallet().Experience());
