@@ -10,6 +10,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/ThemedControls.h"
+#include "engine/look/SpriteName.h"
 #include "engine/widgets/UiImage.h"
 #include "factory/FactoryStatsManager.h"
 #include "windows/tiles/TileViews.h"
@@ -30,10 +31,13 @@ float HeadEmplWindowController::LevelShare(std::int32_t experience, std::int32_t
     return static_cast<float>(experience) / static_cast<float>(threshold);
 }
 
-void HeadEmplWindowController::PaintBar(engine::GameObject* bar, engine::Color color) {
+void HeadEmplWindowController::PaintBar(engine::GameObject* bar, engine::Color color, int radius) {
     engine::GameObject* fill = bar ? bar->FindChild("Fill") : nullptr;
-    if (auto* image = fill ? fill->GetComponent<engine::UiImage>() : nullptr; image && image->Color() != color)
-        image->SetColor(color);
+    auto* image = fill ? fill->GetComponent<engine::UiImage>() : nullptr;
+    if (!image) return;
+    // The fill is painted in the theme's colour: a tint would mix the two.
+    const std::string sprite = engine::SpriteName::Rounded(color, radius);
+    if (image->Sprite() != sprite) image->SetSprite(sprite);
 }
 
 WindowTileIniterHeadEmpl* HeadEmplWindowController::GetTile(HeadEmplType type) const {

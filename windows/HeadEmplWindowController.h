@@ -38,8 +38,8 @@ public:
 
     // The share of the level's experience the bar shows: full when the level has no threshold (the top level).
     static float LevelShare(std::int32_t experience, std::int32_t threshold);
-    // A themed bar's fill in that colour.
-    static void PaintBar(engine::GameObject* bar, engine::Color color);
+    // A themed bar's fill painted in that colour, its corners of that radius.
+    static void PaintBar(engine::GameObject* bar, engine::Color color, int radius);
 
     WindowTileIniterHeadEmpl* GetTile(HeadEmplType type) const;
     // With applyFilter only that role's card is bound to its role, else every card.

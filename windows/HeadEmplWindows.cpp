@@ -218,6 +218,7 @@ void BuildCards(const engine::Theme& theme, form::Form& form, HeadEmplWindowCont
         tile.premiumSmile = form.GetObject(CardId("Smile", n));
         tile.defaultProgressColor = theme.ColorOf("buttonBlue");
         tile.premiumActiveProgressColor = Singleton::ParseHexStringColor(PREMIUM_BAR_COLOR);
+        tile.barRadius = static_cast<int>(theme.SpacingOf("trackRadius"));
         const engine::Handle<WindowTileIniterHeadEmpl> held(&tile);
         Tappable(icon).OnClick().AddListener([held] {
             if (WindowTileIniterHeadEmpl* live = held.Get()) live->ShowDetailWindow();
@@ -282,6 +283,7 @@ void BuildHeadEmplInfoWindow(const engine::Theme& theme, engine::GameObject& can
     panel.progressPercentTextOutline = form->Get<engine::Text>("levelText");
     panel.defaultProgressColor = theme.ColorOf("buttonBlue");
     panel.premiumActiveProgressColor = Singleton::ParseHexStringColor(PREMIUM_BAR_COLOR);
+    panel.barRadius = static_cast<int>(theme.SpacingOf("trackRadius"));
     panel.payPremiumButton = form->Get<engine::UIButton>("payPremium");
     panel.x2Text = form->GetObject("x2");
     panel.premiumTimerIcon = form->GetObject("premiumTimerGroup");

@@ -164,7 +164,7 @@ void MEMessageHeadEmplController::InitActiveView(const View& view) {
     SetShown(improveLevelAuButton, view.improvePair);
     SetShown(improveLevelAuBigButton, view.improveAuBig);
     const engine::Color color = state.IsPremiumActive() ? premiumActiveProgressColor : defaultProgressColor;
-    HeadEmplWindowController::PaintBar(bar, color);
+    HeadEmplWindowController::PaintBar(bar, color, barRadius);
     if (engine::Text* percent = progressPercentTextOutline.Get(); percent && percent->Color() != color)
         percent->SetColor(color);
     TileViews::SetShown(x2Text, view.premiumMarks);

@@ -27,6 +27,7 @@ public:
     engine::Handle<engine::Text> progressPercentTextOutline;
     engine::Color defaultProgressColor = engine::Color::White();
     engine::Color premiumActiveProgressColor = engine::Color::White();
+    int barRadius = 6;
     engine::Handle<engine::UIButton> payPremiumButton;
     engine::Handle<engine::GameObject> x2Text;
     engine::Handle<engine::GameObject> premiumTimerIcon;

@@ -11,6 +11,8 @@
 #include "core/lang/LangManager.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "engine/form/ThemedControls.h"
+#include "engine/look/SpriteName.h"
+#include "engine/widgets/UiImage.h"
 #include "factory/FactoryStatsManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HeadEmplState.h"
@@ -19,6 +21,7 @@
 #include "windows/HeadEmplInfoWindowController.h"
 #include "windows/HeadEmplWindowController.h"
 #include "windows/MEMessageHeadEmplController.h"
+#include "windows/UIManager.h"
 
 namespace windows::testing {
 namespace {
@@ -125,6 +128,38 @@ TEST_F(HeadEmplWindowsTest, TheWindowShowsNineCardsWithOnlyTheManagerHiredAndThe
     EXPECT_EQ(List().expText->GetText(), fmt::format("{0} / {1}", Singleton::Int2Str(wallet().Experience(), true), threshold));
     EXPECT_EQ(List().levelProgressbarViewValueText->text->GetText(), "5");
     EXPECT_EQ(List().agTodayText->GetText(), FactoryStatsManager::Instance()->ProfitRubStr());
+}
+
+TEST_F(HeadEmplWindowsTest, ARunningPremiumShowsTheSmileTheMarksAndTheCountdownInThePremiumColour) {
+    HeadEmplState& cfo = State(Type::CFO);
+    cfo.isActive = true;
+    cfo.currentLevel = 2;
+    cfo.SetActivePremium(true);
+    const auto fillSprite = [](const engine::GameObject& bar) {
+        return bar.FindChild("Fill")->GetComponent<engine::UiImage>()->Sprite();
+    };
+    HeadEmplWindowController::Show();
+    Frames();
+    const WindowTileIniterHeadEmpl& card = *List().GetTile(Type::CFO);
+    EXPECT_TRUE(Shown(card.premiumSmile.Get()));
+    EXPECT_NE(fillSprite(*card.levelProgressbar), fillSprite(*List().GetTile(Type::Manager)->levelProgressbar));
+    EXPECT_EQ(fillSprite(*card.levelProgressbar),
+              engine::SpriteName::Rounded(card.premiumActiveProgressColor, card.barRadius));
+    List().CloseWindow();
+    Frames();
+
+    OpenInfo(Type::CFO);
+    MEMessageHeadEmplController& panel = Panel();
+    EXPECT_TRUE(Shown(panel.x2Text.Get()));
+    EXPECT_TRUE(Shown(panel.premiumTimerIcon.Get()));
+    EXPECT_EQ(panel.premiumTimerText->GetText(),
+              UIManager::Int2TimeStrWithNoDays(static_cast<std::int32_t>(cfo.PremiumTimeLeft()), true));
+    EXPECT_EQ(panel.progressPercentTextOutline->Color(), panel.premiumActiveProgressColor);
+    // A second of the premium's tick moves the countdown of the open panel.
+    cfo.SetPremiumTimer(cfo.PremiumTimer() + 3600.0);
+    cfo.ProcessPremiumTimer();
+    EXPECT_EQ(panel.premiumTimerText->GetText(),
+              UIManager::Int2TimeStrWithNoDays(static_cast<std::int32_t>(cfo.PremiumTimeLeft()), true));
 }
 
 TEST_F(HeadEmplWindowsTest, AClosedWindowFollowsNeitherTheWalletNorTheCards) {

@@ -36,7 +36,8 @@ void WindowTileIniterHeadEmpl::UpdateView() {
         if (bar) engine::form::ThemedControls::SetProgress(*bar, state->LevelPercent());
         TileViews::SetText(emplHeaderTypeText, DurationExtensions::ToDescription(state->Type()));
         HeadEmplWindowController::PaintBar(bar, state->IsPremiumActive() ? premiumActiveProgressColor
-                                                                         : defaultProgressColor);
+                                                                         : defaultProgressColor,
+                                             barRadius);
         const PremiumView premium = PremiumViewFor(state->IsActive(), state->IsPremiumActive());
         // UNWIRED: PayableServiceItemDescription.HeadEmplPremiumMEMessage (the premium offer; the button hides)
         TileViews::SetShown(payPremiumButton, false);

@@ -23,6 +23,7 @@ public:
     engine::Handle<engine::GameObject> premiumSmile;
     engine::Color defaultProgressColor = engine::Color::White();
     engine::Color premiumActiveProgressColor = engine::Color::White();
+    int barRadius = 6;
 
     // What the premium corner shows: the offer to a hired role without a premium, the smile during one.
     struct PremiumView {
