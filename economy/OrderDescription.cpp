@@ -93,6 +93,14 @@ OrderDescription::VisibilityFacts OrderDescription::CurrentVisibilityFacts() con
     return facts;
 }
 
+namespace {
+
+void OpenCfo() {
+    if (HeadEmplDescriptionCFO* cfo = HeadEmplDescription::CFO()) cfo->ShowHeadEmplListOrInfoIfOpen();
+}
+
+}  // namespace
+
 bool OrderDescription::ValidateTakeOrderWithMessage() const {
     if (ValidateTakeOrder()) return true;
     try {
@@ -106,12 +114,14 @@ bool OrderDescription::ValidateTakeOrderWithMessage() const {
         const HeadEmplDescriptionCFO* cfo = HeadEmplDescription::CFO();
         if (!cfo || !cfo->IsStateActive()) {
             request.message = LangManager::Translate(QUOTA_NO_CFO_LABEL);
-            // UNWIRED: HeadEmplDescription.ShowHeadEmplListOrInfoIfOpen (the left button HIRE_CFO_LABEL; hidden)
+            request.leftButtonTxt = LangManager::Translate(HIRE_CFO_LABEL);
+            request.leftButtonAction = OpenCfo;
         } else if (cfo->StateLevel() >= HeadEmplDescription::LEVEL_MAX) {
             request.message = LangManager::Translate(QUOTA_CFO_AT_TOP_LABEL);
         } else {
             request.message = LangManager::Translate(QUOTA_IMPROVE_CFO_LABEL);
-            // UNWIRED: HeadEmplDescription.ShowHeadEmplListOrInfoIfOpen (the left button IMPROVE_CFO_LABEL; hidden)
+            request.leftButtonTxt = LangManager::Translate(IMPROVE_CFO_LABEL);
+            request.leftButtonAction = OpenCfo;
         }
         dialog->ShowDialog(std::move(request));
     } catch (const std::exception& error) {

@@ -13,6 +13,7 @@
 #include "core/utils/DebugQuor.h"
 #include "factory/MachineState.h"
 #include "factory/WorkshopState.h"
+#include "windows/HeadEmplWindowController.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void FactoryStatsManager::CommitTrans(Currency currency, double amount, std::int
         else if (currency == Currency::Gold)
             (income ? profitGold : spendGold) += magnitude;
         exp = SaturatedAdd(exp, expValue);
-        // UNWIRED: HeadEmplWindowController.UpdateViewStats (false: its profit texts, when the window is open)
+        HeadEmplWindowController::UpdateViewStatsIfOpen();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("FactoryStatsManager.CommitTrans() | {0}", error.what()));
     }
@@ -121,7 +122,7 @@ void FactoryStatsManager::ProcessTimer() {
         exp = 0;
         doneOrders = 0;
         lastDate = now;
-        // UNWIRED: HeadEmplWindowController.UpdateViewStats (false: its profit texts, when the window is open)
+        HeadEmplWindowController::UpdateViewStatsIfOpen();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("FactoryStatsManager.ProcessTimer() | {0}", error.what()));
     }

@@ -287,8 +287,12 @@ bool ResearchDataManager::ValidateStartResearchWithMessage() const {
         InfoActionDialogController::Request request;
         request.title = LangManager::Translate(LIMIT_TITLE_LABEL);
         request.message = LangManager::Translate(texts.message);
-        // UNWIRED: HeadEmplDescription.ShowHeadEmplListOrInfoIfOpen (the left button's action; hidden until then)
-        if (!texts.leftOpensHeadEmpl) request.leftButtonTxt = LangManager::Translate(texts.leftButton);
+        request.leftButtonTxt = LangManager::Translate(texts.leftButton);
+        if (texts.leftOpensHeadEmpl)
+            request.leftButtonAction = [] {
+                if (HeadEmplDescription* laboratory = HeadEmplDescription::HeadOfLaboratory())
+                    laboratory->ShowHeadEmplListOrInfoIfOpen();
+            };
         if (!texts.rightButton.empty()) request.rightButtonTxt = LangManager::Translate(texts.rightButton);
         request.leftButtonColor = std::string(InfoActionDialogController::COLOR_BLUE_STRING);
         request.rightButtonColor = std::string(InfoActionDialogController::COLOR_RED_BUTTON_STRING);

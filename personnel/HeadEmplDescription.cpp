@@ -23,6 +23,9 @@
 #include "personnel/HRManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/UIIconRepository.h"
+#include "windows/HeadEmplInfoWindowController.h"
+#include "windows/HeadEmplWindowController.h"
+#include "windows/MEMessageHeadEmplController.h"
 #include "windows/WindowContentProductStore.h"
 
 namespace {
@@ -290,7 +293,7 @@ void HeadEmplDescription::AddShopTileButtonListeners(engine::UIButton& button, W
 
 void HeadEmplDescription::ShowMainEngineerMessage(bool visibleBuyButtons, bool allowBigScreen) {
     ItemDescription::ShowMainEngineerMessage(visibleBuyButtons, allowBigScreen);
-    // UNWIRED: HeadEmplInfoWindowController.Show (this role in the head-employee info window, kept open after a buy)
+    HeadEmplInfoWindowController::Show(*this, false);
 }
 
 void HeadEmplDescription::DoBuy(WindowTileIniter* tile, Currency currency) {
@@ -367,10 +370,25 @@ void HeadEmplDescription::DoImproveLevelDelegate(Currency currency, std::int32_t
 }
 
 void HeadEmplDescription::UpdateUI() {
-    // UNWIRED: HeadEmplWindowController.InitViewHeadEmplTile (the role's tile, while the window is open)
-    // UNWIRED: MEMessageHeadEmplController.InitView (the head-employee panel, when it shows this role)
+    HeadEmplWindowController::InitViewHeadEmplTileIfOpen(type_);
+    MEMessageHeadEmplController::UpdateViewIfActive(type_);
     // The head of warehouse sizes the cells: the store page's gauge, texts and picture follow.
     if (type_ == HeadEmplType::HeadOfWarehouse) WindowContentProductStore::UpdateViewIfActive(true, true, true);
+}
+
+void HeadEmplDescription::ShowHeadEmplListOrInfoIfOpen() {
+    try {
+        if (IsStateActive())
+            HeadEmplInfoWindowController::Show(*this, false);
+        else
+            HeadEmplWindowController::Show();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("HeadEmplDescription.ShowHeadEmplListOrInfoIfOpen() | {0}", error.what()));
+    }
+}
+
+void HeadEmplDescription::PayPremium() {
+    // UNWIRED: PayableServiceItemDescription.HeadEmplPremiumMEMessage (the premium offer in the entity info window)
 }
 
 void HeadEmplDescription::UpdateRelatedEntitiesAfterImproveLevel() {

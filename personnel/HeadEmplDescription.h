@@ -127,6 +127,10 @@ public:
     void DoImproveLevel(Currency currency);
     void DoImproveLevelDelegate(Currency currency, std::int32_t price);
     void UpdateUI();
+    // A hired role opens its info window, one not hired the head-employee window.
+    void ShowHeadEmplListOrInfoIfOpen();
+    // The premium offer of this role.
+    void PayPremium();
     void UpdateRelatedEntitiesAfterImproveLevel();
 
     std::int32_t ImproveLevelAuOnly() const { return improveLevelAuOnly_; }

@@ -15,6 +15,8 @@
 #include "personnel/HeadEmplDataManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "story/NotifCenterDataManager.h"
+#include "windows/HeadEmplInfoWindowController.h"
+#include "windows/MEMessageHeadEmplController.h"
 #include "windows/WindowOrdersInfoController.h"
 
 HeadEmplState::HeadEmplState(HeadEmplType type)
@@ -30,7 +32,7 @@ void HeadEmplState::Buy() {
     if (isActive) return;
     isActive = true;
     UpdateRelatedEntity(false, 0, false);
-    // UNWIRED: HeadEmplInfoWindowController.CloseBuyHeadEmplWindow (the info window opened to buy closes)
+    HeadEmplInfoWindowController::CloseBuyHeadEmplWindow();
     SetNotifCenterMessageIsRead();
     // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHireHeadEmpl, 1)
 }
@@ -77,7 +79,7 @@ void HeadEmplState::ProcessPremiumTimer() {
     }
     // A clock set back neither adds nor removes premium time.
     lastTickTime = now;
-    // UNWIRED: MEMessageHeadEmplController.UpdatePremiumTimer (the open panel of this role)
+    MEMessageHeadEmplController::UpdatePremiumTimeIfActive(headEmplType);
 }
 
 bool HeadEmplState::IsImproveOnlyAu() const {

@@ -15,6 +15,7 @@
 #include "story/NotifCenterMessage.h"
 #include "story/StoryStateEdu.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/HeadEmplWindowController.h"
 #include "windows/MachineResearchWindowController.h"
 #include "windows/UIManager.h"
 
@@ -53,7 +54,7 @@ void NotifCenterMessage::RunKindAction(const NotifCenterMessageKind& kind) const
             break;
         case NotifCenterGoTo::MachineList: UIManager::ShowMachineListWindow(); break;
         case NotifCenterGoTo::HeadEmplWindow:
-            // UNWIRED: HeadEmplWindowController.Show (the head employees' window)
+            HeadEmplWindowController::Show();
             break;
         case NotifCenterGoTo::OrderList: open(UIManager::DefaultWindowType::OrderList); break;
         case NotifCenterGoTo::SpecOffer:

@@ -16,11 +16,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/view/Animator.h"
 #include "engine/widgets/UiImage.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
 #include "ui/UIIconRepository.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowController.h"
 #include "ui/widgets/AnimatorBoolPulse.h"
 #include "ui/widgets/ColorBlink.h"
+#include "windows/HeadEmplInfoWindowController.h"
 #include "windows/ImproveProductLvlUIController.h"
 #include "windows/MachineResearchWindowController.h"
 #include "windows/ProductUnlockWindowController.h"
@@ -493,6 +495,12 @@ void RegisterProductStorePage(const engine::Theme& theme) {
         page.addStoreCellButton = body.Get<engine::UIButton>("buyCells");
         page.clearStoreButton = body.Get<engine::UIButton>("collectAll");
         page.headOfWarehouseIcon = body.Get<engine::UiImage>("headOfWarehouse");
+        // The head of warehouse's picture opens his info window.
+        page.headOfWarehouseIcon->SetRaycastTarget(true);
+        page.headOfWarehouseIcon->GetGameObject().AddComponent<engine::UIButton>().OnClick().AddListener([] {
+            if (HeadEmplDescription* head = HeadEmplDescription::HeadOfWarehouse())
+                HeadEmplInfoWindowController::Show(*head, false);
+        });
         page.greenColor = theme.ColorOf("buttonGreen");
         page.grayColor = theme.ColorOf("textMuted");
         page.loadPercentColorDefault = theme.ColorOf("text");

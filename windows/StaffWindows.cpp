@@ -12,6 +12,7 @@
 #include "engine/widgets/UiImage.h"
 #include "windows/EmplInfoContentPanelController.h"
 #include "windows/EmplSearchingWindowController.h"
+#include "windows/HeadEmplWindows.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
@@ -213,6 +214,7 @@ void Register(const engine::Theme& theme) {
     WindowEmplRenameController::Register();
     EmplSearchingWindowController::Register();
     SelectEmpl4MachineWindowController::Register();
+    HeadEmplWindows::Register();
     if (engine::Prefabs::Contains(EmplListTile)) return;
     RegisterEmplTile(theme, EmplListTile, false);
     RegisterEmplTile(theme, EmplSelectTile, true);
@@ -223,6 +225,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     SelectEmpl4MachineWindowController::Build(theme, canvas);
     WindowEmplRenameController::Build(theme, canvas);
     EmplSearchingWindowController::Build(theme, canvas);
+    HeadEmplWindows::Build(theme, canvas);
     hub.prefabWindowTileEmplList = engine::Prefabs::Template(EmplListTile);
     hub.prefabWindowTileEmplSelect = engine::Prefabs::Template(EmplSelectTile);
 }

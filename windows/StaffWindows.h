@@ -1,6 +1,6 @@
 #pragma once
 // The staff windows and tiles: the staff-list tile and its selection variant, the window that picks a machine's
-// employee, the rename dialog, the candidate search window and the staff overview panel.
+// employee, the rename dialog, the candidate search window, the staff overview panel and the head-employee windows.
 #include <string_view>
 
 #include "engine/look/Theme.h"

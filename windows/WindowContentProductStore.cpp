@@ -100,5 +100,4 @@ void WindowContentProductStore::InitHeadOfWarehouseIcon() {
     const HeadEmplDescription* role = HeadEmplDescription::HeadOfWarehouse();
     const HeadEmplState* state = role ? role->State() : nullptr;
     if (icon && state) icon->SetSprite(state->GetIconSprite());
-    // UNWIRED: HeadEmplInfoWindowController.Show (the picture opens the head of warehouse's info window)
 }

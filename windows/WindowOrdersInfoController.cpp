@@ -84,6 +84,10 @@ WindowOrdersInfoController* WindowOrdersInfoController::Build(const engine::Them
     // UNWIRED: PayableServiceItemDescription.BuyAll4OrderService (the buy-all button; hidden)
     window.buyAllButton->GetGameObject().SetActive(false);
     window.goToWorkshopButton->OnClick().AddListener([&window] { window.GoToWorkshop(); });
+    // The quota text opens the CFO.
+    window.availableOrderQtyAlarmText->SetRaycastTarget(true);
+    window.availableOrderQtyAlarmText->GetGameObject().AddComponent<engine::UIButton>().OnClick().AddListener(
+        [] { AvailableOrderQtyAlarmTextOnClick(); });
     form->Hide(true);
     return &window;
 }
@@ -230,7 +234,10 @@ void WindowOrdersInfoController::InitButtons() {
     SetShown(goToWorkshopButton, !HeldOrderWorkshopId().empty());
     SetShown(availableOrderQtyAlarmText, view.alarmShown);
     if (view.alarmShown) SetText(availableOrderQtyAlarmText, LangManager::Translate(view.alarmLabel));
-    // UNWIRED: HeadEmplDescription.ShowHeadEmplListOrInfoIfOpen (a tap on the quota text opens the CFO)
+}
+
+void WindowOrdersInfoController::AvailableOrderQtyAlarmTextOnClick() {
+    if (HeadEmplDescriptionCFO* cfo = HeadEmplDescription::CFO()) cfo->ShowHeadEmplListOrInfoIfOpen();
 }
 
 void WindowOrdersInfoController::TakeOrder() {

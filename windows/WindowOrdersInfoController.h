@@ -100,6 +100,8 @@ public:
     void CancelOrder();
     // Shows the workshop of the running order held, closing every window.
     void GoToWorkshop();
+    // The quota text's tap: the CFO's info window once he is hired, the head-employee window before.
+    static void AvailableOrderQtyAlarmTextOnClick();
 
 private:
     bool HoldsProduct() { return orderDescription_ && IsActive(); }

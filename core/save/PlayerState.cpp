@@ -21,6 +21,7 @@
 #include "factory/FactoryStatsManager.h"
 #include "economy/OrderManager.h"
 #include "economy/PlayerStatusManager.h"
+#include "windows/HeadEmplWindowController.h"
 #include "windows/NewLevelInfoController.h"
 #include "windows/hud/InfoPanelController.h"
 
@@ -190,7 +191,7 @@ void PlayerState::AddExp(std::int32_t expValue) {
     }
     SetExperience(static_cast<std::int32_t>(experience));
     if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitExpInfoPanel();
-    // UNWIRED: HeadEmplWindowController.UpdateViewLevelInfo (false; its failure swallowed)
+    HeadEmplWindowController::UpdateViewLevelInfoIfOpen();
     try {
         OnAddExp.Raise(*this, EventArgsCommon::Construct());
     } catch (const std::exception& error) {

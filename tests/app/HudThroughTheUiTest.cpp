@@ -59,18 +59,20 @@ TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNoth
     AuditButtons();
 
     // The money counters take taps as one (they open the store), and of the top bar only the staff counter, the
-    // workshop label, the machine counter, the status and the statistics buttons do (they open the staff list, the
-    // workshop list, the machine list, the factory status and the statistics): the level waits for the status window.
+    // head-employee button, the workshop label, the machine counter, the status and the statistics buttons do (they
+    // open the staff list, the head employees, the workshop list, the machine list, the factory status and the
+    // statistics): the level waits for the status window.
     const auto money = Hub().mainMoneyPanelController->GetComponentsInChildren<engine::Button>(true);
     ASSERT_EQ(money.size(), 1u);
     EXPECT_EQ(&money[0]->GetGameObject(), &Hub().mainMoneyPanelController->GetGameObject());
     const auto topBar = InfoPanelController::Instance()->GetComponentsInChildren<engine::Button>(true);
-    ASSERT_EQ(topBar.size(), 5u);
+    ASSERT_EQ(topBar.size(), 6u);
     EXPECT_EQ(topBar[0]->GetGameObject().Name(), "empl");
-    EXPECT_EQ(topBar[1]->GetGameObject().Name(), "workshop");
-    EXPECT_EQ(topBar[2]->GetGameObject().Name(), "machines");
-    EXPECT_EQ(topBar[3]->GetGameObject().Name(), "status");
-    EXPECT_EQ(topBar[4]->GetGameObject().Name(), "stats");
+    EXPECT_EQ(topBar[1]->GetGameObject().Name(), "headEmpl");
+    EXPECT_EQ(topBar[2]->GetGameObject().Name(), "workshop");
+    EXPECT_EQ(topBar[3]->GetGameObject().Name(), "machines");
+    EXPECT_EQ(topBar[4]->GetGameObject().Name(), "status");
+    EXPECT_EQ(topBar[5]->GetGameObject().Name(), "stats");
 
     // A level reached: its window shows once the screen is free, and OK sends its reward to the silver counter.
     Wallet().AddExp(Wallet().GetExp4LvlUp() - Wallet().Experience());

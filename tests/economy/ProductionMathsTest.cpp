@@ -169,11 +169,13 @@ TEST_F(ProductionMathsTest, ARefusedRunExplainsItselfByTheCfo) {
     struct Case {
         std::int32_t cfoLevel;  // -1: not hired
         std::string_view message;
+        // The left button leading to the CFO; none once he is at the top.
+        std::string_view leftButton;
     };
     const Case cases[] = {
-        {-1, OrderDescription::QUOTA_NO_CFO_LABEL},
-        {3, OrderDescription::QUOTA_IMPROVE_CFO_LABEL},
-        {HeadEmplDescription::LEVEL_MAX, OrderDescription::QUOTA_CFO_AT_TOP_LABEL},
+        {-1, OrderDescription::QUOTA_NO_CFO_LABEL, OrderDescription::HIRE_CFO_LABEL},
+        {3, OrderDescription::QUOTA_IMPROVE_CFO_LABEL, OrderDescription::IMPROVE_CFO_LABEL},
+        {HeadEmplDescription::LEVEL_MAX, OrderDescription::QUOTA_CFO_AT_TOP_LABEL, {}},
     };
     for (const Case& c : cases) {
         // Fill the quota the CFO's standing allows.
@@ -182,8 +184,9 @@ TEST_F(ProductionMathsTest, ARefusedRunExplainsItselfByTheCfo) {
             gameData->orderActiveList.push_back(NewOrder(*product, {Machine()}, *workshop));
         EXPECT_FALSE(product->ValidateTakeOrderWithMessage());
         EXPECT_EQ(Message(), LangManager::Translate(c.message)) << c.cfoLevel;
-        // The way to the head employees is not built yet: no button leads there.
-        EXPECT_FALSE(dialog->leftButton->GetGameObject().ActiveSelf());
+        EXPECT_EQ(dialog->leftButton->GetGameObject().ActiveSelf(), !c.leftButton.empty()) << c.cfoLevel;
+        if (!c.leftButton.empty())
+            EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(c.leftButton)) << c.cfoLevel;
         EXPECT_TRUE(dialog->rightButton->GetGameObject().ActiveSelf());
         dialog->CloseWindow();
         Step(1.0f);

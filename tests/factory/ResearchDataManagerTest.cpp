@@ -212,8 +212,9 @@ TEST_F(ResearchDataManagerTest, TheDefaultLimitOfOneRefusesASecondResearchWithTh
     EXPECT_EQ(dialog->titleText->GetText(), LangManager::Translate("LBLW0137"));
     EXPECT_EQ(dialog->messageText->GetText(), LangManager::Translate("LBLW0138"));
     EXPECT_EQ(dialog->rightButtonTxt->GetText(), LangManager::Translate("LBLX0062"));
-    // The way to the head employees is not there yet, so its button stays hidden.
-    EXPECT_FALSE(dialog->leftButton->GetGameObject().ActiveInHierarchy());
+    // The left button leads to the head employees.
+    EXPECT_TRUE(dialog->leftButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(ResearchDataManager::HIRE_HEAD_LABEL));
 
     // A running machine research counts against the same limit; the remote setting raises it.
     research.machineResearchList.push_back(SceneObjectState::Create<MachineResearchState>("LP1"));

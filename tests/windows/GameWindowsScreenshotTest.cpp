@@ -22,6 +22,10 @@
 #include "factory/MachineStoreCellState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDataManager.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
+#include "personnel/HeadEmplState.h"
+#include "windows/HeadEmplInfoWindowController.h"
+#include "windows/HeadEmplWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "windows/WSChangeColorWindowController.h"
@@ -167,6 +171,26 @@ TEST_F(GameWindowsScreenshotTest, TheStaffListAndTheSelectionWindowAreDrawn) {
     select->Show(machine, ManType::Worker);
     EXPECT_TRUE(select->IsActive());
     EXPECT_TRUE(Picture("staff-select.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheHeadEmployeeCardsAndTheInfoWindowOfAHiredAndANotHiredRoleAreDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+    if (!gameData->headEmplDataManager) gameData->headEmplDataManager = HeadEmplDataManager::Create();
+    HeadEmplState& cfo = *HeadEmplState::GetState(HeadEmplDescription::HeadEmplType::CFO);
+    cfo.isActive = true;
+    cfo.currentLevel = 3;
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    HeadEmplWindowController::Show();
+    EXPECT_TRUE(HeadEmplWindowController::Instance()->IsActive());
+    EXPECT_TRUE(Picture("head-empl.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    HeadEmplInfoWindowController::Show(*HeadEmplDescription::CFO(), false);
+    EXPECT_TRUE(HeadEmplInfoWindowController::Instance()->IsActive());
+    EXPECT_TRUE(Picture("head-empl-info-hired.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    HeadEmplInfoWindowController::Show(*HeadEmplDescription::HR(), false);
+    EXPECT_TRUE(Picture("head-empl-info-not-hired.png"));
 }
 
 TEST_F(GameWindowsScreenshotTest, TheStatisticsEfficiencyViewAndIncomeGraphAreDrawn) {

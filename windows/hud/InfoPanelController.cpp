@@ -19,6 +19,7 @@
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
 #include "engine/view/UIButton.h"
+#include "windows/HeadEmplWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/status/FactoryPanelWindowController.h"
 
@@ -28,8 +29,9 @@ namespace form = engine::form;
 
 constexpr float BarHeight = 64.0f;
 constexpr float ExpBarWidth = 260.0f;
-// Five buttons and the level fields stay clear of the money counters on a 1920-pixel screen.
-constexpr float FieldWidth = 130.0f;
+constexpr float FieldWidth = 150.0f;
+// The bar's six buttons and the level fields stay clear of the money counters on a 1920-pixel screen.
+constexpr float ButtonWidth = 104.0f;
 // Clear of the screen's upper and left edges.
 constexpr float BarDrop = 16.0f;
 
@@ -53,18 +55,22 @@ form::WindowDescription InfoPanelController::Describe(const engine::Theme& theme
                           form::Column({form::Progress(0.0f).Id("expBar").Size(ExpBarWidth, BarHeight / 3.0f),
                                         Field("exp", ExpBarWidth, BarHeight * 2.0f / 3.0f)}),
                           // The staff counter opens the staff list.
-                          form::Button("", "buttonBlue").Id("empl").Size(FieldWidth, BarHeight),
+                          form::Button("", "buttonBlue").Id("empl").Size(ButtonWidth, BarHeight),
+                          // Beside it, the head employees.
+                          form::Button(LangManager::Translate(HEAD_EMPL_BUTTON_LABEL), "buttonBlue")
+                              .Id("headEmpl")
+                              .Size(ButtonWidth, BarHeight),
                           // The workshop label opens the workshop list.
-                          form::Button("", "buttonBlue").Id("workshop").Size(FieldWidth, BarHeight),
+                          form::Button("", "buttonBlue").Id("workshop").Size(ButtonWidth, BarHeight),
                           // The machine counter opens the machine list.
-                          form::Button("", "buttonBlue").Id("machines").Size(FieldWidth, BarHeight),
+                          form::Button("", "buttonBlue").Id("machines").Size(ButtonWidth, BarHeight),
                           // The factory's standing.
                           form::Button(LangManager::Translate(STATUS_BUTTON_LABEL), "buttonBlue")
                               .Id("status")
-                              .Size(FieldWidth, BarHeight),
+                              .Size(ButtonWidth, BarHeight),
                           form::Button(LangManager::Translate(STATS_BUTTON_LABEL), "buttonBlue")
                               .Id("stats")
-                              .Size(FieldWidth, BarHeight)})
+                              .Size(ButtonWidth, BarHeight)})
                                 .Gap(theme.SpacingOf("gap"))})
                    .Pad(theme.SpacingOf("gap"));
     return bar;
@@ -81,6 +87,8 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     auto& staff = bar->Get<engine::UIButton>("empl");
     panel.emplInfoText = staff.GetGameObject().GetComponentInChildren<engine::Text>(true);
     staff.OnClick().AddListener([] { UIManager::ShowEmplListWindow(); });
+    panel.headEmplButton = bar->Get<engine::UIButton>("headEmpl");
+    panel.headEmplButton->OnClick().AddListener([] { HeadEmplWindowController::Show(); });
     auto& workshop = bar->Get<engine::UIButton>("workshop");
     panel.workshopNameText = workshop.GetGameObject().GetComponentInChildren<engine::Text>(true);
     workshop.OnClick().AddListener([] {

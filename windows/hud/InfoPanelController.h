@@ -1,5 +1,5 @@
 #pragma once
-// The top HUD bar (experience and level, staff, workshop, machines, statistics) and the sender of the diagnostic
+// The top HUD bar (experience and level, staff, head employees, workshop, machines, statistics) and the sender of the diagnostic
 // reports to the makers' server. A message or path report the server did not take is kept and sent again every three
 // seconds while the bar lives; a salary-log report is sent once.
 #include <cstddef>
@@ -39,6 +39,7 @@ public:
     static constexpr std::string_view NULL_TEXT = "Null";
     static constexpr std::string_view STATS_BUTTON_LABEL = "STATS_BUTTON";
     static constexpr std::string_view STATUS_BUTTON_LABEL = "FACTORY_STATUS_BUTTON";
+    static constexpr std::string_view HEAD_EMPL_BUTTON_LABEL = "HEAD_EMPL_BUTTON";
     // The version text the reports carry.
     static constexpr std::string_view APP_VERSION = "1.0.0";
     static constexpr float RESEND_INTERVAL = 3.0f;
@@ -53,6 +54,8 @@ public:
     engine::Handle<engine::GameObject> expBar;
     // Opens the statistics window; the HUD binds it to the hub.
     engine::Handle<engine::UIButton> statsButton;
+    // Opens the head-employee window.
+    engine::Handle<engine::UIButton> headEmplButton;
     std::vector<std::string> messageList;
     std::vector<PathErrorReport> pathErrorList;
 

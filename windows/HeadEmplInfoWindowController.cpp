@@ -1,0 +1,44 @@
+#include "windows/HeadEmplInfoWindowController.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/utils/DebugQuor.h"
+#include "core/utils/SceneService.h"
+
+HeadEmplInfoWindowController* HeadEmplInfoWindowController::Instance() {
+    return SceneService<HeadEmplInfoWindowController>::Find();
+}
+
+void HeadEmplInfoWindowController::Show(HeadEmplDescription& description, bool closeAfterBuy) {
+    try {
+        HeadEmplInfoWindowController* window = Instance();
+        MEMessageHeadEmplController* panel = window ? window->messageHeadEmplController.Get() : nullptr;
+        if (!panel) {
+            DebugQuor::LogWarning("HeadEmplInfoWindowController.Show() | no window in the scene");
+            return;
+        }
+        window->closeAfterBuy = closeAfterBuy;
+        panel->parentWindow = engine::Handle<WindowController>(window);
+        panel->InitView(description.shared_from_this(), true, nullptr);
+        window->ShowWindow(0);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("HeadEmplInfoWindowController.Show() | {0}", error.what()));
+    }
+}
+
+void HeadEmplInfoWindowController::CloseBuyHeadEmplWindow() {
+    HeadEmplInfoWindowController* window = Instance();
+    if (window && window->closeAfterBuy && window->IsActive()) window->CloseWindow();
+}
+
+void HeadEmplInfoWindowController::CloseWindow() {
+    WindowController::CloseWindow();
+    closeAfterBuy = false;
+}
+
+void HeadEmplInfoWindowController::InitEduView() {
+    // UNWIRED: StoryStateEdu_HeadEmpl.ActivateView (the pointer on the silver buy, or the step done when short)
+    // UNWIRED: StoryStateEduTrigger_HeadEmpl.DoFinish (the trigger lesson ends once the head of laboratory shows)
+}
