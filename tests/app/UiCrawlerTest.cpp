@@ -19,6 +19,7 @@
 #include "engine/app/AppLifecycle.h"
 #include "engine/app/DesktopServices.h"
 #include "engine/ui/Clipboard.h"
+#include "engine/form/Form.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/log/Log.h"
 #include "engine/object/Destruction.h"
@@ -31,7 +32,10 @@
 #include "tests/app/PlayedGameFixture.h"
 #include "tests/app/UiCrawler.h"
 #include "tests/app/WindowSightings.h"
+#include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingExitWindowController.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/UIManager.h"
 #include "windows/settings/SettingWindowController.h"
 
 namespace joinery::testing {
@@ -51,8 +55,6 @@ const std::vector<Unopened> NotOpenedYet{
     {"LoadScenePreloader", "shown while a save from the cloud replaces the game (online services issue)"},
     {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
                                 "advert exist (rewarded adverts issue)"},
-    {"TradingExitWindow", "opened by the trading screen's exit button; the trading button shows once the first "
-                          "visit's lesson exists (trading issue), and the trading test plays it"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
 };
@@ -118,7 +120,10 @@ protected:
                                probe->Drag(at, at, 1);
                                Settle();
                            },
-                           [this] { Settle(); }, &IsNewGameConfirmation,
+                           [this] { Settle(); },
+                           [this](const engine::GameObject& object) {
+                               return IsNewGameConfirmation(object) || (tradingLast && IsTradingButton(object));
+                           },
                            [this] {
                                return std::to_string(engine::AppLifecycle::QuitRequests()) + " " +
                                       std::to_string(opener.opened) + " " + engine::Clipboard::Current().GetText();
@@ -153,7 +158,27 @@ protected:
         EXPECT_TRUE(faults.empty()) << "faults found:" << found;
     }
 
+    static bool IsTradingButton(const engine::GameObject& object) {
+        const UIManager* hub = UIManager::Instance();
+        return hub && hub->tradingGameButton && &hub->tradingGameButton->GetGameObject() == &object;
+    }
+    // The factory's clock runs on while a trading visit lasts and brings it wear on its return, which would change
+    // the screens the crawl reaches again; so the visit comes last: in through Trading, out through the exit window.
+    void VisitTradingLast() {
+        ASSERT_TRUE(probe->Tap(UIManager::Instance()->tradingGameButton->GetGameObject()));
+        Settle();
+        TradingGameManager* trading = TradingGameManager::Instance();
+        ASSERT_TRUE(trading && trading->tradingUI->ActiveInHierarchy());
+        ASSERT_TRUE(probe->Tap(trading->tradingUI->GetComponent<engine::form::Form>()->GetObject("exit")));
+        Settle();
+        sightings.Look();
+        ASSERT_TRUE(probe->Tap(*TradingExitWindowController::Instance()->exitButton));
+        Settle();
+        EXPECT_FALSE(trading->tradingUI->ActiveInHierarchy());
+    }
+
     WindowSightings sightings{theme};
+    bool tradingLast = false;
     std::vector<std::string> faults;
     // The quit buttons ask the run to end: the crawl notes the request and plays on. Links are counted, not opened.
     engine::AppLifecycle::QuitHandlerBinding quitHandler = engine::AppLifecycle::UseQuitHandler([] {});
@@ -170,7 +195,9 @@ protected:
 TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWindowIsReached) {
     ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
     ASSERT_NO_FATAL_FAILURE(Begin(false));
+    tradingLast = true;
     ASSERT_NO_FATAL_FAILURE(Crawl());
+    ASSERT_NO_FATAL_FAILURE(VisitTradingLast());
 
     std::string missing;
     for (const auto& [name, describe] : engine::form::WindowDescriptions::All()) {
