@@ -10,6 +10,7 @@
 #include "core/utils/SceneService.h"
 #include "engine/app/Input.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/time/Time.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingItemStateOrder.h"
 #include "trading/rules/TradingOrderGenerator.h"
@@ -109,6 +110,8 @@ void TradingEdu::Update() {
             lockTouchOneFrame = false;
             return;
         }
+        // The tap that entered the screen (or ended the step before) does not end a step shown in its own frame.
+        if (currentEduStep && currentEduStep->activatedFrame == engine::Time::FrameCount()) return;
         TouchEvent.Raise(this);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("TradingEdu.Update() | {0}", error.what()));

@@ -9,6 +9,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/ui/Graphic.h"
 #include "engine/view/UIButton.h"
 #include "trading/views/TradingEdu.h"
 
@@ -26,6 +27,11 @@ TradingEduMessage* TradingEduMessage::Build(const engine::Theme& theme, engine::
     window.arrowBottomRight = &form->GetObject("arrowBottomRight");
     window.tapToCloseGO = &form->GetObject("tapToClose");
     form->Get<engine::Text>("tapToClose").SetText(LangManager::Translate(TAP_TO_CLOSE_LABEL));
+    // The box may stand over a piece the step asks to carry: only its close button takes taps.
+    engine::GameObject& close = form->GetObject("close");
+    for (engine::Graphic* graphic : form->GetGameObject().GetComponentsInChildren<engine::Graphic>(true))
+        if (&graphic->GetGameObject() != &close && !graphic->GetGameObject().IsChildOf(close))
+            graphic->SetRaycastTarget(false);
     window.rootRT = engine::RectTransform::Of(form->GetGameObject());
     window.safeRT = engine::RectTransform::Of(canvas);
     form->Get<engine::UIButton>("close").OnClick().AddListener([&window] {

@@ -1,7 +1,7 @@
 #pragma once
 // The trading tutorial's message: a box of text standing beside its target with an arrow in the corner that faces
 // it, a close button, and a hint to tap anywhere when a tap ends the step. It leaves the rest of the screen to the
-// player (no overlay), as the steps wait for drags and taps on the screen.
+// player (no overlay, and only its close button takes taps), as the steps wait for drags and taps on the screen.
 #include <functional>
 #include <string>
 #include <string_view>

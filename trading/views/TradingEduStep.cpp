@@ -1,11 +1,13 @@
 #include "trading/views/TradingEduStep.h"
 
+#include "engine/time/Time.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/views/TradingEdu.h"
 #include "trading/views/TradingEduMessage.h"
 
 void TradingEduStep::Activate() {
     IsActive = true;
+    activatedFrame = engine::Time::FrameCount();
     MessageTargetObject = GetMessageTargetObject();
     if (!MessageTxt().empty()) {
         const std::int32_t delay = MessageDelay();

@@ -36,6 +36,8 @@ public:
     TradingEduArrowOffsetType messageArrowOffsetType = TradingEduArrowOffsetType::None;
     engine::Handle<engine::GameObject> MessageTargetObject;
     bool IsActive = false;
+    // The frame it was activated in: the touch of that frame belongs to what came before.
+    std::int64_t activatedFrame = -1;
 
 protected:
     // The class's own name, sent when the step is done.
