@@ -199,6 +199,10 @@ TEST_F(TradingThroughTheUiTest, AFirstVisitPlaysItsLessonThroughAndAfterARestart
     ASSERT_TRUE(WaitFor([] { return Current<TradingEduStep_FirstOrder>(); }, 2)) << "no lesson";
     TradingEduMessage& message = *TradingEduMessage::Instance();
     ASSERT_TRUE(message.IsShown());
+    // The orders stand in the top row: the box hangs below its order, the arrow in a top corner.
+    EXPECT_TRUE(message.shownArrow == TradingEduArrowPositionType::TopLeft ||
+                message.shownArrow == TradingEduArrowPositionType::TopRight)
+        << static_cast<int>(message.shownArrow);
     ASSERT_TRUE(TapChecked(*message.closeButton));
     ASSERT_TRUE(Current<TradingEduStep_Greeting>());
     TapNowhere();

@@ -383,7 +383,12 @@ TEST(TradingEduArrowTest, TheQuarterOfTheTargetChoosesTheArrow) {
         {{900.0f, 700.0f, 0.0f}, TradingEduArrowPositionType::TopRight},
         {{500.0f, 400.0f, 0.0f}, TradingEduArrowPositionType::TopRight},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetArrowPositionType(c.target, topRight), c.expected) << c.target.x << "," << c.target.y;
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetArrowPositionType(c.target, {0, 0, 0}, topRight), c.expected) << c.target.x << "," << c.target.y;
+        // The same quarters of an area centred on the world's origin.
+        const engine::Vector3 shifted{c.target.x - 500.0f, c.target.y - 400.0f, 0.0f};
+        EXPECT_EQ(GetArrowPositionType(shifted, {-500, -400, 0}, {500, 400, 0}), c.expected);
+    }
 }
 
 TEST(TradingEduArrowTest, TheBoxStandsAtTheCornerFacingItsArrowShiftedByTheOffset) {

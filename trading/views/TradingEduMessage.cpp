@@ -76,9 +76,11 @@ void TradingEduMessage::SetArrowPosition(engine::GameObject* target, TradingEduA
                                          TradingEduArrowOffsetType offsetType) {
     for (const auto* arrow : {&arrowTopLeft, &arrowTopRight, &arrowBottomLeft, &arrowBottomRight})
         if (engine::GameObject* shown = arrow->Get()) shown->SetActive(false);
-    if (positionType == TradingEduArrowPositionType::Unknown)
-        positionType = GetArrowPositionType(target ? target->GetTransform().Position() : engine::Vector3{},
-                                            DisplayWorldCorners()[2]);
+    if (positionType == TradingEduArrowPositionType::Unknown) {
+        const std::array<engine::Vector3, 4> safe = DisplayWorldCorners();
+        positionType =
+            GetArrowPositionType(target ? target->GetTransform().Position() : engine::Vector3{}, safe[0], safe[2]);
+    }
     engine::RectTransform* root = rootRT.Get();
     const engine::RectTransform* targetRect = target ? engine::RectTransform::Of(*target) : nullptr;
     const TradingEduArrowPlacement placement =

@@ -29,9 +29,11 @@ std::optional<TradingEduArrowOffsetType> TradingEduArrowOffsetTypeFromName(std::
     return std::nullopt;
 }
 
-TradingEduArrowPositionType GetArrowPositionType(engine::Vector3 target, engine::Vector3 safeTopRight) {
-    const bool below = target.y < safeTopRight.y / 2.0f;
-    if (target.x < safeTopRight.x / 2.0f)
+TradingEduArrowPositionType GetArrowPositionType(engine::Vector3 target, engine::Vector3 safeBottomLeft,
+                                                 engine::Vector3 safeTopRight) {
+    // The middle of the area, wherever the UI's world origin lies.
+    const bool below = target.y < (safeBottomLeft.y + safeTopRight.y) / 2.0f;
+    if (target.x < (safeBottomLeft.x + safeTopRight.x) / 2.0f)
         return below ? TradingEduArrowPositionType::BottomLeft : TradingEduArrowPositionType::TopLeft;
     return below ? TradingEduArrowPositionType::BottomRight : TradingEduArrowPositionType::TopRight;
 }

@@ -29,8 +29,9 @@ struct TradingEduArrowPlacement {
     engine::Vector3 position;
 };
 
-// By the quarter of the safe area (its top-right corner given) the target's position lies in.
-TradingEduArrowPositionType GetArrowPositionType(engine::Vector3 target, engine::Vector3 safeTopRight);
+// By the quarter of the safe area (its bottom-left and top-right world corners) the target's position lies in.
+TradingEduArrowPositionType GetArrowPositionType(engine::Vector3 target, engine::Vector3 safeBottomLeft,
+                                                 engine::Vector3 safeTopRight);
 // The box against the target's world corners (bottom-left, top-left, top-right, bottom-right) and size, for a
 // position type other than Unknown; None centres it (position zero, local).
 TradingEduArrowPlacement PlaceArrow(TradingEduArrowPositionType type, TradingEduArrowOffsetType offset,
