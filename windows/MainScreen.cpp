@@ -8,7 +8,6 @@
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
 #include "trading/rules/TradingGameManager.h"
-#include "trading/views/TradingEdu.h"
 #include "windows/NotifCenterWindows.h"
 #include "windows/UIManager.h"
 
@@ -35,8 +34,7 @@ void OpensDefaultWindow(engine::UIButton& button, UIManager& hub, Type type) {
     });
 }
 
-// The trading button shows while the trading screen is there and its first visit's lesson is not pending: the lesson's
-// chain is not built yet, and without it a first visit could never start production.
+// The trading button shows while the trading screen is there; a first visit plays its lesson.
 class TradingGameButtonShow final : public engine::Behaviour {
 public:
     engine::Handle<engine::UIButton> button;
@@ -45,8 +43,7 @@ protected:
     void Update() override {
         engine::UIButton* shown = button.Get();
         if (!shown) return;
-        // UNWIRED: TradingEdu.StartEdu (the first visit's chain; then the button shows in a first visit too)
-        const bool show = TradingGameManager::Instance() != nullptr && !TradingEdu::IsActive();
+        const bool show = TradingGameManager::Instance() != nullptr;
         if (shown->GetGameObject().ActiveSelf() != show) shown->GetGameObject().SetActive(show);
     }
 };

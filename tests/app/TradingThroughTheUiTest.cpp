@@ -1,7 +1,7 @@
 // The trading screen played from the main screen on the real scenes, from the furnished workshop's save: Trading
 // on the main screen stops the factory, an order comes and is filled by dragging pieces as a player does, and the
 // way out goes through the exit window; the factory runs again and the wallet holds the visit's coins and one more
-// experience point.
+// experience point. A first visit plays its lesson through, which never returns after a restart.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +22,9 @@
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingItemStateOrder.h"
 #include "trading/rules/TradingItemStateProduct.h"
+#include "trading/views/TradingEdu.h"
+#include "trading/views/TradingEduMessage.h"
+#include "trading/views/TradingEduSteps.h"
 #include "trading/views/TradingExitWindowController.h"
 #include "trading/views/TradingItemSlotView.h"
 #include "trading/views/TradingRewardView.h"
@@ -59,16 +62,19 @@ protected:
         auto orders = Trading().FindTradingItemStates<TradingItemStateOrder>();
         return orders.empty() ? nullptr : orders.front();
     }
-    void EnterWithAnOrder() {
+    // The furnished workshop has unlocked no product yet; the first one, which the trading data trades, is.
+    void StartTradingFirstProduct() {
         ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
         ASSERT_NO_FATAL_FAILURE(Start(false));
-        // The first visit's lesson is not built yet: the button shows once it counts as done. The furnished
-        // workshop has unlocked no product yet; the first one, which the trading data trades, is.
-        GameDataManager::Instance()->isTradingEduDone = true;
         const auto products = OrderItemRepository::Instance()->GetProductList(OrderItemRepository::OrderFilter::Normal);
         ASSERT_FALSE(products.empty());
         ResearchDataManager::UnlockProduct(products.front()->itemId);
         Settle();
+    }
+    void EnterWithAnOrder() {
+        ASSERT_NO_FATAL_FAILURE(StartTradingFirstProduct());
+        // This visit is past the first one's lesson.
+        GameDataManager::Instance()->isTradingEduDone = true;
         AuditButtons();
         ASSERT_TRUE(TapChecked(Hub().tradingGameButton->GetGameObject()));
         ASSERT_TRUE(Trading().tradingUI->ActiveInHierarchy());
@@ -86,6 +92,19 @@ protected:
         const engine::Vector2 to = Centre(target);
         probe->Drag(Centre(piece), {to.x, to.y + lift}, 8);
         Frames(2);
+    }
+    template <class Step>
+    static bool Current() {
+        return TradingEdu::IsCurrentStep<Step>(true);
+    }
+    // A tap where no control is: the screen's bottom-right corner.
+    void TapNowhere() {
+        probe->Drag({static_cast<float>(ScreenSize.width) - 4.0f, static_cast<float>(ScreenSize.height) - 4.0f},
+                    {static_cast<float>(ScreenSize.width) - 4.0f, static_cast<float>(ScreenSize.height) - 4.0f}, 1);
+        Frames(2);
+    }
+    static engine::GameObject& ObjectOf(ITradingItemSlot* slot) {
+        return dynamic_cast<engine::Component*>(slot)->GetGameObject();
     }
     static TradingItemView* ViewOf(const TradingItemState* state) {
         return state ? dynamic_cast<TradingItemView*>(state->TradingItemView()) : nullptr;
@@ -171,6 +190,67 @@ TEST_F(TradingThroughTheUiTest, AVisitFromTheMainScreenIsBookedOnTheWayOut) {
     std::string unbound;
     for (const std::string& button : UnboundButtons()) unbound += " " + button;
     EXPECT_TRUE(unbound.empty()) << "showing and doing nothing:" << unbound;
+}
+
+TEST_F(TradingThroughTheUiTest, AFirstVisitPlaysItsLessonThroughAndAfterARestartTheLessonDoesNotReturn) {
+    ASSERT_NO_FATAL_FAILURE(StartTradingFirstProduct());
+    ASSERT_FALSE(GameDataManager::Instance()->isTradingEduDone) << "the workshop's save has had no visit yet";
+    ASSERT_TRUE(TapChecked(Hub().tradingGameButton->GetGameObject()));
+    ASSERT_TRUE(WaitFor([] { return Current<TradingEduStep_FirstOrder>(); }, 2)) << "no lesson";
+    TradingEduMessage& message = *TradingEduMessage::Instance();
+    ASSERT_TRUE(message.IsShown());
+    // The orders stand in the top row: the box hangs below its order, the arrow in a top corner.
+    EXPECT_TRUE(message.shownArrow == TradingEduArrowPositionType::TopLeft ||
+                message.shownArrow == TradingEduArrowPositionType::TopRight)
+        << static_cast<int>(message.shownArrow);
+    ASSERT_TRUE(TapChecked(*message.closeButton));
+    ASSERT_TRUE(Current<TradingEduStep_Greeting>());
+    TapNowhere();
+    ASSERT_TRUE(Current<TradingEduStep_StartProduction>());
+
+    TradingItemStateOrder* order = FirstOrder();
+    ASSERT_TRUE(order);
+    const TradingItemProduct* product = order->ProductList().front()->tradingItemProduct.get();
+    ASSERT_FALSE(Trading().startProductionButtonActiveList.empty());
+    auto* start = dynamic_cast<TradingStartProductionButtonController*>(Trading().startProductionButtonActiveList.front().Get());
+    ASSERT_TRUE(start && TapChecked(start->GetGameObject()));
+    ASSERT_TRUE(WaitFor([] { return Current<TradingEduStep_DragProductToStore>(); }, 4)) << "3 s of production";
+    TradingItemStateProduct* piece = ReadyPiece(product);
+    ASSERT_TRUE(piece);
+    ASSERT_NO_FATAL_FAILURE(DragOnto(ViewOf(piece)->GetGameObject(), ObjectOf(Trading().tradingItemSlotViewStore0.Get())));
+    ASSERT_TRUE(Current<TradingEduStep_PackProduct>());
+    ASSERT_NO_FATAL_FAILURE(DragOnto(ViewOf(Trading().FindTradingItemStateTool(TradingToolType::Pack))->GetGameObject(),
+                                     ViewOf(piece)->GetGameObject()));
+    ASSERT_TRUE(Current<TradingEduStep_MoveProductToOrder>());
+    ASSERT_NO_FATAL_FAILURE(DragOnto(ViewOf(piece)->GetGameObject(), ViewOf(order)->GetGameObject()));
+    ASSERT_TRUE(WaitFor([] { return Current<TradingEduStep_GetReward>() && !Trading().tradingRewardViewList.empty(); }, 2));
+    ASSERT_TRUE(TapChecked(Trading().tradingRewardViewList.front()->GetGameObject()));
+    ASSERT_TRUE(Current<TradingEduStep_SubproductOrder>()) << "the coin's tap ends only its own step";
+    TapNowhere();
+    ASSERT_TRUE(WaitFor([] { return Current<TradingEduStep_MoveSubproductToOrder>(); }, 4)) << "3 s for the subproduct";
+    TradingItemStateProduct* subproduct = ReadyPiece(Trading().tradingItemProductSubproduct.get());
+    ASSERT_TRUE(subproduct && FirstOrder());
+    ASSERT_NO_FATAL_FAILURE(DragOnto(ViewOf(subproduct)->GetGameObject(), ViewOf(FirstOrder())->GetGameObject()));
+    ASSERT_TRUE(WaitFor([] { return Current<TradingEduStep_YouAreReady>(); }, 2));
+    TapNowhere();
+    EXPECT_TRUE(GameDataManager::Instance()->isTradingEduDone);
+    EXPECT_FALSE(message.IsShown());
+
+    ASSERT_TRUE(TapChecked(Part(*Trading().tradingUI->GetComponent<engine::form::Form>(), "exit")));
+    ASSERT_TRUE(TapChecked(*TradingExitWindowController::Instance()->exitButton));
+    Settle();
+    EXPECT_FALSE(Timer::Instance()->isStoped) << "the factory runs again";
+    std::string unbound;
+    for (const std::string& button : UnboundButtons()) unbound += " " + button;
+    EXPECT_TRUE(unbound.empty()) << "showing and doing nothing:" << unbound;
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_TRUE(GameDataManager::Instance()->isTradingEduDone) << "kept in the save";
+    ASSERT_TRUE(TapChecked(Hub().tradingGameButton->GetGameObject()));
+    Settle();
+    ASSERT_TRUE(Trading().tradingUI->ActiveInHierarchy());
+    EXPECT_EQ(TradingEdu::Instance()->CurrentEduStep(), nullptr);
+    EXPECT_FALSE(TradingEduMessage::Instance()->IsShown());
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "factory/WorkshopState.h"
 #include "tests/app/ScreenChecks.h"
 #include "tests/app/WindowSightings.h"
+#include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingExitWindowController.h"
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowController.h"
 #include "windows/UIManager.h"
@@ -325,6 +327,16 @@ void UiCrawler::GoHome() {
     UIManager::CloseAllWindows(false, UIManager::DefaultWindowType{}, true);
     player_.settle();
     for (int close = 0; close < MaxCloses && WindowCount() > 0; ++close) CloseTop();
+    // A trading visit is no window: it is left as a player leaves it, through its exit window.
+    if (TradingGameManager* trading = TradingGameManager::Instance();
+        trading && trading->GetGameObject().ActiveInHierarchy()) {
+        if (TradingExitWindowController* exit = TradingExitWindowController::Instance()) {
+            exit->ShowFromExitButton();
+            player_.settle();
+            if (exit->exitButton) player_.tap(*exit->exitButton);
+        }
+        for (int close = 0; close < MaxCloses && WindowCount() > 0; ++close) CloseTop();
+    }
     TakeErrors("closing every window");
 }
 

@@ -38,7 +38,10 @@
 #include "tests/app/WindowSightings.h"
 #include "tests/support/FakeCloudAccounts.h"
 #include "tests/support/FakeGameServer.h"
+#include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingExitWindowController.h"
 #include "ui/InfoActionDialogController.h"
+#include "windows/UIManager.h"
 #include "windows/settings/SettingWindowController.h"
 
 namespace joinery::testing {
@@ -58,8 +61,6 @@ const std::vector<Unopened> NotOpenedYet{
     {"LoadScenePreloader", "shown while a save from the cloud replaces the game (online services issue)"},
     {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
                                 "advert exist (rewarded adverts issue)"},
-    {"TradingExitWindow", "opened by the trading screen's exit button; the trading button shows once the first "
-                          "visit's lesson exists (trading issue), and the trading test plays it"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
 };
@@ -143,7 +144,10 @@ protected:
                                probe->Drag(at, at, 1);
                                Settle();
                            },
-                           [this] { Settle(); }, &IsNewGameConfirmation,
+                           [this] { Settle(); },
+                           [this](const engine::GameObject& object) {
+                               return IsNewGameConfirmation(object) || (tradingLast && IsTradingButton(object));
+                           },
                            [this] {
                                return std::to_string(engine::AppLifecycle::QuitRequests()) + " " +
                                       std::to_string(opener.opened) + " " + engine::Clipboard::Current().GetText();
@@ -184,7 +188,27 @@ protected:
         server.Serve("cloud.php", accounts.Script());
         return true;
     }();
+    static bool IsTradingButton(const engine::GameObject& object) {
+        const UIManager* hub = UIManager::Instance();
+        return hub && hub->tradingGameButton && &hub->tradingGameButton->GetGameObject() == &object;
+    }
+    // The factory's clock runs on while a trading visit lasts and brings it wear on its return, which would change
+    // the screens the crawl reaches again; so the visit comes last: in through Trading, out through the exit window.
+    void VisitTradingLast() {
+        ASSERT_TRUE(probe->Tap(UIManager::Instance()->tradingGameButton->GetGameObject()));
+        Settle();
+        TradingGameManager* trading = TradingGameManager::Instance();
+        ASSERT_TRUE(trading && trading->tradingUI->ActiveInHierarchy());
+        ASSERT_TRUE(probe->Tap(trading->tradingUI->GetComponent<engine::form::Form>()->GetObject("exit")));
+        Settle();
+        sightings.Look();
+        ASSERT_TRUE(probe->Tap(*TradingExitWindowController::Instance()->exitButton));
+        Settle();
+        EXPECT_FALSE(trading->tradingUI->ActiveInHierarchy());
+    }
+
     WindowSightings sightings{theme};
+    bool tradingLast = false;
     std::vector<std::string> faults;
     // The quit buttons ask the run to end: the crawl notes the request and plays on. Links are counted, not opened.
     engine::AppLifecycle::QuitHandlerBinding quitHandler = engine::AppLifecycle::UseQuitHandler([] {});
@@ -202,7 +226,9 @@ TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWin
     ASSERT_NO_FATAL_FAILURE(FurnishWorkshop());
     ASSERT_NO_FATAL_FAILURE(Begin(false));
     ASSERT_NO_FATAL_FAILURE(AnswerTheSignInRequestAgain());
+    tradingLast = true;
     ASSERT_NO_FATAL_FAILURE(Crawl());
+    ASSERT_NO_FATAL_FAILURE(VisitTradingLast());
 
     std::string missing;
     for (const auto& [name, describe] : engine::form::WindowDescriptions::All()) {

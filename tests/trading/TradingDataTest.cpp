@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,15 @@ TEST_F(TradingDataTest, TheShippedDataHasAnAssetForEveryTradedNormalProductOnIts
             << position;
 
     EXPECT_EQ(data->tradingItemProductSubproduct->productType, ProductEnum::Suproducts);
+    // The lesson's chain: only the messages nothing else ends wait for a tap.
+    ASSERT_EQ(data->tradingEdu.tradingEduChain.size(), 12u);
+    for (const TradingEduStepSettings& step : data->tradingEdu.tradingEduChain)
+        EXPECT_EQ(step.taphToComplete, step.step == "TradingEduStep_FirstOrder" || step.step == "TradingEduStep_Greeting" ||
+                                           step.step == "TradingEduStep_SubproductOrder" ||
+                                           step.step == "TradingEduStep_YouAreReady")
+            << step.step;
+    EXPECT_TRUE(data->tradingEdu.tradingEduStep_NewTool.taphToComplete);
+    EXPECT_FALSE(data->tradingEdu.tradingEduStep_ProductDefected.taphToComplete);
     EXPECT_GE(data->maxOrderInDifRate.front(), 1);
     for (const auto* levels :
          {&data->machineAvailableLvl, &data->productStoreSlotAvailableLvl, &data->subproductStoreSlotAvailableLvl})
@@ -126,6 +136,16 @@ TEST_F(TradingDataTest, AFileThatBreaksARuleIsRefusedWholeWithALogLine) {
         {"a subproduct of another type",
          [](json& d) { d["TradingGameManager"]["tradingItemProductSubproduct"]["productType"] = 3; }, "outside 0..0"},
         {"a section missing", [](json& d) { d.erase("TradingGameCurParm"); }, "TradingGameCurParm: missing"},
+        {"lesson steps out of order",
+         [](json& d) { std::swap(d["TradingEdu"]["tradingEduChain"][1], d["TradingEdu"]["tradingEduChain"][2]); },
+         "tradingEduChain[1].step: not TradingEduStep_Greeting"},
+        {"a lesson step missing", [](json& d) { d["TradingEdu"]["tradingEduChain"].erase(11); }, "holds 11 entries"},
+        {"a message only a tap ends, without the tap",
+         [](json& d) { d["TradingEdu"]["tradingEduChain"][11]["taphToComplete"] = false; },
+         "nothing else ends this step"},
+        {"an unknown arrow",
+         [](json& d) { d["TradingEdu"]["tradingEduStep_ProductDefected"]["messageArrowPositionType"] = "Up"; },
+         "no such arrow position"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                      t.manager.SetRewardAmount(80);
                      return Of(t.trash->DropObject(&t.ViewOf(*t.kept), false));
                  },
-                 Outcome::Placed,
+                 // Refused, so no lesson step counts the drop.
+                 Outcome::Rejected,
                  [](TradingDropTableTest& t) {
                      EXPECT_EQ(t.manager.RewardAmount(), 80);
                      t.Step();

@@ -14,6 +14,7 @@
 #include "trading/rules/TradingGameCurParm.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingRepository.h"
+#include "trading/views/TradingEdu.h"
 
 namespace {
 
@@ -119,6 +120,65 @@ void ReadProductTools(const json& value, TradingItemProduct& product, const std:
     }
 }
 
+bool Bool(const json& value, const std::string& path) {
+    if (!value.is_boolean()) Refuse(path, "not true or false");
+    return value.get<bool>();
+}
+
+std::string Text(const json& value, const std::string& path) {
+    if (!value.is_string()) Refuse(path, "not a text");
+    return value.get<std::string>();
+}
+
+// The lesson's chain in its order; the steps nothing but a tap ends must end on a tap, or the lesson would stall.
+constexpr std::string_view EduChain[] = {
+    "TradingEduStep_FirstOrder",          "TradingEduStep_Greeting",
+    "TradingEduStep_StartProduction",     "TradingEduStep_WaitingFirstProductReady",
+    "TradingEduStep_DragProductToStore",  "TradingEduStep_PackProduct",
+    "TradingEduStep_MoveProductToOrder",  "TradingEduStep_GetReward",
+    "TradingEduStep_SubproductOrder",     "TradingEduStep_WaitingSubproductReady",
+    "TradingEduStep_MoveSubproductToOrder", "TradingEduStep_YouAreReady",
+};
+constexpr std::string_view EduTapSteps[] = {"TradingEduStep_FirstOrder", "TradingEduStep_Greeting",
+                                            "TradingEduStep_SubproductOrder", "TradingEduStep_YouAreReady"};
+
+TradingEduStepSettings ReadEduStep(const json& value, const std::string& path) {
+    TradingEduStepSettings step;
+    step.taphToComplete = Bool(Member(value, "taphToComplete", path), path + ".taphToComplete");
+    const std::string position = Text(Member(value, "messageArrowPositionType", path), path + ".messageArrowPositionType");
+    const auto positionType = TradingEduArrowPositionTypeFromName(position);
+    if (!positionType) Refuse(path + ".messageArrowPositionType", "no such arrow position");
+    step.messageArrowPositionType = *positionType;
+    const std::string offset = Text(Member(value, "messageArrowOffsetType", path), path + ".messageArrowOffsetType");
+    const auto offsetType = TradingEduArrowOffsetTypeFromName(offset);
+    if (!offsetType) Refuse(path + ".messageArrowOffsetType", "no such arrow offset");
+    step.messageArrowOffsetType = *offsetType;
+    return step;
+}
+
+TradingEduSettings ReadEdu(const json& root) {
+    const std::string e = "TradingEdu";
+    const json& edu = Member(root, e, "");
+    TradingEduSettings settings;
+    const std::string chainPath = e + ".tradingEduChain";
+    const json& chain = List(Member(edu, "tradingEduChain", e), std::size(EduChain), std::size(EduChain), chainPath);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const std::string path = fmt::format("{0}[{1}]", chainPath, i);
+        TradingEduStepSettings step = ReadEduStep(chain[i], path);
+        step.step = Text(Member(chain[i], "step", path), path + ".step");
+        if (step.step != EduChain[i]) Refuse(path + ".step", fmt::format("not {0}", EduChain[i]));
+        const bool onlyATap = std::find(std::begin(EduTapSteps), std::end(EduTapSteps), step.step) != std::end(EduTapSteps);
+        if (onlyATap && !step.taphToComplete) Refuse(path + ".taphToComplete", "nothing else ends this step");
+        settings.tradingEduChain.push_back(std::move(step));
+    }
+    settings.tradingEduStep_NewTool = ReadEduStep(Member(edu, "tradingEduStep_NewTool", e), e + ".tradingEduStep_NewTool");
+    if (!settings.tradingEduStep_NewTool.taphToComplete)
+        Refuse(e + ".tradingEduStep_NewTool.taphToComplete", "nothing else ends this step");
+    settings.tradingEduStep_ProductDefected =
+        ReadEduStep(Member(edu, "tradingEduStep_ProductDefected", e), e + ".tradingEduStep_ProductDefected");
+    return settings;
+}
+
 TradingData Read(const json& root) {
     TradingData data;
     const json& repository = Member(root, "TradingRepository", "");
@@ -166,6 +226,7 @@ TradingData Read(const json& root) {
     data.machineAvailableLvl = LevelArray(parm, "machineAvailableLvl", p);
     data.productStoreSlotAvailableLvl = LevelArray(parm, "productStoreSlotAvailableLvl", p);
     data.subproductStoreSlotAvailableLvl = LevelArray(parm, "subproductStoreSlotAvailableLvl", p);
+    data.tradingEdu = ReadEdu(root);
     return data;
 }
 
@@ -218,3 +279,5 @@ void TradingData::ApplyTo(TradingRepository& repository, TradingOrderGenerator& 
     // The counts follow the new arrays on the next request.
     parm.lastDataCalcLvl = -1;
 }
+
+void TradingData::ApplyTo(TradingEdu& edu) const { edu.ApplySettings(tradingEdu); }

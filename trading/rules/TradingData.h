@@ -1,7 +1,7 @@
 #pragma once
 // The trading game's fixed data, read from "trading/trading.json" among the game's files: one object whose keys are
-// the holding components (TradingRepository, TradingOrderGenerator, TradingGameCurParm, TradingGameManager), each
-// with its fields by their own names. The file is read under bounds and refused whole, with a log line, when it
+// the holding components (TradingRepository, TradingOrderGenerator, TradingGameCurParm, TradingGameManager,
+// TradingEdu), each with its fields by their own names. The file is read under bounds and refused whole, with a log line, when it
 // does not read or breaks a rule; the trading game then has no data.
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +13,12 @@
 
 #include "trading/rules/TradingItem.h"
 #include "trading/rules/TradingOrderGenerator.h"
+#include "trading/views/TradingEduSettings.h"
 
 class TradingRepository;
 class TradingGameCurParm;
 class TradingGameManager;
+class TradingEdu;
 
 struct TradingData {
     static constexpr std::string_view FILE_NAME = "trading/trading.json";
@@ -41,6 +43,7 @@ struct TradingData {
 
     void ApplyTo(TradingRepository& repository, TradingOrderGenerator& generator, TradingGameCurParm& parm,
                  TradingGameManager& manager) const;
+    void ApplyTo(TradingEdu& edu) const;
 
     std::vector<std::shared_ptr<TradingItemProduct>> tradingItemProducts;
     std::shared_ptr<TradingItemProduct> tradingItemProductSubproduct;
@@ -57,4 +60,6 @@ struct TradingData {
     std::vector<std::int32_t> machineAvailableLvl;
     std::vector<std::int32_t> productStoreSlotAvailableLvl;
     std::vector<std::int32_t> subproductStoreSlotAvailableLvl;
+
+    TradingEduSettings tradingEdu;
 };

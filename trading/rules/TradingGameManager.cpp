@@ -18,6 +18,7 @@
 #include "trading/rules/TradingItemStateProduct.h"
 #include "trading/rules/TradingOrderGenerator.h"
 #include "trading/views/TradingEdu.h"
+#include "trading/views/TradingEduSteps.h"
 #include "trading/views/TradingDebtAnimationFly.h"
 #include "trading/views/TradingExitWindowController.h"
 #include "trading/views/TradingRewardView.h"
@@ -43,8 +44,7 @@ void TradingGameManager::StartLevel() {
         ResetLevel();
         InitSlotArray();
         CreateTradingItemToolPack();
-        if (TradingEdu* edu = TradingEdu::Instance()) edu->ResetEdu();
-        // UNWIRED: TradingEdu.StartEdu (the chain from its first step, a frame later)
+        if (TradingEdu* edu = TradingEdu::Instance()) edu->StartEdu();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("TradingGameManager.StartLevel() | {0}", error.what()));
     }
@@ -146,7 +146,8 @@ void TradingGameManager::StartProductionProduct(const std::shared_ptr<TradingIte
         ITradingItemSlot* slot = GetFreeMachineSlot();
         if (!slot || !product) return;
         CreateTradingItem(product, slot);
-        // UNWIRED: TradingEduStep_StartProduction.SetDone
+        if (TradingEdu::IsCurrentStep<TradingEduStep_StartProduction>(false))
+            TradingEdu::Instance()->CurrentEduStep()->SetDone();
         TradingSoundManager::Play(TradingSoundManager::SoundType::StartProduction);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("TradingGameManager.StartProductionProduct() | {0}", error.what()));

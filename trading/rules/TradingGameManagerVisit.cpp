@@ -43,7 +43,7 @@ void TradingGameManager::StartTradingGame() {
         if (TradingOrderGenerator* generator = TradingOrderGenerator::Instance()) generator->ResetTrading(true);
         // UNWIRED: WindowController.CloseIfActive (the player-task window)
         if (TradingEdu::IsActive()) {
-            // UNWIRED: AnalyticsController.EduTradingUpCustomEvent ("TradingEduFirstEvent")
+            TradingEdu::SendEduAnalytics("TradingEduFirstEvent");
             // UNWIRED: StoryStateEduTrigger.DoFinish (StoryStateEduTrigger_TradingGame, onlyActive, no validation)
         }
     } catch (const std::exception& error) {
@@ -66,7 +66,8 @@ void TradingGameManager::StopTradingGame() {
             gameData->playerState->CommitBuyTrans(REWARD_TRANS_ID, Currency::RUB, rewardAmount, 1, true, false, true);
         ResetLevel();
         BundleAssetManager::UnloadUnusedPrefabs(false);
-        // UNWIRED: TradingEduStepDrag.StopDragAnimation
+        // The hand stops, and the lesson's message does not stay over the factory.
+        if (TradingEdu* edu = TradingEdu::Instance()) edu->ResetEdu();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("TradingGameManager.StopTradingGame() | {0}", error.what()));
     }

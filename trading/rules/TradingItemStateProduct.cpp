@@ -6,6 +6,7 @@
 #include "trading/rules/TradingItemStateOrder.h"
 #include "trading/rules/TradingOrderGenerator.h"
 #include "trading/views/TradingEdu.h"
+#include "trading/views/TradingEduSteps.h"
 #include "trading/views/TradingSoundManager.h"
 
 bool TradingItemStateProduct::IsSubproduct() const {
@@ -17,9 +18,8 @@ bool TradingItemStateProduct::NeedUpdateStateTime() const {
     ITradingItemView* view = TradingItemView();
     if (view && view->IsDragging()) return false;
     if (IsSubproduct()) {
-        // During the tutorial the subproduct is made only in its waiting step, which comes with the tutorial's chain.
-        // UNWIRED: TradingEduStep_WaitingSubproductReady.IsActive
-        return !TradingEdu::IsActive();
+        // During the tutorial the subproduct is made only in its waiting step.
+        return !TradingEdu::IsActive() || TradingEdu::IsCurrentStep<TradingEduStep_WaitingSubproductReady>(false);
     }
     const ITradingItemSlot* slot = view ? view->TradingSlot() : nullptr;
     return !view || (slot && slot->Kind() == TradingSlotKind::Machine);
@@ -44,11 +44,12 @@ void TradingItemStateProduct::SetProductState(TradingProductState value) {
     if (value == TradingProductState::Ready) {
         // The spoiling time is the one of the rate at which the product became ready.
         NextStateTime();
-        // UNWIRED: TradingEduStep_WaitingFirstProductReady.SetDone
-        // UNWIRED: TradingEduStep_WaitingSubproductReady.SetDone
+        const bool waited = IsSubproduct() ? TradingEdu::IsCurrentStep<TradingEduStep_WaitingSubproductReady>(false)
+                                           : TradingEdu::IsCurrentStep<TradingEduStep_WaitingFirstProductReady>(false);
+        if (waited) TradingEdu::Instance()->CurrentEduStep()->SetDone();
         TradingSoundManager::Play(TradingSoundManager::SoundType::ProductReady);
     } else if (value == TradingProductState::Defected) {
-        // UNWIRED: TradingEdu.ActivateProductDefectedStep
+        if (TradingEdu* edu = TradingEdu::Instance()) edu->ActivateProductDefectedStep();
         TradingSoundManager::Play(TradingSoundManager::SoundType::ProductDefected);
     }
 }
@@ -111,7 +112,9 @@ double TradingItemStateProduct::NextStateTime() {
                          (productState == TradingProductState::Ready && CanBeDefected());
     if (!hasNext) return -1.0;
     // While the tutorial waits for a product its production takes ProductionTimeInEud.
-    // UNWIRED: TradingEduStep_WaitingFirstProductReady.IsActive
+    if (TradingEdu::IsActive() && (TradingEdu::IsCurrentStep<TradingEduStep_WaitingFirstProductReady>(false) ||
+                                   TradingEdu::IsCurrentStep<TradingEduStep_WaitingSubproductReady>(false)))
+        return TradingEdu::Instance()->ProductionTimeInEud();
     if (productState == TradingProductState::Production) {
         const TradingItemProduct* product = GetTradingItemProduct();
         return product ? product->BaseProductionTime() : -1.0;

@@ -2,6 +2,7 @@
 
 #include "trading/rules/TradingGameCurParm.h"
 #include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingEdu.h"
 #include "trading/rules/TradingItemStateOrder.h"
 #include "trading/rules/TradingItemStateProduct.h"
 #include "trading/views/TradingItemView.h"
@@ -55,7 +56,12 @@ bool TradingItemSlotViewStore::IsBlocked() const { return TradingGameCurParm::Is
 void TradingItemSlotViewStore::DoDropObject(QuorGames::DragAndDrop::DragDropObject& element) {
     TradingItemSlotView::DoDropObject(element);
     // A product put here may start the lesson of a tool its order asks for.
-    // UNWIRED: TradingEdu.ActivateToolEdu
+    TradingEdu* edu = TradingEdu::Instance();
+    if (!edu || !edu->HasToolForEdu() || TradingEdu::IsCurrentStep<TradingEduStep_NewTool>(false)) return;
+    auto* view = dynamic_cast<TradingItemView*>(&element);
+    auto* product = view ? dynamic_cast<TradingItemStateProduct*>(view->GetTradingItemState()) : nullptr;
+    if (!product || !product->GetTradingItemProduct()) return;
+    if (const auto tool = edu->FindEduToolForProduct(*product->GetTradingItemProduct())) edu->ActivateToolEdu(*tool);
 }
 
 bool TradingItemSlotViewSubproductStore::IsBlocked() const {
@@ -105,6 +111,10 @@ void TradingItemSlotViewOrder::ShowReward() {
     engine::GameObject* parent = rewardPointCopy.Get() ? rewardPointCopy.Get() : manager->rewardLineRootGO.Get();
     coin->SetParent(parent, /*worldPositionStays=*/false);
     if (auto* reward = coin->GetComponent<TradingRewardView>()) reward->SetReward(order->GetTradingOrder()->RewardAmount());
+}
+
+bool TradingItemSlotViewTrashBasket::ValidateDropItem(QuorGames::DragAndDrop::DragDropObject& element) {
+    return !TradingEdu::IsActive() && TradingItemSlotView::ValidateDropItem(element);
 }
 
 void TradingItemSlotViewTrashBasket::DoDropObject(QuorGames::DragAndDrop::DragDropObject& element) {

@@ -78,5 +78,8 @@ class TradingItemSlotViewTrashBasket final : public TradingItemSlotView {
 public:
     TradingItemSlotViewTrashBasket() : TradingItemSlotView(TradingSlotKind::TrashBasket) {}
 
+    // Nothing is thrown away during the tutorial: the piece flies back and no lesson step counts the drop.
+    bool ValidateDropItem(QuorGames::DragAndDrop::DragDropObject& element) override;
+
     void DoDropObject(QuorGames::DragAndDrop::DragDropObject& element) override;
 };

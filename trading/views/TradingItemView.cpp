@@ -3,6 +3,7 @@
 #include "engine/object/Destruction.h"
 #include "engine/time/Time.h"
 #include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingEdu.h"
 #include "trading/views/TradingItemSlotView.h"
 #include "trading/views/TradingItemViewHelper.h"
 #include "trading/views/TradingSlotTrashBasketLidController.h"
@@ -90,8 +91,10 @@ engine::GameObject* TradingItemView::DragParentTransform() {
 
 bool TradingItemView::IsDraggable() {
     // While the defect lesson shows only its product may be dragged, while a tool lesson shows nothing.
-    // UNWIRED: TradingEduStep_ProductDefected.FollowObject
-    // UNWIRED: TradingEduStep_NewTool.IsActive
+    if (TradingEdu::IsCurrentStep<TradingEduStep_ProductDefected>(false) &&
+        TradingEdu::Instance()->tradingEduStep_ProductDefected.FollowObject.Get() != this)
+        return false;
+    if (TradingEdu::IsCurrentStep<TradingEduStep_NewTool>(false)) return false;
     return DragDropObject::IsDraggable() && state && state->IsDraggable();
 }
 

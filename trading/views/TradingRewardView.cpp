@@ -4,6 +4,8 @@
 #include "engine/view/Animator.h"
 #include "engine/widgets/Button.h"
 #include "trading/rules/TradingGameManager.h"
+#include "trading/views/TradingEdu.h"
+#include "trading/views/TradingEduSteps.h"
 #include "trading/views/TradingExitWindowController.h"
 #include "trading/views/TradingSoundManager.h"
 #include "trading/views/TradingUIManager.h"
@@ -21,8 +23,9 @@ void TradingRewardView::DoReward() {
     // A coin pays once, however often it is tapped on its way.
     if (collected) return;
     collected = true;
-    // UNWIRED: TradingEduStep_GetReward.SetDone
-    // UNWIRED: TradingEduStep_YouAreReady.IsActive (the touch lock for the closing message)
+    if (TradingEdu::IsCurrentStep<TradingEduStep_GetReward>(false)) TradingEdu::Instance()->CurrentEduStep()->SetDone();
+    // The tap on the coin must not close the closing message.
+    if (TradingEdu::IsCurrentStep<TradingEduStep_YouAreReady>(false)) TradingEdu::Instance()->SetLockTouchOneFrame(true);
     TradingSoundManager::Play(TradingSoundManager::SoundType::GetReward);
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger(ANIMATION_FLY_TRIGGER);
     TradingGameManager* manager = TradingGameManager::Instance();

@@ -26,7 +26,9 @@
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingOrderGenerator.h"
 #include "trading/rules/TradingRepository.h"
+#include "engine/look/SpriteName.h"
 #include "trading/views/TradingEdu.h"
+#include "trading/views/TradingEduMessage.h"
 #include "trading/views/TradingExitWindowController.h"
 #include "trading/views/TradingItemSlotViews.h"
 #include "trading/views/TradingItemView.h"
@@ -48,6 +50,7 @@ constexpr float OrderWidth = 220.0f;
 constexpr float OrderHeight = 150.0f;
 constexpr float ButtonSize = 96.0f;
 constexpr float DisplayWidth = 180.0f;
+constexpr float HandSize = 64.0f;
 constexpr std::string_view ProductViewTemplate = "TradingProductView";
 constexpr std::string_view OrderViewTemplate = "TradingOrderView";
 constexpr std::string_view RewardTemplate = "TradingReward";
@@ -90,6 +93,18 @@ protected:
         if (shown->ActiveSelf() != show) shown->SetActive(show);
     }
 };
+
+// The lesson's hand, over the pieces; it takes no taps.
+engine::GameObject& MakeEduHand(engine::GameObject& screen) {
+    engine::RectTransform& hand = engine::RectTransform::Create("EduHand", &screen);
+    hand.SetSizeDelta({HandSize, HandSize});
+    hand.GetGameObject().AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+    auto& image = hand.GetGameObject().AddComponent<engine::UiImage>();
+    image.SetSprite(engine::SpriteName::Icon(engine::IconKind::Pointer, static_cast<int>(HandSize)));
+    image.SetRaycastTarget(false);
+    hand.GetGameObject().SetActive(false);
+    return hand.GetGameObject();
+}
 
 void RegisterTemplates() {
     engine::Prefabs::Register(std::string(ProductViewTemplate), [](engine::GameObject& root) {
@@ -224,9 +239,10 @@ TradingGameManager* Build(const engine::Theme& theme, engine::GameObject& canvas
         auto& generator = holder.AddComponent<TradingOrderGenerator>();
         auto& parm = holder.AddComponent<TradingGameCurParm>();
         auto& repository = holder.AddComponent<TradingRepository>();
-        holder.AddComponent<TradingEdu>();
+        auto& edu = holder.AddComponent<TradingEdu>();
         holder.AddComponent<TradingSoundManager>();
         data->ApplyTo(repository, generator, parm, manager);
+        data->ApplyTo(edu);
         repository.tradingItemProductPrefab = engine::Prefabs::Template(ProductViewTemplate);
         repository.tradingItemOrderPrefab = engine::Prefabs::Template(OrderViewTemplate);
         for (const auto& tool : manager.toolItemList) tool->prefabView = engine::Prefabs::Template(ProductViewTemplate);
@@ -243,6 +259,7 @@ TradingGameManager* Build(const engine::Theme& theme, engine::GameObject& canvas
         manager.mainCanvas = canvas.GetComponent<engine::Canvas>();
         manager.dragObjectParentTransform = &pieces.GetGameObject();
         manager.rewardLineRootGO = &pieces.GetGameObject();
+        edu.eduHand = &MakeEduHand(screen.GetGameObject());
         auto& display = screen.GetGameObject().AddComponent<TradingUIManager>();
         BindDisplay(screen, display);
         manager.uIManager = &display;
@@ -252,6 +269,7 @@ TradingGameManager* Build(const engine::Theme& theme, engine::GameObject& canvas
             if (TradingExitWindowController* window = TradingExitWindowController::Instance()) window->ShowFromExitButton();
         });
         TradingExitWindowController::Build(theme, canvas);
+        TradingEduMessage::Build(theme, canvas);
         screen.GetGameObject().SetActive(false);
         holder.SetActive(false);
         manager.InitSlotArray();

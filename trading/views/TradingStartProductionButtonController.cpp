@@ -20,6 +20,17 @@ void TradingStartProductionButtonController::Disable() {
     GetGameObject().SetActive(false);
 }
 
+void TradingStartProductionButtonController::Update() {
+    auto* button = GetComponent<engine::Button>();
+    const bool can = CanStartProduction();
+    if (button && button->IsInteractable() != can) button->SetInteractable(can);
+}
+
+bool TradingStartProductionButtonController::CanStartProduction() const {
+    const TradingGameManager* manager = TradingGameManager::Instance();
+    return TradingEdu::CanStartProduction() && product && manager && manager->GetFreeMachineSlot();
+}
+
 void TradingStartProductionButtonController::StartProduction() {
     if (!TradingEdu::CanStartProduction() || TradingGameManager::Pause || !product) return;
     if (TradingGameManager* manager = TradingGameManager::Instance()) manager->StartProductionProduct(product);

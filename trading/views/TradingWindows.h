@@ -6,6 +6,7 @@
 namespace TradingWindows {
 
 engine::form::WindowDescription DescribeTradingExitWindow(const engine::Theme& theme);
+engine::form::WindowDescription DescribeTradingEduMessage(const engine::Theme& theme);
 void Register();
 
 }  // namespace TradingWindows
