@@ -16,6 +16,7 @@
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "story/NotifCenterDataManager.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 HeadEmplState::HeadEmplState(HeadEmplType type)
     : headEmplType(type), isActive(type == HeadEmplType::Manager), lastTickTime(Singleton::CurrentDateTime()) {}
@@ -32,7 +33,7 @@ void HeadEmplState::Buy() {
     UpdateRelatedEntity(false, 0, false);
     // UNWIRED: HeadEmplInfoWindowController.CloseBuyHeadEmplWindow (the info window opened to buy closes)
     SetNotifCenterMessageIsRead();
-    // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHireHeadEmpl, 1)
+    PlayerTaskState::AddDoneQtyByType<PlayerTaskStateHireHeadEmpl>(1);
 }
 
 void HeadEmplState::ImproveLevel() {
@@ -42,7 +43,7 @@ void HeadEmplState::ImproveLevel() {
     const bool preIsPremiumActive = isPremiumActive;
     ++currentLevel;
     UpdateRelatedEntity(preIsActive, preLevel, preIsPremiumActive);
-    // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadEmplImprove, 1)
+    PlayerTaskState::AddDoneQtyByType<PlayerTaskStateHeadEmplImprove>(1);
 }
 
 void HeadEmplState::SetActivePremium(bool value) {
@@ -53,7 +54,7 @@ void HeadEmplState::SetActivePremium(bool value) {
         if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
             centre->SetIsReadByType(NotifCenterDataManager::MessageType::HeadEmplPremiumFinished,
                                     HeadEmplTypeLabel(headEmplType));
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadEmplPremium, 1)
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateHeadEmplPremium>(1);
     } else {
         if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
             centre->AddMessage(NotifCenterDataManager::MessageType::HeadEmplPremiumFinished,

@@ -26,6 +26,7 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryState.h"
 #include "story/StoryStateHintManager.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 struct GameDataFromStr;
 
@@ -180,6 +181,8 @@ public:
     std::shared_ptr<NotifCenterDataManager> notifCenterDataManager;
     // The one-time hints shown.
     std::shared_ptr<StoryStateHintManager> hintManager;
+    // The player tasks of the day, the week, the month and play time.
+    std::shared_ptr<PlayerTaskManager> playerTaskManager;
 
     std::shared_ptr<PlayerState> playerState;
     // Messages waiting for the modal dialog.
@@ -282,6 +285,7 @@ public:
         SAVED_FIELD(GameDataManager, salaryLogList),
         SAVED_FIELD(GameDataManager, notifCenterDataManager),
         SAVED_FIELD(GameDataManager, hintManager),
+        SAVED_FIELD(GameDataManager, playerTaskManager),
         SAVED_FIELD(GameDataManager, playerState),
         SAVED_FIELD(GameDataManager, messageQueue),
         SAVED_FIELD(GameDataManager, storyStateList),
