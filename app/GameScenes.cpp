@@ -17,6 +17,7 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/tick/ThreadManager.h"
+#include "core/tick/HelperCommon.h"
 #include "core/tick/Timer.h"
 #include "core/tick/TimerController.h"
 #include "engine/form/FormBuilder.h"
@@ -85,6 +86,7 @@ void BuildServices() {
     services.AddComponent<StoryStateMainEngineerMessageHelper>();
     services.AddComponent<ServerApi>();
     services.AddComponent<Timer>();
+    services.AddComponent<HelperCommon>();
     // The sound has an object of its own for its outputs; it starts before the sequence marks the first run done.
     engine::GameObject::Create("Sound").AddComponent<SoundManager>();
     // Our list tiles are made afresh each time, so no template is pooled yet; the set-up still builds the pool

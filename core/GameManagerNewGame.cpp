@@ -29,6 +29,7 @@
 #include "windows/UIManager.h"
 #include "windows/hud/BotButtonsController.h"
 #include "windows/hud/InfoPanelController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void GameManager::StartNewGame() {
     StoryStateHintManager::SubscribeEvents();
     // UNWIRED: StoryStateEduTrigger_FreeCoins.SetDoneStatic (when it was done before)
     MachineImproveHelper::ClearImproveIconMachineDict();
-    // UNWIRED: PlayerTaskManager.InitDoneCounter (when the manager exists)
+    if (PlayerTaskManager* tasks = PlayerTaskManager::Instance()) tasks->InitDoneCounter();
     Singleton::isStartNewGame = false;
 }
 
@@ -129,7 +130,7 @@ void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameData
     RebuildUI();
     AfterReplacedState();
     MachineImproveHelper::ClearImproveIconMachineDict();
-    // UNWIRED: PlayerTaskManager.InitDoneCounter (when the manager exists)
+    if (PlayerTaskManager* tasks = PlayerTaskManager::Instance()) tasks->InitDoneCounter();
     ReleaseUpdate115();
     ReleaseUpdate116();
     // UNWIRED: TarvDiagnostic.IEndKey (empty message)

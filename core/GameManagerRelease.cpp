@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void GameManager::ReleaseUpdate115() {
                 const double gold = wallet->GetMoneyValue(Currency::Gold);
                 if (gold > 0.0) Credit(*wallet, "TR_ID_51", Currency::Gold, std::trunc(gold * GOLD_INDEX_115 - gold));
             }
-            // UNWIRED: PlayerTaskManager.InitRewardAllTasks
+            PlayerTaskManager::InitRewardAllTasks();
         }
     } catch (const std::exception& error) {
         SendException(error, 34);
@@ -45,7 +46,7 @@ void GameManager::ReleaseUpdate116() {
     if (!gameData) return;
     try {
         if (gameData->initRewardTaskUpdate116) return;
-        // UNWIRED: PlayerTaskManager.InitRewardAllTasks
+        PlayerTaskManager::InitRewardAllTasks();
         gameData->initRewardTaskUpdate116 = true;
     } catch (const std::exception& error) {
         SendException(error, 37);

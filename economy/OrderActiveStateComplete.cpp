@@ -15,6 +15,7 @@
 #include "factory/FactoryStatsManager.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool OrderActiveState::Complete(bool isStopTime) {
             rewardedTime = p;
         else
             rewardedTime += t * qty;
-        // UNWIRED: PlayerTaskManager.OrderComplete (itemId, qty: the production tasks)
+        PlayerTaskManager::OrderComplete(itemId, qty);
         return true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderActiveState.Complete() | {0}", error.what()));

@@ -18,6 +18,7 @@
 #include "personnel/HRManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void OrderDescription::BuyQualityLvl(Currency currency, std::int64_t price, std:
                     } else {
                         research->FinishProductResearch(id, level);
                     }
-                    // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateProductImproveGold, one step)
+                    PlayerTaskState::AddDoneQtyByType<PlayerTaskStateProductImproveGold>(1);
                 } else {
                     if (!research->ValidateStartResearchWithMessage()) return;
                     // One research per product runs at a time: a second one would be charged and never start.

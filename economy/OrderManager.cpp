@@ -28,6 +28,7 @@
 #include "personnel/ManState.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoStart (offered a start)
         HelpOnLevel2(*gameData);
         GameDataManager::AddOrderToStartedListStatic(product->itemId);
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateProductNTimes by product->ActiveQty())
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateProductNTimes>(product->ActiveQty());
         try {
             OnTakeOrder.Raise(*this, EventArgsCommon{});
         } catch (const std::exception& error) {

@@ -22,6 +22,7 @@
 #include "ui/EntityInfoWindowController.h"
 #include "ui/UIIconRepository.h"
 #include "ui/WindowTileIniter.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ bool MachineImprovementDescription::BuyMethod(Currency currency) {
         }
         machineState->RecalcOrderStopIntervalsForMachine(true);
         if (SoundManager* sound = SoundManager::Instance(false)) sound->PlayMachineImprovement();
-        // UNWIRED: PlayerTaskStateImproveMachine.AddDone (the kind and the new level)
+        PlayerTaskStateImproveMachine::AddDone(improvementType, machineState->ImprovementLvl(improvementType));
         return true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineImprovementDescription.BuyMethod() | {0}", error.what()));

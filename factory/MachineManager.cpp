@@ -30,6 +30,7 @@
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void MachineManager::SaveBoughtMachinePos(MachineController& machineController, 
         // UNWIRED: SpecOfferManager.IsCurrentMachine (the current offer's model counts one more purchase)
         if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitMachineInfoPanel();
         OrderManager::OrderInfoOpendStateShow();
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateBuyMachine by 1, for a model above level 9)
+        if (model->playerLvl > PlayerTaskStateBuyMachine::PLAYER_LVL - 1) PlayerTaskState::AddDoneQtyByType<PlayerTaskStateBuyMachine>(1);
         // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep2_OrderItem", "M")
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineManager.SaveBoughtMachinePos() | {0}", error.what()));

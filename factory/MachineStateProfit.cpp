@@ -16,6 +16,7 @@
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEdu_Profit.h"
 #include "story/StoryStateType.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 float MachineState::CalcSellPrice() {
     const auto model = GetMachineDescription();
@@ -81,7 +82,7 @@ void MachineState::CommitProfit(bool recalcOrderStatus) {
         } catch (const std::exception& error) {
             DebugQuor::LogError(fmt::format("MachineState.OnCommitProfit | {0}", error.what()));
         }
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateGetProfit by 1)
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateGetProfit>(1);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineState.CommitProfit() | {0}", error.what()));
     }

@@ -21,6 +21,7 @@
 #include "story/NotifCenterDataManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/WindowContentProductStore.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 std::shared_ptr<ProductStoreDataManager> ProductStoreDataManager::Create() {
     auto store = std::make_shared<ProductStoreDataManager>();
@@ -194,7 +195,7 @@ void ProductStoreDataManager::DoBuyCell(std::int32_t qty, std::int32_t price) {
         cellQty += qty;
         WindowContentProductStore::UpdateViewIfActive(true, true, false);
         OrderManager::Instance().CalcNewStatusAllOrders();
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadProductStoreCell by qty)
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateHeadProductStoreCell>(qty);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductStoreDataManager.DoBuyCell() | {0}", error.what()));
     }

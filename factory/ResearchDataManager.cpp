@@ -15,6 +15,7 @@
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowTileIniter.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -144,8 +145,8 @@ void ResearchDataManager::StartProductResearch(const OrderDescription& orderDesc
         research->SetStatus(Status::Started);
         // UNWIRED: StoryStateEdu_QualityAg.SetStoryDoneEdu (only if active)
         // UNWIRED: WindowTileIniterProductListCell.UpdateImproveView (the product cell's running-improvement view)
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateProductImproveSameTime, with the number of
-        // product researches running)
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateProductImproveSameTime>(
+            static_cast<std::int32_t>(productResearchList.size()));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ResearchDataManager.StartProductResearch() | {0}", error.what()));
     }
@@ -165,8 +166,9 @@ void ResearchDataManager::FinishProductResearch(const std::string& orderId, std:
             window && window->IsActive())
             window->UpdateCurrentProfitView();
         // UNWIRED: StoryStateEdu_QualityAu.SetStoryDoneEdu (only if active)
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateImproveProduct +1; at level 5 also
-        // PlayerTaskStateImproveProductLvl +1)
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateImproveProduct>(1);
+        if (lvl == PlayerTaskStateImproveProductLvl::PRODUCT_LVL)
+            PlayerTaskState::AddDoneQtyByType<PlayerTaskStateImproveProductLvl>(1);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ResearchDataManager.FinishProductResearch() | {0}", error.what()));
     }

@@ -20,6 +20,7 @@
 #include "ui/content/DefaultInfoPanelController.h"
 #include "ui/WindowTileIniter.h"
 #include "windows/UIManager.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ void WorkshopDescription::DoBuy(Currency currency) {
             hub->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::WorkshopGoToList));
         WorkshopItemRepository::RecalcPrice(false);
         // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoFinish (the new-workshop lesson finishes)
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateNewWorkshop by 1, and PlayerTaskStatePremiumWorkshop
-        // by 1 for a premium kind)
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateNewWorkshop>(1);
+        if (typeOfWorkshop == Type::PremiumWorkshop) PlayerTaskState::AddDoneQtyByType<PlayerTaskStatePremiumWorkshop>(1);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WorkshopDescription.DoBuy() | {0}", error.what()));
     }

@@ -18,6 +18,7 @@
 #include "windows/HeadEmplInfoWindowController.h"
 #include "windows/MEMessageHeadEmplController.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 HeadEmplState::HeadEmplState(HeadEmplType type)
     : headEmplType(type), isActive(type == HeadEmplType::Manager), lastTickTime(Singleton::CurrentDateTime()) {}
@@ -34,7 +35,7 @@ void HeadEmplState::Buy() {
     UpdateRelatedEntity(false, 0, false);
     HeadEmplInfoWindowController::CloseBuyHeadEmplWindow();
     SetNotifCenterMessageIsRead();
-    // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHireHeadEmpl, 1)
+    PlayerTaskState::AddDoneQtyByType<PlayerTaskStateHireHeadEmpl>(1);
 }
 
 void HeadEmplState::ImproveLevel() {
@@ -44,7 +45,7 @@ void HeadEmplState::ImproveLevel() {
     const bool preIsPremiumActive = isPremiumActive;
     ++currentLevel;
     UpdateRelatedEntity(preIsActive, preLevel, preIsPremiumActive);
-    // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadEmplImprove, 1)
+    PlayerTaskState::AddDoneQtyByType<PlayerTaskStateHeadEmplImprove>(1);
 }
 
 void HeadEmplState::SetActivePremium(bool value) {
@@ -55,7 +56,7 @@ void HeadEmplState::SetActivePremium(bool value) {
         if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
             centre->SetIsReadByType(NotifCenterDataManager::MessageType::HeadEmplPremiumFinished,
                                     HeadEmplTypeLabel(headEmplType));
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateHeadEmplPremium, 1)
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateHeadEmplPremium>(1);
     } else {
         if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
             centre->AddMessage(NotifCenterDataManager::MessageType::HeadEmplPremiumFinished,

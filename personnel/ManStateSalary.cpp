@@ -15,6 +15,7 @@
 #include "personnel/ManState.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateHintManager.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 void ManState::AddSalaryDebt(std::int32_t days) {
     try {
@@ -74,7 +75,7 @@ bool ManState::PaySalary(bool markRead) {
         if (markRead && !HRManager::HasSalaryDebt()) {
             if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
                 centre->SetIsReadByType(NotifCenterDataManager::MessageType::PaySalaryTime, "");
-            // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStatePaySalary by 1)
+            PlayerTaskState::AddDoneQtyByType<PlayerTaskStatePaySalary>(1);
         }
         return true;
     } catch (const std::exception& error) {

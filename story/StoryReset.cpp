@@ -3,9 +3,11 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateHintManager.h"
 #include "story/StoryStateTypes.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 void ResetStoryState() {
     StoryStateTypes::ResetStatics();
     NotifCenterDataManager::ResetStatics();
     StoryStateHintManager::ResetStatics();
+    PlayerTaskManager::ResetStatics();
 }

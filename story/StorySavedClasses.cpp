@@ -4,6 +4,8 @@
 #include "story/StoryStateHint.h"
 #include "story/StoryStateHintManager.h"
 #include "story/StoryStateTypes.h"
+#include "story/tasks/PlayerTaskCatalogue.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 // Every known story-state class with its saved bases; the registry keys of saved games are these classes' names.
 void RegisterStorySavedClasses(engine::serial::Registry& registry) {
@@ -13,4 +15,6 @@ void RegisterStorySavedClasses(engine::serial::Registry& registry) {
     // Queued hints are saved with their queue.
     registry.Register<StoryStateHint>();
     registry.Register<StoryStateHintManager>();
+    PlayerTaskCatalogue::RegisterSaved(registry);
+    registry.Register<PlayerTaskManager>();
 }

@@ -401,6 +401,36 @@ form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
     return window;
 }
 
+TabButtonIniter& BuildTabButton(const engine::Theme& theme, engine::GameObject& root,
+                                TabButtonIniter& (*addDrawer)(engine::GameObject&)) {
+    const engine::Vector2 size{TabButtonWidth, theme.SpacingOf("tabHeight")};
+    engine::RectTransform::Require(root).SetSizeDelta(size);
+    // The window's tab row lays its buttons out by these; without them a button shrinks to nothing.
+    auto& element = root.AddComponent<engine::LayoutElement>();
+    element.SetMinWidth(size.x);
+    element.SetPreferredWidth(size.x);
+    element.SetMinHeight(size.y);
+    element.SetPreferredHeight(size.y);
+    const form::ThemedUi ui(theme);
+    ui.Tab(root, "");
+    // The tab's icon, shown once a tab gives one.
+    engine::GameObject& icon = engine::GameObject::Create("Icon");
+    icon.SetParent(&root, false);
+    auto& iconRect = engine::RectTransform::Require(icon);
+    iconRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    iconRect.SetSizeDelta({size.y - TabIconInset, size.y - TabIconInset});
+    auto& iconImage = icon.AddComponent<engine::UiImage>();
+    iconImage.SetRaycastTarget(false);
+    icon.SetActive(false);
+    TabButtonIniter& drawer = addDrawer(root);
+    drawer.iconImage = engine::Handle(&iconImage);
+    drawer.bgImage = engine::Handle(root.GetComponent<engine::UiImage>());
+    drawer.activeSprite = ui.RoundedSprite("tabSelected", "controlRadius");
+    drawer.inactiveSprite = ui.RoundedSprite("tab", "controlRadius");
+    drawer.maxIconHeight = size.y - TabIconInset;
+    return drawer;
+}
+
 void Register(const engine::Theme& theme) {
     using form::WindowDescriptions;
     WindowDescriptions::Register(std::string(InfoActionDialogController::Name), &DescribeInfoActionDialog);
@@ -412,31 +442,9 @@ void Register(const engine::Theme& theme) {
     if (engine::Prefabs::Contains(TabButtonTemplate)) return;
     // The root is the button itself: windows place it and read its width and click from it.
     engine::Prefabs::Register(std::string(TabButtonTemplate), [&theme](engine::GameObject& root) {
-        const engine::Vector2 size{TabButtonWidth, theme.SpacingOf("tabHeight")};
-        engine::RectTransform::Require(root).SetSizeDelta(size);
-        // The window's tab row lays its buttons out by these; without them a button shrinks to nothing.
-        auto& element = root.AddComponent<engine::LayoutElement>();
-        element.SetMinWidth(size.x);
-        element.SetPreferredWidth(size.x);
-        element.SetMinHeight(size.y);
-        element.SetPreferredHeight(size.y);
-        const form::ThemedUi ui(theme);
-        ui.Tab(root, "");
-        // The tab's icon, shown once a tab gives one.
-        engine::GameObject& icon = engine::GameObject::Create("Icon");
-        icon.SetParent(&root, false);
-        auto& iconRect = engine::RectTransform::Require(icon);
-        iconRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        iconRect.SetSizeDelta({size.y - TabIconInset, size.y - TabIconInset});
-        auto& iconImage = icon.AddComponent<engine::UiImage>();
-        iconImage.SetRaycastTarget(false);
-        icon.SetActive(false);
-        auto& drawer = root.AddComponent<TabButtonIniter>();
-        drawer.iconImage = engine::Handle(&iconImage);
-        drawer.bgImage = engine::Handle(root.GetComponent<engine::UiImage>());
-        drawer.activeSprite = ui.RoundedSprite("tabSelected", "controlRadius");
-        drawer.inactiveSprite = ui.RoundedSprite("tab", "controlRadius");
-        drawer.maxIconHeight = size.y - TabIconInset;
+        BuildTabButton(theme, root, [](engine::GameObject& button) -> TabButtonIniter& {
+            return button.AddComponent<TabButtonIniter>();
+        });
     });
 }
 

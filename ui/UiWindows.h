@@ -10,6 +10,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/view/UIView.h"
 
+class TabButtonIniter;
+
 namespace UiWindows {
 
 inline constexpr std::string_view TabButtonTemplate = "WindowTabButton";
@@ -36,6 +38,9 @@ engine::form::Part CentredRow(std::vector<engine::form::Part> children, float ga
 engine::form::Part CaptionedValue(std::string_view caption, std::string valueId);
 // The RUB and gold buttons "buyAg" and "buyAu", each after its currency's icon, centred.
 engine::form::Part RubGoldButtons(float buttonWidth, float iconSize, float height, float gap);
+// A tab button's face, icon and drawer on `root`; addDrawer adds the drawer's class (a window's own kind).
+TabButtonIniter& BuildTabButton(const engine::Theme& theme, engine::GameObject& root,
+                                TabButtonIniter& (*addDrawer)(engine::GameObject&));
 // The overlay over the whole canvas, hidden.
 engine::UIView& BuildOverlay(const engine::Theme& theme, engine::GameObject& canvas);
 

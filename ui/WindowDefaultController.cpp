@@ -115,13 +115,13 @@ std::vector<TabSpec> WindowDefaultController::TabsOf(DefaultWindowType type) {
         case Type::BuyWorkshop:
             return {{&WindowTab::TabContentWorkshopShop, WindowTab::WORKSHOP_LIST_TABID, "", ""}};
         case Type::PlayerTask:
-            return {{&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0374",
+            return {{&WindowTab::TabContentPlayerTasks<PlayerTaskState::TaskType::Day>, WindowTab::PLAYER_TASK_DAY_TABID, "", "LBLW0374",
                      &Field<&UIIconRepository::playerTaskDayIcon>},
-                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0375",
+                    {&WindowTab::TabContentPlayerTasks<PlayerTaskState::TaskType::Week>, WindowTab::PLAYER_TASK_WEEK_TABID, "", "LBLW0375",
                      &Field<&UIIconRepository::playerTaskWeekIcon>},
-                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0392",
+                    {&WindowTab::TabContentPlayerTasks<PlayerTaskState::TaskType::Month>, WindowTab::PLAYER_TASK_MONTH_TABID, "", "LBLW0392",
                      &Field<&UIIconRepository::playerTaskMonthIcon>},
-                    {&WindowTab::TabContentPlayerTaskList, "", "", "LBLW0400",
+                    {&WindowTab::TabContentPlayerTasks<PlayerTaskState::TaskType::GameTime>, WindowTab::PLAYER_TASK_GAME_TIME_TABID, "", "LBLW0400",
                      &Field<&UIIconRepository::playerTaskGameTime>}};
         case Type::Research:
             break;

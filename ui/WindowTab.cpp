@@ -17,6 +17,7 @@
 #include "ui/lists/WindowTileListScrollMachineList.h"
 #include "ui/lists/WindowTileListScrollMachineStoreLine.h"
 #include "ui/lists/WindowTileListScrollNotifCenter.h"
+#include "ui/lists/WindowTileListScrollPlayerTask.h"
 #include "ui/lists/WindowTileListScrollProductNormal.h"
 #include "ui/lists/WindowTileListScrollWorkerList.h"
 #include "ui/lists/WindowTileListScrollWorkshopList.h"
@@ -213,9 +214,11 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentNotifCenterList() {
     return content;
 }
 
-std::shared_ptr<WindowTabContent> WindowTab::TabContentPlayerTaskList() {
+std::shared_ptr<WindowTabContent> WindowTab::TabContentPlayerTaskList(PlayerTaskState::TaskType type) {
     auto content = std::make_shared<WindowTabContentScrollV>();
-    // UNWIRED: WindowTileListScrollPlayerTask.GetList (the tasks of the tab's PlayerTaskState.TaskType)
+    auto list = std::make_unique<WindowTileListScrollPlayerTask>(type);
+    list->SortList();
+    content->scrollItemList = std::move(list);
     content->needReinit = true;
     return content;
 }

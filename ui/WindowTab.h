@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "ui/ContentDownloaderType.h"
+#include "story/tasks/PlayerTaskState.h"
 
 class TabButtonIniter;
 class WindowTabContent;
@@ -48,7 +49,16 @@ public:
     static std::shared_ptr<WindowTabContent> TabContentRatingStats();
     static std::shared_ptr<WindowTabContent> TabContentRating(ContentDownloaderType type);
     static std::shared_ptr<WindowTabContent> TabContentNotifCenterList();
-    static std::shared_ptr<WindowTabContent> TabContentPlayerTaskList();
+    // One period's tasks under its total.
+    static std::shared_ptr<WindowTabContent> TabContentPlayerTaskList(PlayerTaskState::TaskType type);
+    template <PlayerTaskState::TaskType Type>
+    static std::shared_ptr<WindowTabContent> TabContentPlayerTasks() {
+        return TabContentPlayerTaskList(Type);
+    }
+    static constexpr std::string_view PLAYER_TASK_DAY_TABID = "PLAYER_TASK_DAY_TABID";
+    static constexpr std::string_view PLAYER_TASK_WEEK_TABID = "PLAYER_TASK_WEEK_TABID";
+    static constexpr std::string_view PLAYER_TASK_MONTH_TABID = "PLAYER_TASK_MONTH_TABID";
+    static constexpr std::string_view PLAYER_TASK_GAME_TIME_TABID = "PLAYER_TASK_GAME_TIME_TABID";
 
     // The drawer on the tab's button, looked up once; nullptr without a button or a drawer.
     TabButtonIniter* ButtonIniter();

@@ -9,6 +9,7 @@
 #include "engine/routine/Behaviour.h"
 #include "trading/rules/TradingGameManager.h"
 #include "windows/NotifCenterWindows.h"
+#include "windows/PlayerTaskWindows.h"
 #include "windows/UIManager.h"
 
 namespace MainScreen {
@@ -17,8 +18,8 @@ namespace {
 namespace form = engine::form;
 using Type = UIManager::DefaultWindowType;
 
-// Six fit across the narrowest screen.
-constexpr float MainButtonWidth = 200.0f;
+// Seven fit across the narrowest screen.
+constexpr float MainButtonWidth = 170.0f;
 // The row keeps clear of the screen's lower edge.
 constexpr float MainButtonsLift = -24.0f;
 
@@ -61,7 +62,8 @@ form::WindowDescription DescribeMainButtons(const engine::Theme& theme) {
     row.root = form::Row({MainButton("shop", SHOP_LABEL, theme), MainButton("products", PRODUCTS_LABEL, theme),
                           MainButton("store", STORE_LABEL, theme), MainButton("rating", RATING_LABEL, theme),
                           MainButton("trading", TRADING_LABEL, theme),
-                          MainButton("notifCenter", NOTIF_CENTER_LABEL, theme)})
+                          MainButton("notifCenter", NOTIF_CENTER_LABEL, theme),
+                          MainButton("playerTask", PlayerTaskWindows::BUTTON_LABEL, theme)})
                    .Gap(theme.SpacingOf("gap"));
     return row;
 }
@@ -101,6 +103,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     });
     hub.tradingGameButton->GetGameObject().SetActive(false);
     NotifCenterWindows::Build(theme, canvas, hub, buttons->Get<engine::UIButton>("notifCenter"));
+    PlayerTaskWindows::Build(theme, hub, buttons->Get<engine::UIButton>("playerTask"));
     buttons->GetGameObject().AddComponent<TradingGameButtonShow>().button = hub.tradingGameButton;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/widgets/ColorBlink.h"
 #include "windows/EmplInfoContentPanelController.h"
 #include "windows/NewLevelInfoController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 UIManager* UIManager::Instance() { return SceneService<UIManager>::Find(); }
 
@@ -86,10 +87,27 @@ void UIManager::Update() {
             if (button->GetGameObject().ActiveSelf() != shown) button->GetGameObject().SetActive(shown);
         }
         UpdateNotifCenterCounter();
-        // UNWIRED: PlayerTaskManager.TaskDoneCounter (the done and active task counters and their alarms)
+        UpdatePlayerTaskCounters();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("UIManager.Update() | {0}", error.what()));
     }
+}
+
+void UIManager::UpdatePlayerTaskCounters() {
+    PlayerTaskManager* tasks = PlayerTaskManager::Instance();
+    const std::int32_t done = tasks ? tasks->TaskDoneCounter() : 0;
+    const std::int32_t active = done == 0 && tasks ? tasks->TaskActiveCounter() : 0;
+    const auto show = [](const engine::Handle<engine::GameObject>& badge, const engine::Handle<engine::Text>& text,
+                         std::int32_t count) {
+        if (engine::GameObject* shown = badge.Get(); shown && shown->ActiveSelf() != (count > 0))
+            shown->SetActive(count > 0);
+        if (engine::Text* number = text.Get(); number && count > 0) {
+            const std::string value = Singleton::Int2Str(count, true);
+            if (number->GetText() != value) number->SetText(value);
+        }
+    };
+    show(playerTaskDoneAlarmGreenBG, playerTaskDoneText, done);
+    show(playerTaskDoneAlarmBG, playerTaskActiveText, active);
 }
 
 void UIManager::GoToWorkshopMachineImprovement() {

@@ -104,6 +104,7 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileEmplSelect;
     // A message of the notification centre.
     engine::Handle<engine::GameObject> prefabWindowTileNotifCenterMessage;
+    engine::Handle<engine::GameObject> prefabWindowTilePlayerTask;
     // The Store window's product store page.
     engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
     // The statistics window's page.
@@ -160,6 +161,12 @@ public:
     engine::Handle<NotifCenterButtonTopUIController> notifCenterButtonTopUIController;
     engine::Handle<engine::Animator> notifCenterMainButtonAnimator;
     engine::Handle<engine::GameObject> notifCenterButtonNewLabel;
+    // The task button: rewards waiting on the green badge, else the open tasks on the plain one.
+    engine::Handle<engine::UIButton> playerTaskButton;
+    engine::Handle<engine::Text> playerTaskDoneText;
+    engine::Handle<engine::Text> playerTaskActiveText;
+    engine::Handle<engine::GameObject> playerTaskDoneAlarmBG;
+    engine::Handle<engine::GameObject> playerTaskDoneAlarmGreenBG;
     // The unread count last shown; -1 draws it on the first frame.
     std::int32_t notifCenterUnreadMessageCounterLast = -1;
 
@@ -335,6 +342,7 @@ public:
 private:
     // The unread count and its alarm, written when the count changes.
     void UpdateNotifCenterCounter();
+    void UpdatePlayerTaskCounters();
     void InitWindowCanvasMatch();
     void InitMainButtonsCanvasMatch();
     void InitCameraZoom();

@@ -28,6 +28,7 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->notifCenterDataManager = std::make_shared<NotifCenterDataManager>();
     state->hintManager = std::make_shared<StoryStateHintManager>();
     state->iapLog = std::make_shared<IAPLog>();
+    state->playerTaskManager = std::make_shared<PlayerTaskManager>();
     state->factoryStatsManager = FactoryStatsManager::Create();
     state->saveDateTime = now;
     state->lastUpdateTick = now;
@@ -172,7 +173,7 @@ void GameDataManager::OnDeserialized() {
     if (!factoryStatsManager) factoryStatsManager = FactoryStatsManager::Create();
     factoryStatsManager->MendLoaded();
     // UNWIRED: GameDataManager.ratingStatsManager (made when missing)
-    // UNWIRED: GameDataManager.playerTaskManager (made when missing)
+    if (!playerTaskManager) playerTaskManager = std::make_shared<PlayerTaskManager>();
     if (!researchDataManager) researchDataManager = std::make_shared<ResearchDataManager>();
     researchDataManager->Init();
     // A save from before the store held its goods starts with a new one.
@@ -211,7 +212,7 @@ bool GameDataManager::AddOrderToStartedList(std::string_view orderId) {
     try {
         if (IsOrderStarted(orderId)) return false;
         orderStartedList.emplace_back(orderId);
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateStartNewProduct by 1)
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateStartNewProduct>(1);
         // UNWIRED: AnalyticsController.StartProductEvent (its failure only logged)
         return true;
     } catch (const std::exception& error) {

@@ -27,6 +27,7 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryState.h"
 #include "story/StoryStateHintManager.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 struct GameDataFromStr;
 
@@ -183,6 +184,8 @@ public:
     std::shared_ptr<StoryStateHintManager> hintManager;
     // The ids of the last granted store purchases.
     std::shared_ptr<IAPLog> iapLog;
+    // The player tasks of the day, the week, the month and play time.
+    std::shared_ptr<PlayerTaskManager> playerTaskManager;
 
     std::shared_ptr<PlayerState> playerState;
     // Messages waiting for the modal dialog.
@@ -286,6 +289,7 @@ public:
         SAVED_FIELD(GameDataManager, notifCenterDataManager),
         SAVED_FIELD(GameDataManager, hintManager),
         SAVED_FIELD(GameDataManager, iapLog),
+        SAVED_FIELD(GameDataManager, playerTaskManager),
         SAVED_FIELD(GameDataManager, playerState),
         SAVED_FIELD(GameDataManager, messageQueue),
         SAVED_FIELD(GameDataManager, storyStateList),

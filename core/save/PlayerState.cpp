@@ -24,6 +24,7 @@
 #include "windows/HeadEmplWindowController.h"
 #include "windows/NewLevelInfoController.h"
 #include "windows/hud/InfoPanelController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ void PlayerState::OnLevelUp() {
     NewLevelInfoController::DoLvlUp();
     if (Lvl() <= OrderDescription::MAX_LVL_RECALC_ORDERS)
         OrderManager::Instance().CalcOrderStopIntervalsAll(false, false);
-    // UNWIRED: PlayerTaskManager.InitRewardAllTasks
+    PlayerTaskManager::InitRewardAllTasks();
     GameDataManager* gameData = GameDataManager::Instance();
     if (gameData == nullptr) return;
     constexpr std::int32_t RATING_LEVEL = 15;

@@ -27,6 +27,7 @@
 #include "windows/UIManager.h"
 #include "windows/hud/ProductionSpeedUpUIButtonController.h"
 #include "windows/settings/SettingWindowController.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 Timer::Timer() : Timer(GameTickSteps()) {}
 
@@ -98,8 +99,13 @@ std::vector<TickStep> Timer::GameTickSteps() {
         // Machine-improvement help.
         {[](Timer&) { MachineImproveHelper::ProcessTimer(); }},
         // UNWIRED: FeedbackController.ProcessTimer (the rate-us timer)
-        // UNWIRED: PlayerTaskManager.GenerateTasks (player-task generation, when the task manager exists)
-        // UNWIRED: PlayerTaskManager.InitDoneCounter (player-task done counters, when the task manager exists)
+        // Player tasks: the periods renewed, then the HUD's counters.
+        {[](Timer&) {
+            if (PlayerTaskManager* tasks = PlayerTaskManager::Instance()) {
+                tasks->GenerateTasks();
+                tasks->InitDoneCounter();
+            }
+        }},
         // UNWIRED: FacebookSDKManager.InitSDK (the social SDK's start)
         // The production speed-up button, when it exists.
         {[](Timer&) {

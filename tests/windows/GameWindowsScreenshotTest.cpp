@@ -1,8 +1,8 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
-// panel, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over the small
-// state the fixture builds; they go beside it.
+// panel, and of the day tasks, over the furnished workshop's save when the build has written it
+// (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +19,9 @@
 #include "engine/render/PngFile.h"
 #include "factory/EnlargerDescription.h"
 #include "factory/FactoryStatsManager.h"
+#include "core/server/ServerTimeManager.h"
+#include "core/settings/RemoteConfigManager.h"
+#include "story/tasks/PlayerTaskManager.h"
 #include "factory/MachineStoreCellState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDataManager.h"
@@ -249,6 +252,29 @@ TEST_F(GameWindowsScreenshotTest, TheFactoryStatusPanelIsDrawn) {
     ASSERT_TRUE(panel);
     panel->Show();
     EXPECT_TRUE(Picture("factory-status.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheDayTasksUnderTheirTotalAreDrawn) {
+    std::filesystem::create_directories(folder);
+    LoadFixtureSave();
+    // No server address: the device clock stands in for the server time, so the day is made.
+    engine::GameObject::Create("config").AddComponent<RemoteConfigManager>();
+    engine::GameObject::Create("serverTime").AddComponent<ServerTimeManager>().RunServerTimeRequestMain();
+    gameData->playerState->SetLvl(std::max(gameData->playerState->Lvl(), PlayerTaskManager::START_LVL));
+    PlayerTaskManager& tasks = *gameData->playerTaskManager;
+    tasks.GenerateTasks();
+    ASSERT_FALSE(tasks.TasksOfTab(PlayerTaskState::TaskType::Day).empty());
+    // One reward waiting, one collected.
+    const auto day = tasks.TasksOfTab(PlayerTaskState::TaskType::Day);
+    day.front()->AddDoneQty(day.front()->RequiredQty());
+    if (day.size() > 1) {
+        day.back()->AddDoneQty(day.back()->RequiredQty());
+        day.back()->Reward();
+    }
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::PlayerTask));
+    EXPECT_TRUE(Picture("player-tasks-day.png"));
 }
 
 }  // namespace

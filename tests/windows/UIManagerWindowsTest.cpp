@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
               &UIManager::windowControllerBuyWorkshop,
               {std::string(WindowTab::WORKSHOP_LIST_TABID)}},
         Route{Type::NorifCenter, &UIManager::windowControllerNotifCenter, {""}},
-        Route{Type::PlayerTask, &UIManager::windowControllerPlayerTask, {"", "", "", ""}}));
+        Route{Type::PlayerTask,
+              &UIManager::windowControllerPlayerTask,
+              {std::string(WindowTab::PLAYER_TASK_DAY_TABID), std::string(WindowTab::PLAYER_TASK_WEEK_TABID),
+               std::string(WindowTab::PLAYER_TASK_MONTH_TABID), std::string(WindowTab::PLAYER_TASK_GAME_TIME_TABID)}}));
 
 TEST_F(UIManagerWindowsTest, EveryRegisteredWindowFitsTheScreens) {
     const std::vector<std::string> faults = engine::form::FormCheck::Registered(theme);

@@ -84,7 +84,7 @@ form::Part Describe(const engine::Theme& theme) {
                                               form::Button("?", "buttonBlue").Id("efficiencyInfo")
                                                   .Size(SmallButton, SmallButton)})
                                        .Gap(gap),
-                                   Table(0), Table(1), Table(2)})
+                                   Table(0), Table(1), Table(2), Table(3)})
                          .Id("efficiencyContent")
                          .Gap(gap)
                          .Fill()})

@@ -22,6 +22,7 @@
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDataManager.h"
 #include "ui/InfoCloudDialog.h"
+#include "story/tasks/PlayerTaskManager.h"
 
 namespace {
 
@@ -177,7 +178,12 @@ void WindowContentStatGraph::InitFactoryEfficiencyTab() {
     if (StatTableController* table = statTableControllers[2].Get())
         table->Init(LangManager::Translate("LBLW0042"),
                     {Count(machines), Count(premiumMachines), Count(orders), Count(specOfferOrders)});
-    // UNWIRED: PlayerTaskManager.dayDoneCnt (the table of player tasks done; not shown until the tasks exist)
+    if (StatTableController* table = statTableControllers[3].Get()) {
+        const PlayerTaskManager* tasks = gameData->playerTaskManager.get();
+        table->Init(LangManager::Translate("LBLW0429"),
+                    {Count(tasks ? tasks->dayDoneCnt : 0), Count(tasks ? tasks->weekDoneCnt : 0),
+                     Count(tasks ? tasks->monthDoneCnt : 0), Count(tasks ? tasks->gameTimeDoneCnt : 0)});
+    }
     // UNWIRED: RatingManager.CalcEfficiency (the efficiency bar; not shown until the ratings exist)
     // UNWIRED: RatingManager.CalcMaxEfficiency (the efficiency bar's scale)
     // UNWIRED: PlayerTaskManager.CalcDonePercentForRating (the efficiency bar's task share)

@@ -55,7 +55,7 @@ public:
     engine::Handle<engine::GameObject> graphContentGO;
     engine::Handle<engine::GameObject> efficiencyContentGO;
     std::array<engine::Handle<StatIndicatorController>, 4> statIndicatorControllers;
-    std::array<engine::Handle<StatTableController>, 3> statTableControllers;
+    std::array<engine::Handle<StatTableController>, 4> statTableControllers;
     engine::Handle<engine::RectTransform> efficiencyInfoButton;
     // In the order of StatGraphType.
     std::array<engine::Handle<GraphTabButtonController>, GRAPH_TYPE_COUNT> graphTabButtons;
