@@ -18,6 +18,7 @@
 #include "personnel/HRManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "story/StoryStateEdu.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool OrderDescription::UnlockProduct(Currency currency) {
                 // UNWIRED: WindowTileIniterProductListCell.UpdateViewState (a linked cell; its tutorial view for "3")
                 if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
                     centre->SetIsReadByType(NotifCenterDataManager::MessageType::NewProductAvailable, id);
-                // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep1_ProductUnlocked")
+                StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2("NLvlStep1_ProductUnlocked", "");
             },
             static_cast<double>(price), currency);
         return true;

@@ -28,6 +28,8 @@
 #include "personnel/ManState.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "story/StoryStateEdu_RunProduct.h"
+#include "story/StoryStateEdu.h"
 
 namespace {
 
@@ -97,9 +99,8 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
             materials->SpendMaterials(*product);
         // UNWIRED: OrderDescription.UpdateActiveOrderQtyView (the product's order count in the product list)
         WindowOrdersInfoController::UpdateViewIfActive();
-        if (product->IsFirstOrder()) {
-            // UNWIRED: StoryStateEdu_RunProduct1.SetStoryDoneEdu
-        }
+        if (product->IsFirstOrder())
+            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_RunProduct1>(), true);
         if (gameData->startedOrderCounter < std::numeric_limits<std::int32_t>::max()) ++gameData->startedOrderCounter;
         // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoStart (offered a start)
         HelpOnLevel2(*gameData);
