@@ -1,6 +1,7 @@
 // The tutorial's marks on screen objects: the window-stack rule and the stop while a message waits, the locks and
-// hides that ignore the stack and undo what else enables a button, the kinds that act before their lesson, pinned
-// scrolling, the arrow made once and gone with its lesson, and one view per object, state and kind.
+// hides that ignore the stack and undo what else enables a button, the kinds that act before their lesson,
+// the arrow made once and gone with its lesson, marks dropped from a reused tile, and one view per object, state and
+// kind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,6 +164,30 @@ TEST_F(StoryStateViewTest, AnArrowIsMadeOnceFromItsTemplateHiddenWhenStoppedAndG
     Lesson().SetDone(false);
     Step();
     EXPECT_TRUE(target->GetComponentsInChildren<UIArrowController>(true).empty());
+}
+
+// A reused tile drops the marks of its previous entry: what they changed comes back at once.
+TEST_F(StoryStateViewTest, DroppedMarksUndoWhatTheyChanged) {
+    engine::GameObject& hidden = Child("hidden");
+    hidden.AddComponent<engine::UIButton>();
+    Lesson().Activate();
+    StoryState::ActivateView<StoryStateViewLock>(*target, Type<LessonA>());
+    StoryState::ActivateView<StoryStateViewClickBite>(*target, Type<LessonA>());
+    StoryState::ActivateView<StoryStateViewHide>(hidden, Type<LessonA>());
+    Step();
+    ASSERT_FALSE(Button().Interactable());
+    ASSERT_FALSE(hidden.ActiveSelf());
+
+    StoryStateView::DropAll(*target);
+    StoryStateView::DropAll(hidden);
+    EXPECT_TRUE(Button().Interactable());
+    EXPECT_TRUE(hidden.ActiveSelf());
+    EXPECT_FALSE(target->GetComponent<engine::Animator>()->GetBool(StoryStateViewClickBite::CLICK_BITE_PARM));
+    Step();
+    EXPECT_TRUE(target->GetComponents<StoryStateView>().empty());
+    EXPECT_TRUE(Button().Interactable()) << "a dropped lock no longer holds the button";
+    // A new mark for the lesson can be made on the same object.
+    EXPECT_NE(StoryState::ActivateView<StoryStateViewLock>(*target, Type<LessonA>()), nullptr);
 }
 
 TEST_F(StoryStateViewTest, TheBlinkRunsExactlyWhileItsLessonIsActive) {
