@@ -23,6 +23,7 @@
 #include "factory/MachineImproveHelper.h"
 #include "factory/WorkshopItemRepository.h"
 #include "match3/meta/Match3DataManager.h"
+#include "story/StoryReset.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateHintManager.h"
 #include "ui/WindowDefaultController.h"
@@ -73,6 +74,7 @@ void GameManager::StartNewGame() {
     Singleton::isStartNewGame = true;
     // UNWIRED: StoryStateEduTrigger_FreeCoins.IsDoneStatic (remembered for SetDoneStatic below)
     StoryStateEdu::DoneEducation(true);
+    ForgetOutgoingTutorial();
     ClearDynamicGOList();
     DeleteAllCopies();
     Singleton::ClearAllCash();
@@ -115,6 +117,7 @@ void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameData
     // UNWIRED: NewsUpdateWindowController.DisableWindowClosingRewardTransaction (when the window exists)
     // UNWIRED: CloudSaveManager.ApplySettings (the cloud copy's settings to the device)
     StoryStateEdu::DoneEducation(true);
+    ForgetOutgoingTutorial();
     UIManager::CloseAllWindows(false, WindowDefaultController::DefaultWindowType::NorifCenter, false);
     if (LoadScenePreloaderController* loading = LoadScenePreloaderController::Instance()) loading->Show();
     ClearDynamicGOList();

@@ -19,6 +19,7 @@
 #include "story/NotifCenterDataManager.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "story/tasks/PlayerTaskManager.h"
+#include "story/StoryStateEdu.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ bool OrderDescription::UnlockProduct(Currency currency) {
                 // UNWIRED: WindowTileIniterProductListCell.UpdateViewState (a linked cell; its tutorial view for "3")
                 if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
                     centre->SetIsReadByType(NotifCenterDataManager::MessageType::NewProductAvailable, id);
-                // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep1_ProductUnlocked")
+                StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2("NLvlStep1_ProductUnlocked", "");
             },
             static_cast<double>(price), currency);
         return true;

@@ -29,6 +29,8 @@
 #include "ui/InfoActionDialogController.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "story/tasks/PlayerTaskManager.h"
+#include "story/StoryStateEdu_RunProduct.h"
+#include "story/StoryStateEdu.h"
 
 namespace {
 
@@ -98,9 +100,12 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
             materials->SpendMaterials(*product);
         // UNWIRED: OrderDescription.UpdateActiveOrderQtyView (the product's order count in the product list)
         WindowOrdersInfoController::UpdateViewIfActive();
-        if (product->IsFirstOrder()) {
-            // UNWIRED: StoryStateEdu_RunProduct1.SetStoryDoneEdu
-        }
+        if (product->IsFirstOrder())
+            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_RunProduct1>(), true);
+        // UNWIRED: PayableServiceItemDescription.BuyAll4OrderService (until the buy-all is built, the second
+        // product's lesson ends with its order taken, as the orders window then points at taking it)
+        if (product->IsSecondOrder())
+            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_RunProduct2>(), true);
         if (gameData->startedOrderCounter < std::numeric_limits<std::int32_t>::max()) ++gameData->startedOrderCounter;
         // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoStart (offered a start)
         HelpOnLevel2(*gameData);

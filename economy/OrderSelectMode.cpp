@@ -19,6 +19,8 @@
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowDefaultController.h"
 #include "windows/UIManager.h"
+#include "story/StoryStateEdu_NewLvl.h"
+#include "story/StoryStateEdu_RunProduct.h"
 
 OrderSelectMode& OrderSelectMode::Instance() {
     if (!instance_) instance_ = std::make_unique<OrderSelectMode>();
@@ -56,7 +58,7 @@ void OrderSelectMode::Run(std::shared_ptr<OrderDescription> product, bool isAuto
         if (WindowBottomDialogController* strip = WindowBottomDialogController::Instance())
             strip->ShowDialog({}, [] { Instance().Cancel(); }, LangManager::Translate(SELECT_INSTRUCTION_LABEL), false,
                               true);
-        // UNWIRED: StoryStateEdu_RunProduct1.ShowTargetMachine (true: the tutorial arrow to the target machine)
+        StoryStateEdu_RunProduct1::ShowTargetMachine(true);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderSelectMode.Run() | {0}", error.what()));
     }
@@ -124,7 +126,7 @@ void OrderSelectMode::Cancel() {
         isRunned = false;
         if (!isAuto) Highlight(false, nullptr);
         Reset();
-        // UNWIRED: StoryStateEdu_RunProduct1.ShowTargetMachine (false)
+        StoryStateEdu_RunProduct1::ShowTargetMachine(false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderSelectMode.Cancel() | {0}", error.what()));
     }
@@ -136,7 +138,7 @@ void OrderSelectMode::Stop() {
         if (!isAuto) {
             WindowBottomDialogController* strip = WindowBottomDialogController::Instance();
             if (strip && strip->IsActive()) strip->CloseWindow();
-            // UNWIRED: StoryStateEdu_NewLvl.SetStoryDoneEdu (the tutorial step of taking an order)
+            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_NewLvl>(), true);
         }
         // Taken out before the start: the order's hooks may run a new selection.
         const auto product = std::move(orderDescription);
@@ -145,7 +147,7 @@ void OrderSelectMode::Stop() {
         const bool allOrders = isAllOrders;
         Reset();
         OrderManager::Instance().TakeOrder(product, machines, workshopId, allOrders);
-        // UNWIRED: StoryStateEdu_RunProduct1.ShowTargetMachine (false)
+        StoryStateEdu_RunProduct1::ShowTargetMachine(false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderSelectMode.Stop() | {0}", error.what()));
     }

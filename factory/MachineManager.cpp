@@ -124,13 +124,14 @@ void MachineManager::SaveBoughtMachinePos(MachineController& machineController, 
         // UNWIRED: AnalyticsController.BuySpecOferEvent (the special-offer purchase of the model)
         // UNWIRED: FirebaseController.LogEvent ("BuySpecOfer", for a special-offer model)
         if (StoryStateEdu::IsEduActive() && model->typeOfMachine == MachineDescription::TypeOfMachine::LP1)
-            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Machine1>(), false);
+            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Machine1>(), true);
         // UNWIRED: StoryStateEduTrigger_Premium.DoStart (a special-offer model placed while triggers are active)
         // UNWIRED: SpecOfferManager.IsCurrentMachine (the current offer's model counts one more purchase)
         if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitMachineInfoPanel();
         OrderManager::OrderInfoOpendStateShow();
         if (model->playerLvl > PlayerTaskStateBuyMachine::PLAYER_LVL - 1) PlayerTaskState::AddDoneQtyByType<PlayerTaskStateBuyMachine>(1);
-        // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep2_OrderItem", "M")
+        StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2(
+            StoryStateEdu::ANALYTICS_TAKE_FIRST_ORDER_ON_LVL2_STEP_ORDER_ITEMS, "M");
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineManager.SaveBoughtMachinePos() | {0}", error.what()));
     }

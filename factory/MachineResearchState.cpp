@@ -4,6 +4,7 @@
 #include "factory/ResearchDataManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "windows/MachineResearchWindowController.h"
+#include "story/StoryStateEdu.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void MachineResearchState::FinishAction() {
         centre && ranOut && typeOfMachine != Type::LP1 && typeOfMachine != Type::KO2)
         if (const auto model = MachineDescription())
             centre->AddMessage(NotifCenterDataManager::MessageType::MachineResearchComplete, model->ItemId());
-    // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 (the step "NLvlStep1_MResearchDone")
+    StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2("NLvlStep1_MResearchDone", "");
 }
 
 std::shared_ptr<MachineDescription> MachineResearchState::MachineDescription() {

@@ -25,6 +25,7 @@
 #include "personnel/ManDescription.h"
 #include "story/StoryStateHintManager.h"
 #include "windows/UIManager.h"
+#include "story/StoryStateEdu_MachineImprove.h"
 
 std::shared_ptr<MachineState> MachineState::ConstructFromMachineDescription(
     const ::MachineDescription& machineDescription, bool inScreenCenter) {
@@ -359,9 +360,8 @@ void MachineState::AddImprovementLvl(ImprovementType type) {
     }
     RecalcImprovementLvlAvg();
     // The machine's view polls the levels and redraws its indicator itself.
-    if (type == ImprovementType::Performance) {
-        // UNWIRED: StoryStateEdu_MachineImprove.SetStoryDoneEdu (the lesson's step is done)
-    }
+    if (type == ImprovementType::Performance)
+        StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_MachineImprove>(), true);
     MachineImproveHelper::DelImproveMachineIcon(*this, type);
 }
 

@@ -16,6 +16,9 @@
 #include "ui/WindowTileIniter.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "story/tasks/PlayerTaskManager.h"
+#include "story/StoryStateEdu_Quality.h"
+#include "story/StoryStateEdu_Product.h"
+#include "economy/OrderItemRepository.h"
 
 namespace {
 
@@ -143,7 +146,7 @@ void ResearchDataManager::StartProductResearch(const OrderDescription& orderDesc
         const auto research = ProductResearchState::Construct(orderDescription, lvl);
         productResearchList.push_back(research);
         research->SetStatus(Status::Started);
-        // UNWIRED: StoryStateEdu_QualityAg.SetStoryDoneEdu (only if active)
+        StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_QualityAg>(), true);
         // UNWIRED: WindowTileIniterProductListCell.UpdateImproveView (the product cell's running-improvement view)
         PlayerTaskState::AddDoneQtyByType<PlayerTaskStateProductImproveSameTime>(
             static_cast<std::int32_t>(productResearchList.size()));
@@ -165,7 +168,7 @@ void ResearchDataManager::FinishProductResearch(const std::string& orderId, std:
         if (WindowOrdersInfoController* window = WindowOrdersInfoController::Instance();
             window && window->IsActive())
             window->UpdateCurrentProfitView();
-        // UNWIRED: StoryStateEdu_QualityAu.SetStoryDoneEdu (only if active)
+        StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_QualityAu>(), true);
         PlayerTaskState::AddDoneQtyByType<PlayerTaskStateImproveProduct>(1);
         if (lvl == PlayerTaskStateImproveProductLvl::PRODUCT_LVL)
             PlayerTaskState::AddDoneQtyByType<PlayerTaskStateImproveProductLvl>(1);
@@ -211,8 +214,10 @@ void ResearchDataManager::UnlockProduct(std::string_view orderId) {
             return;
         }
         research->productQualityDict.Add(id, 0);
-        // UNWIRED: StoryStateEdu_Product1.SetStoryDoneEdu (while the tutorial runs, for the id of product "1")
-        // UNWIRED: StoryStateEdu_Product2.SetStoryDoneEdu (while the tutorial runs, for the id of product "2")
+        if (id == OrderItemRepository::Id2OrderId(OrderDescription::FIRST_ORDER_ID))
+            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Product1>(), true);
+        else if (id == OrderItemRepository::Id2OrderId(OrderDescription::SECOND_ORDER_ID))
+            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Product2>(), true);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ResearchDataManager.UnlockProduct() | {0}", error.what()));
     }

@@ -63,13 +63,14 @@ void AfterHire(const std::shared_ptr<ManState>& man) {
             StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Worker>(), true);
             break;
         case ManType::Engineer:
-            // UNWIRED: StoryStateEdu_Engineer.SetStoryDoneEdu (only when active)
+            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Engineer>(), true);
             break;
         case ManType::Repairer:
             MachineManager::DoAutoRepairMachine(man);
             return;
     }
-    // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep2_OrderItem", "W" or "E")
+    StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2(StoryStateEdu::ANALYTICS_TAKE_FIRST_ORDER_ON_LVL2_STEP_ORDER_ITEMS,
+                                                     man->manType == ManType::Worker ? "W" : "E");
 }
 
 }  // namespace

@@ -125,6 +125,10 @@ void StoryState::LoadStoryStates() {
                     previous->nextStoryStateType = type;
                 }
                 if (StoryState* state = FindOrCreate(type)) {
+                    // A save whose tutorial ended before this lesson existed: the lesson is over too, silently,
+                    // else it would greet a running factory.
+                    if (!StoryStateEdu::IsEduActive() && state->SetDoneWhenEduFinished() && !state->IsDone())
+                        state->status = WFStatus::Done;
                     ProcessStoryState(*state);
                     previous = state;
                 }

@@ -9,12 +9,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "core/utils/EnumDisplayTxt.h"
 #include "engine/object/Event.h"
 #include "engine/serial/Table.h"
 #include "story/MainEngineerButtonMode.h"
 #include "story/StoryStateType.h"
+#include "ui/WindowDefaultController.h"
+
+class IsoObject;
+namespace engine {
+class GameObject;
+}
 
 class StoryState : public engine::serial::Saved, public std::enable_shared_from_this<StoryState> {
 public:
@@ -77,6 +85,18 @@ public:
     virtual MainEngineerButtonMode MEMessageButtonMode() { return MainEngineerButtonMode::Continue; }
     // True sends the message to the queue that waits until no window is open.
     virtual bool OnlyIfClosedWindows() { return false; }
+    virtual std::string DescriptionTxt() { return {}; }
+    virtual std::int32_t PlayersLvl() { return 0; }
+    virtual std::string OkButtonText() { return {}; }
+    // The scene object a scene arrow of the state marks; nullptr for none.
+    virtual IsoObject* SceneObjectTarget() { return nullptr; }
+    // True keeps a view of the state running under a window at that sorting order.
+    virtual bool SkipViewWindowStackSortingStop(std::int32_t /*windowStackSortNum*/) { return false; }
+    // While the state is active, the scroll list of these windows (of the default window, of these kinds) is held.
+    virtual std::vector<std::type_index> LockScrollOnWindowList() { return {}; }
+    virtual std::vector<WindowDefaultController::DefaultWindowType> LockScrollOnWindowDefaultNumList() { return {}; }
+    // True holds a locked list at its start.
+    virtual bool ResetScrollPos() { return false; }
 
     // InitView once for each status.
     void UpdateView();
@@ -102,6 +122,13 @@ public:
     static void SetStoryDone(const StoryStateType& type);
     static void SetStoryDoneIfActive(const StoryStateType& type);
     static bool IsAnyStoryActive();
+    // A tutorial mark of kind T (a StoryStateView) on target for the state of that class, made or the one already
+    // there; only while the state is active, except for the kinds that act before it is. Defined with the views.
+    template <class T>
+    static T* ActivateView(engine::GameObject& target, const StoryStateType& storyStateType);
+    // The kinds that act while their state is not active yet.
+    template <class T>
+    static constexpr bool IsNotActiveStoryState();
 
     static constexpr auto Fields = SAVED_TABLE(StoryState, engine::serial::Saved,
         SAVED_FIELD(StoryState, status),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
@@ -13,14 +14,78 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEduTrigger.h"
 #include "story/StoryStateEdu_Machine.h"
+#include "story/StoryStateEdu_NewLvl.h"
 #include "story/StoryStateEdu_Worker.h"
+#include "engine/prefs/Preferences.h"
 #include "story/StoryStateHintManager.h"
+#include "windows/UIManager.h"
+#include "engine/scene/TouchCamera.h"
 
 std::string StoryStateEdu::TitleText() { return LangManager::Translate(TITLE_LABEL); }
+
+std::string StoryStateEdu::OkButtonText() { return LangManager::Translate(OK_BUTTON_LABEL); }
+
+engine::GameObject* StoryStateEdu::ArrowPrefab() {
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->arrowRightPrefab.Get() : nullptr;
+}
+
+std::vector<std::type_index> StoryStateEdu::LockScrollOnWindowList() {
+    if (!locksOrderListScroll) return {};
+    return {std::type_index(typeid(WindowDefaultController))};
+}
+
+std::vector<WindowDefaultController::DefaultWindowType> StoryStateEdu::LockScrollOnWindowDefaultNumList() {
+    if (!locksOrderListScroll) return {};
+    return {WindowDefaultController::DefaultWindowType::OrderList};
+}
+
+void StoryStateEdu::AddCentreMessage(NotifCenterMessageType type) {
+    if (!IsActive()) return;
+    if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->AddMessage(type, "");
+}
+
+void StoryStateEdu::SetCameraInput(bool enabled) {
+    UIManager* hub = UIManager::Instance();
+    if (engine::TouchCamera* touch = hub ? hub->touchCamera.Get() : nullptr) touch->SetEnabled(enabled);
+}
 
 bool StoryStateEdu::IsEduActive() {
     const GameDataManager* gameData = GameDataManager::Instance();
     return gameData && gameData->isEducationActive;
+}
+
+void StoryStateEdu::SetEduActive(bool value) {
+    if (GameDataManager* gameData = GameDataManager::Instance()) gameData->isEducationActive = value;
+}
+
+void StoryStateEdu::SetLastInfoShown(bool value) {
+    if (GameDataManager* gameData = GameDataManager::Instance()) gameData->isEduLastInfoShown = value;
+}
+
+void StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2(std::string_view step,
+                                                      [[maybe_unused]] std::string_view substep) {
+    try {
+        if (!IsEduActive() || !IsStoryActive(StoryStateType::Of<StoryStateEdu_NewLvl>())) return;
+        // Each report of the order items is an event of its own, numbered by the device's counter.
+        if (step == ANALYTICS_TAKE_FIRST_ORDER_ON_LVL2_STEP_ORDER_ITEMS) StoryNewLvlAnalyticsOrderItemCounter();
+        // Sent once per step and once per step and substep, each recorded under its "EduEvent" key:
+        // UNWIRED: AnalyticsController.EduUpCustomEvent (the step, then the step and substep when one is given)
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2() | {0}", error.what()));
+    }
+}
+
+std::int32_t StoryStateEdu::StoryNewLvlAnalyticsOrderItemCounter() {
+    try {
+        const std::string key(ANALYTICS_ORDER_ITEM_COUNTER_KEY);
+        const std::int32_t counter = engine::Preferences::GetInt(key, 0) + 1;
+        engine::Preferences::SetInt(key, counter);
+        return counter;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("StoryStateEdu.StoryNewLvlAnalyticsOrderItemCounter() | {0}", error.what()));
+        return 0;
+    }
 }
 
 bool StoryStateEdu::IsLastInfoShown() {
@@ -47,7 +112,7 @@ void StoryStateEdu::DoneEducation(bool forceDoneEduTrigger) {
         const bool running = gameData->isEducationActive;
         if (!running && !forceDoneEduTrigger) return;
         if (running) {
-            gameData->isEducationActive = false;
+            SetEduActive(false);
             UnlockOrderProfit();
             UnlockProductStore();
             if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->SetAllEduMessagesIsRead();
@@ -86,7 +151,7 @@ void StoryStateEdu::ShowLastEduMessage() {
     GameDataManager* gameData = GameDataManager::Instance();
     if (!gameData || IsEduActive() || IsLastInfoShown()) return;
     // Set even when the hint is refused, so that it is asked for once.
-    gameData->isEduLastInfoShown = true;
+    SetLastInfoShown(true);
     StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::EduLastInfo, false, false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The last lesson; once it is done the tutorial ends. Its steps are not written yet: it waits, never activating by
-// itself, and shows nothing.
+// The last lesson: its activation completes it and ends the tutorial in the same call.
 #include <cstdint>
 #include <string>
 
@@ -10,10 +9,15 @@ class StoryStateEdu_Notification final : public StoryStateEdu {
 public:
     static constexpr std::int32_t SORT_NUM = 175;
 
-    std::string ActivateTxt() override { return {}; }
-    bool ValidateActivate() override { return false; }
-    bool ValidateDone() override { return false; }
-    std::int32_t SortNum() override { return SORT_NUM; }
+    bool isActivated = false;
 
-    static constexpr auto Fields = SAVED_TABLE(StoryStateEdu_Notification, StoryStateEdu);
+    std::string ActivateTxt() override { return {}; }
+    bool ValidateActivate() override;
+    bool ValidateDone() override { return isActivated; }
+    std::int32_t SortNum() override { return SORT_NUM; }
+    void Activate() override;
+    void SetDone(bool showMessage) override;
+
+    static constexpr auto Fields =
+        SAVED_TABLE(StoryStateEdu_Notification, StoryStateEdu, SAVED_FIELD(StoryStateEdu_Notification, isActivated));
 };

@@ -14,6 +14,8 @@
 #include "engine/form/ThemedUi.h"
 #include "ui/widgets/SliderController.h"
 #include "windows/UIManager.h"
+#include "story/StoryStateEdu_RunProduct.h"
+#include "story/StoryStateEdu_NewLvl.h"
 
 namespace {
 
@@ -21,6 +23,12 @@ bool IsPlainMessage(const InfoActionDialogController::Request& request) {
     return !request.leftButtonAction && !request.rightButtonAction &&
            request.leftButtonTxt == LangManager::Translate(InfoActionDialogController::OK_LABEL) &&
            request.rightButtonTxt.empty();
+}
+
+// A lesson that waits for a closed message, completed when active with its goal met.
+void CompleteIfMet(const StoryStateType& type) {
+    StoryState* lesson = StoryState::FindOrCreate(type);
+    if (lesson && lesson->IsActive() && lesson->ValidateDone()) StoryStateEdu::SetStoryDoneEdu(type, true);
 }
 
 }  // namespace
@@ -158,10 +166,10 @@ void InfoActionDialogController::SetSliderInfoText(std::string text) { sliderInf
 
 void InfoActionDialogController::CloseWindow() {
     WindowController::CloseWindow();
-    // While the tutorial runs (StoryStateEdu.IsEduActive) the lessons that wait for a closed message complete, each
-    // when active and its goal is met, through StoryStateEdu.SetStoryDoneEdu:
-    // UNWIRED: StoryStateEdu_RunProduct2.ValidateDone
-    // UNWIRED: StoryStateEdu_NewLvl.ValidateDone
+    // The lessons that wait for a closed message complete, each when active and its goal is met.
+    if (!StoryStateEdu::IsEduActive()) return;
+    CompleteIfMet(StoryStateType::Of<StoryStateEdu_RunProduct2>());
+    CompleteIfMet(StoryStateType::Of<StoryStateEdu_NewLvl>());
 }
 
 void InfoActionDialogController::ChangeColorsButton(engine::UIButton& button, std::string_view colorString) {

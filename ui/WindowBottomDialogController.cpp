@@ -5,6 +5,7 @@
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
 #include "windows/UIManager.h"
+#include "story/UIArrowController.h"
 
 WindowBottomDialogController* WindowBottomDialogController::Instance() {
     return SceneService<WindowBottomDialogController>::Find();
@@ -57,11 +58,11 @@ void WindowBottomDialogController::CloseWindow() {
     WindowController::CloseWindow();
     // The scene's taps come back when this strip had blocked them.
     if (disableColliders) UIManager::SetActiveAllColliders(true);
-    // UNWIRED: UIArrowController.ActivateAll (the tutorial arrows show again)
+    UIArrowController::ActivateAll(true);
 }
 
 void WindowBottomDialogController::ShowWindow(int activeTabNum) {
-    // UNWIRED: UIArrowController.ActivateAll (the tutorial arrows hide while the strip is open)
+    UIArrowController::ActivateAll(false);
     WindowController::ShowWindow(activeTabNum);
     if (disableColliders) UIManager::SetActiveAllColliders(false);
 }

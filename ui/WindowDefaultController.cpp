@@ -132,7 +132,7 @@ std::vector<TabSpec> WindowDefaultController::TabsOf(DefaultWindowType type) {
 void WindowDefaultController::ShowDefaultWindow(DefaultWindowType type, int activeTabNum) {
     defaultWindowType = type;
     ShowWindow(activeTabNum);
-    // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 (OrderList: the step "NLvlStep1_OrderListOpened")
+    if (type == Type::OrderList) StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2("NLvlStep1_OrderListOpened", "");
     if (type == Type::NorifCenter) {
         if (UIManager* hub = UIManager::Instance()) hub->StopNotifCenterButtonAnimation();
         NotifCenterDataManager::isLastEduActionActive = false;

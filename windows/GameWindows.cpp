@@ -1,4 +1,5 @@
 #include "windows/GameWindows.h"
+#include "windows/EduViewArt.h"
 
 #include <fmt/format.h>
 
@@ -639,6 +640,7 @@ void Register(const engine::Theme& theme) {
     WorkshopWindows::Register(theme);
     RegisterMachineListTile(theme);
     StaffWindows::Register(theme);
+    EduViewArt::Register(theme);
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hub) {
@@ -657,6 +659,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     WorkshopWindows::Build(theme, canvas, hub);
     hub.prefabWindowTileMachineList = engine::Prefabs::Template(MachineListTile);
     StaffWindows::Build(theme, canvas, hub);
+    EduViewArt::Build(theme, hub);
     if (engine::UIButton* store = hub.productStoryButton.Get()) {
         auto& blink = store->GetGameObject().AddComponent<ColorBlink>();
         blink.InitAsAlarm();

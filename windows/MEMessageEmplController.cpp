@@ -13,6 +13,9 @@
 #include "engine/form/ThemedControls.h"
 #include "personnel/ManDescription.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEdu_Worker.h"
+#include "story/StoryStateViewLock.h"
+#include "story/StoryStateViewMarks.h"
 #include "story/StoryStateHintManager.h"
 #include "ui/EntityInfoWindowController.h"
 #include "windows/EmplSearchingWindowController.h"
@@ -105,7 +108,29 @@ void MEMessageEmplController::PostInitView() {
 }
 
 void MEMessageEmplController::InitEduView() {
-    // UNWIRED: StoryStateEdu_Engineer.ActivateView (the lesson's click-bite and lock views on the hire button)
+    try {
+        engine::UIButton* hire = recruitButton.Get();
+        if (!StoryStateEdu::IsEduActive() || !hire || !man_) return;
+        const StoryStateType engineer = StoryStateType::Of<StoryStateEdu_Engineer>();
+        const StoryStateType worker = StoryStateType::Of<StoryStateEdu_Worker>();
+        const bool isEngineer = man_->manType == ManType::Engineer;
+        const bool isWorker = man_->manType == ManType::Worker;
+        if (isEngineer && StoryState::IsStoryActive(engineer))
+            StoryState::ActivateView<StoryStateViewClickBite>(hire->GetGameObject(), engineer);
+        else if (isWorker && StoryState::IsStoryActive(worker))
+            StoryState::ActivateView<StoryStateViewClickBite>(hire->GetGameObject(), worker);
+        // The panel is reused: the lock of the kind shown before must not hold this one's hire button.
+        if (StoryStateView* previous = eduLockView_.Get()) previous->Drop();
+        eduLockView_ = {};
+        StoryStateView* lock = nullptr;
+        if (isEngineer && StoryStateEdu::IsEngineerLocked())
+            lock = StoryState::ActivateView<StoryStateViewLockNotActive>(hire->GetGameObject(), engineer);
+        else if (isWorker && StoryStateEdu::IsWorkerLocked())
+            lock = StoryState::ActivateView<StoryStateViewLockNotActive>(hire->GetGameObject(), worker);
+        if (lock) eduLockView_ = engine::Handle<StoryStateView>(lock);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MEMessageEmplController.InitEduView() | {0}", error.what()));
+    }
 }
 
 void MEMessageEmplController::InitTitlePos(bool countdown) {

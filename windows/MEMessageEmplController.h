@@ -13,6 +13,7 @@
 #include "engine/text/Text.h"
 #include "engine/view/UIButton.h"
 #include "engine/widgets/UiImage.h"
+#include "story/StoryStateView.h"
 #include "ui/MEMessageContentController.h"
 
 class ManDescription;
@@ -98,5 +99,7 @@ private:
     void PaintPrice(const engine::Handle<engine::UiImage>& icon, const engine::Handle<engine::Text>& text) const;
 
     std::shared_ptr<ManDescription> man_;
+    // The hiring lock the tutorial put on the hire button for the kind shown last.
+    engine::Handle<StoryStateView> eduLockView_;
     float recruitAllProgress_ = 0.0f;
 };

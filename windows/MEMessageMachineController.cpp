@@ -10,6 +10,9 @@
 #include "core/utils/DebugQuor.h"
 #include "factory/MachineDescription.h"
 #include "personnel/ManDescription.h"
+#include "story/StoryStateEdu_Machine.h"
+#include "story/StoryStateViewLock.h"
+#include "story/StoryStateViewMarks.h"
 #include "windows/tiles/TileViews.h"
 
 std::string MEMessageMachineController::DurabilityText(const MachineDescription& model) {
@@ -55,6 +58,12 @@ void MEMessageMachineController::InitView(const std::shared_ptr<ItemDescription>
 }
 
 void MEMessageMachineController::InitEduView() {
-    // UNWIRED: StoryStateEdu_Machine4.ActivateStoryEdu (activated with validation; then, for LP1 while
-    // StoryStateEdu_Machine1 runs, its click-bite view on the silver button and lock view on the gold one)
+    // UNWIRED: StoryStateEdu_Machine4.ActivateStoryEdu (activated with validation first)
+    const StoryStateType machine1 = StoryStateType::Of<StoryStateEdu_Machine1>();
+    if (!StoryStateEdu::IsEduActive() || !StoryState::IsStoryActive(machine1)) return;
+    if (!machineDescription || machineDescription->typeOfMachine != MachineDescription::TypeOfMachine::LP1) return;
+    if (engine::UIButton* silver = buyRUBButton.Get())
+        StoryState::ActivateView<StoryStateViewClickBite>(silver->GetGameObject(), machine1);
+    if (engine::UIButton* gold = buyGoldButton.Get())
+        StoryState::ActivateView<StoryStateViewLock>(gold->GetGameObject(), machine1);
 }

@@ -6,6 +6,8 @@
 
 #include "core/utils/DebugQuor.h"
 #include "factory/MachineImprovementDescription.h"
+#include "story/StoryStateEdu_MachineImprove.h"
+#include "story/StoryStateViewMarks.h"
 #include "windows/tiles/TileViews.h"
 
 void MEMessageMachineImprovementController::LockTile(bool lock) {
@@ -40,6 +42,8 @@ void MEMessageMachineImprovementController::InitView(const std::shared_ptr<ItemD
 }
 
 void MEMessageMachineImprovementController::InitEduView() {
-    // UNWIRED: StoryStateEdu_MachineImprove.IsStoryActive (while its step runs, the click-bite view on the silver
-    // button)
+    const StoryStateType improve = StoryStateType::Of<StoryStateEdu_MachineImprove>();
+    if (!StoryState::IsStoryActive(improve)) return;
+    if (engine::UIButton* silver = buyRUBButton.Get())
+        StoryState::ActivateView<StoryStateViewClickBite>(silver->GetGameObject(), improve);
 }

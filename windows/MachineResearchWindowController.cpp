@@ -140,7 +140,7 @@ void MachineResearchWindowController::Show(const std::shared_ptr<MachineDescript
         InitView();
         ShowWindow(0);
         InitEduView();
-        // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep1_MResearchWOpened")
+        StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2("NLvlStep1_MResearchWOpened", "");
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineResearchWindowController.Show() | {0}", error.what()));
     }

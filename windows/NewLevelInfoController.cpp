@@ -25,6 +25,7 @@
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateHintManager.h"
 #include "ui/InfoActionDialogController.h"
+#include "story/StoryStateEdu_NewLvl.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void NewLevelInfoController::CloseWindow() {
                 dialog->ShowMessage(MessageAfterClosing);
             MessageAfterClosing.clear();
         }
-        // UNWIRED: StoryStateEdu_NewLvl.ActivateStoryEdu (the new level's lesson, validated)
+        StoryStateEdu::ActivateStoryEdu(StoryStateType::Of<StoryStateEdu_NewLvl>(), true);
         StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true, false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("NewLevelInfoController.CloseWindow() | {0}", error.what()));

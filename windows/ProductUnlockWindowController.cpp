@@ -16,6 +16,7 @@
 #include "factory/ResearchDataManager.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "story/StoryStateEdu.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void ProductUnlockWindowController::Show(const std::shared_ptr<OrderDescription>
         InitView(visibleBuyButtons);
         ShowWindow(0);
         InitEduView();
-        // UNWIRED: StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2 ("NLvlStep1_UnlockWindowOpened")
+        StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2("NLvlStep1_UnlockWindowOpened", "");
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductUnlockWindowController.Show() | {0}", error.what()));
     }

@@ -111,6 +111,9 @@ public:
     engine::Handle<engine::GameObject> prefabStatGraphWindowTabPhone;
     // A workshop of the workshop list.
     engine::Handle<engine::GameObject> prefabWindowTileGoToWorkshop;
+    // The tutorial's arrow templates.
+    engine::Handle<engine::GameObject> arrowRightPrefab;
+    engine::Handle<engine::GameObject> arrowUpPrefab;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
     engine::Handle<engine::CanvasScaler> infoCloudDialogCanvasScaler;
     engine::Handle<engine::CanvasScaler> canvasScalerMainButtons;

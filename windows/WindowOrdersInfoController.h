@@ -73,6 +73,8 @@ public:
 
     bool isActiveOrder = false;
 
+    // Opens the machine lesson while the tutorial runs.
+    void InitEduView() override;
     // The scene's window; nullptr when there is none.
     static WindowOrdersInfoController* Instance();
     // Builds the registered window, closed, on the canvas; nothing (logged) when it fails.

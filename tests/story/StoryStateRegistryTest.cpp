@@ -56,7 +56,7 @@ TEST_F(StoryStateRegistryTest, ASaveRoundTripKeepsTheStatesAndTheQueuesHoldTheRe
     engine::serial::CopyFields(SavedClasses(), *loaded, *live);
 
     const auto& states = live->storyStateList;
-    ASSERT_EQ(states.Count(), 4u);
+    ASSERT_EQ(states.Count(), StoryStateTypes::Game().size());
     EXPECT_NE(dynamic_cast<StoryStateEdu_Machine1*>(states.At("StoryStateEdu_Machine1").get()), nullptr);
     EXPECT_EQ(states.At("StoryStateEdu_Machine1")->Status(), WFStatus::Active);
     EXPECT_EQ(states.At("StoryStateEdu_Worker")->Status(), WFStatus::Done);

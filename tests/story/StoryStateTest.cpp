@@ -100,7 +100,7 @@ TEST_F(StoryStateTest, SetStoryDoneIfActiveChangesOnlyAnActiveState) {
 TEST_F(StoryStateTest, ASaveWhoseLastLessonIsDoneWhileTheTutorialRunsEndsTheTutorialAtTheNextStart) {
     // A save whose last lesson is done while the tutorial still runs.
     StoryStateTypes::Binding game = StoryStateTypes::Use(StoryStateTypes::Game());
-    StoryState::SetStoryDone(Type<StoryStateEdu_Notification>());
+    StoryState::FindOrCreate(Type<StoryStateEdu_Notification>())->status = WFStatus::Done;
     ASSERT_TRUE(gameData->isEducationActive);
     StoryState::LoadStoryStates();
     EXPECT_FALSE(gameData->isEducationActive);

@@ -6,6 +6,10 @@
 #include "economy/OrderManager.h"
 #include "economy/OrderSelectMode.h"
 #include "engine/form/FormCheck.h"
+#include "story/StoryStateEdu_Profit.h"
+#include "story/StoryStateEdu_RunProduct.h"
+#include "story/StoryStateTypes.h"
+#include "story/StoryStateViewMarks.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -116,6 +120,36 @@ TEST_F(WindowOrdersInfoTest, TakingAnOrderClosesTheWindowAndStartsChoosingMachin
     ASSERT_TRUE(Tap(FormOf(*orders), "accept"));
     EXPECT_FALSE(orders->IsActive());
     EXPECT_TRUE(OrderSelectMode::Instance().IsRunned());
+}
+
+// The buy-all is not built: the second product's lesson points at taking its order, which ends the lesson.
+TEST_F(WindowOrdersInfoTest, WithoutTheBuyAllTheSecondProductsLessonIsPlayedByTakingItsOrder) {
+    ASSERT_NE(orders, nullptr);
+    const StoryStateTypes::Binding game = StoryStateTypes::Use(StoryStateTypes::Game());
+    const StoryStateType lesson = StoryStateType::Of<StoryStateEdu_RunProduct2>();
+    gameData->isEducationActive = true;
+    StoryState::FindOrCreate(lesson)->status = StoryState::WFStatus::Active;
+    auto second = ItemDescription::Create<OrderDescription>(OrderItemRepository::Id2OrderId("2"), "2");
+    second->SetProductionTime(60);
+    second->SetProfitRUB(100.0f);
+    second->InitQualityValues();
+    second->machineList.Add(model, 1);
+    Unlock(*second);
+    const auto machine = Machine();
+    orders->ShowOrderInfoWindowAll(second, true);
+    Frames();
+    engine::GameObject& accept = FormOf(*orders).GetObject("accept");
+    ASSERT_FALSE(FormOf(*orders).GetObject("buyAll").ActiveInHierarchy());
+    bool pulsing = false;
+    for (auto* view : accept.GetComponents<StoryStateViewClickBite>()) pulsing = pulsing || !view->IsDestroyPending();
+    EXPECT_TRUE(pulsing);
+    EXPECT_TRUE(accept.GetComponent<engine::UIButton>()->Interactable());
+    ASSERT_TRUE(Tap(FormOf(*orders), "accept"));
+    EXPECT_TRUE(OrderSelectMode::Instance().IsRunned());
+
+    OrderManager::Instance().TakeOrder(second, {machine}, "", false);
+    EXPECT_TRUE(StoryState::IsStoryDone(lesson));
+    EXPECT_TRUE(StoryState::IsStoryActive(StoryStateType::Of<StoryStateEdu_Profit>()));
 }
 
 TEST_F(WindowOrdersInfoTest, TakingAnOrderWithoutItsMachinesSaysSoAndKeepsTheWindow) {

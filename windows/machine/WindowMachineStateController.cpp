@@ -30,6 +30,8 @@
 #include "personnel/ManState.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger.h"
+#include "story/StoryStateEdu_MachineImprove.h"
+#include "story/StoryStateViewMarks.h"
 #include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
@@ -89,9 +91,11 @@ MachineWindowButtons::Facts WindowMachineStateController::FactsOf(::MachineState
     facts.isSpecOffer = model && model->isSpecOffer;
     facts.hasOrder = machine.HasOrder();
     facts.orderProfitLocked = gameData && gameData->isOrderPorfitLocked;
-    // UNWIRED: StoryStateEdu_MachineImprove.IsStoryActive (during the tutorial its running or done step unlocks)
-    facts.improvementUnlocked = !StoryStateEdu::IsEduActive();
-    facts.improvementDone = !StoryStateEdu::IsEduActive();
+    // During the tutorial the improvements wait for their lesson, which opens performance alone.
+    const StoryStateType improve = StoryStateType::Of<StoryStateEdu_MachineImprove>();
+    const bool improveDone = StoryState::IsStoryDone(improve);
+    facts.improvementUnlocked = !StoryStateEdu::IsEduActive() || improveDone || StoryState::IsStoryActive(improve);
+    facts.improvementDone = !StoryStateEdu::IsEduActive() || improveDone;
     facts.performanceLvl = machine.PerformanceLvl();
     facts.reliabilityLvl = machine.ReliabilityLvl();
     facts.durabilityLvl = machine.DurabilityLvl();
@@ -303,6 +307,14 @@ void WindowMachineStateController::ShowWindow(int activeTabNum) {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowMachineStateController.ShowWindow() | {0}", error.what()));
     }
+}
+
+void WindowMachineStateController::InitEduView() {
+    WindowController::InitEduView();
+    const StoryStateType improve = StoryStateType::Of<StoryStateEdu_MachineImprove>();
+    if (!StoryStateEdu::IsEduActive() || !StoryState::IsStoryActive(improve)) return;
+    if (engine::UIButton* button = addPerformanceButton.Get())
+        StoryState::ActivateView<StoryStateViewClickBite>(button->GetGameObject(), improve);
 }
 
 void WindowMachineStateController::CloseWindow() {

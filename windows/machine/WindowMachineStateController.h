@@ -128,6 +128,8 @@ public:
     void CloseWindow() override;
     void ShowWindow(int activeTabNum) override;
     void Update() override;
+    // While the tutorial's improvement lesson runs, its pulse on the performance button.
+    void InitEduView() override;
 
     // The state line; the machine list's tile asks with both flags set.
     static std::string GetMachineStateTxt(::MachineState& machine, bool isWindowTile, bool withColor);

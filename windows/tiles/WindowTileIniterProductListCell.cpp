@@ -19,6 +19,14 @@
 #include "windows/ProductUnlockWindowController.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/TileViews.h"
+#include "story/StoryStateView.h"
+#include "story/StoryStateEduViews.h"
+#include "story/StoryStateEdu_Machine.h"
+#include "story/StoryStateEdu_NewLvl.h"
+#include "story/StoryStateEdu_Product.h"
+#include "story/StoryStateEdu_Quality.h"
+#include "story/StoryStateEdu_RunProduct.h"
+#include "story/StoryStateEdu_Worker.h"
 
 using TileViews::SetShown;
 using TileViews::SetText;
@@ -56,15 +64,38 @@ void WindowTileIniterProductListCell::Awake() {
 
 void WindowTileIniterProductListCell::InitView(std::shared_ptr<OrderDescription> product) {
     try {
+        for (const auto& button : {productButton, unlockButton})
+            if (engine::UIButton* target = button.Get()) StoryStateView::DropAll(target->GetGameObject());
         orderDescription_ = std::move(product);
         GetGameObject().SetActive(orderDescription_ != nullptr);
         if (!orderDescription_) return;
         // UNWIRED: OrderDescription.LinkCellView (the product refreshes its card when unlocked, researched or run)
         UpdateView();
         UpdateImproveView();
+        InitEduView();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterProductListCell.InitView() | {0}", error.what()));
     }
+}
+
+void WindowTileIniterProductListCell::InitEduView() {
+    if (!StoryStateEdu::IsEduActive()) return;
+    const std::string zeroQuality = StoryStateEdu_QualityAg::GetFirstOrderIdZeroLevel();
+    const std::pair<StoryStateType, std::string_view> lessons[] = {
+        {StoryStateType::Of<StoryStateEdu_Product1>(), "1"},
+        {StoryStateType::Of<StoryStateEdu_Machine1>(), "1"},
+        {StoryStateType::Of<StoryStateEdu_Engineer>(), "1"},
+        {StoryStateType::Of<StoryStateEdu_Worker>(), "1"},
+        {StoryStateType::Of<StoryStateEdu_RunProduct1>(), "1"},
+        {StoryStateType::Of<StoryStateEdu_Product2>(), "2"},
+        {StoryStateType::Of<StoryStateEdu_RunProduct2>(), "2"},
+        {StoryStateType::Of<StoryStateEdu_QualityAg>(), zeroQuality},
+        {StoryStateType::Of<StoryStateEdu_QualityAu>(), zeroQuality},
+        {StoryStateType::Of<StoryStateEdu_NewLvl>(), "3"},
+    };
+    for (const auto& [lesson, productId] : lessons)
+        if (StoryState* state = StoryState::FindOrCreate(lesson); state && state->IsActive())
+            StoryStateEduViews::ProductListCellInitView(*this, *state, productId);
 }
 
 void WindowTileIniterProductListCell::UpdateView() {

@@ -51,7 +51,10 @@ public:
 
     const std::shared_ptr<OrderDescription>& GetOrderDescription() const { return orderDescription_; }
     // No product hides the card.
+    // A card reused for another product drops the tutorial marks of the one before.
     void InitView(std::shared_ptr<OrderDescription> product);
+    // The card offers itself to the running lesson's marks.
+    void InitEduView();
     void UpdateView();
     void UpdateViewByState();
     void UpdateViewQuality(std::int32_t level);

@@ -11,6 +11,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "factory/MachineView.h"
+#include "story/StoryStateEdu_MachineImprove.h"
+#include "story/StoryStateTypes.h"
+#include "story/StoryStateViewMarks.h"
 #include "windows/UIManager.h"
 #include "windows/machine/MachineWindowButtons.h"
 #include "factory/MachineLinks.h"
@@ -223,6 +226,40 @@ TEST_F(MachineWindowTest, TheWindowNamesItsMachinesWorkshopAndClosingItSilencesT
     std::erase(shown->machinesInsideList, machine);
     MachineLinks::Changed();
     EXPECT_EQ(window->CurrentWorkshopNum(), "");
+}
+
+// The improvements wait for the tutorial's lesson, which opens performance alone and pulses on its button.
+TEST_F(MachineWindowTest, TheImprovementsFollowTheTutorialsImprovementLesson) {
+    using WFStatus = StoryState::WFStatus;
+    const StoryStateTypes::Binding game = StoryStateTypes::Use(StoryStateTypes::Game());
+    const StoryStateType improve = StoryStateType::Of<StoryStateEdu_MachineImprove>();
+    const struct {
+        const char* name;
+        bool edu;
+        WFStatus lesson;
+        bool performance, others, pulse;
+    } cases[] = {
+        {"no tutorial", false, WFStatus::None, true, true, false},
+        {"before the lesson", true, WFStatus::None, false, false, false},
+        {"during the lesson", true, WFStatus::Active, true, false, true},
+        {"after the lesson", true, WFStatus::Done, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameData->isEducationActive = c.edu;
+        StoryState::FindOrCreate(improve)->status = c.lesson;
+        Open();
+        EXPECT_EQ(Takes("performanceAdd"), c.performance);
+        EXPECT_EQ(Takes("reliabilityAdd"), c.others);
+        EXPECT_EQ(Takes("durabilityAdd"), c.others);
+        bool pulsing = false;
+        for (auto* view : Part("performanceAdd").GetComponents<StoryStateViewClickBite>())
+            pulsing = pulsing || !view->IsDestroyPending();
+        EXPECT_EQ(pulsing, c.pulse);
+        StoryStateView::DropAll(Part("performanceAdd"));
+        window->CloseWindow();
+        for (int frame = 0; frame < 8; ++frame) Frame();
+    }
 }
 
 TEST_F(MachineWindowTest, TappingTheMachineOpensItsWindow) {
