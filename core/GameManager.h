@@ -72,6 +72,10 @@ public:
     // (SaveArchive), which the game never reads or deletes. When they cannot be moved nothing is deleted, the game
     // goes on and the answer is false (logged).
     bool StartNewGameKeepingOldSaves();
+    // The player's choice of a checked cloud copy: the running save's copies go aside as for a new game first;
+    // false, with the game as it was, when they cannot (or there is no copy).
+    bool RestartGameFromCloudKeepingOldSaves(std::shared_ptr<GameDataManager> gameDataManager,
+                                             std::shared_ptr<Match3DataManager> match3DataManager);
     // Replaces the game by a decoded cloud copy: saves it over the main file first, and removes the backups only
     // after that save succeeded. No guard of its own.
     void RestartGameFromCloud(std::shared_ptr<GameDataManager> gameDataManager,
@@ -158,6 +162,7 @@ private:
     void OnApplicationQuit();
     void OnApplicationPause(bool pause);
     void OnApplicationFocus(bool focus);
+    static bool KeepOldSavesAside(std::string_view caller);
     // What StartNewGame and RestartGameFromCloud rebuild after the state changed.
     void RebuildUI();
 

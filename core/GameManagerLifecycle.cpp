@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "factory/MachineImproveHelper.h"
 #include "online/gs/GSManager.h"
+#include "online/sync/CloudSaveManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateHintManager.h"
 
@@ -63,7 +64,7 @@ void GameManager::OnApplicationPause(bool pause) {
         // UNWIRED: NotifController.ClearNotifList
         // UNWIRED: StoryStateEduTrigger.DoStart (StoryStateEduTrigger_FreeCoins, with validation)
         GSManager::Instance().ValidateUserStatus(false, true, false);
-        // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
+        CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
         // UNWIRED: NewsManager.ShowNews
         StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true, false);
         if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ActivateLastEduMessage();

@@ -23,6 +23,7 @@
 #include "factory/MachineImproveHelper.h"
 #include "factory/WorkshopItemRepository.h"
 #include "match3/meta/Match3DataManager.h"
+#include "online/sync/CloudSaveManager.h"
 #include "story/StoryReset.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateHintManager.h"
@@ -86,7 +87,7 @@ void GameManager::StartNewGame() {
     RebuildUI();
     // UNWIRED: AnalyticsController.LvlUpCustomEvent
     gameData.SetNewGameDateTime();
-    // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
+    CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
     AfterReplacedState();
     StoryStateHintManager::SubscribeEvents();
     // UNWIRED: StoryStateEduTrigger_FreeCoins.SetDoneStatic (when it was done before)
@@ -95,19 +96,30 @@ void GameManager::StartNewGame() {
     Singleton::isStartNewGame = false;
 }
 
-bool GameManager::StartNewGameKeepingOldSaves() {
+bool GameManager::KeepOldSavesAside(std::string_view caller) {
     try {
         std::shared_ptr<GameDataManager> names = Singleton::Instance().gameDataManager;
         if (!names) names = std::make_shared<GameDataManager>();
         const std::filesystem::path folder = SaveArchive::MoveCopiesAside(*names, Singleton::CurrentDateTime());
         if (!folder.empty()) DebugQuor::Log("The saves of the old game were moved to " + folder.string());
+        return true;
     } catch (const std::exception& error) {
-        DebugQuor::LogError(fmt::format(
-            "GameManager.StartNewGameKeepingOldSaves() | the old saves stay where they are, no new game: {0}",
-            error.what()));
+        DebugQuor::LogError(fmt::format("GameManager.{0}() | the old saves stay where they are, the game goes on: {1}",
+                                        caller, error.what()));
         return false;
     }
+}
+
+bool GameManager::StartNewGameKeepingOldSaves() {
+    if (!KeepOldSavesAside("StartNewGameKeepingOldSaves")) return false;
     StartNewGame();
+    return true;
+}
+
+bool GameManager::RestartGameFromCloudKeepingOldSaves(std::shared_ptr<GameDataManager> gameDataManager,
+                                                      std::shared_ptr<Match3DataManager> match3DataManager) {
+    if (!gameDataManager || !KeepOldSavesAside("RestartGameFromCloudKeepingOldSaves")) return false;
+    RestartGameFromCloud(std::move(gameDataManager), std::move(match3DataManager));
     return true;
 }
 
@@ -115,7 +127,7 @@ void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameData
                                        std::shared_ptr<Match3DataManager> match3DataManager) {
     // UNWIRED: TarvDiagnostic.IStartKey ("GameManager.RestartGameFromCloud()")
     // UNWIRED: NewsUpdateWindowController.DisableWindowClosingRewardTransaction (when the window exists)
-    // UNWIRED: CloudSaveManager.ApplySettings (the cloud copy's settings to the device)
+    CloudSaveManager::Instance().GetPlayerPrefs();
     StoryStateEdu::DoneEducation(true);
     ForgetOutgoingTutorial();
     UIManager::CloseAllWindows(false, WindowDefaultController::DefaultWindowType::NorifCenter, false);

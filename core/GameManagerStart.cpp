@@ -122,7 +122,7 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
         {28, [](GameManager&) {
              LiveState().ReInitGameDateTime();
              CloudSaveManager::Instance().Init(true, true);
-             // UNWIRED: CloudSaveManager.DoSaveRequest (false, true, no callback)
+             CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
          }},
         {29, [](GameManager&) { WorkshopItemRepository::RecalcPrice(false); }},
         {32, [](GameManager&) { StepServicesAfterStart(); }},

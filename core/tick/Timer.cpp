@@ -18,6 +18,7 @@
 #include "factory/ProductionSpeedUpManager.h"
 #include "factory/ResearchDataManager.h"
 #include "online/gs/GSManager.h"
+#include "online/sync/CloudSaveManager.h"
 #include "personnel/HRDataManager.h"
 #include "personnel/HRManager.h"
 #include "factory/WorkshopState.h"
@@ -75,7 +76,7 @@ std::vector<TickStep> Timer::GameTickSteps() {
         {[](Timer&) {
              if (SettingWindowController* window = SettingWindowController::Instance()) window->DoTimer();
          }},
-        // UNWIRED: CloudSaveManager.ProcessSyncByInterval (cloud-save synchronisation)
+        {[](Timer&) { CloudSaveManager::Instance().ProcessSyncByInterval(); }},
         // The game-services login request, once at the login level.
         {[](Timer&) { GSManager::Instance().ProcessUserLoginRequest(); }},
         // The main-engineer message queue.

@@ -140,10 +140,10 @@ void GSManager::OnUserAuthenticate(bool success, const std::string& message) {
             settings.SetForceCanAutoLogin(true);
             settings.SetGSLoginRequestState(RequestState::Done);
             hasSyncStatusRequest = false;
-            // UNWIRED: CloudSaveManager.DoSyncStatusRequest (the server's "AutoSave" applied)
+            CloudSaveManager::Instance().DoSyncStatusRequest();
             if (hasCloudSyncRequest) {
                 hasCloudSyncRequest = false;
-                // UNWIRED: CloudSaveManager.DoSaveRequest (the synchronisation that waited for the sign-in)
+                CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
             }
             settings.SetIsFirstUserLoginGS(false);
             RefreshSettingsWindow();
@@ -258,7 +258,7 @@ void GSManager::OnUserSignOut(bool success, const std::string& error) {
     try {
         if (success) {
             SettingManager::Instance().SetGSUserLoggedIn(false);
-            // UNWIRED: CloudSaveManager.Disable (cloud save off without a message)
+            CloudSaveManager::Instance().Disable(false, false);
         } else {
             SendMessage2Server(fmt::format("GSManager.OnLocalUserSignOut | {0}", error));
         }

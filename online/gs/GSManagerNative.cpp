@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "core/lang/LangManager.h"
+#include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 #include "online/cloud/QuorCloud.h"
 #include "online/cloud/QuorCloudAuthenticationController.h"
 #include "online/gs/GameServicesProvider.h"
 #include "online/gs/GoogleAuthenticationController.h"
+#include "online/sync/CloudSaveManager.h"
 #include "windows/settings/SettingWindowController.h"
 
 void GSManagerNative::Authenticate() {
@@ -22,7 +24,11 @@ void GSManagerNative::Authenticate() {
 }
 
 void GSManagerNative::SignOut() {
-    // UNWIRED: CloudSaveManager.DoSaveRequest (with cloud save on, the last synchronisation before the sign-out)
+    // With cloud save on the save goes up first; the sign-out waits for the server's confirmation, and a failure
+    // (the sync error) leaves the player signed in.
+    if (SettingManager::Instance().CloudSaveEnabled() &&
+        CloudSaveManager::Instance().DoSaveRequest(false, false, [this] { DoSignOut(); }))
+        return;
     DoSignOut();
 }
 

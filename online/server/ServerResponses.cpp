@@ -10,6 +10,7 @@
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/json/BoundedJson.h"
+#include "engine/time/DateTimeFormat.h"
 #include "online/server/JsonObjectSettingsData.h"
 
 namespace {
@@ -47,8 +48,12 @@ public:
     void DateTime(std::string_view key, std::string& target) const {
         Text(key, target);
         if (target.empty()) return;
-        const engine::DateTime read = SettingManager::Str2DateTime(target, SettingManager::DATETIME_FORMAT_SECONDS);
-        if (read == engine::DateTime::MinValue()) throw Unreadable{fmt::format("{0} is not a date-time", key)};
+        // A fresh game's date is the smallest one, so only a text that does not parse is refused.
+        const std::string_view form = target.size() == SettingManager::DATETIME_FORMAT_MILLISECONDS.size()
+                                          ? SettingManager::DATETIME_FORMAT_MILLISECONDS
+                                          : SettingManager::DATETIME_FORMAT_SECONDS;
+        if (!engine::DateTimeFormat::TryParseExact(target, form))
+            throw Unreadable{fmt::format("{0} is not a date-time", key)};
     }
 
 private:

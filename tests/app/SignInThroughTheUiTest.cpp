@@ -18,6 +18,7 @@
 #include "online/gs/GSManager.h"
 #include "tests/app/PlayedFactoryFixture.h"
 #include "tests/support/FakeCloudAccounts.h"
+#include "tests/support/FakeCloudSaves.h"
 #include "tests/support/FakeGameServer.h"
 #include "windows/settings/SettingController.h"
 #include "windows/settings/SettingWindowController.h"
@@ -58,10 +59,12 @@ protected:
 
     FakeGameServer server;
     FakeCloudAccounts accounts;
+    FakeCloudSaves saves;
 };
 
 TEST_F(SignInThroughTheUiTest, ANewAccountSignsInFromTheProfileAndStaysSignedInUntilSignOut) {
     server.Serve("cloud.php", accounts.Script());
+    server.Serve("user.php", saves.Script());
     ASSERT_NO_FATAL_FAILURE(Start(true));
     ASSERT_NO_FATAL_FAILURE(OpenProfile());
     EXPECT_EQ(TextOf(Settings().gameServiceNameText), LangManager::Translate("LBLW0448"));

@@ -1,5 +1,5 @@
 #pragma once
-// The sign-in's world: the fake server holding the own cloud accounts, the server client and configuration naming
+// The sign-in's world: the fake server holding the own cloud accounts and the cloud saves, the server client and configuration naming
 // it, the message dialog, the login window and the profile-sync dialog on one canvas, and a game at a level.
 #include <string>
 
@@ -16,6 +16,7 @@
 #include "online/sync/ProfileSyncDialog.h"
 #include "tests/core/server/OnlineTest.h"
 #include "tests/support/FakeCloudAccounts.h"
+#include "tests/support/FakeCloudSaves.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/UiWindows.h"
 
@@ -32,6 +33,7 @@ protected:
         OnlineWindows::Build(theme, *canvas);
         config.SetServerNameURL(server.BaseUrl());
         server.Serve("cloud.php", accounts.Script());
+        server.Serve("user.php", saves.Script());
         Singleton::Instance().gameDataManager = GameDataManager::Create();
         Settle();
     }
@@ -70,6 +72,8 @@ protected:
     RemoteConfigManager& config = engine::GameObject::Create("config").AddComponent<RemoteConfigManager>();
     ServerApi& api = engine::GameObject::Create("ServerApi").AddComponent<ServerApi>();
     joinery::testing::FakeCloudAccounts accounts;
+    // A sign-in asks for the cloud save's switch and syncs.
+    joinery::testing::FakeCloudSaves saves;
 };
 
 }  // namespace online::testing

@@ -22,6 +22,8 @@
 #include "engine/widgets/UiImage.h"
 #include "engine/time/Time.h"
 #include "online/gs/GSManager.h"
+#include "online/server/ServerApi.h"
+#include "online/sync/CloudSaveManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/hud/InfoPanelController.h"
 
@@ -96,6 +98,9 @@ void SettingWindowController::InitView() {
     saveSyncStatusToCloud = true;
     const GSManager& manager = GSManager::Instance();
     ShowIf(gameServiceLine, manager.IsAvailable());
+    const bool cloudSave = !ServerApi::BuildSavedDataUrl().empty();
+    ShowIf(autoSyncLine, cloudSave);
+    ShowIf(syncLine, cloudSave);
     if (engine::form::PictureFit* icon = playServiceIconImage.Get())
         icon->Show(GSManager::IconSprite(manager.Icon()), {engine::EmblemArt::Size, engine::EmblemArt::Size});
     SetTextIfChanged(gameServiceNameText, manager.GameServiceName());
@@ -104,8 +109,14 @@ void SettingWindowController::InitView() {
 
 void SettingWindowController::Update() {
     try {
-        // UNWIRED: CloudSaveManager.GetSyncDateStr (the last sync text, hidden until cloud save exists)
         const bool signedIn = GSManager::Instance().CloudIsReady(false);
+        SetTextIfChanged(lastSaveText, CloudSaveManager::Instance().GetSyncDateStr(false));
+        if (engine::UIButton* sync = syncCloudButton.Get(); sync && sync->Interactable() != (!syncIsWaiting && signedIn))
+            sync->SetInteractable(!syncIsWaiting && signedIn);
+        const engine::UIButton* syncButton = syncCloudButton.Get();
+        SetTextIfChanged(syncCloudButtonText,
+                         LangManager::Translate(syncButton && !syncButton->Interactable() && signedIn ? SYNC_WAITING_LABEL
+                                                                                                     : SYNC_LABEL));
         if ((loginIsWaiting && signedIn) || (signOutIsWaiting && !signedIn)) SetActiveLogInButton(true, false);
         const engine::UIButton* login = userLoginButton.Get();
         SetTextIfChanged(userLoginButtonText,
@@ -237,6 +248,28 @@ void SettingWindowController::StartNewGameButtonOnClick() {
         }
     };
     dialog->ShowDialog(std::move(request));
+}
+
+void SettingWindowController::AutoSyncButtonOnClick(bool value) {
+    try {
+        if (value)
+            CloudSaveManager::Instance().Enable(true);
+        else
+            CloudSaveManager::Instance().Disable(false, saveSyncStatusToCloud);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("SettingWindowController.AutoSyncButtonOnClick() | {0}", error.what()));
+    }
+}
+
+void SettingWindowController::SyncCloudRequest() {
+    if (!Zorv::Core::CoreUtils::HasInternet()) {
+        InfoActionDialogController::ShowMessageStatic(NO_INTERNET_LABEL);
+        return;
+    }
+    SetActiveSyncButton(false);
+    CloudSaveManager& cloud = CloudSaveManager::Instance();
+    cloud.SetAllowEnableSyncButton();
+    cloud.DoSaveRequest(true, true, nullptr);
 }
 
 void SettingWindowController::UserLogInButtonOnClick() {

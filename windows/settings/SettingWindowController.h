@@ -1,10 +1,10 @@
 #pragma once
-// The settings window: three panels chosen by three tab buttons. Settings: music and sound, a new game, quitting.
-// Profile: the device id and the user id with their copy buttons, the version, the support mail and the two
-// outside links (each shown only while the deployment names its address), and the game service with its sign-in
-// button while the service can be had. Language: one button per language that has texts of its own. The panel shown
-// is kept between openings. The cloud-sync and promo-code controls stay out until those services exist (their
-// handles empty); their waiting states and time-outs are here for them.
+// The settings window: three panels chosen by three tab buttons. Settings: music and sound, the cloud save's
+// auto-sync, a new game, quitting. Profile: the last sync with the sync button, the device id and the user id with
+// their copy buttons, the version, the support mail and the two outside links (each shown only while the deployment
+// names its address), and the game service with its sign-in button while the service can be had. The cloud save's
+// lines show only with a server address requests may go to. Language: one button per language that has texts of its
+// own. The panel shown is kept between openings. The promo-code control stays out until that service exists.
 #include <string>
 #include <string_view>
 
@@ -37,6 +37,7 @@ public:
     static constexpr std::string_view SYNC_LABEL = "LBLY0574";
     static constexpr std::string_view SYNC_WAITING_LABEL = "LBLY0575";
     static constexpr std::string_view SYNC_TIMEOUT_LABEL = "LBLY0576";
+    static constexpr std::string_view NO_INTERNET_LABEL = "LBLY0573";
 
     Panels currentPanel = Panels::Setting;
     bool syncIsWaiting = false;
@@ -73,6 +74,9 @@ public:
     engine::Handle<engine::form::PictureFit> playServiceIconImage;
     // The service's icon, name and sign-in button.
     engine::Handle<engine::GameObject> gameServiceLine;
+    // The cloud save's lines, shown only with a server address requests may go to.
+    engine::Handle<engine::GameObject> autoSyncLine;
+    engine::Handle<engine::GameObject> syncLine;
     engine::Handle<engine::UIButton> socialPageButton;
     engine::Handle<engine::UIButton> webSiteButton;
 
@@ -110,6 +114,9 @@ public:
     void QuitGame() { quitSequence.Start(); }
     // Signs in (offline: the service's internet error) or out.
     void UserLogInButtonOnClick();
+    void AutoSyncButtonOnClick(bool value);
+    // Syncs now, the button waiting for the answer.
+    void SyncCloudRequest();
     void DeviceIdCopyToClipboard();
     void UserIdCopyToClipboard();
     void SendSupportEmail();

@@ -27,6 +27,7 @@ inline constexpr std::string_view TAB_PROFILE_LABEL = "SETTINGS_TAB_PROFILE";
 inline constexpr std::string_view TAB_LANGUAGE_LABEL = "SETTINGS_TAB_LANGUAGE";
 inline constexpr std::string_view MUSIC_LABEL = "SETTINGS_MUSIC";
 inline constexpr std::string_view SOUNDS_LABEL = "SETTINGS_SOUNDS";
+constexpr std::string_view AUTO_SYNC_LABEL = "SETTINGS_AUTO_SYNC";
 inline constexpr std::string_view NEW_GAME_BUTTON_LABEL = "SETTINGS_NEW_GAME";
 inline constexpr std::string_view QUIT_LABEL = "SETTINGS_QUIT";
 inline constexpr std::string_view COPY_LABEL = "SETTINGS_COPY";
@@ -62,10 +63,12 @@ form::Part Line(std::vector<form::Part> parts, const engine::Theme& theme) {
 // button wait for their services; the window keeps their handles empty until then.
 form::Part SettingPanel(const engine::Theme& theme) {
     const float button = theme.SpacingOf("buttonHeight");
-    // UNWIRED: CloudSaveManager.Enable (the auto-sync toggle)
     return form::Column({Line({form::Toggle(true).Id("music").Size(CheckSize, CheckSize), Caption(MUSIC_LABEL)}, theme),
                          Line({form::Toggle(true).Id("sounds").Size(CheckSize, CheckSize), Caption(SOUNDS_LABEL)},
                               theme),
+                         Line({form::Toggle(false).Id("autoSync").Size(CheckSize, CheckSize), Caption(AUTO_SYNC_LABEL)},
+                              theme)
+                             .Id("autoSyncLine"),
                          Line({form::Button(Translated(NEW_GAME_BUTTON_LABEL), "buttonRed")
                                    .Id("newGame")
                                    .Size(ButtonWidth, button),
@@ -84,7 +87,6 @@ form::Part ProfilePanel(const engine::Theme& theme) {
     const auto idText = [](std::string id) {
         return form::Label("").Id(std::move(id)).Align(engine::TextAnchor::MiddleLeft).FillWidth();
     };
-    // UNWIRED: CloudSaveManager.DoSaveRequest (the last sync and the sync button)
     // UNWIRED: PromocodeWindowController.Show (the promo-code button)
     return form::Column(
                {Line({form::Picture(form::Backdrop{}, 1.0f).Id("serviceIcon").Size(ServiceIconSize, ServiceIconSize),
@@ -92,6 +94,12 @@ form::Part ProfilePanel(const engine::Theme& theme) {
                       form::Button("", "buttonGreen").Id("userLogin").Size(ButtonWidth, button)},
                      theme)
                     .Id("serviceLine"),
+                Line({idText("lastSave"),
+                      form::Button(Translated(SettingWindowController::SYNC_LABEL), "buttonGreen")
+                          .Id("syncCloud")
+                          .Size(ButtonWidth, button)},
+                     theme)
+                    .Id("syncLine"),
                 Line({idText("deviceId"), copyButton("copyDeviceId")}, theme),
                 Line({idText("userId"), copyButton("copyUserId")}, theme),
                 Line({idText("version")}, theme),
@@ -211,6 +219,14 @@ void BuildWindow(const engine::Theme& theme, engine::GameObject& canvas) {
         [&window](bool on) { window.OtherSoundsButtonOnClick(on); });
     OnTap(parts, "newGame", [&window] { window.StartNewGameButtonOnClick(); });
     OnTap(parts, "quit", [&window] { window.QuitGame(); });
+    window.autoSyncLine = engine::Handle<engine::GameObject>(&parts.GetObject("autoSyncLine"));
+    window.autoSyncToggle = parts.Get<engine::Toggle>("autoSync");
+    window.autoSyncToggle->OnValueChanged().AddListener([&window](bool on) { window.AutoSyncButtonOnClick(on); });
+    window.syncLine = engine::Handle<engine::GameObject>(&parts.GetObject("syncLine"));
+    window.lastSaveText = parts.Get<engine::Text>("lastSave");
+    window.syncCloudButton = parts.Get<engine::UIButton>("syncCloud");
+    window.syncCloudButtonText = window.syncCloudButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
+    OnTap(parts, "syncCloud", [&window] { window.SyncCloudRequest(); });
 
     window.gameServiceLine = engine::Handle<engine::GameObject>(&parts.GetObject("serviceLine"));
     window.playServiceIconImage = parts.Get<form::PictureFit>("serviceIcon");

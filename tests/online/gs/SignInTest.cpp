@@ -65,8 +65,10 @@ TEST_F(SignInTest, TheOwnCloudAccountSignsInThroughItsWindowAndTheNextStartWitho
     EXPECT_FALSE(Window().IsActive());
     EXPECT_EQ(server.Requests("cloud.php").size(), 1u);
 
-    // A known account logs in on another device; a wrong password is refused.
+    // A known account logs in on another device; a wrong password is refused. Cloud save is on since the
+    // sign-in, so the sign-out waits for the last synchronisation.
     GSManager::Instance().UserSignOut();
+    FramesUntil([] { return !GSManager::Instance().UserIsAuthenticated(); });
     EXPECT_FALSE(GSManager::Instance().UserIsAuthenticated());
     EXPECT_FALSE(SettingManager::Instance().GSUserLoggedIn());
     EXPECT_EQ(engine::Preferences::GetString(QuorCloud::USER_ID_PREFS_KEY), "");

@@ -51,6 +51,10 @@ TEST_F(ServerResponsesTest, TheReplyCodesAndTheOmittedFields) {
     EXPECT_EQ(all->Compression, "0");
     EXPECT_FALSE(all->IsCompressed());
     EXPECT_EQ(all->LastSaveDT(), engine::DateTime::MinValue());
+    // A fresh game's date, the smallest, is a date like any other.
+    const auto fresh = JsonObjectSavedDataSummaryResponse::FromJson(R"({"ResponseCode": "0", "ActualDate": "0001-01-01 00:00:00"})");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->ActualDateDT(), engine::DateTime::MinValue());
     const auto field = JsonObjectSavedDataGetFieldResponse::FromJson(R"({"ResponseCode": "0", "Field": "1"})");
     ASSERT_TRUE(field);
     EXPECT_EQ(field->Field, "1");
