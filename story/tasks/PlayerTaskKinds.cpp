@@ -21,6 +21,8 @@
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HeadEmplState.h"
 #include "story/tasks/PlayerTaskManager.h"
+#include "trading/rules/TradingGameManager.h"
+#include "windows/HeadEmplWindowController.h"
 #include "windows/UIManager.h"
 
 namespace player_task_kinds {
@@ -28,11 +30,8 @@ namespace player_task_kinds {
 bool GoToBuilt(PlayerTaskGoTo target) {
     switch (target) {
         case PlayerTaskGoTo::None:
-        // UNWIRED: HeadEmplWindowController.Show (the head-employee window)
-        case PlayerTaskGoTo::HeadEmpl:
         // UNWIRED: Match3LvlListWindowController.Show (the match-3 level list)
         case PlayerTaskGoTo::Match3LvlList:
-        case PlayerTaskGoTo::TradingGame:
             return false;
         default:
             return true;
@@ -65,6 +64,12 @@ void RunGoTo(PlayerTaskGoTo target) {
             break;
         case PlayerTaskGoTo::WorkshopGoToList:
             show(Type::WorkshopGoToList);
+            break;
+        case PlayerTaskGoTo::HeadEmpl:
+            HeadEmplWindowController::Show();
+            break;
+        case PlayerTaskGoTo::TradingGame:
+            if (TradingGameManager* trading = TradingGameManager::Instance()) trading->StartTradingGame();
             break;
         default:
             break;

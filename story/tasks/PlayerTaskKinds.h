@@ -183,8 +183,6 @@ public:
         InitReward();
         reqQty = REQ_QTY_LVL_FACTOR;
     }
-    // UNWIRED: TradingGameManager.StartTradingGame (the minigame's entry; until then no day offers the kind)
-    bool CanAdd2List() const override { return false; }
     static constexpr auto Fields = SAVED_TABLE(PlayerTaskStateDayTradingOrder, PlayerTaskStateDayBase,
         SAVED_FIELD(PlayerTaskStateDayTradingOrder, reqQty));
 };

@@ -1,7 +1,12 @@
 #include "trading/rules/TradingItemStateOrder.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <exception>
+
+#include "core/utils/DebugQuor.h"
+#include "story/tasks/PlayerTaskManager.h"
 #include "trading/rules/TradingGameCurParm.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingItemStateProduct.h"
@@ -76,8 +81,11 @@ void TradingItemStateOrder::Complete() {
     Destory();
     if (TradingOrderGenerator* generator = TradingOrderGenerator::Instance()) generator->IncDoneOrderCounter();
     TradingSoundManager::Play(TradingSoundManager::SoundType::OrderComplete);
-    // Guarded, its failure logged as "Trading game order complete player task error add done {0}".
-    // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateDayTradingOrder, 1)
+    try {
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateDayTradingOrder>(1);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("Trading game order complete player task error add done {0}", error.what()));
+    }
 }
 
 void TradingItemStateOrder::DoFailOrder() {

@@ -39,6 +39,16 @@ TEST_F(PlayerTaskCatalogueTest, TheSalaryTaskComesWithADebtOrAPaydayToday) {
     EXPECT_EQ(task.GoToActionAvailable(), HRManager::HasSalaryDebt());
 }
 
+TEST_F(PlayerTaskCatalogueTest, TheTradingOrderTaskIsOfferedAndLeadsToTheMinigameAsTheHeadEmployeeTasksToTheirWindow) {
+    PlayerTaskStateDayTradingOrder trading;
+    trading.Init();
+    EXPECT_TRUE(trading.CanAdd2List()) << "every day may offer it now that the minigame stands";
+    EXPECT_EQ(trading.reqQty, PlayerTaskStateDayTradingOrder::REQ_QTY_LVL_FACTOR);
+    EXPECT_TRUE(player_task_kinds::GoToBuilt(PlayerTaskGoTo::TradingGame));
+    EXPECT_TRUE(player_task_kinds::GoToBuilt(PlayerTaskGoTo::HeadEmpl));
+    EXPECT_FALSE(player_task_kinds::GoToBuilt(PlayerTaskGoTo::Match3LvlList)) << "its level list is not built";
+}
+
 TEST_F(PlayerTaskCatalogueTest, TheHeadEmployeeKindsLookAtEightRolesAndNeverTheManager) {
     PlayerTaskStateHireHeadEmpl hire;
     PlayerTaskStateHeadEmplImprove improve;
