@@ -267,7 +267,7 @@ TEST_F(UiCrawlerTest, ABrokenControlIsFound) {
                                const bool tapped = probe->Tap(object);
                                Settle();
                                return tapped;
-                           }, {}, [this] { Settle(); }},
+                           }, {}, [this] { Settle(); }, {}, {}},
                           {.depth = 0, .taps = 4, .perKind = 1}, log, sightings, ScreenSize);
         crawler.Crawl();
         EXPECT_NE(std::find(crawler.Faults().begin(), crawler.Faults().end(), fault), crawler.Faults().end())

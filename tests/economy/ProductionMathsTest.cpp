@@ -185,8 +185,9 @@ TEST_F(ProductionMathsTest, ARefusedRunExplainsItselfByTheCfo) {
         EXPECT_FALSE(product->ValidateTakeOrderWithMessage());
         EXPECT_EQ(Message(), LangManager::Translate(c.message)) << c.cfoLevel;
         EXPECT_EQ(dialog->leftButton->GetGameObject().ActiveSelf(), !c.leftButton.empty()) << c.cfoLevel;
-        if (!c.leftButton.empty())
+        if (!c.leftButton.empty()) {
             EXPECT_EQ(dialog->leftButtonTxt->GetText(), LangManager::Translate(c.leftButton)) << c.cfoLevel;
+        }
         EXPECT_TRUE(dialog->rightButton->GetGameObject().ActiveSelf());
         dialog->CloseWindow();
         Step(1.0f);

@@ -59,7 +59,9 @@ TEST_F(TradingDataTest, TheShippedDataHasAnAssetForEveryTradedNormalProductOnIts
         const auto& description = normal[static_cast<std::size_t>(position - 1)];
         ASSERT_GT(description->machineList.Count(), 0u);
         EXPECT_EQ(asset->machineType, description->machineList.begin()->first->typeOfMachine) << position;
-        if (position <= 7) EXPECT_TRUE(asset->toolTypes.empty()) << position;
+        if (position <= 7) {
+            EXPECT_TRUE(asset->toolTypes.empty()) << position;
+        }
     }
     for (std::int32_t position = 1; position <= static_cast<std::int32_t>(normal.size()); ++position)
         EXPECT_EQ(types.count(position), position == TradingOrderGenerator::SKIPPED_PRODUCT_POSITION ? 0u : 1u)

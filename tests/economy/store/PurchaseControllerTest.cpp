@@ -96,7 +96,10 @@ TEST_F(PurchaseControllerTest, EachFailureClearsTheRunningPurchaseAndOnlyACancel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.reason));
-        store.scripts[GoldPack] = Script{Outcome::Failure, c.reason};
+        Script failing;
+        failing.outcome = Outcome::Failure;
+        failing.reason = c.reason;
+        store.scripts[GoldPack] = failing;
         Controller().Purchase(GoldPack);
         Step(0.0f);
         EXPECT_FALSE(Controller().IsPurchaseInProcess());

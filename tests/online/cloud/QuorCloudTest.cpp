@@ -34,7 +34,7 @@ TEST_F(QuorCloudTest, AnIdTheServerGivesSignsInAndStaysForTheNextStartUntilSignO
 }
 
 TEST_F(QuorCloudTest, AnIdThatIsNoIdSignsNobodyIn) {
-    for (const std::string id : {std::string(), std::string(129, 'a'), std::string("cloud\n7"), std::string("\x7F")}) {
+    for (const std::string& id : {std::string(), std::string(129, 'a'), std::string("cloud\n7"), std::string("\x7F")}) {
         SCOPED_TRACE(id.size());
         std::optional<bool> answered;
         QuorCloud::Instance().Authenticate([&](bool ok, const std::string&) { answered = ok; });
