@@ -54,11 +54,7 @@ engine::RectTransform& Corner(std::string name, engine::GameObject& button, engi
 
 void RegisterMessageTile(const engine::Theme& theme) {
     engine::Prefabs::Register(std::string(MessageTile), [&theme](engine::GameObject& root) {
-        auto& rect = engine::RectTransform::Require(root);
-        rect.SetAnchors({0, 1}, {1, 1});
-        rect.SetPivot({0, 1});
-        rect.SetSizeDelta({0, RowHeight});
-        root.AddComponent<engine::UiImage>().SetColor({1, 1, 1, 0.2f});
+        TileViews::MakeRowRoot(root, RowHeight);
         const float gap = theme.SpacingOf("gap");
         const float padding = theme.SpacingOf("padding");
         const float button = theme.SpacingOf("buttonHeight");

@@ -45,11 +45,7 @@ form::Part Room(float width) { return form::Row({}).Width(width > 0.0f ? width :
 // One employee: picture, name and salary, experience, workshop (or the current mark), state and the buttons.
 void RegisterEmplTile(const engine::Theme& theme, std::string_view name, bool selectMode) {
     engine::Prefabs::Register(std::string(name), [&theme, selectMode](engine::GameObject& root) {
-        auto& rect = engine::RectTransform::Require(root);
-        rect.SetAnchors({0, 1}, {1, 1});
-        rect.SetPivot({0, 1});
-        rect.SetSizeDelta({0, RowHeight});
-        root.AddComponent<engine::UiImage>().SetColor({1, 1, 1, 0.2f});
+        TileViews::MakeRowRoot(root, RowHeight);
         const float gap = theme.SpacingOf("gap");
         const float padding = theme.SpacingOf("padding");
         const float button = theme.SpacingOf("buttonHeight");

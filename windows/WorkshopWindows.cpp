@@ -28,11 +28,7 @@ constexpr float RepaintButton = 140.0f;
 
 void RegisterTile(const engine::Theme& theme) {
     engine::Prefabs::Register(std::string(GoToWorkshopTile), [&theme](engine::GameObject& root) {
-        auto& rect = engine::RectTransform::Require(root);
-        rect.SetAnchors({0, 1}, {1, 1});
-        rect.SetPivot({0, 1});
-        rect.SetSizeDelta({0, RowHeight});
-        root.AddComponent<engine::UiImage>().SetColor({1, 1, 1, 0.2f});
+        TileViews::MakeRowRoot(root, RowHeight);
         const float gap = theme.SpacingOf("gap");
         const float padding = theme.SpacingOf("padding");
         const float button = theme.SpacingOf("buttonHeight");

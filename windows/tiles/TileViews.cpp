@@ -7,6 +7,14 @@
 
 namespace TileViews {
 
+void MakeRowRoot(engine::GameObject& root, float height) {
+    auto& rect = engine::RectTransform::Require(root);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({0, height});
+    root.AddComponent<engine::UiImage>().SetColor({1, 1, 1, 0.2f});
+}
+
 engine::form::Form& BuildBody(const engine::Theme& theme, const engine::form::Part& body, engine::GameObject& root) {
     engine::form::Form& built = engine::form::FormBuilder(theme).Build(body, root, "Body");
     auto& rect = engine::RectTransform::Require(built.GetGameObject());

@@ -19,6 +19,8 @@ namespace TileViews {
 
 // `body` built under `root` and stretched over it, as every tile and panel template lays out its parts.
 engine::form::Form& BuildBody(const engine::Theme& theme, const engine::form::Part& body, engine::GameObject& root);
+// A list row's root: as wide as the list, `height` tall from its top, on a faint backing.
+void MakeRowRoot(engine::GameObject& root, float height);
 
 
 inline void SetShown(engine::GameObject* object, bool shown) {
