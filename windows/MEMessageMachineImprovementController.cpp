@@ -7,6 +7,7 @@
 #include "core/utils/DebugQuor.h"
 #include "factory/MachineImprovementDescription.h"
 #include "story/StoryStateEdu_MachineImprove.h"
+#include "story/StoryStateViewLock.h"
 #include "story/StoryStateViewMarks.h"
 #include "windows/tiles/TileViews.h"
 

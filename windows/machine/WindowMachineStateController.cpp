@@ -31,6 +31,7 @@
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger.h"
 #include "story/StoryStateEdu_MachineImprove.h"
+#include "story/StoryStateViewLock.h"
 #include "story/StoryStateViewMarks.h"
 #include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
