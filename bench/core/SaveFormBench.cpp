@@ -93,4 +93,19 @@ void BM_StoredFormWrite(benchmark::State& bench) {
 }
 BENCHMARK(BM_StoredFormWrite)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// Save() and Load() through the storage alone, for profiles.
+void BM_StoredFormSaveLoad(benchmark::State& bench) {
+    bench::PlayerFactory factory(static_cast<int>(bench.range(0)));
+    engine::TempFolder folder;
+    const engine::DataFolder::Binding dataFolder = engine::DataFolder::Use(folder.Path());
+    engine::Preferences::Open(folder.Path() / "prefs");
+    GameDataManager* const state = GameDataManager::Instance();
+    for (auto _ : bench) {
+        state->Save();
+        GameDataManager::Create()->Load();
+    }
+    engine::Preferences::Close();
+}
+BENCHMARK(BM_StoredFormSaveLoad)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
