@@ -72,4 +72,8 @@ public:
     // What the floor tiles under the machine are tinted with; the drawing applies it.
     engine::Color backgroundTileColor = engine::Color::White();
     engine::Handle<MachineImproveActionSceneIconController> improveActionSceneIconController;
+    // How the model stands on a machine place of the trading screen: its scale there and the offset added to its
+    // position.
+    engine::Vector3 tradingGameScale{1.0f, 1.0f, 1.0f};
+    engine::Vector3 tradingGamePosition{};
 };

@@ -1,5 +1,23 @@
 #include "trading/views/TradingItemSlotViews.h"
 
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "core/utils/DebugQuor.h"
+#include "engine/look/IsoArt.h"
+#include "engine/object/Destruction.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "factory/MachineController.h"
+#include "factory/MachineDescription.h"
+#include "factory/MachineItemRepository.h"
+#include "factory/MachineLook.h"
+#include "trading/views/TradingMachineController.h"
+#include "trading/views/TradingMachineSlotSceneController.h"
+
 #include "trading/rules/TradingGameCurParm.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/views/TradingEdu.h"
@@ -39,16 +57,57 @@ void TradingItemSlotViewMachine::StartProduction() {
     TradingItemView* held = CurrentTradingItemViewComponent();
     auto* product = held ? dynamic_cast<TradingItemStateProduct*>(held->GetTradingItemState()) : nullptr;
     if (!product) return;
-    // The factory's machine model stands on the slot while the product is made.
-    // UNWIRED: MachineDescription.Prefab
+    InstantiateMachine(*product);
     if (engine::UiImage* icon = productIconImage.Get()) {
         icon->SetSprite(product->TradingItem()->GetIconSprite());
         icon->GetGameObject().SetActive(true);
     }
+    if (TradingMachineController* model = tradingMachineController.Get()) model->RunProductionAnimation();
 }
 
 void TradingItemSlotViewMachine::StopProduction() {
     if (engine::UiImage* icon = productIconImage.Get()) icon->GetGameObject().SetActive(false);
+    if (TradingMachineController* model = tradingMachineController.Get()) model->StopProductionAnimation();
+    DestroyMachine();
+}
+
+void TradingItemSlotViewMachine::InstantiateMachine(const TradingItemStateProduct& product) {
+    try {
+        if (IsBlocked() || tradingMachineController.Get()) return;
+        TradingMachineSlotSceneController* anchor = tradingMachineSlotSceneController.Get();
+        const TradingItemProduct* item = product.GetTradingItemProduct();
+        if (!anchor || !item) return;
+        const std::shared_ptr<MachineDescription> machine = MachineItemRepository::FindMachine(item->MachineType());
+        if (!machine) return;
+        // The model's picture as the factory draws it, as large as the place holds it; the factory's component
+        // stays behind.
+        engine::RectTransform& model = engine::RectTransform::Create("TradingMachine", &anchor->GetGameObject());
+        model.GetGameObject().AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+        const engine::PixelSize pixels = engine::IsoArt::BoxSize(MachineLook::BodyFootprint(*machine));
+        const auto* place = anchor->GetGameObject().GetComponent<engine::RectTransform>();
+        const engine::Vector2 room = place ? engine::Vector2{place->Rect().width, place->Rect().height}
+                                           : engine::Vector2{};
+        const float fit = pixels.width > 0 && pixels.height > 0
+                              ? std::min(room.x / static_cast<float>(pixels.width),
+                                         room.y / static_cast<float>(pixels.height))
+                              : 0.0f;
+        model.SetSizeDelta({static_cast<float>(pixels.width) * fit, static_cast<float>(pixels.height) * fit});
+        auto& picture = model.GetGameObject().AddComponent<engine::UiImage>();
+        picture.SetSprite(MachineLook::SpriteOf(*machine));
+        picture.SetRaycastTarget(false);
+        auto& controller = model.GetGameObject().AddComponent<TradingMachineController>();
+        if (const engine::GameObject* prefab = machine->Prefab())
+            if (const auto* factoryMachine = prefab->GetComponent<MachineController>())
+                controller.InitFromMachineController(*factoryMachine);
+        tradingMachineController = controller;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("TradingItemSlotViewMachine.InstantiateMachine() | {0}", error.what()));
+    }
+}
+
+void TradingItemSlotViewMachine::DestroyMachine() {
+    if (TradingMachineController* model = tradingMachineController.Get()) engine::Destroy(&model->GetGameObject());
+    tradingMachineController = nullptr;
 }
 
 bool TradingItemSlotViewStore::IsBlocked() const { return TradingGameCurParm::IsProductStoreBlocked(slotNum); }

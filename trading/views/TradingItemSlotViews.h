@@ -6,6 +6,10 @@
 #include "engine/widgets/UiImage.h"
 #include "trading/views/TradingItemSlotView.h"
 
+class TradingItemStateProduct;
+class TradingMachineController;
+class TradingMachineSlotSceneController;
+
 // A product is made here; its index in the manager's machine list is its number.
 class TradingItemSlotViewMachine final : public TradingItemSlotView {
 public:
@@ -20,9 +24,18 @@ public:
     void StopProduction();
 
     engine::Handle<engine::UiImage> productIconImage;
+    // Where the machine model stands.
+    engine::Handle<TradingMachineSlotSceneController> tradingMachineSlotSceneController;
+    // The model shown now, or none.
+    engine::Handle<TradingMachineController> tradingMachineController;
 
 protected:
     void Start() override;
+
+private:
+    // The factory's model of the product's machine, made on the place's anchor; nothing while the slot is blocked.
+    void InstantiateMachine(const TradingItemStateProduct& product);
+    void DestroyMachine();
 };
 
 class TradingItemSlotViewStore final : public TradingItemSlotView {

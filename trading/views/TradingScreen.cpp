@@ -34,11 +34,13 @@
 #include "trading/views/TradingItemView.h"
 #include "trading/views/TradingItemViewHelper.h"
 #include "trading/views/TradingItemViewOrder.h"
+#include "trading/views/TradingMachineSlotSceneController.h"
 #include "trading/views/TradingRewardView.h"
 #include "trading/views/TradingSlotTrashBasketLidController.h"
 #include "trading/views/TradingSoundManager.h"
 #include "trading/views/TradingStartProductionButtonController.h"
 #include "trading/views/TradingUIManager.h"
+#include "trading/views/TradingViewTemplates.h"
 
 namespace TradingScreen {
 namespace {
@@ -51,9 +53,6 @@ constexpr float OrderHeight = 150.0f;
 constexpr float ButtonSize = 96.0f;
 constexpr float DisplayWidth = 180.0f;
 constexpr float HandSize = 64.0f;
-constexpr std::string_view ProductViewTemplate = "TradingProductView";
-constexpr std::string_view OrderViewTemplate = "TradingOrderView";
-constexpr std::string_view RewardTemplate = "TradingReward";
 
 std::string Numbered(std::string_view kind, std::int32_t i) { return fmt::format("{0}{1}", kind, i); }
 
@@ -106,26 +105,6 @@ engine::GameObject& MakeEduHand(engine::GameObject& screen) {
     return hand.GetGameObject();
 }
 
-void RegisterTemplates() {
-    engine::Prefabs::Register(std::string(ProductViewTemplate), [](engine::GameObject& root) {
-        engine::RectTransform::Require(root).SetSizeDelta({PlaceSize * 0.8f, PlaceSize * 0.8f});
-        root.AddComponent<engine::UiImage>();
-        root.AddComponent<TradingItemViewProductHelper>();
-        root.AddComponent<TradingItemViewSimple>();
-    });
-    engine::Prefabs::Register(std::string(OrderViewTemplate), [](engine::GameObject& root) {
-        engine::RectTransform::Require(root).SetSizeDelta({OrderWidth * 0.9f, OrderHeight * 0.9f});
-        root.AddComponent<engine::UiImage>();
-        root.AddComponent<TradingItemViewOrder>();
-    });
-    engine::Prefabs::Register(std::string(RewardTemplate), [](engine::GameObject& root) {
-        engine::RectTransform::Require(root).SetSizeDelta({ButtonSize, ButtonSize});
-        root.AddComponent<engine::UiImage>();
-        root.AddComponent<engine::Button>();
-        root.AddComponent<TradingRewardView>();
-    });
-}
-
 template <class Slot>
 Slot& AddSlot(const form::Form& screen, std::string_view kind, std::int32_t i) {
     const std::string id = Numbered(kind, i);
@@ -149,8 +128,15 @@ void BindDisplay(const form::Form& screen, TradingUIManager& display) {
 }
 
 void BindPlaces(const form::Form& screen, const Places& places, TradingGameManager& manager) {
-    for (std::int32_t i = 0; i < places.machines; ++i)
-        manager.machineSlotArray.emplace_back(&AddSlot<TradingItemSlotViewMachine>(screen, "machine", i));
+    for (std::int32_t i = 0; i < places.machines; ++i) {
+        auto& machine = AddSlot<TradingItemSlotViewMachine>(screen, "machine", i);
+        // The place itself is where the machine model stands, under the same lock.
+        auto& anchor = machine.GetGameObject().AddComponent<TradingMachineSlotSceneController>();
+        anchor.lockIcon = machine.blockedImage;
+        machine.tradingMachineSlotSceneController = anchor;
+        manager.machineSlotArray.emplace_back(&machine);
+        manager.machineSlotSceneControllerArray.emplace_back(anchor);
+    }
     for (std::int32_t i = 0; i < places.stores; ++i) {
         auto& store = AddSlot<TradingItemSlotViewStore>(screen, "store", i);
         if (i == 0) manager.tradingItemSlotViewStore0 = &store;
@@ -166,7 +152,7 @@ void BindPlaces(const form::Form& screen, const Places& places, TradingGameManag
     for (std::int32_t i = 0; i < places.orders; ++i) {
         auto& order = AddSlot<TradingItemSlotViewOrder>(screen, "order", i);
         order.rewardPoint = &order.GetGameObject();
-        order.rewardPrefab = engine::Prefabs::Template(RewardTemplate);
+        order.rewardPrefab = engine::Prefabs::Template(TradingViewTemplates::Reward);
         manager.ordersArray.emplace_back(&order);
     }
     for (std::int32_t i = 0; i < places.startButtons; ++i) {
@@ -233,7 +219,7 @@ TradingGameManager* Build(const engine::Theme& theme, engine::GameObject& canvas
             DebugQuor::LogError("TradingScreen.Build() | no trading data: the trading button stays hidden");
             return nullptr;
         }
-        RegisterTemplates();
+        TradingViewTemplates::Register(PlaceSize, OrderWidth, OrderHeight, ButtonSize);
         engine::GameObject& holder = engine::GameObject::Create("TradingGame");
         auto& manager = holder.AddComponent<TradingGameManager>();
         auto& generator = holder.AddComponent<TradingOrderGenerator>();
@@ -243,9 +229,14 @@ TradingGameManager* Build(const engine::Theme& theme, engine::GameObject& canvas
         holder.AddComponent<TradingSoundManager>();
         data->ApplyTo(repository, generator, parm, manager);
         data->ApplyTo(edu);
-        repository.tradingItemProductPrefab = engine::Prefabs::Template(ProductViewTemplate);
-        repository.tradingItemOrderPrefab = engine::Prefabs::Template(OrderViewTemplate);
-        for (const auto& tool : manager.toolItemList) tool->prefabView = engine::Prefabs::Template(ProductViewTemplate);
+        repository.tradingItemProductPrefab = engine::Prefabs::Template(TradingViewTemplates::ProductView);
+        repository.tradingItemOrderPrefab = engine::Prefabs::Template(TradingViewTemplates::OrderView);
+        for (const auto& tool : manager.toolItemList) {
+            tool->prefabView = engine::Prefabs::Template(TradingViewTemplates::ProductView);
+            if (tool->iconSprite.empty()) tool->iconSprite = TradingViewTemplates::ToolIcon(tool->ToolType());
+        }
+        if (manager.tradingItemProductSubproduct)
+            manager.tradingItemProductSubproduct->prefabView = engine::Prefabs::Template(TradingViewTemplates::SubproductView);
 
         const Places places = PlacesFor(generator, parm);
         form::Form& screen = form::FormBuilder(theme).Build(Describe(theme, places), std::string(Name), canvas);
