@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,9 @@
 #include "core/Singleton.h"
 #include "core/assets/BundleAssetManager.h"
 #include "core/save/GameDataManager.h"
-#include "engine/app/Application.h"
-#include "engine/app/SdlBackend.h"
-#include "engine/look/ProceduralSprites.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/prefs/DataFolder.h"
-#include "engine/render/PngFile.h"
 #include "engine/scene/Camera2D.h"
 #include "factory/MachineController.h"
 #include "factory/MachineItemRepository.h"
@@ -37,6 +32,7 @@
 #include "personnel/ManController.h"
 #include "personnel/ManDescription.h"
 #include "tests/factory/FactoryTest.h"
+#include "tests/support/OffscreenPicture.h"
 
 namespace factory::testing {
 namespace {
@@ -201,20 +197,10 @@ TEST_F(WorkshopFixtureTest, AFurnishedWorkshopIsSavedLoadedAndDrawn) {
     EXPECT_EQ(engine::FindObjectsOfType<ManController>().size(), staff);
 
     // The picture, where the offscreen driver can draw it.
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::ProceduralSprites sprites;
-    engine::WindowSettings settings{.title = "workshop", .size = {1920, 1080}, .offscreenAllowed = true};
-    engine::SdlBackend::Opened window = engine::SdlBackend::Open(settings, &sprites);
-    if (!window.backend) GTEST_SKIP() << "no video driver to draw the workshop with";
-    engine::SdlBackend& backend = *window.backend;
-    engine::Application app(std::move(window.backend));
-    app.SetClearColor({0.16f, 0.18f, 0.22f, 1.0f});
-    app.Step(2);
-    backend.CaptureNextFrame();
-    app.Step(1);
-    const std::optional<engine::Image> frame = backend.TakeCapture();
-    ASSERT_TRUE(frame.has_value());
-    EXPECT_TRUE(engine::PngFile::Save(*frame, folder / "workshop.png"));
+    joinery::testing::OffscreenPicture screen;
+    if (!screen.Open({1920, 1080}, {0.16f, 0.18f, 0.22f, 1.0f}, "workshop"))
+        GTEST_SKIP() << "no video driver to draw the workshop with";
+    EXPECT_TRUE(screen.Save(folder / "workshop.png", 2));
 }
 
 }  // namespace
