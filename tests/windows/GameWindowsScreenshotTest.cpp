@@ -1,7 +1,7 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
-// panel, of the day tasks and of the promo-code window, over the furnished workshop's save when the build has written it
+// panel, of the day tasks, of the settings' profile and the promo-code window, over the furnished workshop's save when the build has written it
 // (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -21,6 +21,9 @@
 #include "engine/render/PngFile.h"
 #include "factory/EnlargerDescription.h"
 #include "online/OnlineWindows.h"
+#include "core/settings/DeploymentSettings.h"
+#include "windows/settings/SettingWindowController.h"
+#include "windows/settings/SettingWindows.h"
 #include "online/promo/PromocodeWindowController.h"
 #include "factory/FactoryStatsManager.h"
 #include "core/server/ServerTimeManager.h"
@@ -281,11 +284,21 @@ TEST_F(GameWindowsScreenshotTest, TheDayTasksUnderTheirTotalAreDrawn) {
     EXPECT_TRUE(Picture("player-tasks-day.png"));
 }
 
-TEST_F(GameWindowsScreenshotTest, ThePromoCodeWindowWithACodeTypedIsDrawn) {
+TEST_F(GameWindowsScreenshotTest, TheProfileWithItsPromoCodeButtonAndThePromoCodeWindowAreDrawn) {
     std::filesystem::create_directories(folder);
+    DeploymentSettings deployment;
+    deployment.serverNameURL = "https://game.test/";
+    DeploymentSettings::Install(deployment);
+    SettingWindows::Register();
+    SettingWindows::Build(theme, *canvas);
     OnlineWindows::Register();
     OnlineWindows::Build(theme, *canvas);
     if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    SettingWindowController& settings = *SettingWindowController::Instance();
+    settings.Show();
+    settings.ClickTabButtonProfile();
+    EXPECT_TRUE(Picture("settings-profile.png"));
+    settings.CloseWindow();
     PromocodeWindowController* promo = PromocodeWindowController::Instance();
     ASSERT_TRUE(promo);
     promo->Show();
