@@ -1,6 +1,7 @@
 #include "online/OnlineWindows.h"
 
 #include "online/cloud/QuorCloudWindowController.h"
+#include "online/promo/PromocodeWindowController.h"
 #include "online/sync/ProfileSyncDialog.h"
 
 namespace OnlineWindows {
@@ -8,11 +9,13 @@ namespace OnlineWindows {
 void Register() {
     QuorCloudWindowController::Register();
     ProfileSyncDialog::Register();
+    PromocodeWindowController::Register();
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas) {
     QuorCloudWindowController::Build(theme, canvas);
     ProfileSyncDialog::Build(theme, canvas);
+    PromocodeWindowController::Build(theme, canvas);
 }
 
 }  // namespace OnlineWindows

@@ -1,5 +1,5 @@
 #pragma once
-// The online services' windows: the own cloud account's login window and the profile-sync dialog.
+// The online services' windows: the own cloud account's login window, the profile-sync dialog and the promo-code window.
 #include "engine/look/Theme.h"
 #include "engine/object/GameObject.h"
 

@@ -18,6 +18,7 @@
 #include "factory/ProductionSpeedUpManager.h"
 #include "factory/ResearchDataManager.h"
 #include "online/gs/GSManager.h"
+#include "online/promo/PromocodeWindowController.h"
 #include "online/sync/CloudSaveManager.h"
 #include "personnel/HRDataManager.h"
 #include "personnel/HRManager.h"
@@ -70,7 +71,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
          }},
         // A manager that fails on every tick must not stop the backups.
         {[](Timer& timer) { timer.SaveBkp(); }, TickGuard::Own},
-        // UNWIRED: PromocodeWindowController.UpdateDelay (the promo-code delay)
+        // The promo-code lock's countdown.
+        {[](Timer&) {
+             if (PromocodeWindowController* window = PromocodeWindowController::Instance()) window->UpdateDelay();
+         }},
         // UNWIRED: StockManager.Process (promotions)
         // The settings window's time-outs.
         {[](Timer&) {

@@ -204,6 +204,8 @@ form::WindowDescription ProfileSyncDialog::Describe(const engine::Theme& theme) 
             .Width(WindowWidth)
             .Pad(pad)
             .Gap(gap);
+    // One view shows at a time.
+    window.alternatives = {"syncType", "syncError", "userLogInRequest", "userLogInError"};
     return window;
 }
 

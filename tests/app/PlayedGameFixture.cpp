@@ -81,6 +81,19 @@ void PlayedGameFixture::Restart() {
     Start(false);
 }
 
+void PlayedGameFixture::SwitchDevice() {
+    Quit();
+    Stop();
+    engine::Preferences::Close();
+    ResetAll();
+    if (otherBinding_) {
+        otherBinding_.reset();
+        return;
+    }
+    if (!otherData_) otherData_.emplace();
+    otherBinding_.emplace(engine::DataFolder::Use(otherData_->Path()));
+}
+
 int PlayedGameFixture::Frames(int count) { return app_->Step(count); }
 
 void PlayedGameFixture::Wait(double seconds) {

@@ -3,6 +3,7 @@
 // and played only through the UI probe: taps and drags on the screen, the main camera's projection for the scene.
 // Long spans are crossed by moving the backend's clock and running the frames of one tick, which catches up on them.
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -36,6 +37,9 @@ protected:
     void Quit();
     // Quit, the world torn down as the process would end, and a start on the same data folder without a new game.
     void Restart();
+    // Quit and the world torn down as in Restart, and the data folder changed to the other device's (a second one,
+    // made on first use, or back to the first); the test starts it next.
+    void SwitchDevice();
 
     // The frames that ran: fewer once the run has ended.
     int Frames(int count);
@@ -79,6 +83,9 @@ private:
     engine::TempFolder data_;
     engine::DataFolder::Binding dataBinding_;
     std::unique_ptr<engine::Application> app_;
+    // The second device's; its binding ends before the first one's.
+    std::optional<engine::TempFolder> otherData_;
+    std::optional<engine::DataFolder::Binding> otherBinding_;
     engine::DateTime startTime_ = engine::DateTime(2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc);
     std::set<std::string> unbound_;
 };

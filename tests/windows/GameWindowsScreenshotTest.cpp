@@ -1,7 +1,7 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
-// panel, and of the day tasks, over the furnished workshop's save when the build has written it
+// panel, of the day tasks, of the settings' profile and the promo-code window, over the furnished workshop's save when the build has written it
 // (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,14 +10,21 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/utils/CoreUtils.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/app/SdlBackend.h"
 #include "engine/form/FormCheck.h"
 #include "engine/look/ProceduralSprites.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/PngFile.h"
 #include "factory/EnlargerDescription.h"
+#include "online/OnlineWindows.h"
+#include "core/settings/DeploymentSettings.h"
+#include "windows/settings/SettingWindowController.h"
+#include "windows/settings/SettingWindows.h"
+#include "online/promo/PromocodeWindowController.h"
 #include "factory/FactoryStatsManager.h"
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/RemoteConfigManager.h"
@@ -275,6 +282,34 @@ TEST_F(GameWindowsScreenshotTest, TheDayTasksUnderTheirTotalAreDrawn) {
 
     hub->ShowDefaultWindow(static_cast<int>(Type::PlayerTask));
     EXPECT_TRUE(Picture("player-tasks-day.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheProfileWithItsPromoCodeButtonAndThePromoCodeWindowAreDrawn) {
+    std::filesystem::create_directories(folder);
+    DeploymentSettings deployment;
+    deployment.serverNameURL = "https://game.test/";
+    DeploymentSettings::Install(deployment);
+    SettingWindows::Register();
+    SettingWindows::Build(theme, *canvas);
+    OnlineWindows::Register();
+    OnlineWindows::Build(theme, *canvas);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    SettingWindowController& settings = *SettingWindowController::Instance();
+    settings.Show();
+    settings.ClickTabButtonProfile();
+    EXPECT_TRUE(Picture("settings-profile.png"));
+    settings.CloseWindow();
+    PromocodeWindowController* promo = PromocodeWindowController::Instance();
+    ASSERT_TRUE(promo);
+    promo->Show();
+    // Typed once the window is laid out, as a player types.
+    app->Step(20);
+    promo->pcField->SetText("GIFT500000");
+    EXPECT_TRUE(Picture("promocode.png"));
+    // Offline, the activation leaves its status line under the field.
+    engine::Preferences::SetInt(Zorv::Core::CoreUtils::HAS_INTERNET_PREFS_NAME, 0);
+    promo->ActivatePCOnClick();
+    EXPECT_TRUE(Picture("promocode-offline.png"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utils/GameEnums.h"
 #include "engine/look/Theme.h"
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpResult.h"
@@ -70,6 +71,8 @@ public:
     void Start() override;
 
     void SendMessage2Server(std::string message);
+    // The store platform as the server reads it: "None", "Apple", "GooglePlay", "Amazon", "UDP".
+    static std::string StorePlatformName(TarvPlatform platform);
     // An absent text is sent as "Null".
     void SendPathError(const std::optional<std::string>& oldPath, const std::optional<std::string>& newPath,
                        std::string comment, const std::optional<std::string>& errorCode);

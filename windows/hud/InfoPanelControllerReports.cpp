@@ -19,17 +19,6 @@
 
 namespace {
 
-std::string PlatformName(TarvPlatform platform) {
-    switch (platform) {
-        case TarvPlatform::None: return "None";
-        case TarvPlatform::Apple: return "Apple";
-        case TarvPlatform::GooglePlay: return "GooglePlay";
-        case TarvPlatform::Amazon: return "Amazon";
-        case TarvPlatform::UDP: return "UDP";
-    }
-    return std::to_string(static_cast<int>(platform));
-}
-
 std::string LocalText(engine::DateTime moment) {
     return SettingManager::DateTime2Str(engine::Clock::Current().ToLocalTime(moment), false);
 }
@@ -40,6 +29,17 @@ std::string OrNull(const std::optional<std::string>& text) {
 
 }  // namespace
 
+std::string InfoPanelController::StorePlatformName(TarvPlatform platform) {
+    switch (platform) {
+        case TarvPlatform::None: return "None";
+        case TarvPlatform::Apple: return "Apple";
+        case TarvPlatform::GooglePlay: return "GooglePlay";
+        case TarvPlatform::Amazon: return "Amazon";
+        case TarvPlatform::UDP: return "UDP";
+    }
+    return std::to_string(static_cast<int>(platform));
+}
+
 engine::HttpForm InfoPanelController::MessageForm(const std::string& message) {
     const GameDataManager* gameData = GameDataManager::Instance();
     const int level = gameData && gameData->playerState ? gameData->playerState->Lvl() : 0;
@@ -48,7 +48,7 @@ engine::HttpForm InfoPanelController::MessageForm(const std::string& message) {
         .Add("DeviceId", SettingManager::DeviceUniqueIdentifier())
         .Add("AppVersion", std::string(APP_VERSION))
         .Add("Level", level)
-        .Add("Platform", PlatformName(Singleton::Platform()));
+        .Add("Platform", StorePlatformName(Singleton::Platform()));
     return form;
 }
 

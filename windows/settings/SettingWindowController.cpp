@@ -22,6 +22,7 @@
 #include "engine/widgets/UiImage.h"
 #include "engine/time/Time.h"
 #include "online/gs/GSManager.h"
+#include "online/promo/PromocodeWindowController.h"
 #include "online/server/ServerApi.h"
 #include "online/sync/CloudSaveManager.h"
 #include "ui/InfoActionDialogController.h"
@@ -101,6 +102,7 @@ void SettingWindowController::InitView() {
     const bool cloudSave = !ServerApi::BuildSavedDataUrl().empty();
     ShowIf(autoSyncLine, cloudSave);
     ShowIf(syncLine, cloudSave);
+    ShowIf(promoCodeButton, !ServerApi::BuildRequestUrl(PromocodeWindowController::PROMOCODE_FILE_NAME).empty());
     if (engine::form::PictureFit* icon = playServiceIconImage.Get())
         icon->Show(GSManager::IconSprite(manager.Icon()), {engine::EmblemArt::Size, engine::EmblemArt::Size});
     SetTextIfChanged(gameServiceNameText, manager.GameServiceName());
@@ -259,6 +261,10 @@ void SettingWindowController::AutoSyncButtonOnClick(bool value) {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("SettingWindowController.AutoSyncButtonOnClick() | {0}", error.what()));
     }
+}
+
+void SettingWindowController::PromoCodeOnclick() {
+    if (PromocodeWindowController* window = PromocodeWindowController::Instance()) window->Show();
 }
 
 void SettingWindowController::SyncCloudRequest() {

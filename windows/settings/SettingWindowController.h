@@ -4,7 +4,7 @@
 // their copy buttons, the version, the support mail and the two outside links (each shown only while the deployment
 // names its address), and the game service with its sign-in button while the service can be had. The cloud save's
 // lines show only with a server address requests may go to. Language: one button per language that has texts of its
-// own. The panel shown is kept between openings. The promo-code control stays out until that service exists.
+// own. The panel shown is kept between openings. The promo-code button shows only with a server address too.
 #include <string>
 #include <string_view>
 
@@ -77,6 +77,7 @@ public:
     // The cloud save's lines, shown only with a server address requests may go to.
     engine::Handle<engine::GameObject> autoSyncLine;
     engine::Handle<engine::GameObject> syncLine;
+    engine::Handle<engine::GameObject> promoCodeButton;
     engine::Handle<engine::UIButton> socialPageButton;
     engine::Handle<engine::UIButton> webSiteButton;
 
@@ -120,6 +121,7 @@ public:
     void DeviceIdCopyToClipboard();
     void UserIdCopyToClipboard();
     void SendSupportEmail();
+    void PromoCodeOnclick();
     void GoToVKOnClick();
     void GoToWebSiteOnClick();
 

@@ -35,6 +35,7 @@ inline constexpr std::string_view SUPPORT_LABEL = "SETTINGS_SUPPORT";
 inline constexpr std::string_view SOCIAL_PAGE_LABEL = "SETTINGS_SOCIAL_PAGE";
 inline constexpr std::string_view WEB_SITE_LABEL = "SETTINGS_WEB_SITE";
 inline constexpr std::string_view SETTINGS_BUTTON_LABEL = "SETTINGS_BUTTON";
+constexpr std::string_view PROMO_CODE_LABEL = "SETTINGS_PROMO_CODE";
 
 constexpr float WindowWidth = 980.0f;
 constexpr float TabWidth = 240.0f;
@@ -59,8 +60,8 @@ form::Part Line(std::vector<form::Part> parts, const engine::Theme& theme) {
     return form::Row(std::move(parts)).Gap(theme.SpacingOf("gap")).Align(engine::TextAnchor::MiddleLeft).FillWidth();
 }
 
-// The auto-sync toggle, the service with its sign-in button, the last sync with the sync button and the promo-code
-// button wait for their services; the window keeps their handles empty until then.
+// The auto-sync toggle, the service line, the sync line and the promo-code button are shown by the window only while
+// their services can be had.
 form::Part SettingPanel(const engine::Theme& theme) {
     const float button = theme.SpacingOf("buttonHeight");
     return form::Column({Line({form::Toggle(true).Id("music").Size(CheckSize, CheckSize), Caption(MUSIC_LABEL)}, theme),
@@ -87,7 +88,6 @@ form::Part ProfilePanel(const engine::Theme& theme) {
     const auto idText = [](std::string id) {
         return form::Label("").Id(std::move(id)).Align(engine::TextAnchor::MiddleLeft).FillWidth();
     };
-    // UNWIRED: PromocodeWindowController.Show (the promo-code button)
     return form::Column(
                {Line({form::Picture(form::Backdrop{}, 1.0f).Id("serviceIcon").Size(ServiceIconSize, ServiceIconSize),
                       idText("serviceName"),
@@ -102,7 +102,9 @@ form::Part ProfilePanel(const engine::Theme& theme) {
                     .Id("syncLine"),
                 Line({idText("deviceId"), copyButton("copyDeviceId")}, theme),
                 Line({idText("userId"), copyButton("copyUserId")}, theme),
-                Line({idText("version")}, theme),
+                Line({idText("version"),
+                      form::Button(Translated(PROMO_CODE_LABEL), "buttonBlue").Id("promoCode").Size(ButtonWidth, button)},
+                     theme),
                 Line({form::Button(Translated(SUPPORT_LABEL), "buttonGreen").Id("support").Size(ButtonWidth, button),
                       form::Button(Translated(SOCIAL_PAGE_LABEL), "buttonBlue")
                           .Id("socialPage")
@@ -240,6 +242,8 @@ void BuildWindow(const engine::Theme& theme, engine::GameObject& canvas) {
     OnTap(parts, "copyDeviceId", [&window] { window.DeviceIdCopyToClipboard(); });
     OnTap(parts, "copyUserId", [&window] { window.UserIdCopyToClipboard(); });
     OnTap(parts, "support", [&window] { window.SendSupportEmail(); });
+    window.promoCodeButton = engine::Handle<engine::GameObject>(&parts.GetObject("promoCode"));
+    OnTap(parts, "promoCode", [&window] { window.PromoCodeOnclick(); });
     window.socialPageButton = parts.Get<engine::UIButton>("socialPage");
     window.webSiteButton = parts.Get<engine::UIButton>("webSite");
     OnTap(parts, "socialPage", [&window] { window.GoToVKOnClick(); });

@@ -236,5 +236,35 @@ TEST_F(CloudSaveTest, DisablingWritesTheSwitchAndSignOutWaitsForTheServer) {
     EXPECT_FALSE(GSManager::Instance().UserIsAuthenticated());
 }
 
+TEST_F(CloudSaveTest, TheStatusCheckFollowsTheServersSwitch) {
+    Play(7, 5000, 5);
+    SignIn(false);
+    AwaitUserRequests(3);
+    CloudSaveManager::Instance().Disable(false, false);
+    AwaitUserRequests(4);
+    ASSERT_EQ(saves.Kept("cloud-1")->at("AutoSave"), "0");
+
+    // Turned on here while the server holds it off, as another device left it: the check turns it off, uploading
+    // nothing.
+    SettingManager::Instance().SetCloudSaveEnabled(true);
+    const std::size_t uploads = Uploads();
+    const std::size_t before = server.Requests("user.php").size();
+    CloudSaveManager::Instance().DoSyncStatusRequest();
+    AwaitUserRequests(before + 1);
+    EXPECT_FALSE(SettingManager::Instance().CloudSaveEnabled());
+    EXPECT_EQ(Uploads(), uploads);
+    EXPECT_EQ(saves.Kept("cloud-1")->at("AutoSave"), "0");
+
+    // Held on by the server while off here: the check turns it on and syncs.
+    CloudSaveManager::Instance().Enable(true);
+    AwaitUserRequests(server.Requests("user.php").size() + 2);
+    ASSERT_EQ(saves.Kept("cloud-1")->at("AutoSave"), "1");
+    SettingManager::Instance().SetCloudSaveEnabled(false);
+    CloudSaveManager::Instance().DoSyncStatusRequest();
+    AwaitUserRequests(server.Requests("user.php").size() + 2);
+    EXPECT_TRUE(SettingManager::Instance().CloudSaveEnabled());
+    EXPECT_FALSE(ErrorShown());
+}
+
 }  // namespace
 }  // namespace online::testing

@@ -114,6 +114,7 @@ TEST_F(SettingWindowTest, TheSignInShowsOnlyWithAServerAddressRequestsMayGoTo) {
         SCOPED_TRACE(server);
         SettingWindowController& window = Build({}, {}, server);
         EXPECT_EQ(window.gameServiceLine->ActiveInHierarchy(), shown);
+        EXPECT_EQ(window.promoCodeButton->ActiveInHierarchy(), shown) << "the promo code needs the server too";
         if (shown) {
             EXPECT_EQ(window.gameServiceNameText->GetText(), LangManager::Translate("LBLW0448"));
             EXPECT_EQ(window.userLoginButtonText->GetText(),
