@@ -1,0 +1,116 @@
+#include "story/NotifLevelForecast.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <queue>
+#include <stdexcept>
+#include <utility>
+
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/utils/DebugQuor.h"
+#include "economy/OrderActiveState.h"
+#include "economy/OrderDescription.h"
+#include "factory/MachineManager.h"
+#include "factory/MachineState.h"
+#include "personnel/HRManager.h"
+#include "personnel/HeadEmplDescription.h"
+#include "personnel/HeadEmplDescriptionRoles.h"
+#include "personnel/HeadEmplState.h"
+
+namespace {
+
+using Status = OrderActiveState::Status;
+
+// `from` plus `seconds`; nothing past the calendar.
+std::optional<engine::DateTime> After(engine::DateTime from, double seconds) {
+    try {
+        return from + engine::TimeSpan::FromSeconds(seconds);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+bool Producing(const OrderActiveState& order) {
+    const Status status = order.CurStatus();
+    return status == Status::Process ||
+           ((status == Status::WaitMachineBroke || status == Status::WaitMachineFullDegradation) &&
+            order.AllMachinesIsRepaired());
+}
+
+bool Books(const NotifLevelForecast::Order& order, engine::DateTime t, engine::DateTime horizon) {
+    return t < order.stop && t <= horizon && (!order.overQuota || t < order.quotaRunsUntil);
+}
+
+}  // namespace
+
+std::optional<engine::DateTime> NotifLevelForecast::Forecast(const Facts& facts) {
+    if (facts.pending >= facts.needed) return std::nullopt;
+    using Next = std::pair<engine::DateTime, std::size_t>;
+    std::priority_queue<Next, std::vector<Next>, std::greater<>> coming;
+    for (std::size_t i = 0; i < facts.orders.size(); ++i) {
+        const Order& order = facts.orders[i];
+        if (order.cycle > 0.0 && order.exp > 0 && Books(order, order.firstEnd, facts.horizon))
+            coming.emplace(order.firstEnd, i);
+    }
+    std::int64_t sum = facts.pending;
+    std::size_t completions = 0;
+    while (!coming.empty()) {
+        const auto [t, i] = coming.top();
+        coming.pop();
+        const Order& order = facts.orders[i];
+        sum += order.exp;
+        if (sum >= facts.needed) return t;
+        if (++completions >= MAX_COMPLETIONS) {
+            DebugQuor::LogWarning(fmt::format(
+                "NotifLevelForecast.Forecast() | more than {0} completions before the level; no forecast",
+                MAX_COMPLETIONS));
+            return std::nullopt;
+        }
+        if (const auto next = After(t, order.cycle); next && Books(order, *next, facts.horizon))
+            coming.emplace(*next, i);
+    }
+    return std::nullopt;
+}
+
+NotifLevelForecast::Facts NotifLevelForecast::Gather(engine::DateTime now, engine::DateTime storeOverflow) {
+    Facts facts;
+    facts.horizon = After(now, 31536000.0).value_or(engine::DateTime::MaxValue());
+    GameDataManager* gameData = GameDataManager::Instance();
+    if (!gameData || !gameData->playerState) return facts;
+    for (const auto& machine : MachineManager::GetMachineList())
+        if (machine && machine->ProfitExp() > 0.0f) facts.pending += static_cast<std::int64_t>(machine->ProfitExp());
+    const PlayerState& wallet = *gameData->playerState;
+    facts.needed = static_cast<std::int64_t>(wallet.GetExp4LvlUp()) - wallet.Experience();
+    // Nothing to walk: the machines alone finish the level.
+    if (facts.pending >= facts.needed) return facts;
+    const HeadEmplDescriptionCFO* cfo = HeadEmplDescription::CFO();
+    const HeadEmplState* cfoState = cfo ? cfo->State() : nullptr;
+    const engine::DateTime quotaRunsUntil = cfoState && cfoState->IsPremiumActive()
+                                                ? cfoState->PremiumFinishDateTime()
+                                                : engine::DateTime::MinValue();
+    const engine::DateTime nextSalary = HRManager::GetNextSalaryPaymentDateTime();
+    for (const auto& order : gameData->orderActiveList) {
+        if (!order || !Producing(*order) || !(order->TotalTime() > 0.0)) continue;
+        const auto product = order->OrderDescription();
+        if (!product) continue;
+        order->CalcTmpValues();
+        const engine::DateTime stop = std::min(order->GetNextStopDateTime(nextSalary, now), storeOverflow);
+        const double left = order->TimeLeft();
+        const auto firstAtTick = After(order->LastTickTime(), left);
+        if (!firstAtTick || stop <= *firstAtTick) continue;
+        // A waiting order resumes when its repairs end, and never before now.
+        const engine::DateTime start = order->CurStatus() == Status::Process
+                                           ? order->LastTickTime()
+                                           : std::max(order->StartDateTimeAfterRestoreOrRepare(), now);
+        const auto firstEnd = After(start, left);
+        if (!firstEnd) continue;
+        facts.orders.push_back({*firstEnd, order->TotalTime(), product->ExpValue(), stop, order->IsOverAllowedQty(),
+                                quotaRunsUntil});
+        facts.machineQty += order->MachineList().size();
+    }
+    return facts;
+}
