@@ -6,11 +6,11 @@
 #include <cmath>
 #include <functional>
 #include <queue>
-#include <stdexcept>
 #include <utility>
 
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
+#include "core/utils/DateHelpers.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
@@ -22,24 +22,6 @@
 #include "personnel/HeadEmplState.h"
 
 namespace {
-
-using Status = OrderActiveState::Status;
-
-// `from` plus `seconds`; nothing past the calendar.
-std::optional<engine::DateTime> After(engine::DateTime from, double seconds) {
-    try {
-        return from + engine::TimeSpan::FromSeconds(seconds);
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
-    }
-}
-
-bool Producing(const OrderActiveState& order) {
-    const Status status = order.CurStatus();
-    return status == Status::Process ||
-           ((status == Status::WaitMachineBroke || status == Status::WaitMachineFullDegradation) &&
-            order.AllMachinesIsRepaired());
-}
 
 bool Books(const NotifLevelForecast::Order& order, engine::DateTime t, engine::DateTime horizon) {
     return t < order.stop && t <= horizon && (!order.overQuota || t < order.quotaRunsUntil);
@@ -70,7 +52,7 @@ std::optional<engine::DateTime> NotifLevelForecast::Forecast(const Facts& facts)
                 MAX_COMPLETIONS));
             return std::nullopt;
         }
-        if (const auto next = After(t, order.cycle); next && Books(order, *next, facts.horizon))
+        if (const auto next = DateHelpers::AfterSeconds(t, order.cycle); next && Books(order, *next, facts.horizon))
             coming.emplace(*next, i);
     }
     return std::nullopt;
@@ -78,7 +60,7 @@ std::optional<engine::DateTime> NotifLevelForecast::Forecast(const Facts& facts)
 
 NotifLevelForecast::Facts NotifLevelForecast::Gather(engine::DateTime now, engine::DateTime storeOverflow) {
     Facts facts;
-    facts.horizon = After(now, 31536000.0).value_or(engine::DateTime::MaxValue());
+    facts.horizon = DateHelpers::AfterSeconds(now, 31536000.0).value_or(engine::DateTime::MaxValue());
     GameDataManager* gameData = GameDataManager::Instance();
     if (!gameData || !gameData->playerState) return facts;
     for (const auto& machine : MachineManager::GetMachineList())
@@ -94,19 +76,12 @@ NotifLevelForecast::Facts NotifLevelForecast::Gather(engine::DateTime now, engin
                                                 : engine::DateTime::MinValue();
     const engine::DateTime nextSalary = HRManager::GetNextSalaryPaymentDateTime();
     for (const auto& order : gameData->orderActiveList) {
-        if (!order || !Producing(*order) || !(order->TotalTime() > 0.0)) continue;
+        if (!order || !order->ProducesOrResumes() || !(order->TotalTime() > 0.0)) continue;
         const auto product = order->OrderDescription();
         if (!product) continue;
         order->CalcTmpValues();
         const engine::DateTime stop = std::min(order->GetNextStopDateTime(nextSalary, now), storeOverflow);
-        const double left = order->TimeLeft();
-        const auto firstAtTick = After(order->LastTickTime(), left);
-        if (!firstAtTick || stop <= *firstAtTick) continue;
-        // A waiting order resumes when its repairs end, and never before now.
-        const engine::DateTime start = order->CurStatus() == Status::Process
-                                           ? order->LastTickTime()
-                                           : std::max(order->StartDateTimeAfterRestoreOrRepare(), now);
-        const auto firstEnd = After(start, left);
+        const auto firstEnd = order->ForecastFirstEnd(stop, now);
         if (!firstEnd) continue;
         facts.orders.push_back({*firstEnd, order->TotalTime(), product->ExpValue(), stop, order->IsOverAllowedQty(),
                                 quotaRunsUntil});

@@ -14,7 +14,9 @@
 #include "core/lang/LangManager.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "engine/app/LocalNotifications.h"
+#include "core/utils/TextFormat.h"
 #include "factory/MachineResearchState.h"
+#include "factory/ProductResearchState.h"
 #include "factory/ResearchDataManager.h"
 #include "story/NotifController.h"
 #include "story/NotifLevelForecast.h"
@@ -160,6 +162,12 @@ TEST_F(NotifControllerTest, ResearchPremiumAndWorkshopRemindersComeAtTheirTimesL
     research->totalTime = 600.0;
     research->processedTime = 100.0;
     gameData->researchDataManager->machineResearchList.push_back(research);
+    Load("Header;P1;;;1;1;LBLP0001;2;1000;0;60;500;5;0;0\n");
+    const auto product = Product("1");
+    ASSERT_NE(product, nullptr);
+    auto productResearch = ProductResearchState::Construct(*product, 1);
+    productResearch->processedTime = 10.0;
+    gameData->researchDataManager->productResearchList.push_back(productResearch);
     HireCfo(1, true);
     HeadEmplState& cfo = *gameData->headEmplDataManager->GetHeadEmplState(HeadEmplDescription::HeadEmplType::CFO);
     cfo.SetPremiumTimer(100.0);
@@ -171,15 +179,20 @@ TEST_F(NotifControllerTest, ResearchPremiumAndWorkshopRemindersComeAtTheirTimesL
 
     notif.AddHintResearches();
     notif.AddHintWorkshopCreated();
-    ASSERT_EQ(service.scheduled.size(), 3u);
+    ASSERT_EQ(service.scheduled.size(), 4u);
     const auto& machine = service.scheduled[0];
     EXPECT_EQ(machine.body, LangManager::Translate("LBLY0485") + model->TileTxt() + LangManager::Translate("LBLY0486") + ".");
     EXPECT_DOUBLE_EQ(Delay(machine), 500.0);
-    const auto& premium = service.scheduled[1];
+    const auto& productDone = service.scheduled[1];
+    EXPECT_EQ(productDone.body,
+              TextFormat::Format(LangManager::Translate("LBLW0158"), product->ExtendedDescription()));
+    ASSERT_GT(productResearch->totalTime, 10.0);
+    EXPECT_DOUBLE_EQ(Delay(productDone), productResearch->totalTime - 10.0);
+    const auto& premium = service.scheduled[2];
     EXPECT_EQ(premium.body,
               LangManager::Translate("LBLY0487") + cfo.Description()->TileTxt() + LangManager::Translate("LBLY0488") + ".");
     EXPECT_NEAR(Delay(premium), cfo.PremiumTimeLeft(), 1e-3);
-    const auto& built = service.scheduled[2];
+    const auto& built = service.scheduled[3];
     EXPECT_EQ(built.body, LangManager::Translate("LBLY0311") + " 3 " + LangManager::Translate("LBLY0489"));
     EXPECT_DOUBLE_EQ(Delay(built), 7000.0);
     for (const auto& n : service.scheduled) EXPECT_EQ(n.channelId, NotifController::CHANNEL_DEFAULT);
