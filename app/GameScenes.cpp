@@ -39,6 +39,7 @@
 #include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
 #include "story/MainEngineerMessageWindowController.h"
+#include "story/NotifController.h"
 #include "story/StoryStateMainEngineerMessageHelper.h"
 #include "story/StoryWindows.h"
 #include "ui/EntityInfoWindowController.h"
@@ -87,6 +88,7 @@ void BuildServices() {
     services.AddComponent<ServerApi>();
     services.AddComponent<Timer>();
     services.AddComponent<HelperCommon>();
+    services.AddComponent<NotifController>();
     // The sound has an object of its own for its outputs; it starts before the sequence marks the first run done.
     engine::GameObject::Create("Sound").AddComponent<SoundManager>();
     // Our list tiles are made afresh each time, so no template is pooled yet; the set-up still builds the pool

@@ -15,6 +15,7 @@
 #include "online/gs/GSManager.h"
 #include "online/sync/CloudSaveManager.h"
 #include "story/NotifCenterDataManager.h"
+#include "story/NotifController.h"
 #include "story/StoryStateHintManager.h"
 
 void GameManager::SubscribeAppEvents() {
@@ -48,20 +49,20 @@ void GameManager::SaveGame() {
 void GameManager::OnApplicationQuit() {
     GameDataManager::SetWelcomeBonusExitDT();
     SaveGame();
-    // UNWIRED: NotifController.AddAllNotifs
+    if (NotifController* notif = NotifController::Instance()) notif->AddAllNotifs();
 }
 
 void GameManager::OnApplicationPause(bool pause) {
     if (pause) {
         GameDataManager::SetWelcomeBonusExitDT();
         SaveGame();
-        // UNWIRED: NotifController.AddAllNotifs
+        if (NotifController* notif = NotifController::Instance()) notif->AddAllNotifs();
         // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
         // UNWIRED: NewsManager.ResetNews
     } else {
         if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
         // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
-        // UNWIRED: NotifController.ClearNotifList
+        if (NotifController* notif = NotifController::Instance()) notif->ClearNotifList();
         // UNWIRED: StoryStateEduTrigger.DoStart (StoryStateEduTrigger_FreeCoins, with validation)
         GSManager::Instance().ValidateUserStatus(false, true, false);
         CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
@@ -74,11 +75,12 @@ void GameManager::OnApplicationPause(bool pause) {
 }
 
 void GameManager::OnApplicationFocus(bool focus) {
+    NotifController* notif = NotifController::Instance();
     if (focus) {
-        // UNWIRED: NotifController.ClearNotifList
+        if (notif) notif->ClearNotifList();
         WelcomeBackBonusActivate();
-    } else {
-        // UNWIRED: NotifController.AddAllNotifs
+    } else if (notif) {
+        notif->AddAllNotifs();
     }
 }
 

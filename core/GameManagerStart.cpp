@@ -24,6 +24,7 @@
 #include "online/sync/CloudSaveManager.h"
 #include "personnel/HRManager.h"
 #include "story/NotifCenterDataManager.h"
+#include "story/NotifController.h"
 #include "story/StoryState.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateHintManager.h"
@@ -113,7 +114,9 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
         {15, [](GameManager&) {
              engine::serial::Write(AbstractDataSaveManager::ConstructBinaryFormatter(), LiveState());
          }},
-        // UNWIRED: NotifController.ClearNotifList (step 16)
+        {16, [](GameManager&) {
+             if (NotifController* notif = NotifController::Instance()) notif->ClearNotifList();
+         }},
         // UNWIRED: StoryStateEduTrigger.DoStart (step 27: StoryStateEduTrigger_FreeCoins, with validation)
         {27, [](GameManager&) {
              StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true,

@@ -11,6 +11,7 @@
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LoadedValue.h"
+#include "core/utils/DateHelpers.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderDescription.h"
 #include "economy/OrderManager.h"
@@ -195,6 +196,19 @@ engine::DateTime OrderActiveState::StartDateTimeAfterRestoreOrRepare() const {
         case Status::WaitMachineFullDegradation: return FindRestoreMachineTime();
         default: return lastTickTime;
     }
+}
+
+bool OrderActiveState::ProducesOrResumes() const {
+    return curStatus == Status::Process || AllMachinesIsRepaired();
+}
+
+std::optional<engine::DateTime> OrderActiveState::ForecastFirstEnd(engine::DateTime stop, engine::DateTime now) const {
+    const double left = TimeLeft();
+    const auto atTick = DateHelpers::AfterSeconds(lastTickTime, left);
+    if (!atTick || stop <= *atTick) return std::nullopt;
+    const engine::DateTime start =
+        curStatus == Status::Process ? lastTickTime : std::max(StartDateTimeAfterRestoreOrRepare(), now);
+    return DateHelpers::AfterSeconds(start, left);
 }
 
 engine::DateTime OrderActiveState::MinBrokenDateTime() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,12 @@ public:
     engine::DateTime FindRepairedMachineTime() const;
     engine::DateTime FindRestoreMachineTime() const;
     engine::DateTime StartDateTimeAfterRestoreOrRepare() const;
+    // The forecasts' orders: those producing now, or once the repairs they wait for have ended.
+    bool ProducesOrResumes() const;
+    // The end of the coming cycle for a forecast stopping at `stop`: from the last tick while producing, else from
+    // the end of the repairs and never before now (an unset end would walk from the calendar's first day); nullopt
+    // when the cycle would end at or after the stop, or past the calendar.
+    std::optional<engine::DateTime> ForecastFirstEnd(engine::DateTime stop, engine::DateTime now) const;
     // The maximum date-time while no breakdown is planned.
     engine::DateTime MinBrokenDateTime() const;
     // The earliest of the next breakdown, salary and wear-out moments; the maximum date-time when none comes. Its

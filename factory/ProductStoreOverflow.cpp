@@ -4,39 +4,17 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
+#include "core/utils/DateHelpers.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderActiveState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HeadEmplState.h"
-
-namespace {
-
-using Status = OrderActiveState::Status;
-
-// `from` plus `seconds`; nothing past the calendar.
-std::optional<engine::DateTime> After(engine::DateTime from, double seconds) {
-    try {
-        return from + engine::TimeSpan::FromSeconds(seconds);
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
-    }
-}
-
-bool Producing(OrderActiveState& order) {
-    const Status status = order.CurStatus();
-    return status == Status::Process ||
-           ((status == Status::WaitMachineBroke || status == Status::WaitMachineFullDegradation) &&
-            order.AllMachinesIsRepaired());
-}
-
-}  // namespace
 
 ProductStoreDataManager::OverflowFacts ProductStoreDataManager::GatherOverflowFacts() const {
     OverflowFacts facts;
@@ -50,18 +28,10 @@ ProductStoreDataManager::OverflowFacts ProductStoreDataManager::GatherOverflowFa
     const GameDataManager* gameData = GameDataManager::Instance();
     if (gameData) {
         for (const auto& order : gameData->orderActiveList) {
-            if (!order || !Producing(*order) || !(order->TotalTime() > 0.0)) continue;
+            if (!order || !order->ProducesOrResumes() || !(order->TotalTime() > 0.0)) continue;
             order->CalcTmpValues();
             const engine::DateTime stop = order->GetNextStopDateTime(nextSalary, now);
-            const double left = order->TimeLeft();
-            const auto firstAtTick = After(order->LastTickTime(), left);
-            if (!firstAtTick || stop <= *firstAtTick) continue;
-            // A waiting order resumes when its repairs end, and never before now: an unset repair end would walk
-            // from the first day of the calendar.
-            const engine::DateTime start = order->CurStatus() == Status::Process
-                                               ? order->LastTickTime()
-                                               : std::max(order->StartDateTimeAfterRestoreOrRepare(), now);
-            const auto firstEnd = After(start, left);
+            const auto firstEnd = order->ForecastFirstEnd(stop, now);
             if (!firstEnd) continue;
             OverflowOrder entry;
             entry.firstEnd = *firstEnd;
@@ -102,7 +72,7 @@ engine::DateTime ProductStoreDataManager::OverflowForecast(const OverflowFacts& 
             if (order.overQuota && !(*t < order.quotaRunsUntil)) break;
             // This order alone fills the store here, so later cycle ends cannot be the first to.
             if (own >= facts.freeSpace) break;
-            t = After(*t, order.cycle);
+            t = DateHelpers::AfterSeconds(*t, order.cycle);
         }
     }
     const bool withoutPremium = facts.capacityWithoutPremium > 0.0f;

@@ -1,6 +1,7 @@
 #include "story/StoryReset.h"
 
 #include "story/NotifCenterDataManager.h"
+#include "story/NotifController.h"
 #include "story/MainEngineerMessageWindowController.h"
 #include "story/StoryStateEdu_Quality.h"
 #include "story/StoryStateEdu_RunProduct.h"
@@ -24,6 +25,7 @@ void ResetStoryState() {
     StoryStateTypes::ResetStatics();
     ResetLessonStatics();
     NotifCenterDataManager::ResetStatics();
+    NotifController::ResetStatics();
     StoryStateHintManager::ResetStatics();
     PlayerTaskManager::ResetStatics();
 }
