@@ -12,6 +12,8 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/OrderManager.h"
+#include "economy/offers/SpecOfferManager.h"
+#include "economy/store/StockManager.h"
 #include "factory/FactoryStatsManager.h"
 #include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
@@ -55,7 +57,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
          }},
         // Workshops under construction.
         {[](Timer&) { WorkshopState::UpdateStates(); }},
-        // UNWIRED: SpecOfferManager.Process (special offers, when the saved state has its offer manager)
+        // Special offers.
+        {[](Timer&) {
+             if (SpecOfferManager* offers = SpecOfferManager::Instance()) offers->Process();
+         }},
         // Queued dialog messages.
         {[](Timer&) {
              if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
@@ -71,7 +76,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
         // A manager that fails on every tick must not stop the backups.
         {[](Timer& timer) { timer.SaveBkp(); }, TickGuard::Own},
         // UNWIRED: PromocodeWindowController.UpdateDelay (the promo-code delay)
-        // UNWIRED: StockManager.Process (promotions)
+        // Promotions.
+        {[](Timer&) {
+             if (StockManager* stock = StockManager::Instance()) stock->Process();
+         }},
         // The settings window's time-outs.
         {[](Timer&) {
              if (SettingWindowController* window = SettingWindowController::Instance()) window->DoTimer();
