@@ -29,6 +29,8 @@ const MachineItemRepository* Machines() { return Singleton::Instance().machineIt
 
 std::shared_ptr<SpecOfferManager> SpecOfferManager::Create() {
     auto manager = SceneObjectState::Create<SpecOfferManager>("SpecOfferManager");
+    // One manager a game: a fixed id keeps two new games' saves alike.
+    manager->sceneObjectId = std::string(manager->SceneObjectIdPrefix()) + "1";
     manager->totalTime = TIME_WAITING;
     return manager;
 }

@@ -305,6 +305,8 @@ TEST_F(GameWindowsScreenshotTest, TheStatusTitlesTheSpecialOfferAndThePromotionA
     SpecOfferWindowController::Instance()->Show(gameData->specOfferManager->CurOfferState());
     EXPECT_TRUE(Picture("spec-offer.png"));
     UIManager::CloseAllWindows(false, Type::Shop, false);
+    // The remote switch keeps the window open; the desktop's store is not initialised, so the buy waits.
+    engine::GameObject::Create("config").AddComponent<RemoteConfigManager>().SetStockEnabled(true);
     StockWindowController::Instance()->ShowWindow(0);
     EXPECT_TRUE(Picture("promotion.png"));
 }

@@ -68,9 +68,9 @@ void SpecOfferScreenTileController::ShowTile(const std::shared_ptr<SpecOfferStat
         offerState = state;
         const auto entry = state ? state->OfferItemDescription() : nullptr;
         if (engine::UiImage* icon = OfferIconImage.Get(); icon && entry) icon->SetSprite(entry->IconSprite());
-        UpdateTimeText();
         if (engine::UIButton* face = button.Get()) face->SetInteractable(true);
         if (!GetGameObject().ActiveSelf()) GetGameObject().SetActive(true);
+        UpdateTimeText();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("SpecOfferScreenTileController.ShowTile() | {0}", error.what()));
     }

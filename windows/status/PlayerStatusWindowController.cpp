@@ -55,7 +55,7 @@ void RegisterTile(const engine::Theme& theme) {
                        form::Label("").Id("name").Text({"body", "text", true}).Width(NameWidth),
                        form::Column({form::Progress(0.0f).Id("progress").Size(BarWidth, BarHeight)}).Id("progressBack"),
                        form::Spacer().FillWidth(),
-                       form::Icon(engine::IconKind::Check).Id("star").Size(StarSize, StarSize)})
+                       form::Icon(engine::IconKind::Xp).Id("star").Size(StarSize, StarSize)})
                 .Gap(gap)
                 .Align(engine::TextAnchor::MiddleLeft)
                 .Fill()
@@ -65,11 +65,12 @@ void RegisterTile(const engine::Theme& theme) {
         tile.iconImage = built.Get<engine::UiImage>("icon");
         tile.statusNameText = built.Get<engine::Text>("name");
         tile.progressBackgroundImage = built.GetObject("progressBack");
-        tile.progressFullImage = built.GetObject("progress").GetComponentInChildren<engine::UiImage>(true);
+        tile.progressFullImage = built.GetObject("progress");
         tile.starImage = built.GetObject("star");
         tile.enabledTextColor = theme.ColorOf("text");
         tile.disabledTextColor = theme.ColorOf("textMuted");
-        built.GetObject("icon").AddComponent<GrayscaleImage>();
+        for (engine::UiImage* image : built.GetObject("icon").GetComponentsInChildren<engine::UiImage>(true))
+            image->GetGameObject().AddComponent<GrayscaleImage>();
     });
 }
 

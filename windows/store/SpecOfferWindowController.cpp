@@ -16,6 +16,7 @@
 #include "engine/form/WindowDescriptions.h"
 #include "factory/ItemDescription.h"
 #include "ui/UiWindows.h"
+#include "windows/tiles/TileViews.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -33,10 +34,6 @@ form::Part ValueLine(engine::IconKind icon, std::string_view id, float gap) {
     return form::Row({form::Icon(icon).Size(SmallIcon, SmallIcon), form::Label("").Id(std::string(id)).FillWidth()})
         .Gap(gap)
         .FillWidth();
-}
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* live = text.Get(); live && live->GetText() != value) live->SetText(value);
 }
 
 }  // namespace
@@ -110,22 +107,22 @@ void SpecOfferWindowController::Show(const std::shared_ptr<SpecOfferState>& stat
 void SpecOfferWindowController::InitView() {
     const auto entry = specOfferState->OfferItemDescription();
     if (!entry) return;
-    SetText(offerItemNameText, entry->OfferWindowName());
-    SetText(priceText, Singleton::Float2StrInt(entry->priceRb(), true));
-    SetText(profitTextAu, entry->ProfitGoldStr());
-    SetText(profitTextAg, entry->ProfitRubdStr());
-    SetText(profitTextXp, entry->ProfitXpStr());
+    TileViews::SetText(offerItemNameText, entry->OfferWindowName());
+    TileViews::SetText(priceText, Singleton::Float2StrInt(entry->priceRb(), true));
+    TileViews::SetText(profitTextAu, entry->ProfitGoldStr());
+    TileViews::SetText(profitTextAg, entry->ProfitRubdStr());
+    TileViews::SetText(profitTextXp, entry->ProfitXpStr());
     if (engine::UiImage* icon = offerItemIconImage.Get()) icon->SetSprite(entry->IconSprite());
     const SpecOfferManager* manager = SpecOfferManager::Instance();
     const std::string count =
         fmt::format("{0}/{1}", manager ? manager->CountPurchases() : 0, entry->specOfferMaxCount);
-    SetText(countPurchases, TextFormat::Format(Translated(COUNT_LABEL), count));
+    TileViews::SetText(countPurchases, TextFormat::Format(Translated(COUNT_LABEL), count));
     UpdateTimeText();
 }
 
 void SpecOfferWindowController::UpdateTimeText() {
     if (!specOfferState) return;
-    SetText(timeStateText,
+    TileViews::SetText(timeStateText,
             TextFormat::Format(Translated(TIME_LABEL),
                                UIManager::Int2TimeStrWithNoDays(specOfferState->TimeLeftInt(false), true)));
 }

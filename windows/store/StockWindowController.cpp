@@ -14,6 +14,7 @@
 #include "engine/form/WindowDescriptions.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/UiWindows.h"
+#include "windows/tiles/TileViews.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ constexpr float WindowWidth = 720.0f;
 constexpr float ButtonWidth = 320.0f;
 
 std::string Translated(std::string_view label) { return LangManager::Translate(label); }
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* live = text.Get(); live && live->GetText() != value) live->SetText(value);
-}
 
 form::Part Line(std::string_view id) {
     return form::Label("").Id(std::string(id)).Align(engine::TextAnchor::MiddleCenter).FillWidth();
@@ -116,20 +113,20 @@ void StockWindowController::InitWindowData() {
     if (!config) return;
     const StoreProduct* product = store.GetProductById(config->StockProductId());
     if (!product) return;
-    SetText(itemNameText, CutTitle(product->localizedTitle));
-    SetText(priceText, product->localizedPriceString);
+    TileViews::SetText(itemNameText, CutTitle(product->localizedTitle));
+    TileViews::SetText(priceText, product->localizedPriceString);
     const StoreProduct* old = store.GetProductById(config->StockOldPriceProductId().value_or(""));
     if (!old) return;
-    SetText(oldPriceText, old->localizedPriceString);
+    TileViews::SetText(oldPriceText, old->localizedPriceString);
     storeDataInited = true;
 }
 
 void StockWindowController::UpdateDynamicWindowData() {
     if (engine::UIButton* buy = buyButton.Get(); buy && buy->Interactable() != storeDataInited)
         buy->SetInteractable(storeDataInited);
-    SetText(buyButtonText, Translated(storeDataInited ? BUY_LABEL : LOADING_LABEL));
-    if (const StockManager* stock = StockManager::Instance()) SetText(timeStateText, stock->GetTimeStateStr());
-    SetText(countPurchText, StockManager::GetPurchCounterStr());
+    TileViews::SetText(buyButtonText, Translated(storeDataInited ? BUY_LABEL : LOADING_LABEL));
+    if (const StockManager* stock = StockManager::Instance()) TileViews::SetText(timeStateText, stock->GetTimeStateStr());
+    TileViews::SetText(countPurchText, StockManager::GetPurchCounterStr());
 }
 
 void StockWindowController::Update() {

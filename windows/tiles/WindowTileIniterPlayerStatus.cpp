@@ -6,6 +6,7 @@
 
 #include "core/utils/DebugQuor.h"
 #include "economy/PlayerStatusDescription.h"
+#include "engine/form/ThemedControls.h"
 #include "ui/widgets/GrayscaleImage.h"
 #include "windows/tiles/TileViews.h"
 
@@ -27,7 +28,8 @@ void WindowTileIniterPlayerStatus::Init() {
             name->SetColor(look_ == Look::Future ? disabledTextColor : enabledTextColor);
         if (look_ != Look::Current) return;
         TileViews::SetShown(starImage, true);
-        if (engine::UiImage* bar = progressFullImage.Get()) bar->SetFillAmount(statuses.GetProgressFillAmount());
+        if (engine::GameObject* bar = progressFullImage.Get())
+            engine::form::ThemedControls::SetProgress(*bar, statuses.GetProgressFillAmount());
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterPlayerStatus.Init() | {0}", error.what()));
     }

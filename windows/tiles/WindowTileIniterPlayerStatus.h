@@ -15,7 +15,8 @@ public:
     engine::Handle<engine::UiImage> iconImage;
     engine::Handle<engine::Text> statusNameText;
     engine::Handle<engine::GameObject> progressBackgroundImage;
-    engine::Handle<engine::UiImage> progressFullImage;
+    // The progress bar, filled to the share of the way to the next title.
+    engine::Handle<engine::GameObject> progressFullImage;
     engine::Color enabledTextColor = engine::Color::White();
     engine::Color disabledTextColor = engine::Color::White();
     engine::Handle<engine::GameObject> starImage;

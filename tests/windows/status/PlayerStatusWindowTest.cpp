@@ -8,6 +8,7 @@
 #include "economy/PlayerStatusDescription.h"
 #include "economy/PlayerStatusManager.h"
 #include "engine/form/Form.h"
+#include "engine/form/ThemedControls.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/ui/UiProbe.h"
 #include "tests/windows/GameWindowsFixture.h"
@@ -84,13 +85,16 @@ TEST_F(PlayerStatusWindowTest, TheLevelOpensTheTitlesWithTheCurrentOneInViewInIt
         SCOPED_TRACE(static_cast<int>(entry->statusType));
         EXPECT_EQ(tile->CurrentLook(), expected);
         EXPECT_EQ(tile->starImage->ActiveSelf(), expected == Look::Current);
+        EXPECT_EQ(tile->iconImage->Grayscale(), expected == Look::Future);
         EXPECT_EQ(tile->progressBackgroundImage->ActiveSelf(), expected == Look::Current);
         EXPECT_EQ(tile->statusNameText->Color(),
                   expected == Look::Future ? tile->disabledTextColor : tile->enabledTextColor);
         if (expected == Look::Current) current = tile;
     }
     ASSERT_NE(current, nullptr) << "the current title is among the tiles drawn";
-    EXPECT_FLOAT_EQ(current->progressFullImage->FillAmount(), Statuses().GetProgressFillAmount());
+    EXPECT_GT(Statuses().GetProgressFillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::form::ThemedControls::Progress(*current->progressFullImage),
+                    Statuses().GetProgressFillAmount());
     const auto list = engine::UiProbe::ScreenRect(FormOf(*window).GetObject("list"));
     const auto name = engine::UiProbe::ScreenRect(current->statusNameText->GetGameObject());
     ASSERT_TRUE(list && name);
