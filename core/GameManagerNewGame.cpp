@@ -18,6 +18,7 @@
 #include "core/server/ServerTimeManager.h"
 #include "core/tick/Timer.h"
 #include "economy/PlayerStatusManager.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
 #include "factory/MachineImproveHelper.h"
@@ -64,7 +65,7 @@ void GameManager::RebuildUI() {
     PlayerStatusManager::Instance().Reset();
     if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitPanels();
     UIManager::InitMainMoneyPanel();
-    // UNWIRED: SpecOfferManager.InitStage (true)
+    if (SpecOfferManager* offers = SpecOfferManager::Instance()) offers->InitStage(true);
     if (BotButtonsController* bar = BotButtonsController::Instance()) {
         bar->DoUpdate(false);
         bar->HideFast();

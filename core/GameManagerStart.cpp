@@ -17,6 +17,7 @@
 #include "core/settings/CoreMono.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "economy/store/PurchaseController.h"
 #include "engine/object/SceneManager.h"
 #include "engine/serial/Writer.h"
@@ -178,7 +179,9 @@ void GameManager::InitGame(std::shared_ptr<GameDataManager> gameDataManager) {
             LiveState().storyStateMessageQueue.Clear();
         }
     });
-    // UNWIRED: SpecOfferManager.InitStage (step 26, true, on the saved specOfferManager)
+    RunStep(26, [] {
+        if (SpecOfferManager* offers = SpecOfferManager::Instance()) offers->InitStage(true);
+    });
 }
 
 void GameManager::StartInit() {

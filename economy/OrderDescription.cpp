@@ -12,6 +12,7 @@
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderItemRepository.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineManager.h"
 #include "factory/ResearchDataManager.h"
@@ -85,11 +86,11 @@ OrderDescription::VisibilityFacts OrderDescription::CurrentVisibilityFacts() con
     VisibilityFacts facts;
     const GameDataManager* gameData = GameDataManager::Instance();
     if (gameData && gameData->playerState) facts.playerLvl = gameData->playerState->Lvl();
-    // For a special offer, with SpecOfferMachineDescription:
-    // UNWIRED: SpecOfferManager.IsCurrentMachine (isOfferMachine, together with the next one)
-    // UNWIRED: SpecOfferManager.IsNextMachine
-    if (const auto model = SpecOfferMachineDescription())
+    if (const auto model = SpecOfferMachineDescription()) {
+        if (const SpecOfferManager* offers = SpecOfferManager::Instance())
+            facts.isOfferMachine = offers->IsCurrentMachine(*model) || offers->IsNextMachine(*model);
         facts.ownsMachine = MachineManager::HasMachine(model->typeOfMachine);
+    }
     return facts;
 }
 

@@ -1,5 +1,6 @@
 #include "economy/PlayerStatusDescription.h"
 
+#include "engine/object/Prefabs.h"
 #include "ui/UIIconRepository.h"
 
 PlayerStatusDescription::PlayerStatusDescription(StatusType type)
@@ -7,4 +8,8 @@ PlayerStatusDescription::PlayerStatusDescription(StatusType type)
     tileTxtLbl = std::string(PlayerStatusManager::DisplayLabel(type));
     TranslateTileTxt();
     SetIconSprite(UIIconRepository::PlayerStatusIcon(type));
+}
+
+engine::GameObject* PlayerStatusDescription::GetTilePrefab(ItemPrefabType /*prefabType*/) {
+    return engine::Prefabs::Template(TILE_TEMPLATE);
 }

@@ -11,6 +11,8 @@ class PlayerStatusDescription final : public ItemDescription {
 public:
     using StatusType = PlayerStatusManager::StatusType;
     static constexpr std::string_view RESOURCES_PATH_MAN_ICONS = "PlayerStatus/";
+    // The status window's tile template, for every template kind.
+    static constexpr std::string_view TILE_TEMPLATE = "WindowTilePlayerStatus";
 
     explicit PlayerStatusDescription(StatusType type);
 
@@ -18,8 +20,7 @@ public:
     bool BuyMethod(Currency /*currency*/) override { return true; }
     void AddShopTileButtonListeners(engine::UIButton& /*button*/, WindowTileIniter* /*shopTileIniter*/,
                                     Currency /*currency*/) override {}
-    // The status list's tile comes with the status window; until then no list shows a title.
-    engine::GameObject* GetTilePrefab(ItemPrefabType /*prefabType*/) override { return nullptr; }
+    engine::GameObject* GetTilePrefab(ItemPrefabType prefabType) override;
     bool ScaleIcon() const override { return false; }
     bool ShowInLvlInfoWindow() const override { return false; }
 

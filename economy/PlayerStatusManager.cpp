@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/PlayerStatusDescription.h"
 #include "windows/hud/InfoPanelController.h"
 
 namespace {
@@ -86,7 +88,43 @@ void PlayerStatusManager::CalcCurrentStatus() {
 
 void PlayerStatusManager::Reset() {
     CalcCurrentStatus();
-    // UNWIRED: PlayerStatusDescription.PlayerStatusDescription (the ten list entries are rebuilt)
+    playerStatusList.clear();
+    PlayerStatusList();
+}
+
+const std::vector<std::shared_ptr<PlayerStatusDescription>>& PlayerStatusManager::PlayerStatusList() {
+    if (playerStatusList.empty())
+        for (std::int32_t value = 0; value < STATUS_COUNT; ++value)
+            playerStatusList.push_back(std::make_shared<PlayerStatusDescription>(static_cast<StatusType>(value)));
+    return playerStatusList;
+}
+
+PlayerStatusManager::StatusType PlayerStatusManager::GetNextStatus() {
+    const auto value = static_cast<std::int32_t>(CurrentStatus());
+    return static_cast<StatusType>(value + 1 < STATUS_COUNT ? value + 1 : STATUS_COUNT - 1);
+}
+
+float PlayerStatusManager::GetProgressFillAmount() {
+    const GameDataManager* gameData = GameDataManager::Instance();
+    if (!gameData || !gameData->playerState) return 0.0f;
+    const PlayerState& wallet = *gameData->playerState;
+    const std::int32_t from = std::max(GetStartLvlOfStatus(CurrentStatus()), 1);
+    const std::int32_t to = GetStartLvlOfStatus(GetNextStatus());
+    // A failure in a sum leaves that sum at 0.
+    const auto sum = [](std::int32_t first, std::int32_t last, std::int64_t extra) {
+        std::int64_t total = 0;
+        try {
+            for (std::int32_t lvl = first; lvl <= last; ++lvl) total += PlayerState::GetExp4LvlUp(lvl);
+            return total + extra;
+        } catch (const std::exception& error) {
+            DebugQuor::LogError(fmt::format("PlayerStatusManager.GetProgressFillAmount() | {0}", error.what()));
+            return std::int64_t{0};
+        }
+    };
+    const std::int64_t needed = sum(from, to - 1, 0);
+    if (needed <= 0) return 0.0f;
+    const std::int64_t gathered = sum(from, wallet.Lvl() - 1, wallet.Experience());
+    return static_cast<float>(static_cast<double>(gathered) / static_cast<double>(needed));
 }
 
 std::int32_t PlayerStatusManager::GetStartLvlOfStatus(StatusType type) {

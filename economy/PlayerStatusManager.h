@@ -2,8 +2,12 @@
 // The player's status title, derived from the level alone and never saved: ten titles from an illegal workshop
 // to a world corporation. The HUD's status text is told when a level-up changes it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class PlayerStatusDescription;
 
 class PlayerStatusManager {
 public:
@@ -30,8 +34,14 @@ public:
     void InitStatus();
     // After every level-up: a changed title, once one was computed, makes the HUD's status text call attention.
     void CalcCurrentStatus();
-    // A new game or a restored one.
+    // A new game or a restored one: the title again and the list rebuilt.
     void Reset();
+    // The ten titles in their order, built on first use.
+    const std::vector<std::shared_ptr<PlayerStatusDescription>>& PlayerStatusList();
+    // The title after the current one; the last title at the last.
+    StatusType GetNextStatus();
+    // 0..1 of the experience from the current title's start level to the next title's; 0 at the last title.
+    float GetProgressFillAmount();
 
     // 1, logged, for a value outside the table.
     static std::int32_t GetStartLvlOfStatus(StatusType type);
@@ -45,4 +55,5 @@ public:
 private:
     bool currentStatusInited = false;
     StatusType currentStatus = StatusType::IllegalWorkshop;
+    std::vector<std::shared_ptr<PlayerStatusDescription>> playerStatusList;
 };

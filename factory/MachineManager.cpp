@@ -1,4 +1,5 @@
 #include "factory/MachineLinks.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "factory/MachineManager.h"
 
 #include <fmt/format.h>
@@ -126,7 +127,8 @@ void MachineManager::SaveBoughtMachinePos(MachineController& machineController, 
         if (StoryStateEdu::IsEduActive() && model->typeOfMachine == MachineDescription::TypeOfMachine::LP1)
             StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Machine1>(), true);
         // UNWIRED: StoryStateEduTrigger_Premium.DoStart (a special-offer model placed while triggers are active)
-        // UNWIRED: SpecOfferManager.IsCurrentMachine (the current offer's model counts one more purchase)
+        if (SpecOfferManager* offers = SpecOfferManager::Instance(); offers && offers->IsCurrentMachine(*model))
+            offers->IncCountPurchases();
         if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitMachineInfoPanel();
         OrderManager::OrderInfoOpendStateShow();
         if (model->playerLvl > PlayerTaskStateBuyMachine::PLAYER_LVL - 1) PlayerTaskState::AddDoneQtyByType<PlayerTaskStateBuyMachine>(1);

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "factory/MachineItemRepository.h"
 #include "factory/WorkshopState.h"
 #include "personnel/ManDescription.h"
@@ -18,6 +19,7 @@
 #include "windows/HeadEmplWindowController.h"
 #include "windows/MachineResearchWindowController.h"
 #include "windows/UIManager.h"
+#include "windows/store/SpecOfferWindowController.h"
 
 void NotifCenterMessage::RunGoToAction() const {
     try {
@@ -58,7 +60,9 @@ void NotifCenterMessage::RunKindAction(const NotifCenterMessageKind& kind) const
             break;
         case NotifCenterGoTo::OrderList: open(UIManager::DefaultWindowType::OrderList); break;
         case NotifCenterGoTo::SpecOffer:
-            // UNWIRED: SpecOfferWindowController.Show (the special-offer window with the current offer)
+            if (const SpecOfferManager* offers = SpecOfferManager::Instance(); offers && offers->CurOfferState())
+                if (SpecOfferWindowController* window = SpecOfferWindowController::Instance())
+                    window->Show(offers->CurOfferState());
             break;
         case NotifCenterGoTo::ProductInfo: ShowProductInfo(); break;
         case NotifCenterGoTo::MachineInfo: ShowMachineInfo(); break;

@@ -33,6 +33,7 @@
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/WorkshopWindows.h"
 #include "windows/status/FactoryPanelWindowController.h"
+#include "windows/status/PlayerStatusWindowController.h"
 #include "windows/stats/StatsWindows.h"
 #include "windows/tiles/TileViews.h"
 #include "windows/tiles/WindowTileIniterBuyItem.h"
@@ -630,6 +631,7 @@ void Register(const engine::Theme& theme) {
     form::WindowDescriptions::Register(std::string(WindowOrdersInfoController::Name), &DescribeOrdersInfoWindow);
     form::WindowDescriptions::Register(std::string(ProductUnlockWindowController::Name), &DescribeProductUnlockWindow);
     FactoryPanelWindowController::Register(theme);
+    PlayerStatusWindowController::Register(theme);
     if (engine::Prefabs::Contains(BuyItemTile)) return;
     RegisterBuyItemTile(theme);
     RegisterRecruitManTile(theme);
@@ -650,6 +652,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     ProductUnlockWindowController::Build(theme, canvas);
     MachineResearchWindowController::Build(theme, canvas);
     FactoryPanelWindowController::Build(theme, canvas);
+    PlayerStatusWindowController::Build(theme, canvas);
     hub.prefabWindowTileBuyItem = engine::Prefabs::Template(BuyItemTile);
     hub.prefabWindowTileRecruitMan = engine::Prefabs::Template(RecruitManTile);
     hub.prefabWindowTileProductListCell = engine::Prefabs::Template(ProductListTile);

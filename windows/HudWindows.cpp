@@ -18,6 +18,8 @@
 #include "windows/hud/InfoPanelController.h"
 #include "windows/hud/MoneyPanelController.h"
 #include "windows/hud/ProductionSpeedUpUIButtonController.h"
+#include "windows/hud/PromotionButton.h"
+#include "windows/hud/SpecOfferScreenTileController.h"
 #include "windows/machine/WindowMachineStateController.h"
 
 namespace HudWindows {
@@ -67,6 +69,8 @@ void Register() {
     MoneyPanelController::Register();
     BotButtonsController::Register();
     ProductionSpeedUpUIButtonController::Register();
+    SpecOfferScreenTileController::Register();
+    PromotionButton::Register();
     NewLevelInfoController::Register();
     WindowMachineStateController::Register();
 }
@@ -77,6 +81,8 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     hub.mainMoneyPanelController = money;
     BotButtonsController::Build(theme, canvas);
     ProductionSpeedUpUIButtonController::Build(theme, canvas);
+    SpecOfferScreenTileController* offerTile = SpecOfferScreenTileController::Build(theme, canvas);
+    PromotionButton::Build(theme, canvas, offerTile ? &offerTile->GetGameObject() : nullptr);
     hub.goToWorkshopMachineImprovementButton = BuildGoToImprovementButton(theme, canvas, hub);
     hub.topUIElementsGO = BuildTopLayer(canvas);
     if (info) {

@@ -8,6 +8,7 @@
 #include "core/lang/DurationExtensions.h"
 #include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "factory/MachineDescription.h"
 #include "personnel/ManDescription.h"
 #include "story/StoryStateEdu_Machine.h"
@@ -50,8 +51,8 @@ void MEMessageMachineController::InitView(const std::shared_ptr<ItemDescription>
         TileViews::SetText(needPlayerLvlText, model ? model->PlayerLvlStrNotZero() : std::string());
         TileViews::SetText(expUpText, model ? model->ExpUpStr() : std::string());
         TileViews::SetText(durabilityText, model ? DurabilityText(*model) : std::string());
-        // UNWIRED: SpecOfferManager.IsCurrentMachine (the model of the offer running now shows no such line)
-        TileViews::SetShown(onlySpecOfferText, model && model->isSpecOffer);
+        TileViews::SetShown(onlySpecOfferText,
+                            model && model->isSpecOffer && !SpecOfferManager::IsOfferedNow(model));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MEMessageMachineController.InitView() | {0}", error.what()));
     }

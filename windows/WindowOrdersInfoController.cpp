@@ -15,6 +15,7 @@
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
 #include "economy/OrderManager.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "engine/form/FormBuilder.h"
 #include "factory/ResearchDataManager.h"
 #include "personnel/HeadEmplDescription.h"
@@ -225,7 +226,7 @@ void WindowOrdersInfoController::InitButtons() {
     buyAll.isActiveOrder = isActiveOrder;
     buyAll.startedOrderCounter = gameData ? gameData->startedOrderCounter : 0;
     buyAll.isSpecOffer = product->isSpecOffer;
-    // UNWIRED: SpecOfferManager.IsCurrentMachine (the product's first machine is on offer now)
+    buyAll.isCurrentOfferMachine = SpecOfferManager::IsOfferedNow(product->SpecOfferMachineDescription().get());
     buyAll.machinesAvailable = product->isSpecOffer && product->MachinesIsAivailable();
     const ButtonsView view =
         CalcButtons({acceptButtonsIsVisible_, product->ValidateTakeOrder(), BuyAllButtonIsActive(buyAll), CfoHired()});

@@ -29,6 +29,7 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->hintManager = std::make_shared<StoryStateHintManager>();
     state->iapLog = std::make_shared<IAPLog>();
     state->playerTaskManager = std::make_shared<PlayerTaskManager>();
+    state->specOfferManager = SpecOfferManager::Create();
     state->factoryStatsManager = FactoryStatsManager::Create();
     state->saveDateTime = now;
     state->lastUpdateTick = now;
@@ -136,7 +137,6 @@ void GameDataManager::OnDeserialized() {
     MendLoadedValues();
     const engine::DateTime now = Singleton::CurrentDateTime();
     if (currentVersion <= 0) {
-        // UNWIRED: GameDataManager.specOfferManager (a new one with the id "1")
         // UNWIRED: GameDataManager.everyDayRewardState (a new one)
         feedbackLater = engine::DateTime::MinValue();
         lastPlayerNameChangeRequest = engine::DateTime::MinValue();
@@ -174,6 +174,7 @@ void GameDataManager::OnDeserialized() {
     factoryStatsManager->MendLoaded();
     // UNWIRED: GameDataManager.ratingStatsManager (made when missing)
     if (!playerTaskManager) playerTaskManager = std::make_shared<PlayerTaskManager>();
+    if (!specOfferManager) specOfferManager = SpecOfferManager::Create();
     if (!researchDataManager) researchDataManager = std::make_shared<ResearchDataManager>();
     researchDataManager->Init();
     // A save from before the store held its goods starts with a new one.

@@ -13,6 +13,7 @@
 #include "core/utils/GameEnums.h"
 #include "engine/serial/Dictionary.h"
 #include "economy/OrderActiveState.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "economy/store/IAPLog.h"
 #include "engine/time/DateTime.h"
 #include "factory/MachineStoreCellState.h"
@@ -186,6 +187,8 @@ public:
     std::shared_ptr<IAPLog> iapLog;
     // The player tasks of the day, the week, the month and play time.
     std::shared_ptr<PlayerTaskManager> playerTaskManager;
+    // The special offers' stage timer and rotation.
+    std::shared_ptr<SpecOfferManager> specOfferManager;
 
     std::shared_ptr<PlayerState> playerState;
     // Messages waiting for the modal dialog.
@@ -290,6 +293,7 @@ public:
         SAVED_FIELD(GameDataManager, hintManager),
         SAVED_FIELD(GameDataManager, iapLog),
         SAVED_FIELD(GameDataManager, playerTaskManager),
+        SAVED_FIELD(GameDataManager, specOfferManager),
         SAVED_FIELD(GameDataManager, playerState),
         SAVED_FIELD(GameDataManager, messageQueue),
         SAVED_FIELD(GameDataManager, storyStateList),

@@ -12,6 +12,8 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/OrderManager.h"
+#include "economy/offers/SpecOfferManager.h"
+#include "economy/store/StockManager.h"
 #include "factory/FactoryStatsManager.h"
 #include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
@@ -56,7 +58,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
          }},
         // Workshops under construction.
         {[](Timer&) { WorkshopState::UpdateStates(); }},
-        // UNWIRED: SpecOfferManager.Process (special offers, when the saved state has its offer manager)
+        // Special offers.
+        {[](Timer&) {
+             if (SpecOfferManager* offers = SpecOfferManager::Instance()) offers->Process();
+         }},
         // Queued dialog messages.
         {[](Timer&) {
              if (InfoActionDialogController* dialog = InfoActionDialogController::Instance())
@@ -75,7 +80,10 @@ std::vector<TickStep> Timer::GameTickSteps() {
         {[](Timer&) {
              if (PromocodeWindowController* window = PromocodeWindowController::Instance()) window->UpdateDelay();
          }},
-        // UNWIRED: StockManager.Process (promotions)
+        // Promotions.
+        {[](Timer&) {
+             if (StockManager* stock = StockManager::Instance()) stock->Process();
+         }},
         // The settings window's time-outs.
         {[](Timer&) {
              if (SettingWindowController* window = SettingWindowController::Instance()) window->DoTimer();

@@ -16,6 +16,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
 #include "economy/store/IAPLog.h"
+#include "economy/store/StockManager.h"
 #include "economy/store/PurchaseController.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/hud/InfoPanelController.h"
@@ -72,20 +73,17 @@ bool DonateManager::CompleteDonate(const StoreProduct* product, const Zorv::Core
         const auto beforeRub = static_cast<std::int64_t>(std::trunc(wallet.MoneyRUB()));
         const auto beforeGold = static_cast<std::int64_t>(std::trunc(wallet.MoneyGold()));
         const std::string& id = product ? product->definition.id : statusData.ProductId;
-        if (id.find(STOCK_PRODUCT_PREFIX) != std::string::npos) {
-            // Until the promotion's content exists the purchase stays unconfirmed, for a later grant or a refund.
-            // UNWIRED: StockManager.AddMoney4Donate
-            DebugQuor::LogError(fmt::format("DonateManager.CompleteDonate({0}): no promotion content to grant", id));
-            return false;
-        }
+        const bool promotion = id.find(STOCK_PRODUCT_PREFIX) != std::string::npos;
+        // A promotion that pays nothing now leaves the purchase unconfirmed, for a later grant or a refund.
+        if (promotion && !StockManager::AddMoney4Donate()) return false;
         Currency currency = Currency::RUB;
-        const std::int32_t amount = GetCurrencyRewardFromProductById(id, currency);
-        if (amount < 1) {
+        const std::int32_t amount = promotion ? 0 : GetCurrencyRewardFromProductById(id, currency);
+        if (!promotion && amount < 1) {
             DebugQuor::LogError(
                 fmt::format("DonateManager.CompleteDonate({0}): the pack's payout cannot be read; nothing granted", id));
             return false;
         }
-        AddMoney4Donate(currency, amount);
+        if (!promotion) AddMoney4Donate(currency, amount);
         IAPLog::Save(statusData.TransactionId);
         const std::string& orderId = statusData.ProductReceipt.orderId;
         const std::string& purchId = orderId.empty() ? statusData.TransactionId : orderId;

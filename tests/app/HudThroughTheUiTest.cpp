@@ -58,21 +58,17 @@ TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNoth
     ASSERT_NO_FATAL_FAILURE(Start(true));
     AuditButtons();
 
-    // The money counters take taps as one (they open the store), and of the top bar only the staff counter, the
-    // head-employee button, the workshop label, the machine counter, the status and the statistics buttons do (they
-    // open the staff list, the head employees, the workshop list, the machine list, the factory status and the
-    // statistics): the level waits for the status window.
+    // The money counters take taps as one (they open the store), and of the top bar the level, the staff counter,
+    // the head-employee button, the workshop label, the machine counter, the status and the statistics buttons do
+    // (they open the status titles, the staff list, the head employees, the workshop list, the machine list, the
+    // factory status and the statistics).
     const auto money = Hub().mainMoneyPanelController->GetComponentsInChildren<engine::Button>(true);
     ASSERT_EQ(money.size(), 1u);
     EXPECT_EQ(&money[0]->GetGameObject(), &Hub().mainMoneyPanelController->GetGameObject());
     const auto topBar = InfoPanelController::Instance()->GetComponentsInChildren<engine::Button>(true);
-    ASSERT_EQ(topBar.size(), 6u);
-    EXPECT_EQ(topBar[0]->GetGameObject().Name(), "empl");
-    EXPECT_EQ(topBar[1]->GetGameObject().Name(), "headEmpl");
-    EXPECT_EQ(topBar[2]->GetGameObject().Name(), "workshop");
-    EXPECT_EQ(topBar[3]->GetGameObject().Name(), "machines");
-    EXPECT_EQ(topBar[4]->GetGameObject().Name(), "status");
-    EXPECT_EQ(topBar[5]->GetGameObject().Name(), "stats");
+    ASSERT_EQ(topBar.size(), 7u);
+    const char* const names[] = {"lvl", "empl", "headEmpl", "workshop", "machines", "status", "stats"};
+    for (std::size_t n = 0; n < topBar.size(); ++n) EXPECT_EQ(topBar[n]->GetGameObject().Name(), names[n]);
 
     // A level reached: its window shows once the screen is free, and OK sends its reward to the silver counter.
     Wallet().AddExp(Wallet().GetExp4LvlUp() - Wallet().Experience());

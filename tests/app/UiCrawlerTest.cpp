@@ -63,6 +63,8 @@ const std::vector<Unopened> NotOpenedYet{
                                 "advert exist (rewarded adverts issue)"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
+    {"PromotionButton", "shown only while the remote settings run a promotion; the promotion's own tests show it"},
+    {"StockWindow", "opened by the promotion button, which the crawl's remote settings never show"},
 };
 
 // The new game's confirmation would wipe the workshop the crawl walks through; SettingsThroughTheUiTest plays it.

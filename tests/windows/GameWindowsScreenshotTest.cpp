@@ -1,7 +1,8 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
-// panel, of the day tasks, of the settings' profile and the promo-code window, over the furnished workshop's save when the build has written it
+// panel, of the day tasks, of the settings' profile and the promo-code window, of the status titles, of the special
+// offer with its tile and of the promotion window, over the furnished workshop's save when the build has written it
 // (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -41,6 +42,13 @@
 #include "windows/WSChangeColorWindowController.h"
 #include "windows/stats/WindowContentStatGraph.h"
 #include "windows/status/FactoryPanelWindowController.h"
+#include "windows/status/PlayerStatusWindowController.h"
+#include "economy/PlayerStatusManager.h"
+#include "economy/offers/SpecOfferManager.h"
+#include "windows/HudWindows.h"
+#include "windows/store/SpecOfferWindowController.h"
+#include "windows/store/StockWindowController.h"
+#include "windows/store/StoreWindows.h"
 
 namespace windows::testing {
 namespace {
@@ -310,6 +318,33 @@ TEST_F(GameWindowsScreenshotTest, TheProfileWithItsPromoCodeButtonAndThePromoCod
     engine::Preferences::SetInt(Zorv::Core::CoreUtils::HAS_INTERNET_PREFS_NAME, 0);
     promo->ActivatePCOnClick();
     EXPECT_TRUE(Picture("promocode-offline.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheStatusTitlesTheSpecialOfferAndThePromotionAreDrawn) {
+    std::filesystem::create_directories(folder);
+    LoadFixtureSave();
+    HudWindows::Register();
+    StoreWindows::Register();
+    HudWindows::Build(theme, *canvas, *hub);
+    StoreWindows::Build(theme, *canvas);
+    gameData->playerState->SetLvl(std::max(gameData->playerState->Lvl(), 22));
+    PlayerStatusManager::Instance().Reset();
+    if (!gameData->specOfferManager) gameData->specOfferManager = SpecOfferManager::Create();
+    gameData->specOfferManager->SetStage(SpecOfferManager::SpecOfferStage::Active);
+    ASSERT_NE(gameData->specOfferManager->CurOfferState(), nullptr);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    PlayerStatusWindowController::ShowPlayerStatusWindow();
+    EXPECT_TRUE(Picture("player-status.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    EXPECT_TRUE(Picture("spec-offer-tile.png"));
+    SpecOfferWindowController::Instance()->Show(gameData->specOfferManager->CurOfferState());
+    EXPECT_TRUE(Picture("spec-offer.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    // The remote switch keeps the window open; the desktop's store is not initialised, so the buy waits.
+    engine::GameObject::Create("config").AddComponent<RemoteConfigManager>().SetStockEnabled(true);
+    StockWindowController::Instance()->ShowWindow(0);
+    EXPECT_TRUE(Picture("promotion.png"));
 }
 
 }  // namespace

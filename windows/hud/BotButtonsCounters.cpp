@@ -38,10 +38,11 @@ std::int32_t BotButtonsController::CountFullDegradationMachines(bool excludeGold
 }
 
 std::int32_t BotButtonsController::CountFullDegradationMachinesNotRepaired(bool excludeSpecOffer) {
-    // UNWIRED: SpecOfferManager.IsCurrentMachine (with excludeSpecOffer, special-offer models are not counted)
-    (void)excludeSpecOffer;
-    return CountMachines(
-        [](MachineState& machine) { return machine.IsFullDegradation() && !machine.IsRepaired(); });
+    return CountMachines([excludeSpecOffer](MachineState& machine) {
+        if (!machine.IsFullDegradation() || machine.IsRepaired()) return false;
+        const std::shared_ptr<MachineDescription> model = machine.MachineDescription();
+        return !excludeSpecOffer || !model || !model->isSpecOffer;
+    });
 }
 
 bool BotButtonsController::PayAllSalaryButtonIsActive() {

@@ -22,6 +22,7 @@
 #include "windows/HeadEmplWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/status/FactoryPanelWindowController.h"
+#include "windows/status/PlayerStatusWindowController.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ form::WindowDescription InfoPanelController::Describe(const engine::Theme& theme
     form::WindowDescription bar;
     bar.placement.anchor = {0.0f, 0.0f};
     bar.placement.offset = {BarDrop, BarDrop};
-    bar.root = form::Panel({form::Row({Field("lvl", FieldWidth / 2.0f),
+    // The level opens the status titles.
+    bar.root = form::Panel({form::Row({form::Button("", "buttonBlue").Id("lvl").Size(FieldWidth / 2.0f, BarHeight),
                           form::Column({form::Progress(0.0f).Id("expBar").Size(ExpBarWidth, BarHeight / 3.0f),
                                         Field("exp", ExpBarWidth, BarHeight * 2.0f / 3.0f)}),
                           // The staff counter opens the staff list.
@@ -82,7 +84,9 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     form::Form* bar = form::FormBuilder(theme).Build(Name, canvas);
     if (!bar) return nullptr;
     auto& panel = bar->GetGameObject().AddComponent<InfoPanelController>();
-    panel.lvlText = bar->Get<engine::Text>("lvl");
+    auto& lvl = bar->Get<engine::UIButton>("lvl");
+    panel.lvlText = lvl.GetGameObject().GetComponentInChildren<engine::Text>(true);
+    lvl.OnClick().AddListener([] { PlayerStatusWindowController::ShowPlayerStatusWindow(); });
     panel.expText = bar->Get<engine::Text>("exp");
     auto& staff = bar->Get<engine::UIButton>("empl");
     panel.emplInfoText = staff.GetGameObject().GetComponentInChildren<engine::Text>(true);
@@ -103,8 +107,6 @@ InfoPanelController* InfoPanelController::Build(const engine::Theme& theme, engi
     bar->Get<engine::UIButton>("status").OnClick().AddListener([] {
         if (FactoryPanelWindowController* window = FactoryPanelWindowController::Instance()) window->Show();
     });
-    // The level panel opens the status window, not built yet (see ShowPlayerStatusWindow): until then the bar only
-    // shows and nothing on it looks tappable.
     return &panel;
 }
 
@@ -162,6 +164,4 @@ void InfoPanelController::InitMachineInfoPanel() {
     }
 }
 
-void InfoPanelController::ShowPlayerStatusWindow() {
-    // UNWIRED: PlayerStatusWindowController.ShowPlayerStatusWindow
-}
+void InfoPanelController::ShowPlayerStatusWindow() { PlayerStatusWindowController::ShowPlayerStatusWindow(); }

@@ -19,6 +19,8 @@
 #include "windows/store/DonateHelpWindowController.h"
 #include "windows/store/DonateStoreResponsePreloader.h"
 #include "windows/store/DonateWindowController.h"
+#include "windows/store/SpecOfferWindowController.h"
+#include "windows/store/StockWindowController.h"
 
 namespace StoreWindows {
 namespace {
@@ -168,12 +170,16 @@ std::vector<std::vector<std::string>> PackRows() {
 void Register() {
     form::WindowDescriptions::Register(std::string(DonateWindowController::Name), &DescribeStore);
     form::WindowDescriptions::Register(std::string(DonateHelpWindowController::Name), &DescribeHelp);
+    SpecOfferWindowController::Register();
+    StockWindowController::Register();
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas) {
     BuildStore(theme, canvas);
     BuildHelp(theme, canvas);
     BuildPreloader(theme, canvas);
+    SpecOfferWindowController::Build(theme, canvas);
+    StockWindowController::Build(theme, canvas);
 }
 
 }  // namespace StoreWindows

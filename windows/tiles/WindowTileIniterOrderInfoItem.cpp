@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderDescription.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "factory/MachineDescription.h"
 #include "personnel/ManDescription.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -124,8 +125,9 @@ void WindowTileIniterOrderInfoItem::ShowMainEngineerMessage(bool visibleBuyButto
     (void)visibleBuyButtons;
     try {
         if (!itemDescription) return;
-        // UNWIRED: SpecOfferManager.IsCurrentMachine (the offer check of a special-offer entry; until then it fails)
-        const bool offerPasses = !itemDescription->isSpecOffer;
+        const bool offerPasses =
+            !itemDescription->isSpecOffer ||
+            SpecOfferManager::IsOfferedNow(dynamic_cast<const MachineDescription*>(itemDescription.get()));
         if (dynamic_cast<const MachineDescription*>(itemDescription.get()) && itemDescription->UseResearch() &&
             itemDescription->GetItemResearchStatus() != ItemResearchState::Status::Finished) {
             itemDescription->ShowResearchInfoWindow(this);

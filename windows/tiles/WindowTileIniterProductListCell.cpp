@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
 #include "economy/OrderDescription.h"
+#include "economy/offers/SpecOfferManager.h"
 #include "engine/form/ThemedControls.h"
 #include "engine/time/Time.h"
 #include "factory/ProductResearchState.h"
@@ -49,7 +50,7 @@ WindowTileIniterProductListCell::ViewState WindowTileIniterProductListCell::Calc
     if (!facts.hasGame) return ViewStateRule(facts);
     facts.isSpecOffer = product->isSpecOffer;
     facts.unlocked = ResearchDataManager::IsProductUnlocked(product->ItemId());
-    // UNWIRED: SpecOfferManager.IsCurrentMachine (the offer is for the product's first machine)
+    facts.isCurrentOfferMachine = SpecOfferManager::IsOfferedNow(product->SpecOfferMachineDescription().get());
     facts.hasMachines = product->isSpecOffer && product->HasMachines();
     facts.playerLvl = gameData->playerState->Lvl();
     facts.productLvl = product->playerLvl;
