@@ -16,6 +16,11 @@
 #include "online/sync/CloudSaveManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateHintManager.h"
+#include "economy/reward/EveryDayRewardState.h"
+#include "windows/NewLevelInfoController.h"
+#include "economy/advert/AdvertProvider.h"
+#include "windows/reward/WelcomeBackWindowController.h"
+#include "windows/store/DonateWindowController.h"
 
 void GameManager::SubscribeAppEvents() {
     pauseToken_ = engine::AppLifecycle::Pause().Subscribe([this](bool pause) { OnApplicationPause(pause); });
@@ -47,6 +52,8 @@ void GameManager::SaveGame() {
 
 void GameManager::OnApplicationQuit() {
     GameDataManager::SetWelcomeBonusExitDT();
+    // Level-up rewards live in memory only: they are paid before the save, or the quit would lose them.
+    NewLevelInfoController::PayPendingRewards();
     SaveGame();
     // UNWIRED: NotifController.AddAllNotifs
 }
@@ -56,11 +63,11 @@ void GameManager::OnApplicationPause(bool pause) {
         GameDataManager::SetWelcomeBonusExitDT();
         SaveGame();
         // UNWIRED: NotifController.AddAllNotifs
-        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+        EveryDayRewardState::ActivateIfLoaded(false);
         // UNWIRED: NewsManager.ResetNews
     } else {
         if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
-        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+        EveryDayRewardState::ActivateIfLoaded(false);
         // UNWIRED: NotifController.ClearNotifList
         // UNWIRED: StoryStateEduTrigger.DoStart (StoryStateEduTrigger_FreeCoins, with validation)
         GSManager::Instance().ValidateUserStatus(false, true, false);
@@ -100,9 +107,11 @@ void GameManager::WelcomeBackBonusActivate() {
             WelcomeBackCurrency(Singleton::WelcomeBonusDT(), gameData->welcomeBackBonusExitDT,
                                 gameData->welcomeBackBonusRbDT, gameData->welcomeBackBonusAuDT);
         if (!currency) return;
+        // Only a finished advert pays the bonus: where no advert can come it stays for a later return.
+        WelcomeBackWindowController* window = WelcomeBackWindowController::Instance();
+        if (!AdvertProvider::Current() || !window || window->IsActive()) return;
         // The window stamps the bonus (GameDataManager::SetWelcomeBonusDT) and pays it.
-        // UNWIRED: DonateWindowController.GetRewardAdvert (the amount in the currency)
-        // UNWIRED: WelcomeBackWindowController.Open (currency and amount)
+        window->Open(*currency, DonateWindowController::GetRewardAdvert(*currency));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GameManager.WelcomeBackBonusActivate() | {0}", error.what()));
     }
