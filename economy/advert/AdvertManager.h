@@ -24,6 +24,8 @@ public:
     static constexpr std::string_view ADMOB_ANDROID_RESTRICT_STR_DEFAULT = "NOT_INITIALIZED";
     static constexpr std::string_view RewardedAdvertName = "rewardedVideo";
     static constexpr std::string_view NOT_READY_LABEL = "LBLY0448";
+    // The marker of a button waiting for an advert to load.
+    static constexpr std::string_view LOADING_LABEL = "ADVERT_LOADING";
 
     static AdvertManager& Instance();
     // A fresh manager for the next use; ResetEconomyState calls it.

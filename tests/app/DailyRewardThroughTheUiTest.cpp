@@ -134,5 +134,25 @@ TEST_F(DesktopAdvertsThroughTheUiTest, WithoutAServiceNoAdvertButtonCanBePressed
     }
 }
 
+class LevelUpQuitThroughTheUiTest : public PlayedFactoryFixture {};
+
+TEST_F(LevelUpQuitThroughTheUiTest, ALevelRewardPendingOrOnScreenAtAQuitIsPaidOnceByTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    const double pending = Wallet().MoneyRUB();
+    Wallet().AddExp(Wallet().GetExp4LvlUp());
+    ASSERT_TRUE(NewLevelInfoController::NeedToShow());
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(Wallet().MoneyRUB(), pending + 25000.0) << "level 2, pending at the quit";
+    EXPECT_FALSE(NewLevelInfoController::NeedToShow());
+
+    const double shown = Wallet().MoneyRUB();
+    Wallet().AddExp(Wallet().GetExp4LvlUp());
+    for (int frame = 0; frame < 60 && !NewLevelInfoController::IsActivated(); ++frame) Frames(1);
+    ASSERT_TRUE(NewLevelInfoController::IsActivated());
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(Wallet().MoneyRUB(), shown + 50000.0) << "level 3, on screen at the quit";
+    EXPECT_FALSE(NewLevelInfoController::IsActivated());
+}
+
 }  // namespace
 }  // namespace joinery::testing

@@ -63,6 +63,10 @@ const std::vector<Unopened> NotOpenedYet{
                                 "advert exist (rewarded adverts issue)"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
+    {"EveryDayRewardWindow", "opened by a start on a new day, which the crawl's one day does not reach; the daily "
+                             "reward's played test crosses midnight"},
+    {"WelcomeBackWindow", "opened on coming back after an absence only where adverts can come, which the desktop "
+                          "has not; the daily reward's played test opens it over scripted adverts"},
 };
 
 // The new game's confirmation would wipe the workshop the crawl walks through; SettingsThroughTheUiTest plays it.

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/lang/LangManager.h"
+#include "economy/advert/AdvertManager.h"
 #include "economy/reward/EveryDayRewardState.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiWindows.h"
-#include "windows/store/StoreWindows.h"
 #include "ui/widgets/GrayscaleImage.h"
 #include "windows/reward/EveryDayRewardManager.h"
 #include "windows/reward/MEMessageEveryDayRewardController.h"
@@ -207,7 +207,7 @@ form::WindowDescription DescribeWelcomeBack(const engine::Theme& theme) {
                          .Gap(gap)
                          .Align(engine::TextAnchor::MiddleCenter)
                          .FillWidth(),
-                     form::Label(Translated(StoreWindows::WAITING_LABEL))
+                     form::Label(Translated(AdvertManager::LOADING_LABEL))
                          .Id("preloader")
                          .Text({"small", "textMuted", false, 12})
                          .Align(engine::TextAnchor::MiddleCenter)

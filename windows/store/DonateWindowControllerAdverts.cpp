@@ -14,7 +14,6 @@
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
 #include "windows/store/DonateWindowController.h"
-#include "windows/store/StoreWindows.h"
 
 namespace {
 
@@ -114,7 +113,7 @@ void DonateWindowController::EnableAdvertButtons(Currency currency) {
         const bool waiting = allowed && !ready;
         if (loader->GetGameObject().ActiveSelf() != waiting) loader->GetGameObject().SetActive(waiting);
         // Where no advert service is, a marker would wait for ever: the caption says so instead.
-        const std::string_view label = AdvertProvider::Current() ? StoreWindows::WAITING_LABEL : ADVERT_UNAVAILABLE_LABEL;
+        const std::string_view label = AdvertProvider::Current() ? AdvertManager::LOADING_LABEL : ADVERT_UNAVAILABLE_LABEL;
         const std::string text = LangManager::Translate(label);
         if (loader->GetText() != text) loader->SetText(text);
     }

@@ -10,7 +10,11 @@
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/tick/TimerController.h"
+#include "core/lang/LangManager.h"
+#include "core/utils/CoreUtils.h"
 #include "economy/reward/EveryDayRewardState.h"
+#include "engine/prefs/Preferences.h"
+#include "windows/reward/EveryDayRewardManager.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/FormCheck.h"
 #include "engine/look/Theme.h"
@@ -159,6 +163,39 @@ TEST_F(EveryDayRewardStateTest, ASaveWithoutTheRecordAndANewGameEachGetOne) {
     GameDataManager loaded;
     loaded.OnDeserialized();
     EXPECT_NE(loaded.everyDayRewardState, nullptr);
+}
+
+TEST_F(EveryDayRewardStateTest, OfflineOnANewDayAWarningButtonStandsInForTheReward) {
+    EveryDayRewardState::ActivateIfLoaded(false);
+    EveryDayRewardManager& manager = *EveryDayRewardManager::Instance();
+    engine::UIButton& warning = *manager.rewardSceneButton;
+    Step(0.3f);
+    EXPECT_FALSE(warning.GetGameObject().ActiveSelf());
+    engine::Preferences::SetInt(Zorv::Core::CoreUtils::HAS_INTERNET_PREFS_NAME, 0);
+    State().lastVisitDate = Singleton::CurrentDateTime().AddDays(-1);
+    Step(0.3f);
+    ASSERT_TRUE(warning.GetGameObject().ActiveSelf());
+    warning.OnClick().Invoke();
+    const InfoActionDialogController& dialog = *InfoActionDialogController::Instance();
+    EXPECT_EQ(dialog.messageText->GetText(), LangManager::Translate(EveryDayRewardManager::WARNING_LABEL));
+    engine::Preferences::SetInt(Zorv::Core::CoreUtils::HAS_INTERNET_PREFS_NAME, 1);
+    Step(0.3f);
+    EXPECT_FALSE(warning.GetGameObject().ActiveSelf());
+}
+
+TEST_F(EveryDayRewardStateTest, ACheckThatWaitedForTheServerTimeOpensTheWindowOnceTheScreenIsQuiet) {
+    EveryDayRewardState::ActivateIfLoaded(false);
+    serverTime.ResetIsInited();
+    const engine::DateTime now = Singleton::CurrentDateTime();
+    clock->AdvanceSeconds((Singleton::BeginOfNextDay(now) - now).TotalSeconds() + 60.0);
+    EveryDayRewardState::CheckReward();
+    EXPECT_EQ(State().RewardDayCnt(), 0) << "no day without the server time";
+    EXPECT_TRUE(EveryDayRewardManager::Instance()->checkReward);
+    serverTime.RunServerTimeRequestMain();
+    Step(0.1f);
+    Step(0.2f);
+    EXPECT_EQ(State().RewardDayCnt(), 1);
+    EXPECT_TRUE(Window().IsActive());
 }
 
 TEST_F(EveryDayRewardStateTest, TheDailyRewardAndWelcomeBackWindowsFitEveryScreen) {
