@@ -123,6 +123,8 @@ TEST_F(DesktopAdvertsThroughTheUiTest, WithoutAServiceNoAdvertButtonCanBePressed
     Settle();
     MEMessageEveryDayRewardController& window = *MEMessageEveryDayRewardController::Instance();
     ASSERT_TRUE(window.IsActive()) << "the device clock stands in for the server's";
+    EXPECT_FALSE(WelcomeBackWindowController::Instance()->IsActive()) << "only an advert would pay it";
+    EXPECT_NE(GameDataManager::Instance()->welcomeBackBonusExitDT, engine::DateTime::MinValue()) << "not consumed";
     EXPECT_FALSE(window.rewardAdvertGO->ActiveInHierarchy());
     ASSERT_TRUE(TapChecked(Part(window, "take")));
 
