@@ -53,6 +53,7 @@
 #include "windows/MainScreen.h"
 #include "windows/UIManager.h"
 #include "windows/settings/SettingWindows.h"
+#include "windows/reward/RewardWindows.h"
 #include "windows/store/StoreWindows.h"
 
 namespace joinery {
@@ -133,6 +134,7 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     HudWindows::Build(theme, canvas, hub);
     SettingWindows::Build(theme, canvas);
     StoreWindows::Build(theme, canvas);
+    RewardWindows::Build(theme, canvas);
     InfoActionDialogController::Build(theme, canvas);
     EntityInfoWindowController::Build(theme, canvas);
     WindowBottomDialogController::Build(theme, canvas);
@@ -156,6 +158,7 @@ void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     HudWindows::Register();
     SettingWindows::Register();
     StoreWindows::Register();
+    RewardWindows::Register(theme);
     StoryWindows::Register();
     OnlineWindows::Register();
     PreloaderWindows::Register();

@@ -17,6 +17,11 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/NotifController.h"
 #include "story/StoryStateHintManager.h"
+#include "economy/reward/EveryDayRewardState.h"
+#include "windows/NewLevelInfoController.h"
+#include "economy/advert/AdvertProvider.h"
+#include "windows/reward/WelcomeBackWindowController.h"
+#include "windows/store/DonateWindowController.h"
 
 void GameManager::SubscribeAppEvents() {
     pauseToken_ = engine::AppLifecycle::Pause().Subscribe([this](bool pause) { OnApplicationPause(pause); });
@@ -48,6 +53,8 @@ void GameManager::SaveGame() {
 
 void GameManager::OnApplicationQuit() {
     GameDataManager::SetWelcomeBonusExitDT();
+    // Level-up rewards live in memory only: they are paid before the save, or the quit would lose them.
+    NewLevelInfoController::PayPendingRewards();
     SaveGame();
     if (NotifController* notif = NotifController::Instance()) notif->AddAllNotifs();
 }
@@ -57,11 +64,11 @@ void GameManager::OnApplicationPause(bool pause) {
         GameDataManager::SetWelcomeBonusExitDT();
         SaveGame();
         if (NotifController* notif = NotifController::Instance()) notif->AddAllNotifs();
-        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+        EveryDayRewardState::ActivateIfLoaded(false);
         // UNWIRED: NewsManager.ResetNews
     } else {
         if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
-        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+        EveryDayRewardState::ActivateIfLoaded(false);
         if (NotifController* notif = NotifController::Instance()) notif->ClearNotifList();
         // UNWIRED: StoryStateEduTrigger.DoStart (StoryStateEduTrigger_FreeCoins, with validation)
         GSManager::Instance().ValidateUserStatus(false, true, false);
@@ -102,9 +109,11 @@ void GameManager::WelcomeBackBonusActivate() {
             WelcomeBackCurrency(Singleton::WelcomeBonusDT(), gameData->welcomeBackBonusExitDT,
                                 gameData->welcomeBackBonusRbDT, gameData->welcomeBackBonusAuDT);
         if (!currency) return;
+        // Only a finished advert pays the bonus: where no advert can come it stays for a later return.
+        WelcomeBackWindowController* window = WelcomeBackWindowController::Instance();
+        if (!AdvertProvider::Current() || !window || window->IsActive()) return;
         // The window stamps the bonus (GameDataManager::SetWelcomeBonusDT) and pays it.
-        // UNWIRED: DonateWindowController.GetRewardAdvert (the amount in the currency)
-        // UNWIRED: WelcomeBackWindowController.Open (currency and amount)
+        window->Open(*currency, DonateWindowController::GetRewardAdvert(*currency));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GameManager.WelcomeBackBonusActivate() | {0}", error.what()));
     }

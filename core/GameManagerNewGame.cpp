@@ -33,6 +33,7 @@
 #include "windows/hud/BotButtonsController.h"
 #include "windows/hud/InfoPanelController.h"
 #include "story/tasks/PlayerTaskManager.h"
+#include "windows/NewLevelInfoController.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void GameManager::StartNewGame() {
     ClearDynamicGOList();
     DeleteAllCopies();
     Singleton::ClearAllCash();
+    NewLevelInfoController::DropPendingRewards();
     InitGame(nullptr);
     GameDataManager& gameData = LiveState();
     gameData.isFirstRun = false;
@@ -135,6 +137,7 @@ void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameData
     if (LoadScenePreloaderController* loading = LoadScenePreloaderController::Instance()) loading->Show();
     ClearDynamicGOList();
     Singleton::ClearAllCash();
+    NewLevelInfoController::DropPendingRewards();
     InitGame(std::move(gameDataManager));
     Match3DataManager::InitFromCloud(std::move(match3DataManager));
     // The save replaces the main file, the mirror and the native copy at once; the backups of the old game go only

@@ -31,6 +31,7 @@
 #include "story/StoryStateHintManager.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
+#include "economy/reward/EveryDayRewardState.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
         {4, [](GameManager&) { UIManager::SetActiveAllButtons(true); }},
         {5, [](GameManager& manager) { manager.InitGame(nullptr); }},
         {6, [](GameManager&) { UIManager::SetActiveAllColliders(true); }},
-        // UNWIRED: EveryDayRewardState.ActivateIfLoaded (step 11, false)
+        {11, [](GameManager&) { EveryDayRewardState::ActivateIfLoaded(false); }},
         {12, [firstStart](GameManager&) { StepFirstRunOfState(LiveState(), *firstStart); }},
         {13, [](GameManager&) { Singleton::SetIsFirstRunGame(false); }},
         {14, [](GameManager& manager) { manager.StartInit(); }},

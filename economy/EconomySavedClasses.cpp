@@ -3,6 +3,7 @@
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDoneState.h"
 #include "economy/offers/SpecOfferManager.h"
+#include "economy/reward/EveryDayRewardState.h"
 #include "economy/store/IAPLog.h"
 
 void RegisterEconomySavedClasses(engine::serial::Registry& registry) {
@@ -11,4 +12,5 @@ void RegisterEconomySavedClasses(engine::serial::Registry& registry) {
     registry.Register<IAPLog>();
     registry.Register<SpecOfferManager>();
     registry.Register<SpecOfferStateMachine>();
+    registry.Register<EveryDayRewardState>();
 }

@@ -58,8 +58,9 @@ bool NotifController::RemoteSound() {
 }
 
 bool NotifController::HasEverydayReward() {
-    // UNWIRED: EveryDayRewardState.IsActiveLvl (the reminders call the player back only for a reward the game gives)
-    return false;
+    // The reminders call the player back only for a reward the game gives.
+    const GameDataManager* gameData = GameDataManager::Instance();
+    return gameData && gameData->everyDayRewardState;
 }
 
 engine::LocalNotificationService* NotifController::Service() {

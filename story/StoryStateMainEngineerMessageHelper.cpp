@@ -11,9 +11,10 @@
 #include "ui/InfoCloudDialog.h"
 #include "ui/WindowController.h"
 #include "windows/NewLevelInfoController.h"
+#include "windows/reward/MEMessageEveryDayRewardController.h"
 
 bool StoryStateMainEngineerMessageHelper::CanShowMessage() {
-    // UNWIRED: MEMessageEveryDayRewardController.IsActive (no message while the daily reward shows)
+    if (MEMessageEveryDayRewardController::IsActiveStatic()) return false;
     if (NewLevelInfoController::NeedToShow() || NewLevelInfoController::IsActivated()) return false;
     return !WindowController::HasWindowAnimationShowHide();
 }

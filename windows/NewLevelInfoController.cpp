@@ -24,7 +24,9 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateHintManager.h"
+#include "economy/advert/AdvertManager.h"
 #include "ui/InfoActionDialogController.h"
+#include "ui/widgets/GrayscaleImage.h"
 #include "story/StoryStateEdu_NewLvl.h"
 
 namespace {
@@ -103,7 +105,12 @@ NewLevelInfoController* NewLevelInfoController::Build(const engine::Theme& theme
     window.rewardPanel = built->GetObject("rewardPanel");
     window.rewardContent = built->GetObject("reward");
     window.addButtonX2BigWindow = built->GetObject("x2");
-    // UNWIRED: AdvertManager.ShowRewardedAdvert (the x2 button doubles the reward by an advert)
+    auto& x2 = built->Get<engine::UIButton>("x2");
+    auto& doubling = x2.GetGameObject().AddComponent<EveryDayRewardAddButton>();
+    doubling.addButton = &x2;
+    doubling.grayscaleImageButton = &x2.GetGameObject().AddComponent<GrayscaleImage>();
+    window.everyDayRewardAddButton_2 = &doubling;
+    x2.OnClick().AddListener([&window] { window.ShowAdvert(); });
     window.addButtonX2BigWindow->SetActive(false);
     built->Get<engine::UIButton>("ok").OnClick().AddListener([&window] { window.OkOnClick(); });
     built->Hide(true);
@@ -143,17 +150,23 @@ void NewLevelInfoController::ShowLevelInfoWindow() {
     }
 }
 
-void NewLevelInfoController::ShowLevelInfo() {
-    isActivated_ = true;
+void NewLevelInfoController::AddReward4Lvl() {
     if (CurrentLvl() > LAST_SILVER_LVL)
         currentRewardAu_ += std::llround(static_cast<double>(GetReward4Lvl()) * GOLD_REWARD_FACTOR);
     else
         currentRewardAg_ += GetReward4Lvl();
+}
+
+void NewLevelInfoController::ShowLevelInfo() {
+    isActivated_ = true;
+    AddReward4Lvl();
+    advertIsShown = false;
     InitItemList();
     InitRewardText();
     if (engine::Text* lvl = lvlText.Get()) lvl->SetText(std::to_string(CurrentLvl()));
     // UNWIRED: WindowTileIniterNewLvlInfo.InitTile (the row of the level's new items)
-    // UNWIRED: EveryDayRewardState.RestartAdvertButton (the daily reward's advert button)
+    if (EveryDayRewardAddButton* button = everyDayRewardAddButton_2.Get()) button->Restart();
+    if (engine::GameObject* x2 = addButtonX2BigWindow.Get()) x2->SetActive(AdvertButtonIsVisible());
     ShowWindow(0);
     if (SoundManager* sound = SoundManager::Instance(false)) sound->PlayNewLevel();
 }
@@ -178,6 +191,77 @@ void NewLevelInfoController::InitRewardText() {
     if (engine::Text* reward = rewardText.Get())
         reward->SetText(UIManager::BuildCurrencyStr(gold ? Currency::Gold : Currency::RUB, amount, true));
     if (engine::GameObject* panel = rewardPanel.Get()) panel->SetActive(true);
+}
+
+bool NewLevelInfoController::AdvertButtonIsVisible() const {
+    return !advertIsShown && CurrentLvl() >= ADVERT_START_LVL && AdvertProvider::Current() != nullptr;
+}
+
+void NewLevelInfoController::Update() {
+    if (engine::GameObject* x2 = addButtonX2BigWindow.Get())
+        if (x2->ActiveSelf() != AdvertButtonIsVisible()) x2->SetActive(AdvertButtonIsVisible());
+}
+
+void NewLevelInfoController::ShowAdvert() {
+    AdvertManager::Instance().ShowRewardedAdvert(
+        [handle = engine::Handle(this)](ShowResult result) {
+            if (NewLevelInfoController* live = handle.Get()) live->RewardAdvert(result);
+        },
+        true);
+}
+
+void NewLevelInfoController::RewardAdvert(ShowResult result) {
+    try {
+        switch (result) {
+            case ShowResult::Failed: InfoActionDialogController::ShowMessageStatic(AdvertManager::NOT_READY_LABEL); return;
+            case ShowResult::Skipped:
+                DebugQuor::Log("The ad was skipped before reaching the end RUB.");
+                InfoActionDialogController::ShowMessageStatic(SKIPPED_LABEL);
+                return;
+            case ShowResult::Finished: break;
+        }
+        if (advertIsShown) return;
+        currentRewardAg_ *= 2;
+        currentRewardAu_ *= 2;
+        InitRewardText();
+        advertIsShown = true;
+        AdvertManager::SetAdvertLastTimeCurrent();
+        InfoActionDialogController::ShowMessageStatic(DOUBLED_LABEL);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("NewLevelInfoController.RewardAdvert() | {0}", error.what()));
+    }
+}
+
+void NewLevelInfoController::PayPendingRewards() {
+    try {
+        NewLevelInfoController* window = Instance();
+        if (!window) return;
+        // As the window would show them: each level once its successors are still counted.
+        while (lvlUpCounter_ > 0) {
+            --lvlUpCounter_;
+            window->AddReward4Lvl();
+        }
+        PlayerState* wallet = GameDataManager::Instance() ? GameDataManager::Instance()->playerState.get() : nullptr;
+        if (!wallet) return;
+        if (window->currentRewardAg_ > 0)
+            wallet->CommitBuyTrans("TR_ID_9", Currency::RUB, static_cast<double>(window->currentRewardAg_), 0, true,
+                                   false, true);
+        if (window->currentRewardAu_ > 0)
+            wallet->CommitBuyTrans("TR_ID_14", Currency::Gold, static_cast<double>(window->currentRewardAu_), 0, true,
+                                   false, true);
+        window->currentRewardAg_ = 0;
+        window->currentRewardAu_ = 0;
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("NewLevelInfoController.PayPendingRewards() | {0}", error.what()));
+    }
+}
+
+void NewLevelInfoController::DropPendingRewards() {
+    lvlUpCounter_ = 0;
+    if (NewLevelInfoController* window = Instance()) {
+        window->currentRewardAg_ = 0;
+        window->currentRewardAu_ = 0;
+    }
 }
 
 bool NewLevelInfoController::IsActive() {

@@ -16,6 +16,8 @@
 #include "engine/view/UIButton.h"
 #include "ui/WindowController.h"
 #include "windows/UIManager.h"
+#include "economy/advert/ShowResult.h"
+#include "windows/reward/EveryDayRewardAddButton.h"
 
 class ItemDescription;
 
@@ -27,6 +29,8 @@ public:
     static constexpr std::string_view NEW_ITEMS_LABEL = "LBLH0002";
     static constexpr std::string_view OK_LABEL = "LBLY0424";
     static constexpr std::string_view ADVERT_LABEL = "LBLH0003";
+    static constexpr std::string_view DOUBLED_LABEL = "LBLW0262";
+    static constexpr std::string_view SKIPPED_LABEL = "LBLY0637";
     // The copy of the reward that flies to its counter on closing.
     static constexpr std::string_view FLIGHT_TEMPLATE = "NewLevelRewardFlight";
 
@@ -34,6 +38,9 @@ public:
     engine::Handle<engine::Text> rewardText;
     engine::Handle<engine::Text> newItemsLabel;
     engine::Handle<engine::GameObject> addButtonX2BigWindow;
+    engine::Handle<EveryDayRewardAddButton> everyDayRewardAddButton_2;
+    // The doubling was used for the shown level.
+    bool advertIsShown = false;
     engine::Handle<engine::GameObject> rewardPanel;
     engine::Handle<engine::GameObject> rewardContent;
     std::vector<std::shared_ptr<ItemDescription>> currentItemList;
@@ -63,6 +70,17 @@ public:
     static bool IsActivated() { return isActivated_; }
     bool IsBigWindow() const { return !currentItemList.empty(); }
 
+    // Before the quit's save: what the window holds and what the pending level-ups would pay is paid, once, and
+    // the counter cleared, so that a quit loses no reward.
+    static void PayPendingRewards();
+    // A new game or a cloud restore: the level-ups of the game it replaces are dropped unpaid.
+    static void DropPendingRewards();
+
+    // No advert used yet for this level, from the level that may double, where adverts can come.
+    bool AdvertButtonIsVisible() const;
+    void ShowAdvert();
+    void RewardAdvert(ShowResult result);
+
     // True while level-ups wait or the window shows one.
     bool IsActive() override;
     // Pays the reward, flies its icon and closes.
@@ -75,8 +93,12 @@ public:
         isActivated_ = false;
     }
 
+protected:
+    void Update() override;
+
 private:
     void ShowLevelInfo();
+    void AddReward4Lvl();
     void InitItemList();
     void InitRewardText();
     // A copy of the reward at its place, in the hub's top layer, flies to the counter of the type.

@@ -25,6 +25,7 @@
 #include "windows/EmplInfoContentPanelController.h"
 #include "windows/NewLevelInfoController.h"
 #include "story/tasks/PlayerTaskManager.h"
+#include "windows/reward/MEMessageEveryDayRewardController.h"
 
 UIManager* UIManager::Instance() { return SceneService<UIManager>::Find(); }
 
@@ -58,8 +59,8 @@ void UIManager::UpdateStates() {
         const bool on = StoreBlinkRule(store && store->IsFullStore(), StoryStateEdu::IsEduActive());
         if (blink->Enable() != on) blink->Activate(on);
     }
-    // UNWIRED: MEMessageEveryDayRewardController.IsActive (the store hint also waits while the daily reward shows)
-    if (ColorBlink* blink = colorBlinkProductStore.Get(); blink && blink->Enable())
+    // The store hint also waits while the daily reward shows.
+    if (ColorBlink* blink = colorBlinkProductStore.Get(); blink && blink->Enable() && !MEMessageEveryDayRewardController::IsActiveStatic())
         if (NewLevelInfoController::Instance() && !NewLevelInfoController::IsActivated())
             StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::ProductStoreCellSize, false, false);
 }

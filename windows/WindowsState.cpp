@@ -3,6 +3,7 @@
 #include "windows/NewLevelInfoController.h"
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
+#include "windows/reward/MEMessageEveryDayRewardController.h"
 #include "windows/tiles/WindowTileIniterMachineStoreList.h"
 #include "windows/tiles/WindowTileIniterNotifCenterMessage.h"
 
@@ -10,6 +11,7 @@ void ResetWindowsState() {
     UIManager::ResetStatics();
     NewLevelInfoController::ResetStatics();
     WindowMachineStateController::ResetStatics();
+    MEMessageEveryDayRewardController::ResetStatics();
     WindowTileIniterMachineStoreList::ResetStatics();
     WindowTileIniterNotifCenterMessage::ResetStatics();
 }

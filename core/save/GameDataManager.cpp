@@ -28,6 +28,7 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->notifCenterDataManager = std::make_shared<NotifCenterDataManager>();
     state->hintManager = std::make_shared<StoryStateHintManager>();
     state->iapLog = std::make_shared<IAPLog>();
+    state->everyDayRewardState = std::make_shared<EveryDayRewardState>();
     state->playerTaskManager = std::make_shared<PlayerTaskManager>();
     state->specOfferManager = SpecOfferManager::Create();
     state->factoryStatsManager = FactoryStatsManager::Create();
@@ -137,7 +138,7 @@ void GameDataManager::OnDeserialized() {
     MendLoadedValues();
     const engine::DateTime now = Singleton::CurrentDateTime();
     if (currentVersion <= 0) {
-        // UNWIRED: GameDataManager.everyDayRewardState (a new one)
+        everyDayRewardState = std::make_shared<EveryDayRewardState>();
         feedbackLater = engine::DateTime::MinValue();
         lastPlayerNameChangeRequest = engine::DateTime::MinValue();
         lastGetPlayerRatingValuesRequest = engine::DateTime::MinValue();
@@ -187,6 +188,8 @@ void GameDataManager::OnDeserialized() {
     // A save from before the store kept its purchase log starts with an empty one.
     if (!iapLog) iapLog = std::make_shared<IAPLog>();
     iapLog->MendLoaded();
+    // A save from before the daily reward starts it as a new game does.
+    if (!everyDayRewardState) everyDayRewardState = std::make_shared<EveryDayRewardState>();
     InitOrderStartedList();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/serial/Dictionary.h"
 #include "economy/OrderActiveState.h"
 #include "economy/offers/SpecOfferManager.h"
+#include "economy/reward/EveryDayRewardState.h"
 #include "economy/store/IAPLog.h"
 #include "engine/time/DateTime.h"
 #include "factory/MachineStoreCellState.h"
@@ -185,6 +186,8 @@ public:
     std::shared_ptr<StoryStateHintManager> hintManager;
     // The ids of the last granted store purchases.
     std::shared_ptr<IAPLog> iapLog;
+    // The daily reward.
+    std::shared_ptr<EveryDayRewardState> everyDayRewardState;
     // The player tasks of the day, the week, the month and play time.
     std::shared_ptr<PlayerTaskManager> playerTaskManager;
     // The special offers' stage timer and rotation.
@@ -292,6 +295,7 @@ public:
         SAVED_FIELD(GameDataManager, notifCenterDataManager),
         SAVED_FIELD(GameDataManager, hintManager),
         SAVED_FIELD(GameDataManager, iapLog),
+        SAVED_FIELD(GameDataManager, everyDayRewardState),
         SAVED_FIELD(GameDataManager, playerTaskManager),
         SAVED_FIELD(GameDataManager, specOfferManager),
         SAVED_FIELD(GameDataManager, playerState),

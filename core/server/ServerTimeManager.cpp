@@ -18,6 +18,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "economy/reward/EveryDayRewardState.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void ServerTimeManager::Accept(engine::DateTime server) {
     syncDateTime_ = engine::Clock::Current().NowOffset();
     isServerDateTimeInited_ = true;
     estimateClampReported_ = false;
-    // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
+    EveryDayRewardState::ActivateIfLoaded(false);
     GameManager::WelcomeBackBonusActivate();
 }
 

@@ -11,6 +11,7 @@
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
+#include "economy/advert/AdvertManager.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ void RemoteConfigManager::DoApplySettings() {
     amazonAppstoreUrl_ = service_.GetString("amazonAppstoreUrl", deployment.amazonAppstoreUrl);
     stockOldPriceProductId_ = service_.GetString("stockOldPriceProductId", std::string_view());
     wsChangeColorPrice_ = Apply(service_, "wsChangeColorPrice", WS_CHANGE_COLOR_PRICE_DEFAULT, wsChangeColorPrice_);
-    // UNWIRED: AdvertManager.Init (restarts the rewarded-video services under the new advertType; a failure of it
-    // goes to GameManager.SendException as start-up step 30)
+    // The rewarded-video services start under the advertType just applied.
+    AdvertManager::Instance().Init();
 }
 
 std::int32_t RemoteConfigManager::WSChangeColorPrice() const {

@@ -32,6 +32,8 @@
 #include "windows/hud/ProductionSpeedUpUIButtonController.h"
 #include "windows/settings/SettingWindowController.h"
 #include "story/tasks/PlayerTaskManager.h"
+#include "economy/advert/AdvertManager.h"
+#include "windows/store/DonateWindowController.h"
 
 Timer::Timer() : Timer(GameTickSteps()) {}
 
@@ -96,8 +98,11 @@ std::vector<TickStep> Timer::GameTickSteps() {
              if (MainEngineerMessageWindowController* window = MainEngineerMessageWindowController::Instance())
                  window->ProcessQueue();
          }},
-        // UNWIRED: DonateWindowController.ProcessTimer (the store's timer)
-        // UNWIRED: AdvertManager.ProcessTimer (adverts)
+        // The store's pressed advert button, then the sound muted for an advert.
+        {[](Timer&) {
+             if (DonateWindowController* store = DonateWindowController::Instance()) store->ProcessTimer();
+         }},
+        {[](Timer&) { AdvertManager::Instance().ProcessTimer(); }},
         // Factory statistics: the day's roll-over.
         {[](Timer&) {
             if (FactoryStatsManager* stats = FactoryStatsManager::Instance()) stats->ProcessTimer();

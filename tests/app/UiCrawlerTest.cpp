@@ -65,6 +65,10 @@ const std::vector<Unopened> NotOpenedYet{
                            "short of a level"},
     {"PromotionButton", "shown only while the remote settings run a promotion; the promotion's own tests show it"},
     {"StockWindow", "opened by the promotion button, which the crawl's remote settings never show"},
+    {"EveryDayRewardWindow", "opened by a start on a new day, which the crawl's one day does not reach; the daily "
+                             "reward's played test crosses midnight"},
+    {"WelcomeBackWindow", "opened on coming back after an absence only where adverts can come, which the desktop "
+                          "has not; the daily reward's played test opens it over scripted adverts"},
 };
 
 // The new game's confirmation would wipe the workshop the crawl walks through; SettingsThroughTheUiTest plays it.

@@ -19,6 +19,7 @@
 #include "factory/ProductResearchState.h"
 #include "factory/ResearchDataManager.h"
 #include "story/NotifController.h"
+#include "economy/reward/EveryDayRewardState.h"
 #include "story/NotifLevelForecast.h"
 #include "story/tasks/PlayerTaskKinds.h"
 #include "story/tasks/PlayerTaskManager.h"
@@ -320,12 +321,20 @@ TEST_F(NotifControllerTest, TaskRemindersFollowTheLocalHour) {
 }
 
 TEST_F(NotifControllerTest, DailyRewardAndSpeedUpReminders) {
-    // The daily reward is not given by the game yet, so nobody is called back for it.
+    // A game without a daily reward calls nobody back for it.
+    const auto reward = gameData->everyDayRewardState;
+    gameData->everyDayRewardState.reset();
     notif.AddEverydayReward();
     EXPECT_TRUE(service.scheduled.empty());
+    // With one, noon of the next three days.
+    gameData->everyDayRewardState = reward ? reward : std::make_shared<EveryDayRewardState>();
     AtLocal(15, 0);
     EXPECT_EQ(NotifController::EverydayRewardDelays(clock->Now()), (std::vector<double>{21 * 3600.0, 45 * 3600.0,
                                                                                           69 * 3600.0}));
+    notif.AddEverydayReward();
+    EXPECT_EQ(Delays(NotifController::EVERYDAY_REWARD_LABEL),
+              (std::vector<double>{21 * 3600.0, 45 * 3600.0, 69 * 3600.0}));
+    service.scheduled.clear();
     notif.AddProductionSpeedUp();
     EXPECT_TRUE(service.scheduled.empty()) << "no speed-up running";
     gameData->productionSpeedUpTime = 1800.0f;

@@ -40,7 +40,14 @@
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "windows/WSChangeColorWindowController.h"
+#include "windows/reward/MEMessageEveryDayRewardController.h"
+#include "windows/reward/RewardWindows.h"
+#include "windows/reward/WelcomeBackWindowController.h"
 #include "windows/stats/WindowContentStatGraph.h"
+#include "windows/store/DonateWindowController.h"
+#include "windows/store/StoreWindows.h"
+#include "core/preload/PreloaderOverlays.h"
+#include "economy/reward/EveryDayRewardState.h"
 #include "windows/status/FactoryPanelWindowController.h"
 #include "windows/status/PlayerStatusWindowController.h"
 #include "economy/PlayerStatusManager.h"
@@ -345,6 +352,29 @@ TEST_F(GameWindowsScreenshotTest, TheStatusTitlesTheSpecialOfferAndThePromotionA
     engine::GameObject::Create("config").AddComponent<RemoteConfigManager>().SetStockEnabled(true);
     StockWindowController::Instance()->ShowWindow(0);
     EXPECT_TRUE(Picture("promotion.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheDailyRewardTheWelcomeBackBonusAndTheStoresAdvertsAreDrawn) {
+    std::filesystem::create_directories(folder);
+    LoadFixtureSave();
+    RewardWindows::Register(theme);
+    PreloaderOverlays::Register();
+    StoreWindows::Register();
+    RewardWindows::Build(theme, *canvas);
+    StoreWindows::Build(theme, *canvas);
+    EveryDayRewardState& reward = *gameData->everyDayRewardState;
+    reward.rewardLvlInt = 8;
+    reward.SetCurrentGoldReward(20);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    MEMessageEveryDayRewardController::Instance()->Show();
+    EXPECT_TRUE(Picture("daily-reward.png"));
+    MEMessageEveryDayRewardController::Instance()->CloseWindow();
+    WelcomeBackWindowController::Instance()->Open(Currency::Gold, 5);
+    EXPECT_TRUE(Picture("welcome-back.png"));
+    WelcomeBackWindowController::Instance()->ButtonContinueClick();
+    DonateWindowController::ShowDonateWindow();
+    EXPECT_TRUE(Picture("store-adverts.png"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -35,6 +37,9 @@ constexpr float HelpTextHeight = 200.0f;
 constexpr float ButtonWidth = 320.0f;
 constexpr float PortraitScale = 2.0f;
 constexpr std::string_view PackSubtypes[] = {"Ag", "Au", "Rb"};
+// The free-currency buttons, in the order of the controller's advertButtons.
+constexpr std::string_view AdvertIds[] = {"advertRub", "advertGold", "advertRb"};
+constexpr float CounterWidth = 60.0f;
 
 std::string Translated(std::string_view label) { return LangManager::Translate(label); }
 std::string PackId(std::size_t n) { return fmt::format("pack{0}", n); }
@@ -47,6 +52,27 @@ form::Part Pack(std::size_t n, const engine::Theme& theme) {
         .Gap(theme.SpacingOf("gap"));
 }
 
+// A button paying its reward for an advert, the adverts left today, and the marker while none is ready.
+form::Part Advert(const std::string& id, const engine::Theme& theme) {
+    const float line = ValueHeight * 0.75f;
+    return form::Column(
+               {form::Button("", "buttonBlue").Id(id).Size(PackWidth, theme.SpacingOf("buttonHeight")),
+                form::Row({form::Label(Translated(DonateWindowController::ADVERT_LEFT_LABEL))
+                               .Text({"small", "textMuted", false, 12})
+                               .Align(engine::TextAnchor::MiddleRight)
+                               .FillWidth()
+                               .Height(line),
+                           form::Label("").Id(id + "Left").Text({"small", "text", true}).Size(CounterWidth, line)})
+                    .Gap(theme.SpacingOf("gap") * 0.5f)
+                    .Width(PackWidth),
+                form::Label("")
+                    .Id(id + "Loader")
+                    .Text({"small", "textMuted", false, 12})
+                    .Align(engine::TextAnchor::MiddleCenter)
+                    .Size(PackWidth, line)})
+        .Gap(4.0f);
+}
+
 form::WindowDescription DescribeStore(const engine::Theme& theme) {
     const float gap = theme.SpacingOf("gap");
     std::vector<form::Part> parts{UiWindows::TitleRow(theme)};
@@ -56,7 +82,9 @@ form::WindowDescription DescribeStore(const engine::Theme& theme) {
         for (std::size_t i = 0; i < row.size(); ++i) packs.push_back(Pack(n++, theme));
         parts.push_back(form::Row(std::move(packs)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth());
     }
-    // UNWIRED: AdvertManager.ShowRewardedAdvert (the three free-currency buttons)
+    std::vector<form::Part> adverts;
+    for (std::string_view id : AdvertIds) adverts.push_back(Advert(std::string(id), theme));
+    parts.push_back(form::Row(std::move(adverts)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth());
     parts.push_back(form::Row({form::Button(Translated(DonateWindowController::HELP_BUTTON_LABEL), "buttonBlue")
                                    .Id("help")
                                    .Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
@@ -116,6 +144,20 @@ void BuildStore(const engine::Theme& theme, engine::GameObject& canvas) {
             window.donateButtons.emplace_back(&pack);
             ++n;
         }
+    }
+    using Press = void (DonateWindowController::*)();
+    constexpr Press Presses[] = {&DonateWindowController::ShowRubRewardedAdvert,
+                                 &DonateWindowController::ShowGoldRewardedAdvert,
+                                 &DonateWindowController::ShowRbRewardedAdvert};
+    for (std::size_t i = 0; i < std::size(AdvertIds); ++i) {
+        const std::string id(AdvertIds[i]);
+        DonateWindowController::AdvertButton& advert = window.advertButtons[i];
+        auto& face = built->Get<engine::UIButton>(id);
+        advert.button = &face;
+        advert.rewardValue = face.GetGameObject().GetComponentInChildren<engine::Text>(true);
+        advert.dayCounter = built->Get<engine::Text>(id + "Left");
+        advert.loader = built->Get<engine::Text>(id + "Loader");
+        face.OnClick().AddListener([&window, press = Presses[i]] { (window.*press)(); });
     }
     built->Get<engine::UIButton>("help").OnClick().AddListener([&window] { window.SupportInfoDialog(); });
     built->Get<engine::UIButton>("close").OnClick().AddListener([&window] { window.CloseWindow(); });

@@ -14,6 +14,7 @@
 #include "factory/MachineImproveHelper.h"
 #include "factory/MachineState.h"
 #include "story/StoryStateMainEngineerMessageHelper.h"
+#include "tests/support/ScriptedAdvertProvider.h"
 #include "tests/windows/MainScreenFixture.h"
 #include "windows/HudWindows.h"
 #include "windows/NewLevelInfoController.h"
@@ -134,6 +135,68 @@ TEST_F(HudTest, TwoLevelsAtOnceAddUpAndPayBothCurrencies) {
     levelUp->CloseWindow();
     EXPECT_EQ(player().MoneyRUB(), rub + 100000);
     EXPECT_EQ(player().MoneyGold(), gold + 5);
+}
+
+TEST_F(HudTest, FromLevelThreeAnAdvertDoublesTheRewardOnce) {
+    joinery::testing::ScriptedAdvertProvider adverts;
+    const AdvertProvider::Binding binding = AdvertProvider::Use(adverts.provider);
+    player().SetLvl(1);
+    player().AddExp(player().GetExp4LvlUp());
+    NewLevelInfoController::ShowLevelInfoWindow();
+    Step(1.0f / 60.0f);
+    EXPECT_FALSE(levelUp->addButtonX2BigWindow->ActiveSelf()) << "level 2 has no doubling";
+    levelUp->CloseWindow();
+
+    player().AddExp(player().GetExp4LvlUp());
+    NewLevelInfoController::ShowLevelInfoWindow();
+    Step(1.0f / 60.0f);
+    ASSERT_TRUE(levelUp->addButtonX2BigWindow->ActiveSelf());
+    adverts.first.outcome = joinery::testing::ScriptedAdvertProvider::FirstOutcome::Skipped;
+    levelUp->ShowAdvert();
+    EXPECT_EQ(levelUp->CurrentRewardAg(), 50000) << "a skipped advert pays nothing";
+    adverts.first.outcome = joinery::testing::ScriptedAdvertProvider::FirstOutcome::Completed;
+    levelUp->ShowAdvert();
+    EXPECT_EQ(levelUp->CurrentRewardAg(), 100000);
+    Step(1.0f / 60.0f);
+    EXPECT_FALSE(levelUp->addButtonX2BigWindow->ActiveSelf());
+    levelUp->RewardAdvert(ShowResult::Finished);
+    EXPECT_EQ(levelUp->CurrentRewardAg(), 100000) << "once a level";
+    const double before = player().MoneyRUB();
+    levelUp->CloseWindow();
+    EXPECT_EQ(player().MoneyRUB(), before + 100000);
+}
+
+TEST_F(HudTest, WithoutAdvertsTheDoublingNeverShows) {
+    player().SetLvl(3);
+    player().AddExp(player().GetExp4LvlUp());
+    NewLevelInfoController::ShowLevelInfoWindow();
+    Step(1.0f / 60.0f);
+    EXPECT_FALSE(levelUp->addButtonX2BigWindow->ActiveSelf());
+}
+
+TEST_F(HudTest, AQuitPaysWhatTheWindowHoldsAndWhatPendingLevelsWouldPayOnce) {
+    player().SetLvl(2);
+    const double rub = player().MoneyRUB();
+    const double gold = player().MoneyGold();
+    player().AddExp(player().GetExp4LvlUp());
+    NewLevelInfoController::ShowLevelInfoWindow();
+    ASSERT_EQ(levelUp->CurrentRewardAg(), 50000) << "level 3 on screen";
+    player().AddExp(player().GetExp4LvlUp());
+    player().AddExp(player().GetExp4LvlUp());
+    ASSERT_EQ(NewLevelInfoController::LvlUpCounter(), 2) << "levels 4 and 5 pending";
+
+    NewLevelInfoController::PayPendingRewards();
+    EXPECT_EQ(player().MoneyRUB(), rub + 50000 + 100000);
+    EXPECT_EQ(player().MoneyGold(), gold + 5);
+    EXPECT_FALSE(NewLevelInfoController::NeedToShow());
+    NewLevelInfoController::PayPendingRewards();
+    levelUp->CloseWindow();
+    EXPECT_EQ(player().MoneyRUB(), rub + 150000) << "paid once";
+
+    // A new game drops what the old one still had pending.
+    player().AddExp(player().GetExp4LvlUp());
+    NewLevelInfoController::DropPendingRewards();
+    EXPECT_FALSE(NewLevelInfoController::NeedToShow());
 }
 
 TEST_F(HudTest, TheExperiencePanelShowsLevelAndProgress) {
