@@ -38,10 +38,12 @@ std::int32_t BotButtonsController::CountFullDegradationMachines(bool excludeGold
 }
 
 std::int32_t BotButtonsController::CountFullDegradationMachinesNotRepaired(bool excludeSpecOffer) {
-    // UNWIRED: SpecOfferManager.IsCurrentMachine (with excludeSpecOffer, special-offer models are not counted)
-    (void)excludeSpecOffer;
-    return CountMachines(
-        [](MachineState& machine) { return machine.IsFullDegradation() && !machine.IsRepaired(); });
+    return CountMachines([&](MachineState& machine) {
+        if (!machine.IsFullDegradation() || machine.IsRepaired()) return false;
+        if (!excludeSpecOffer) return true;
+        const std::shared_ptr<MachineDescription> model = machine.MachineDescription();
+        return !model || !model->isSpecOffer;
+    });
 }
 
 bool BotButtonsController::PayAllSalaryButtonIsActive() {
