@@ -100,6 +100,13 @@ void OrderDescription::BuyQualityLvl(Currency currency, std::int64_t price, std:
             [self, id, currency, price, level] {
                 ResearchDataManager* research = ResearchDataManager::Instance();
                 if (!research) return;
+                // Level and price were fixed at the tap: a level reached meanwhile would be paid for nothing, and
+                // a lower one would lower the quality.
+                if (self->QualityLevel() + 1 != level) {
+                    DebugQuor::LogWarning(fmt::format(
+                        "OrderDescription.BuyQualityLvl() | {0}: level {1} is no longer the next one", id, level));
+                    return;
+                }
                 if (currency == Currency::Gold) {
                     if (!CommitSpend(QUALITY_GOLD_TRANS_ID, currency, price)) return;
                     if (const auto running = ResearchDataManager::FindProductResearchState(id)) {

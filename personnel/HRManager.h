@@ -123,6 +123,14 @@ public:
     static std::int32_t CalendarDays(engine::DateTime from, engine::DateTime to);
     // Anyone owed salary; false on a failure.
     static bool HasSalaryDebt();
+    // How many employees are owed salary; it prices the pay-all service.
+    static std::int32_t CountAllEmplsSalaryDebt();
+    // Pays every debt, each as its own salary, then the pay-all fee ("TR_ID_38"); nothing changes, with a message,
+    // when nobody is owed ("LBLY0474") or the money falls short ("LBLY0475").
+    static void PaySalaryAll();
+    static constexpr std::string_view PAY_ALL_TRANS_ID = "TR_ID_38";
+    static constexpr std::string_view PAY_ALL_NOBODY_OWED_LABEL = "LBLY0474";
+    static constexpr std::string_view PAY_ALL_NOT_ENOUGH_LABEL = "LBLY0475";
     // The payday guard before a purchase: when payday is less than salaryMoneyValidationMin seconds away and the
     // purchase would leave less than the coming salaries that the player could pay now, he is asked first ("LBLW0164");
     // otherwise the action runs at once.

@@ -13,6 +13,7 @@
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
+#include "economy/PayableServiceItemDescription.h"
 #include "engine/view/UIButton.h"
 #include "economy/OrderManager.h"
 #include "factory/AllItemsRepository.h"
@@ -388,7 +389,11 @@ void HeadEmplDescription::ShowHeadEmplListOrInfoIfOpen() {
 }
 
 void HeadEmplDescription::PayPremium() {
-    // UNWIRED: PayableServiceItemDescription.HeadEmplPremiumMEMessage (the premium offer in the entity info window)
+    try {
+        PayableServiceItemDescription::HeadEmplPremiumMEMessage(type_);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("HeadEmplDescription.PayPremium() | {0}", error.what()));
+    }
 }
 
 void HeadEmplDescription::UpdateRelatedEntitiesAfterImproveLevel() {

@@ -25,6 +25,7 @@
 #include "personnel/ManController.h"
 #include "personnel/ManDescription.h"
 #include "story/NotifCenterDataManager.h"
+#include "economy/PayableServiceItemDescription.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
@@ -263,6 +264,15 @@ bool ManState::AddExp(float value) {
     if (wasReady || curExp != entry->lvlUpExp) return false;
     if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ShowEmplExpLvlUpMessage();
     return true;
+}
+
+void ManState::LvlUpDialog() {
+    try {
+        const auto self = std::static_pointer_cast<ManState>(shared_from_this());
+        PayableServiceItemDescription::EmplLevelUpMEMessage(self);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ManState.LvlUpDialog() | {0}", error.what()));
+    }
 }
 
 void ManState::LvlUp() {

@@ -110,6 +110,8 @@ public:
     // One level up with full experience; refused above MAX_EMPL_LVLUP - 1 with a message, and without full
     // experience silently.
     void LvlUp();
+    // Opens the entity info window with the level-up offer for him.
+    void LvlUpDialog();
     // A name of the player's own stays; otherwise the default name of his level in the current language.
     void TranslateName();
 

@@ -12,6 +12,7 @@
 #include "engine/look/SpriteName.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/view/UIButton.h"
+#include "engine/widgets/Toggle.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineImprovementDescription.h"
 #include "factory/MachineState.h"
@@ -21,6 +22,7 @@
 #include "windows/MEMessageMachineController.h"
 #include "windows/MEMessageWorkshopController.h"
 #include "windows/MEMessageMachineImprovementController.h"
+#include "windows/MEMessagePayableServiceController.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
 
@@ -138,6 +140,28 @@ EntityInfoWindowController* EntityInfoWindowController::Build(const engine::Them
     form->GetObject("workshopBuyRbBig").SetActive(false);
     workshop.SetActive(false);
     window.workshopInfoPanel = engine::Handle(&workshop);
+    engine::GameObject& service = form->GetObject("servicePanel");
+    auto& servicePanel = service.AddComponent<MEMessagePayableServiceController>();
+    servicePanel.serviceTypeText = form->Get<engine::Text>("serviceType");
+    servicePanel.costText = form->Get<engine::Text>("serviceCost");
+    servicePanel.expUpText = form->Get<engine::Text>("serviceExp");
+    servicePanel.descriptionText = form->Get<engine::Text>("serviceDescription");
+    servicePanel.itemIcon = form->Get<engine::UiImage>("serviceIcon");
+    servicePanel.buyRUBButton = form->Get<engine::UIButton>("serviceBuyRub");
+    servicePanel.buyGoldButton = form->Get<engine::UIButton>("serviceBuyGold");
+    servicePanel.buyGoldButtonBig = form->Get<engine::UIButton>("serviceBuyGoldBig");
+    servicePanel.buyRbButtonBig = form->Get<engine::UIButton>("serviceBuyRbBig");
+    servicePanel.switchToPremiumToggle = form->Get<engine::Toggle>("servicePremium");
+    servicePanel.premiumToggleRocketIcon = form->Get<engine::UiImage>("serviceRocket");
+    servicePanel.premiumToggleRocketEnabledSprite =
+        engine::SpriteName::Emblem(engine::EmblemSymbol::Arrow, theme.ColorOf("buttonGreen"));
+    servicePanel.premiumToggleRocketDisabledSprite =
+        engine::SpriteName::Emblem(engine::EmblemSymbol::Arrow, theme.ColorOf("textMuted"));
+    servicePanel.switchToPremiumToggle->OnValueChanged().AddListener([handle = engine::Handle(&servicePanel)](bool) {
+        if (MEMessagePayableServiceController* live = handle.Get()) live->SwitchToPremium();
+    });
+    service.SetActive(false);
+    window.payableServiceInfoPanel = engine::Handle(&service);
     form->Hide(true);
     return &window;
 }

@@ -221,6 +221,7 @@ constexpr std::string_view MachineWorkerCaption = "LBLJ0531";
 constexpr std::string_view MachineLevelCaption = "LBLX0183";
 constexpr std::string_view MachineDurabilityCaption = "LBLX0060";
 constexpr std::string_view MachineSpecOfferCaption = "LBLJ0532";
+constexpr std::string_view ServicePremiumCaption = "SERVICE_INFO_PREMIUM";
 
 form::Part PanelButton(std::string id, std::string color, float width, float height) {
     return form::Button("", std::move(color)).Id(std::move(id)).Size(width, height);
@@ -313,6 +314,33 @@ form::Part DescribeWorkshopPanel(const engine::Theme& theme) {
         .FillWidth();
 }
 
+// The paid-service panel: the service's icon beside its name, cost and experience; what it does; the switch to the
+// other variant with its rocket; the buy buttons.
+form::Part DescribePayableServicePanel(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    return form::Column(
+               {PanelHead("service", form::Label("").Id("serviceType").Text({"title", "text", true}).FillWidth(),
+                          {form::Label("").Id("serviceCost").FillWidth(),
+                           form::Row({form::Icon(engine::IconKind::Xp).Size(SmallIconSize, SmallIconSize),
+                                      form::Label("").Id("serviceExp").FillWidth()})
+                               .Gap(gap)
+                               .Align(engine::TextAnchor::MiddleLeft)
+                               .FillWidth()},
+                          theme),
+                form::Label("").Id("serviceDescription").Text({"body", "text", false, 0, 1.15f}).FillWidth(),
+                form::Row({form::Toggle(false).Id("servicePremium").Size(SmallIconSize, SmallIconSize),
+                           form::Picture({}, 1.0f).Id("serviceRocket").Size(SmallIconSize, SmallIconSize),
+                           form::Label(LangManager::Translate(ServicePremiumCaption)).Text({"body", "textMuted"}).FillWidth()})
+                    .Id("servicePremiumRow")
+                    .Gap(gap)
+                    .Align(engine::TextAnchor::MiddleLeft)
+                    .FillWidth(),
+                BuyButtons("service", theme)})
+        .Id("servicePanel")
+        .Gap(gap)
+        .FillWidth();
+}
+
 constexpr float FigureCaptionWidth = 300.0f;
 constexpr float PriceIconSize = 36.0f;
 constexpr float RecruitAllBarHeight = 14.0f;
@@ -393,11 +421,12 @@ form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
                         DescribeImprovementPanel(theme),
                         DescribeMachinePanel(theme),
                         DescribeWorkshopPanel(theme),
+                        DescribePayableServicePanel(theme),
                     })
             .Width(DialogWidth)
             .Pad(pad)
             .Gap(gap);
-    window.alternatives = {"emplPanel", "improvementPanel", "machinePanel", "workshopPanel"};
+    window.alternatives = {"emplPanel", "improvementPanel", "machinePanel", "workshopPanel", "servicePanel"};
     return window;
 }
 

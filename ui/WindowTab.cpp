@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "economy/PayableServiceItemDescription.h"
 #include "engine/object/Prefabs.h"
 #include "factory/ItemRepository.h"
 #include "factory/MachineItemRepository.h"
@@ -66,7 +67,7 @@ std::shared_ptr<WindowTabContent> StaffList(std::unique_ptr<WindowTileListScroll
     content->AddTitleHeader("LBLY0620", UIElementIniter::Column(Edge::Left, left, {.x = 978, .width = 300}));
     content->AddTitleHeader("LBLY0610",
                             UIElementIniter::Column(Edge::Right, {0.5f, 0.5f}, {.x = -187, .width = 310}));
-    // UNWIRED: PayableServiceItemDescription.PayAllSalaryMEMessage (ActivateTopButton: the pay-all-salary offer)
+    content->ActivateTopButton(&PayableServiceItemDescription::PayAllSalaryMEMessage);
     return content;
 }
 

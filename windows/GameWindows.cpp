@@ -510,8 +510,9 @@ void RegisterProductStorePage(const engine::Theme& theme) {
         page.addStoreCellButton->OnClick().AddListener([handle = engine::Handle(&page)] {
             if (WindowContentProductStore* live = handle.Get()) live->BuyStoreCell();
         });
-        // UNWIRED: PayableServiceItemDescription.GetAllProfitMEMessage (the collect-all offer; hidden until then)
-        page.clearStoreButton->GetGameObject().SetActive(false);
+        page.clearStoreButton->OnClick().AddListener([handle = engine::Handle(&page)] {
+            if (WindowContentProductStore* live = handle.Get()) live->ClearStore();
+        });
     });
 }
 

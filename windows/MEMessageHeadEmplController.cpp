@@ -170,8 +170,7 @@ void MEMessageHeadEmplController::InitActiveView(const View& view) {
     TileViews::SetShown(x2Text, view.premiumMarks);
     TileViews::SetShown(premiumTimerIcon, view.premiumMarks);
     UpdatePremiumTimer();
-    // UNWIRED: PayableServiceItemDescription.HeadEmplPremiumMEMessage (the premium offer; the button hides)
-    SetShown(payPremiumButton, false);
+    SetShown(payPremiumButton, view.payPremium);
     SetInteractable(payPremiumButton, view.payPremium);
     TileViews::SetShown(improveLevelLabelText, view.improveLabel);
     SetText(headEmplTitleActiveViewText, headEmplDescription_->TileTxt());

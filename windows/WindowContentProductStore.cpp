@@ -11,11 +11,13 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "core/utils/TextFormat.h"
+#include "economy/PayableServiceItemDescription.h"
 #include "engine/look/HexColor.h"
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HeadEmplState.h"
 #include "ui/InfoCloudDialog.h"
+#include "windows/hud/BotButtonsController.h"
 
 WindowContentProductStore* WindowContentProductStore::Instance() {
     return SceneService<WindowContentProductStore>::Find();
@@ -52,6 +54,19 @@ void WindowContentProductStore::UpdateViewIfActive(bool updateLoadPanel, bool up
     WindowContentProductStore* page = Instance();
     if (page && page->GetGameObject().ActiveInHierarchy())
         page->UpdateView(updateLoadPanel, updateProductStoreInfo, updateHeadOfWarehouseIcon);
+}
+
+void WindowContentProductStore::ClearStore() { PayableServiceItemDescription::GetAllProfitMEMessage(); }
+
+void WindowContentProductStore::Update() {
+    try {
+        engine::UIButton* button = clearStoreButton.Get();
+        if (!button) return;
+        const bool profit = BotButtonsController::HasProfit();
+        if (button->Interactable() != profit) button->SetInteractable(profit);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowContentProductStore.Update() | {0}", error.what()));
+    }
 }
 
 void WindowContentProductStore::InitEduView() {

@@ -46,6 +46,10 @@ public:
 
     // The template's button.
     void BuyStoreCell();
+    // The collect-all-profit offer.
+    void ClearStore();
+    // The collect-all button takes taps while some machine holds profit.
+    void Update() override;
     // Hands the hint bubble the buy-cells button, which the cell-size hint points at.
     void InitEduView() override;
 

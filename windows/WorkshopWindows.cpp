@@ -88,6 +88,9 @@ void RegisterTile(const engine::Theme& theme) {
         tile.wsWarningColor = theme.ColorOf("tabSelected");
         tile.wsAlarmColor = theme.ColorOf("buttonRed");
         tile.accelerateButton = built.Get<engine::UIButton>("accelerate");
+        tile.accelerateButton->OnClick().AddListener([handle = engine::Handle(&tile)] {
+            if (WindowTileIniterWorkshopGoTo* live = handle.Get()) live->AccelerateConstructing();
+        });
         tile.changeColorButton = built.Get<engine::UIButton>("changeColor");
         tile.changeColorButton->OnClick().AddListener([handle = engine::Handle(&tile)] {
             if (WindowTileIniterWorkshopGoTo* live = handle.Get()) live->ChangeColorOnClick();

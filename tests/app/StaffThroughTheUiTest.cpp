@@ -3,8 +3,12 @@
 // shows the repairer owing in red; everyone is paid from the list, a worker renamed and an idle one dismissed after
 // its question; the machine window's worker choice attaches another worker; the next breakdown's repair takes the
 // paid repairer without a new hire; and after a restart the new name is still his. No button shown does nothing.
+// The paid services of the machine window and the staff list are played on the same factory: a fast repair short
+// of gold and then bought, and paying everyone at once from the staff list's top button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +30,9 @@
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
 #include "tests/app/PlayedFactoryFixture.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
+#include "ui/content/WindowContentScrollVController.h"
 #include "ui/InfoCloudDialog.h"
 #include "ui/WindowTab.h"
 #include "ui/widgets/ColorBlink.h"
@@ -159,6 +165,36 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
     }
 
+    static EntityInfoWindowController& Info() { return *EntityInfoWindowController::Instance(); }
+    // A buy button of the paid-service panel; near payday the guard may ask first, and the player goes on.
+    bool TapService(std::string_view button) {
+        if (!TapChecked(Part(Info(), button))) return false;
+        if (Dialog().IsActive() &&
+            Dialog().messageText->GetText().starts_with(LangManager::Translate(HRManager::SALARY_WARNING_LABEL).substr(0, 8)))
+            return TapButton(Dialog().leftButton);
+        return true;
+    }
+    // Through the hours to the moment the condition holds, paying from the list and collecting on the way.
+    void PlayUntil(const std::function<bool()>& reached, int maxHours) {
+        for (int hour = 0; hour < maxHours && !reached(); ++hour) {
+            Wait(3600.0);
+            if (HRManager::HasSalaryDebt()) {
+                ASSERT_NO_FATAL_FAILURE(PayEveryoneFromTheList());
+            }
+            if (order->CurStatus() == OrderActiveState::Status::FullStore) {
+                ASSERT_NO_FATAL_FAILURE(CollectIfDue());
+            }
+        }
+        ASSERT_TRUE(reached());
+    }
+    // The staff list's top button, when a list shows it.
+    static engine::UIButton* TopButton() {
+        for (auto* panel : engine::FindObjectsOfType<WindowContentScrollVController>())
+            if (engine::UIButton* button = panel->topButton.Get(); button && button->GetGameObject().ActiveInHierarchy())
+                return button;
+        return nullptr;
+    }
+
     std::shared_ptr<OrderActiveState> order;
 };
 
@@ -282,6 +318,69 @@ TEST_F(StaffThroughTheUiTest, StaffArePaidRenamedDismissedChosenAndRepairFromThe
     ASSERT_TRUE(again);
     EXPECT_EQ(again->name, renamed);
     EXPECT_TRUE(again->isNameChanged);
+    AuditButtons();
+
+    std::string unbound;
+    for (const std::string& path : UnboundButtons()) unbound += "\n  " + path;
+    EXPECT_TRUE(UnboundButtons().empty()) << "buttons that do nothing:" << unbound;
+}
+
+
+TEST_F(StaffThroughTheUiTest, ABrokenMachineIsRepairedForGoldAndEveryoneIsPaidAtOnce) {
+    Random::InitState(11);
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    AuditButtons();
+    ASSERT_NO_FATAL_FAILURE(BuyMachine());
+    for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
+        ASSERT_NO_FATAL_FAILURE(Hire(type));
+    ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineShop, "close")));
+    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+    std::shared_ptr<ManState> repairer;
+    for (const auto& man : HRManager::GetEmpsList())
+        if (man->manType == ManType::Repairer) repairer = man;
+    ASSERT_TRUE(repairer);
+    ASSERT_NO_FATAL_FAILURE(RunFirstProduct());
+
+    // A breakdown: the fast repair with 9 gold offers money and repairs nothing.
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([this] { return machine->IsBroken(); }, 30 * 24));
+    Wallet().SetMoneyGold(9.0);
+    ASSERT_NO_FATAL_FAILURE(OpenMachineWindow());
+    ASSERT_TRUE(TapChecked(Part(MachineWindow(), "repairFast")));
+    ASSERT_TRUE(Info().IsActive());
+    ASSERT_TRUE(TapService("serviceBuyGoldBig"));
+    ASSERT_TRUE(Dialog().IsActive());
+    EXPECT_EQ(Dialog().messageText->GetText(), LangManager::Translate("LBLY0422"));
+    EXPECT_TRUE(machine->IsBroken());
+    ASSERT_TRUE(TapButton(Dialog().rightButton));
+
+    // With enough it is repaired at once, both windows close, and the order runs on the next tick.
+    Wallet().SetMoneyGold(100.0);
+    ASSERT_TRUE(TapService("serviceBuyGoldBig"));
+    EXPECT_FALSE(machine->IsBroken());
+    EXPECT_DOUBLE_EQ(Wallet().MoneyGold(), 90.0);
+    EXPECT_FALSE(Info().IsActive());
+    EXPECT_FALSE(MachineWindow().IsActive());
+    Wait(1.0);
+    EXPECT_EQ(machine->CurStatus(), MachineStatus::Work);
+
+    // Past payday everyone owes: the staff list's top button pays them all with its fee.
+    Wait((HRManager::GetNextSalaryPaymentDateTime() - Singleton::CurrentDateTime()).TotalSeconds() + 60.0);
+    ASSERT_TRUE(HRManager::HasSalaryDebt());
+    ASSERT_NO_FATAL_FAILURE(CollectIfDue());
+    ASSERT_NO_FATAL_FAILURE(OpenStaffList(0));
+    engine::UIButton* payAll = TopButton();
+    ASSERT_NE(payAll, nullptr);
+    EXPECT_TRUE(payAll->Interactable());
+    const double gold = Wallet().MoneyGold();
+    ASSERT_TRUE(TapChecked(payAll->GetGameObject()));
+    ASSERT_TRUE(Info().IsActive());
+    ASSERT_TRUE(TapService("serviceBuyGoldBig"));
+    EXPECT_FALSE(HRManager::HasSalaryDebt());
+    EXPECT_DOUBLE_EQ(Wallet().MoneyGold(), gold - 10.0);
+    EXPECT_TRUE(GameDataManager::Instance()->paySalaryAllIsDone);
+    Frames(2);
+    EXPECT_FALSE(payAll->Interactable()) << "nobody owes any more";
+    ASSERT_NO_FATAL_FAILURE(CloseStaffList());
     AuditButtons();
 
     std::string unbound;

@@ -143,6 +143,24 @@ TEST_F(ProductPurchaseTest, ARubResearchThatCannotStartChargesNothing) {
     EXPECT_EQ(wallet.MoneyRUB(), 3500);
 }
 
+TEST_F(ProductPurchaseTest, ALevelThatIsNoLongerTheNextOneIsRefusedAndChargesNothing) {
+    ResearchDataManager::UnlockProduct(product->itemId);
+    wallet.SetMoneyGold(500);
+    product->BuyQualityLvl(Currency::Gold, 20, 1);
+    product->BuyQualityLvl(Currency::Gold, 30, 2);
+    ASSERT_EQ(Level(), 2);
+    ASSERT_EQ(wallet.MoneyGold(), 450);
+    // Confirmed twice, or after a later level was reached: neither charges nor lowers the quality.
+    product->BuyQualityLvl(Currency::Gold, 30, 2);
+    product->BuyQualityLvl(Currency::Gold, 20, 1);
+    wallet.SetMoneyRUB(5000);
+    product->BuyQualityLvl(Currency::RUB, 1500, 1);
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(wallet.MoneyGold(), 450);
+    EXPECT_EQ(wallet.MoneyRUB(), 5000);
+    EXPECT_FALSE(ResearchDataManager::FindProductResearchState(product->itemId));
+}
+
 TEST_F(ProductPurchaseTest, AShortBalanceBuysNoLevel) {
     ResearchDataManager::UnlockProduct(product->itemId);
     product->BuyQualityLvl(Currency::Gold, 51, 1);

@@ -2,7 +2,8 @@
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
 // panel, of the day tasks, of the settings' profile and the promo-code window, of the status titles, of the special
-// offer with its tile and of the promotion window, over the furnished workshop's save when the build has written it
+// offer with its tile and of the promotion window, and of the paid-service panel, over the furnished workshop's save
+// when the build has written it
 // (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@
 #include "personnel/HeadEmplDataManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HeadEmplState.h"
+#include "economy/PayableServiceItemDescription.h"
+#include "ui/EntityInfoWindowController.h"
 #include "windows/HeadEmplInfoWindowController.h"
 #include "windows/HeadEmplWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
@@ -216,6 +219,35 @@ TEST_F(GameWindowsScreenshotTest, TheHeadEmployeeCardsAndTheInfoWindowOfAHiredAn
     UIManager::CloseAllWindows(false, Type::Shop, false);
     HeadEmplInfoWindowController::Show(*HeadEmplDescription::HR(), false);
     EXPECT_TRUE(Picture("head-empl-info-not-hired.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, ThePaidServicePanelsOfTheRepairersOverhaulAndTheFastRepairAreDrawn) {
+    std::filesystem::create_directories(folder);
+    if (!LoadFixtureSave()) {
+        DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+        Machine();
+        Machine();
+    }
+    Staff(ManType::Repairer);
+    gameData->isPremiumRestoreServiceActive = false;
+    const auto& machines = Singleton::Instance().workshopState->machinesInsideList;
+    ASSERT_FALSE(machines.empty());
+    for (const auto& machine : machines) {
+        machine->degradation = static_cast<float>(machine->LifeTime());
+        machine->status = MachineState::Status::FullDegradation;
+    }
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    EntityInfoWindowController* info = EntityInfoWindowController::Build(theme, *canvas);
+    PayableServiceItemDescription::OverhaulAllMachinesMEMessage();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsActive());
+    EXPECT_TRUE(Picture("paid-service-overhaul-all.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    machines.front()->status = MachineState::Status::Broke;
+    machines.front()->SetBrokeValue(true);
+    PayableServiceItemDescription::FastRepairMachineMEMessage(machines.front());
+    EXPECT_TRUE(info->IsActive());
+    EXPECT_TRUE(Picture("paid-service-fast-repair.png"));
 }
 
 TEST_F(GameWindowsScreenshotTest, TheStatisticsEfficiencyViewAndIncomeGraphAreDrawn) {

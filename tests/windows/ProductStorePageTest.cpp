@@ -86,7 +86,9 @@ TEST_F(ProductStorePageTest, TheHeadOfWarehouseShowsInShadowUntilHired) {
     EXPECT_EQ(page.headOfWarehouseIcon->Sprite(), state->GetIconSprite());
     EXPECT_EQ(page.headOfWarehouseIcon->Sprite(), HeadEmplDescription::HeadOfWarehouse()->IconShadowSprite());
     EXPECT_FALSE(page.headOfWarehouseIcon->Sprite().empty());
-    EXPECT_FALSE(page.clearStoreButton->GetGameObject().ActiveSelf()) << "the collect-all offer is not built";
+    // The collect-all offer takes taps only while some machine holds profit.
+    EXPECT_TRUE(page.clearStoreButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(page.clearStoreButton->Interactable());
 }
 
 TEST_F(ProductStorePageTest, TheStoreButtonBlinksWhileTheStoreIsFullOutsideTheTutorial) {

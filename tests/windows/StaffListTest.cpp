@@ -83,8 +83,9 @@ TEST_F(StaffListTest, TheStaffCounterOpensTheListWithATilePerWorkerAndTheStateIn
     EXPECT_EQ(TileOf(working)->statusText->GetText(),
               UIManager::BuildTextColor(LangManager::Translate("EMPL_WORK_STATE_WORK"), Tile::WORK_COLOR, true));
     EXPECT_FALSE(TileOf(idle)->salaryText->GetText().empty());
-    // The level-up offer is not there yet.
-    EXPECT_FALSE(TileOf(idle)->lvlUpButton->GetGameObject().ActiveSelf());
+    // The level-up offer waits for full experience.
+    EXPECT_TRUE(TileOf(idle)->lvlUpButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(TileOf(idle)->lvlUpButton->Interactable());
 }
 
 TEST_F(StaffListTest, AnOwedRepairerShowsRedAndIsPaidByHisTile) {

@@ -66,7 +66,7 @@ TEST_F(WorkshopListWindowTest, EachWorkshopHasItsTileAndAFinishedConstructionSwi
     EXPECT_FALSE(Shown(second->currentMark));
     EXPECT_FALSE(Shown(second->doneWorkshopPanel));
     EXPECT_TRUE(Shown(second->constructingWorkshopPanel));
-    EXPECT_FALSE(second->accelerateButton->GetGameObject().ActiveSelf()) << "until its paid service exists";
+    EXPECT_TRUE(second->accelerateButton->GetGameObject().ActiveSelf()) << "its construction can be finished for pay";
     EXPECT_TRUE(second->changeColorButton->GetGameObject().ActiveSelf());
     EXPECT_TRUE(second->workshopIcon->Grayscale());
     EXPECT_EQ(second->progressText->GetText(), building->ConstructingProgressText());
@@ -76,6 +76,7 @@ TEST_F(WorkshopListWindowTest, EachWorkshopHasItsTileAndAFinishedConstructionSwi
     EXPECT_EQ(TileOf(*building), second) << "the same tile";
     EXPECT_TRUE(Shown(second->doneWorkshopPanel));
     EXPECT_FALSE(Shown(second->constructingWorkshopPanel));
+    EXPECT_FALSE(second->accelerateButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(second->workshopIcon->Grayscale());
 }
 

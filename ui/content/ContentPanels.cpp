@@ -26,6 +26,9 @@ enum class Axis { Vertical, Horizontal };
 
 constexpr std::string_view CLEAR_ALL_LABEL = "NOTIF_CENTER_CLEAR_ALL";
 constexpr float CLEAR_ALL_WIDTH = 240.0f;
+// The lists' one top button pays all salaries (the staff lists are the only ones that activate it).
+constexpr std::string_view TOP_BUTTON_LABEL = "LBLY0215";
+constexpr float TOP_BUTTON_WIDTH = 320.0f;
 
 // The scroll view over the whole panel; its content starts at the top (vertical) or the left (horizontal).
 void BuildScrollView(engine::GameObject& root, Axis axis, WindowContentScrollController& panel) {
@@ -97,6 +100,19 @@ void BuildSalaryInfoPanel(const engine::Theme& theme, engine::GameObject& root, 
     panel.salaryInfoPanel = engine::Handle(&strip.GetGameObject());
 }
 
+// The list's top button (its own object) at the bottom's right end, beside the salary sums; hidden until a content
+// activates it.
+void BuildTopButton(const engine::Theme& theme, engine::GameObject& root, WindowContentScrollVController& panel) {
+    engine::RectTransform& place = engine::RectTransform::Create("TopButton", &root);
+    place.SetAnchors({1, 0}, {1, 0});
+    place.SetPivot({1, 0});
+    place.SetSizeDelta({TOP_BUTTON_WIDTH, HEADER_TITLE_HEIGHT});
+    engine::UIButton& button =
+        ThemedUi(theme).Button(place.GetGameObject(), LangManager::Translate(TOP_BUTTON_LABEL), "buttonGreen");
+    place.GetGameObject().SetActive(false);
+    panel.topButton = engine::Handle(&button);
+}
+
 // The info panel along the row's right side, hidden until a tab names a panel of its own for it.
 void BuildInfoPanel(const engine::Theme& theme, engine::GameObject& root, WindowContentScrollHController& panel) {
     engine::RectTransform& strip = engine::RectTransform::Create("InfoPanel", &root);
@@ -132,6 +148,7 @@ void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
     BuildScrollView(root, Axis::Vertical, panel);
     BuildHeaderTitlePlace(root, panel);
     BuildSalaryInfoPanel(theme, root, panel);
+    BuildTopButton(theme, root, panel);
     panel.initTileColor = true;
     engine::GameObject& preloader = ThemedUi::Stretch("Preloader", root).GetGameObject();
     preloader.SetActive(false);

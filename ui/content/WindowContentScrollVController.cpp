@@ -51,6 +51,20 @@ void WindowContentScrollVController::InitHeaderTitle() {
             const engine::RectTransform* strip = salary->GetComponent<engine::RectTransform>();
             if (salaryShown && strip) bottom = strip->Rect().height;
         }
+        if (engine::UIButton* button = topButton.Get()) {
+            const bool activated = content && content->TopButtonActivated();
+            engine::GameObject& place = button->GetGameObject();
+            // Switched only when it changes: a switch marks the panel's layout, and the list's tiles follow that.
+            if (place.ActiveSelf() != activated) place.SetActive(activated);
+            if (activated) {
+                button->OnClick().RemoveAllListeners();
+                button->OnClick().AddListener([action = content->TopButtonAction()] {
+                    if (action) action();
+                });
+                if (const auto* rect = place.GetComponent<engine::RectTransform>())
+                    bottom = std::max(bottom, rect->Rect().height);
+            }
+        }
         if (const engine::GameObject* strip = botPanel.Get())
             if (const auto* rect = strip->GetComponent<engine::RectTransform>())
                 bottom = std::max(bottom, rect->Rect().height);
@@ -83,6 +97,18 @@ void WindowContentScrollVController::InitHeaderTitle() {
         changeLangCounter = language;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowContentScrollVController.InitHeaderTitle() | {0}", error.what()));
+    }
+}
+
+void WindowContentScrollVController::Update() {
+    try {
+        engine::UIButton* button = topButton.Get();
+        if (!button || !button->GetGameObject().ActiveInHierarchy()) return;
+        const auto* content = dynamic_cast<WindowTabContentScrollV*>(WindowTabContent());
+        const bool enabled = content && content->BotButtonEnable();
+        if (button->Interactable() != enabled) button->SetInteractable(enabled);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowContentScrollVController.Update() | {0}", error.what()));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
+#include "engine/view/UIButton.h"
 #include "engine/text/Text.h"
 #include "ui/content/WindowContentScrollController.h"
 
@@ -27,6 +28,8 @@ public:
     engine::Handle<engine::GameObject> headerTitlePlace;
     // The salary sums under the list, shown for the contents that ask for it; the list ends above it.
     engine::Handle<engine::GameObject> salaryInfoPanel;
+    // Shown for the contents that activate it, running their action; it takes taps while the content allows.
+    engine::Handle<engine::UIButton> topButton;
     // A strip of the panel's own along its bottom (the notification centre's clear-all), always shown.
     engine::Handle<engine::GameObject> botPanel;
     bool initTileColor = false;
@@ -49,6 +52,8 @@ public:
     // The tiles, then the header captions.
     void InitScrollView(bool reinit) override;
     void InitHeaderTitle();
+    // The top button follows the content's BotButtonEnable.
+    void Update() override;
     void RecalcContentSize(bool savePosition) override;
     int CalcOffsetTiles() override;
     void InitWindowTileIniter(WindowTileIniter& windowTileIniter, const std::shared_ptr<IUIWindowTile>& entry,

@@ -16,7 +16,13 @@
 #include "engine/look/PanelArt.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "core/lang/LangManager.h"
+#include "economy/PayableServiceItemDescription.h"
+#include "story/MainEngineerMessageWindowController.h"
+#include "ui/InfoCloudDialog.h"
 #include "ui/WindowBottomDialogController.h"
+#include "ui/WindowController.h"
+#include "windows/NewLevelInfoController.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -29,6 +35,9 @@ constexpr float BarHeight = 120.0f;
 // The bar slides its whole height in a fifth of a second.
 constexpr float SlideSpeed = BarHeight * 5.0f;
 constexpr auto ShownLift = static_cast<float>(engine::PanelArt::ShadowMargin);
+// Where the explaining bubble's top left stands on its centred canvas: over the bottom of the screen, in its middle,
+// so that it is read whole on every screen shape.
+constexpr engine::Vector2 InfoBubblePos{-280.0f, -150.0f};
 
 form::Part Badge(std::string id) {
     return form::Panel({form::Label("0").Id(id + "Counter").Text({"body", "text", true}).Align(
@@ -86,15 +95,19 @@ BotButtonsController* BotButtonsController::Build(const engine::Theme& theme, en
     form::Form* built = form::FormBuilder(theme).Build(Name, canvas);
     if (!built) return nullptr;
     auto& bar = built->GetGameObject().AddComponent<BotButtonsController>();
-    // The four bulk actions open paid offers not built yet, so their buttons stay hidden:
-    // UNWIRED: PayableServiceItemDescription.OverhaulAllMachinesMEMessage (the overhaul-all offer)
-    // UNWIRED: PayableServiceItemDescription.GetAllProfitMEMessage (the collect-all offer)
-    // UNWIRED: PayableServiceItemDescription.RepairAllMachinesMEMessage (the repair-all offer)
-    // UNWIRED: PayableServiceItemDescription.PayAllSalaryMEMessage (the pay-all offer)
+    // Each bulk action opens its paid offer. The buttons stay hidden for now: once shown, the bar covers the spot
+    // where the first machine stands on the main screen, so that machine could not be tapped while it shows.
     const auto button = [&](std::string_view id) {
         built->GetObject(id).SetActive(false);
         return engine::Handle<engine::UIButton>(built->Get<engine::UIButton>(id));
     };
+    const auto bind = [&](std::string_view id, void (*opener)()) {
+        built->Get<engine::UIButton>(id).OnClick().AddListener([opener] { opener(); });
+    };
+    bind("overhaulAll", &BotButtonsController::OverhaulAllMachines);
+    bind("getAllProfit", &BotButtonsController::GetAllProfitOnClick);
+    bind("repairAll", &BotButtonsController::RepairAllMachines);
+    bind("payAllSalary", &BotButtonsController::PayAllSalary);
     bar.overhaulAllMachinesButton = button("overhaulAll");
     bar.getAllProfitButton = button("getAllProfit");
     bar.repaireAllMachinesButton = button("repairAll");
@@ -140,12 +153,44 @@ void BotButtonsController::DoUpdate(bool showInfoDialog) {
             wanted = Recount();
         }
         Slide(wanted);
-        // UNWIRED: InfoCloudDialog.ShowDialog (the once-per-game bubble that explains the four bulk
-        // actions, asked when showInfoDialog and the bar is shown; waits until their paid offers show the buttons)
-        (void)showInfoDialog;
+        if (showInfoDialog && currentActiveStatus) AskInfoDialog();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("BotButtonsController.DoUpdate() | {0}", error.what()));
     }
+}
+
+void BotButtonsController::OverhaulAllMachines() { PayableServiceItemDescription::OverhaulAllMachinesMEMessage(); }
+void BotButtonsController::GetAllProfitOnClick() { PayableServiceItemDescription::GetAllProfitMEMessage(); }
+void BotButtonsController::RepairAllMachines() { PayableServiceItemDescription::RepairAllMachinesMEMessage(); }
+void BotButtonsController::PayAllSalary() { PayableServiceItemDescription::PayAllSalaryMEMessage(); }
+
+bool BotButtonsController::InfoDialogIsWanted(const InfoDialogFacts& facts) {
+    return !facts.hintLocked && !facts.alreadyShown && !facts.messageWindowActive && !facts.levelUpActive &&
+           facts.openWindows == 0 && !facts.storyMessagesQueued && !facts.bubbleBusy;
+}
+
+void BotButtonsController::AskInfoDialog() {
+    GameDataManager* gameData = GameDataManager::Instance();
+    InfoCloudDialog* bubble = InfoCloudDialog::Instance();
+    if (!gameData || !bubble) return;
+    MainEngineerMessageWindowController* messages = MainEngineerMessageWindowController::Instance();
+    NewLevelInfoController* levelUp = NewLevelInfoController::Instance();
+    InfoDialogFacts facts;
+    facts.hintLocked = infoHintIsLocked;
+    facts.alreadyShown = gameData->botButtonsInfoShown;
+    facts.messageWindowActive = messages && messages->IsActive();
+    facts.levelUpActive = levelUp && levelUp->IsActive();
+    facts.openWindows = WindowController::WindowCounter();
+    facts.storyMessagesQueued = gameData->storyStateMessageQueue.Count() != 0;
+    facts.bubbleBusy = bubble->IsActive() || InfoCloudDialog::NeedToShow;
+    if (!InfoDialogIsWanted(facts)) return;
+    // The flag is set only when the player closes the bubble, so it is asked again until then.
+    bubble->ShowDialog(LangManager::Translate(INFO_TITLE_LABEL), LangManager::Translate(INFO_TEXT_LABEL),
+                       InfoBubblePos, InfoCloudDialog::FONT_SIZE_30,
+                       [] {
+                           if (GameDataManager* data = GameDataManager::Instance()) data->botButtonsInfoShown = true;
+                       },
+                       1.0f, true, 1.0f, false, true);
 }
 
 bool BotButtonsController::Recount() {

@@ -18,6 +18,8 @@ class BotButtonsController : public engine::Behaviour {
 public:
     static constexpr std::string_view Name = "BotButtons";
     static constexpr std::int32_t START_LVL = 4;
+    static constexpr std::string_view INFO_TITLE_LABEL = "LBLY0651";
+    static constexpr std::string_view INFO_TEXT_LABEL = "LBLW0222";
 
     // What the bar knows of one of its buttons.
     struct ButtonFacts {
@@ -27,6 +29,24 @@ public:
     // The bar is wanted while a button on screen has something to do; a bar whose every button is hidden stays
     // down, whatever there is to do.
     static bool BarIsWanted(std::span<const ButtonFacts> buttons);
+
+    // What decides the once-per-game bubble that explains the bar, asked while the bar is shown.
+    struct InfoDialogFacts {
+        bool hintLocked = false;
+        bool alreadyShown = false;  // the player closed it once in this game
+        bool messageWindowActive = false;
+        bool levelUpActive = false;
+        int openWindows = 0;
+        bool storyMessagesQueued = false;
+        bool bubbleBusy = false;  // a bubble shows or waits to
+    };
+    static bool InfoDialogIsWanted(const InfoDialogFacts& facts);
+
+    // The four actions: each opens its paid offer in the entity info window.
+    static void OverhaulAllMachines();
+    static void GetAllProfitOnClick();
+    static void RepairAllMachines();
+    static void PayAllSalary();
 
     engine::Handle<engine::UIButton> overhaulAllMachinesButton;
     engine::Handle<engine::UIButton> getAllProfitButton;
@@ -65,6 +85,7 @@ public:
 private:
     // Recounts the badges and the buttons' states; whether any button has something to do.
     bool Recount();
+    void AskInfoDialog();
     void Slide(bool wanted);
     engine::RectTransform* Bar();
 

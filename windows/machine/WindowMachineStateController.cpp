@@ -22,6 +22,7 @@
 #include "engine/form/ThemedControls.h"
 #include "engine/ui/RectTransform.h"
 #include "factory/MachineController.h"
+#include "economy/PayableServiceItemDescription.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
@@ -270,9 +271,9 @@ void WindowMachineStateController::ApplyButtons() {
     Apply(cancelOrderButton, rule.cancelOrder);
     Interactable(sellMachineButton, rule.sell.interactable);
     Apply(repairMachineButton, rule.repair);
-    // UNWIRED: PayableServiceItemDescription.FastRepairMachineMEMessage (fast repair stays hidden)
-    // UNWIRED: PayableServiceItemDescription.OverhaulMachineRUBMEMessage (the repairers' overhaul stays hidden)
-    // UNWIRED: PayableServiceItemDescription.OverhaulMachineMEMessage (the paid overhaul stays hidden)
+    Apply(repairMachineFastButton, rule.repairFast);
+    Apply(overhaulMachineButton, rule.overhaul);
+    Apply(overhaulMachineFastButton, rule.overhaulFast);
     Interactable(addPerformanceButton, rule.performanceInteractable);
     Interactable(addReliabilityButton, rule.reliabilityInteractable);
     Interactable(addDurabilityButton, rule.durabilityInteractable);
@@ -303,7 +304,7 @@ void WindowMachineStateController::ShowWindow(int activeTabNum) {
         // No state sound on opening: the game plays none for a working or a repaired machine.
         ApplyButtons();
         if (StoryStateEduTrigger::IsEduTriggerActive()) InfoCloudDialog::ShowChangeEmplForMachineButtonHint();
-        // UNWIRED: PayableServiceItemDescription.OverhaulMachineMEMessage (the fast overhaul's Rb or Au images)
+        InitOverhaulButtonSprites();
         isActive_ = true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowMachineStateController.ShowWindow() | {0}", error.what()));
@@ -457,6 +458,25 @@ void WindowMachineStateController::RepairMachine() {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowMachineStateController.RepairMachine() | {0}", error.what()));
     }
+}
+
+void WindowMachineStateController::FastRepairMachine() {
+    if (machineState) PayableServiceItemDescription::FastRepairMachineMEMessage(machineState);
+}
+
+void WindowMachineStateController::OverhaulMachine() {
+    if (machineState) PayableServiceItemDescription::OverhaulMachineMEMessage(machineState);
+}
+
+void WindowMachineStateController::OverhaulMachineRUB() {
+    if (machineState) PayableServiceItemDescription::OverhaulMachineRUBMEMessage(machineState);
+}
+
+void WindowMachineStateController::InitOverhaulButtonSprites() {
+    if (!machineState) return;
+    const auto model = machineState->MachineDescription();
+    const std::string& sprite = model && model->isSpecOffer ? overhaulButtonDefaultRbSprite : overhaulButtonDefaultAuSprite;
+    if (engine::UiImage* image = overhaulMachineFastButtonImage.Get(); image && !sprite.empty()) image->SetSprite(sprite);
 }
 
 void WindowMachineStateController::ShowImprovement(MachineImprovementDescription::ImprovementType type) {

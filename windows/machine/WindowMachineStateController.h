@@ -88,6 +88,10 @@ public:
     engine::Handle<engine::UIButton> repairMachineFastButton;
     engine::Handle<engine::UIButton> overhaulMachineButton;
     engine::Handle<engine::UIButton> overhaulMachineFastButton;
+    // The fast overhaul's face: Rb for a premium model, gold for the rest (a press tints either).
+    engine::Handle<engine::UiImage> overhaulMachineFastButtonImage;
+    std::string overhaulButtonDefaultRbSprite;
+    std::string overhaulButtonDefaultAuSprite;
     engine::Handle<engine::UIButton> addPerformanceButton;
     engine::Handle<engine::UIButton> addReliabilityButton;
     engine::Handle<engine::UIButton> addDurabilityButton;
@@ -146,6 +150,13 @@ public:
     void ToStoreMachine();
     void CancelOrder();
     void RepairMachine();
+    // The paid services for this machine in the entity info window: the instant repair, the instant overhaul and
+    // the repairers' overhaul.
+    void FastRepairMachine();
+    void OverhaulMachine();
+    void OverhaulMachineRUB();
+    // The fast overhaul's face by the model.
+    void InitOverhaulButtonSprites();
     // The next level of that kind in the entity info window's improvement panel.
     void AddPerformanceOnClick();
     void AddReliabilityOnClick();

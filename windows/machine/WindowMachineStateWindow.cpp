@@ -192,6 +192,12 @@ WindowMachineStateController* WindowMachineStateController::Build(const engine::
     bind("toStore", &WindowMachineStateController::ToStoreMachine);
     bind("cancelOrder", &WindowMachineStateController::CancelOrder);
     bind("repair", &WindowMachineStateController::RepairMachine);
+    bind("repairFast", &WindowMachineStateController::FastRepairMachine);
+    bind("overhaul", &WindowMachineStateController::OverhaulMachineRUB);
+    bind("overhaulFast", &WindowMachineStateController::OverhaulMachine);
+    window.overhaulMachineFastButtonImage = built->Get<engine::UiImage>("overhaulFast");
+    window.overhaulButtonDefaultRbSprite = engine::SpriteName::Button(theme.ColorOf("buttonBlue"));
+    window.overhaulButtonDefaultAuSprite = engine::SpriteName::Button(theme.ColorOf("buttonGreen"));
     bind("performanceDetail", &WindowMachineStateController::PerformanceDetailOnClick);
     bind("reliabilityDetail", &WindowMachineStateController::ReliabilityDetailOnClick);
     bind("durabilityDetail", &WindowMachineStateController::DurabilityDetailOnClick);
@@ -213,10 +219,7 @@ WindowMachineStateController* WindowMachineStateController::Build(const engine::
     bind("engineerPayGold", &WindowMachineStateController::OnClickPaySalaryEngineer);
     bind("workerChoose", &WindowMachineStateController::SelectWorker);
     bind("engineerChoose", &WindowMachineStateController::SelectEngineer);
-    // Their actions are not there yet: see ApplyButtons and InitViewEmplButtons.
     bind("orderInfo", &WindowMachineStateController::ShowOrderInfo);
-    for (const char* unwired : {"repairFast", "overhaul", "overhaulFast"})
-        built->GetObject(unwired).SetActive(false);
     built->Hide(true);
     return &window;
 }

@@ -71,11 +71,14 @@ void WindowTileIniterEmplList::Init() {
         bind(leaveButton, &WindowTileIniterEmplList::LeaveDialog);
         bind(renameButton, &WindowTileIniterEmplList::RenameEmpl);
         bind(selectButton, &WindowTileIniterEmplList::SelectEmpl4Machine);
-        // UNWIRED: PayableServiceItemDescription.EmplLevelUpMEMessage (the level-up offer; hidden until then)
-        SetShown(lvlUpButton, false);
+        bind(lvlUpButton, &WindowTileIniterEmplList::LvlUpDialog);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterEmplList.Init() | {0}", error.what()));
     }
+}
+
+void WindowTileIniterEmplList::LvlUpDialog() {
+    if (manState) manState->LvlUpDialog();
 }
 
 void WindowTileIniterEmplList::Update() {

@@ -76,6 +76,8 @@ public:
     // The leave button: asks, then dismisses him.
     void LeaveDialog();
     void PaySalary();
+    // The level-up offer for him in the entity info window.
+    void LvlUpDialog();
 
 private:
     void DrawLevel();

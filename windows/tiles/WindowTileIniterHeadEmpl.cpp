@@ -39,7 +39,9 @@ void WindowTileIniterHeadEmpl::UpdateView() {
                                                                          : defaultProgressColor,
                                              barRadius);
         const PremiumView premium = PremiumViewFor(state->IsActive(), state->IsPremiumActive());
-        // UNWIRED: PayableServiceItemDescription.HeadEmplPremiumMEMessage (the premium offer; the button hides)
+        // The card's premium button stays hidden: shown, it makes a hired card's row taller than the others. The
+        // info panel's premium button buys it.
+        (void)premium.payPremiumButton;
         TileViews::SetShown(payPremiumButton, false);
         TileViews::SetShown(premiumSmile, premium.premiumSmile);
     } catch (const std::exception& error) {

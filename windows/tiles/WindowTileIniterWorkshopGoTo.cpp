@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/PayableServiceItemDescription.h"
 #include "engine/form/ThemedControls.h"
 #include "engine/object/ObjectFind.h"
 #include "ui/UIIconRepository.h"
@@ -43,8 +44,7 @@ void WindowTileIniterWorkshopGoTo::InitWorkshopInfo() {
     const bool built = workshopState->IsConstructed();
     TileViews::SetShown(doneWorkshopPanel, built);
     TileViews::SetShown(constructingWorkshopPanel, !built);
-    // UNWIRED: PayableServiceItemDescription.AccelerateConstructingWorkshopService (the accelerate button; hidden)
-    TileViews::SetShown(accelerateButton, false);
+    TileViews::SetShown(accelerateButton, !built);
     if (built) {
         TileViews::SetText(workersText, workshopState->CountAllEmplsInsideStr());
         TileViews::SetText(machinesText, workshopState->CountMachinesInsideStr());
@@ -87,6 +87,12 @@ void WindowTileIniterWorkshopGoTo::Update() {
 void WindowTileIniterWorkshopGoTo::GoToWorkshop() {
     GameManager* manager = GameManager::Instance();
     if (manager && workshopState) manager->GoToWorkshop(workshopState->workshopId, true, false);
+}
+
+void WindowTileIniterWorkshopGoTo::AccelerateConstructing() {
+    if (workshopState)
+        PayableServiceItemDescription::ShowMessage(PayableServiceItemDescription::AccelerateConstructingWorkshopService(),
+                                                   workshopState);
 }
 
 void WindowTileIniterWorkshopGoTo::ChangeColorOnClick() {

@@ -39,6 +39,8 @@ public:
     void Init() override;
     void Update() override;
     void GoToWorkshop();
+    // The paid finish of the construction, for this workshop.
+    void AccelerateConstructing();
     void ChangeColorOnClick();
     void DeleteWorkshopOnClick();
     // Only while the workshop list is open: its first tile of that workshop is filled again.

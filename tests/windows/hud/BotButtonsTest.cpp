@@ -27,11 +27,11 @@ protected:
         Step(1.0f / 60.0f);
         hiddenY = BarY();
     }
-    // The four buttons on screen, as they will be once their paid offers exist.
-    void ShowButtons() {
+    // The four buttons on screen (as built) or off it.
+    void ShowButtons(bool shown = true) {
         for (auto* button : {&bar->overhaulAllMachinesButton, &bar->getAllProfitButton, &bar->repaireAllMachinesButton,
                              &bar->payAllSalaryButton})
-            (*button)->GetGameObject().SetActive(true);
+            (*button)->GetGameObject().SetActive(shown);
     }
 
     MachineState& AddMachine() {
@@ -123,8 +123,37 @@ TEST_F(BotButtonsTest, TheBarIsWantedOnlyWhileAShownButtonHasSomethingToDo) {
     }
 }
 
+TEST_F(BotButtonsTest, EveryButtonIsBoundToItsOffer) {
+    for (auto* button : {&bar->overhaulAllMachinesButton, &bar->getAllProfitButton, &bar->repaireAllMachinesButton,
+                         &bar->payAllSalaryButton})
+        EXPECT_GT((*button)->OnClick().ListenerCount(), 0u);
+}
+
+TEST_F(BotButtonsTest, TheExplainingBubbleIsAskedOnlyOnAFreeScreenUntilClosedOnce) {
+    using Facts = BotButtonsController::InfoDialogFacts;
+    struct Case {
+        const char* name;
+        Facts facts;
+        bool wanted;
+    };
+    const Case cases[] = {
+        {"a free screen", {}, true},
+        {"locked", {.hintLocked = true}, false},
+        {"closed once in this game", {.alreadyShown = true}, false},
+        {"the main engineer speaks", {.messageWindowActive = true}, false},
+        {"the level-up window shows", {.levelUpActive = true}, false},
+        {"a window is open", {.openWindows = 1}, false},
+        {"tutorial messages wait", {.storyMessagesQueued = true}, false},
+        {"another bubble shows or waits", {.bubbleBusy = true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BotButtonsController::InfoDialogIsWanted(c.facts), c.wanted);
+    }
+}
+
 TEST_F(BotButtonsTest, WithItsButtonsHiddenTheBarStaysDownWhateverWaits) {
-    // As built: the paid offers behind the buttons do not exist yet.
+    // As built: shown, the bar would cover the first machine's spot.
     MachineState& machine = AddMachine();
     machine.isBroken = true;
     machine.profitRub = 100.0f;

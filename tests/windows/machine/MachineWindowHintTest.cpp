@@ -69,17 +69,19 @@ TEST_P(MachineWindowHintAtScreenTest, EachBubblesPointerLiesOnItsControl) {
         const char* name;
         std::function<void()> setUp;
         const char* control;
+        const char* next;  // the control of the bubble its close asks for, if any
     };
     const Case cases[] = {
-        {"repair, on a broken machine", [this] { machine->SetBrokeValue(true); }, "repair"},
+        {"repair, then fast repair, on a broken machine", [this] { machine->SetBrokeValue(true); }, "repair",
+         "repairFast"},
         {"to the warehouse, on a machine without order",
-         [this] { gameData->isChangeEmplForMachineHintShown = true; }, "toStore"},
+         [this] { gameData->isChangeEmplForMachineHintShown = true; }, "toStore", nullptr},
         {"stop production, on a machine in an order",
          [this] {
              gameData->isChangeEmplForMachineHintShown = true;
              machine->SetOrderId("order");
          },
-         "cancelOrder"},
+         "cancelOrder", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,8 +89,12 @@ TEST_P(MachineWindowHintAtScreenTest, EachBubblesPointerLiesOnItsControl) {
         Open();
         ASSERT_NO_FATAL_FAILURE(ShowPending());
         ExpectPointerOn(c.control);
-        // The repair bubble's close asks for the fast-repair one, whose button is not there.
         ASSERT_TRUE(probe.Tap(bubble->closeButton->GetGameObject()));
+        if (c.next) {
+            ASSERT_NO_FATAL_FAILURE(ShowPending());
+            ExpectPointerOn(c.next);
+            ASSERT_TRUE(probe.Tap(bubble->closeButton->GetGameObject()));
+        }
         EXPECT_FALSE(bubble->IsActive());
         EXPECT_FALSE(InfoCloudDialog::NeedToShow);
         window->InstantCloseWindow();

@@ -156,8 +156,10 @@ TEST_F(MachineWindowTest, TheWindowShowsTheMachinesButtonsAndState) {
     EXPECT_FALSE(Takes("sell"));
     EXPECT_FALSE(Takes("toStore"));
     EXPECT_FALSE(Shown("cancelOrder"));
-    // Paid offers are not there yet.
-    EXPECT_FALSE(Shown("repairFast"));
+    // The paid fast repair takes the broken machine even while a repairer is at work; the overhauls wait for wear.
+    EXPECT_TRUE(Shown("repairFast"));
+    EXPECT_TRUE(Takes("repairFast"));
+    EXPECT_FALSE(Shown("overhaul"));
     EXPECT_FALSE(Shown("overhaulFast"));
 }
 
