@@ -30,6 +30,14 @@
 #include "trading/views/TradingUIPosition.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/UiWindows.h"
+#include "core/settings/RemoteConfigManager.h"
+#include "core/tick/ThreadManager.h"
+#include "core/tick/TimerController.h"
+#include "core/utils/NumberText.h"
+#include "economy/advert/AdvertManager.h"
+#include "economy/advert/AdvertProvider.h"
+#include "engine/view/UIButton.h"
+#include "tests/support/ScriptedAdvertProvider.h"
 
 namespace trading::testing {
 namespace {
@@ -137,6 +145,81 @@ TEST_F(TradingVisitTest, TheExitWindowPausesForAPauseOrAGameOverAndItsExitEndsTh
     EXPECT_FALSE(window->IsActive());
     EXPECT_FALSE(timer.isStoped);
     EXPECT_DOUBLE_EQ(gameData->playerState->GetMoneyValue(Currency::RUB), rubBefore + 1234);
+}
+
+// The exit window's two advert offers over the scripted advert services: a finished advert doubles the reward and
+// leaves only Exit, or after a game over brings the fresh hearts and the game back; a skipped one pays nothing and
+// keeps the offers; no advert ready shows the wait, checked again each second. Without a service neither shows.
+TEST_F(TradingVisitTest, TheExitWindowsAdvertOffersDoubleTheRewardOrBringFreshHearts) {
+    engine::Theme theme;
+    UiWindows::Register(theme);
+    TradingWindows::Register();
+    engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
+    InfoActionDialogController* dialog = InfoActionDialogController::Build(theme, canvas);
+    TradingExitWindowController* window = TradingExitWindowController::Build(theme, canvas);
+    ASSERT_TRUE(window && dialog);
+    services.AddComponent<TimerController>();
+    services.AddComponent<ThreadManager>();
+    services.AddComponent<RemoteConfigManager>().SetAdvertType(static_cast<std::int32_t>(AdvertManager::AdType::UnityAds));
+    manager.StartTradingGame();
+    manager.DoReward(100);
+
+    // The desktop: no service, no offer.
+    window->Show(true);
+    EXPECT_FALSE(window->x2AdvertExitButton->ActiveSelf());
+    EXPECT_FALSE(window->addHPButton->ActiveSelf());
+    EXPECT_FALSE(window->advertLoading->ActiveSelf());
+    window->CloseWindow();
+
+    joinery::testing::ScriptedAdvertProvider adverts;
+    const AdvertProvider::Binding binding = AdvertProvider::Use(adverts.provider);
+    AdvertManager::ResetStatics();
+    adverts.SetFirstReady(false);
+    AdvertManager::Instance().Init();
+    Step(0.1f);
+
+    // A game over while no advert is ready: the wait shows, and the ready face once one has loaded.
+    manager.SetHP(0);
+    ASSERT_TRUE(window->IsActive());
+    ASSERT_TRUE(window->addHPButton->ActiveSelf());
+    EXPECT_TRUE(window->x2AdvertExitButton->ActiveSelf());
+    EXPECT_TRUE(window->advertLoading->ActiveSelf());
+    EXPECT_FALSE(window->advertEnableIcon->ActiveSelf());
+    adverts.SetFirstReady(true);
+    AdvertManager::ResetStatics();
+    AdvertManager::Instance().Init();
+    for (int i = 0; i < 12; ++i) Step(0.1f);
+    EXPECT_FALSE(window->advertLoading->ActiveSelf());
+    EXPECT_TRUE(window->advertEnableIcon->ActiveSelf());
+
+    // Skipped: no hearts, the message, the offers stay.
+    adverts.first.outcome = joinery::testing::ScriptedAdvertProvider::FirstOutcome::Skipped;
+    window->addHPButton->GetComponent<engine::UIButton>()->OnClick().Invoke();
+    Step(0.1f);
+    EXPECT_FALSE(window->advertIsShown);
+    EXPECT_EQ(manager.HP(), 0);
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_EQ(dialog->messageText->GetText(), LangManager::Translate(TradingExitWindowController::ADVERT_SKIPPED_LABEL));
+    dialog->CloseWindow();
+
+    // Finished: the fresh hearts, and the game goes on.
+    adverts.first.outcome = joinery::testing::ScriptedAdvertProvider::FirstOutcome::Completed;
+    window->addHPButton->GetComponent<engine::UIButton>()->OnClick().Invoke();
+    Step(0.1f);
+    EXPECT_EQ(manager.HP(), manager.addAdvertHP);
+    EXPECT_FALSE(window->IsActive());
+    EXPECT_FALSE(TradingGameManager::Pause);
+
+    // From a pause, the doubled reward: only Exit is left.
+    window->ShowFromExitButton();
+    EXPECT_FALSE(window->addHPButton->ActiveSelf());
+    window->x2AdvertExitButton->GetComponent<engine::UIButton>()->OnClick().Invoke();
+    Step(0.1f);
+    EXPECT_EQ(manager.RewardAmount(), 200);
+    EXPECT_EQ(window->rewardText->GetText(), NumberText::Int2Str(200, true));
+    EXPECT_FALSE(window->x2AdvertExitButton->ActiveSelf());
+    EXPECT_FALSE(window->closeButton->ActiveSelf());
+    EXPECT_TRUE(window->exitButton->ActiveSelf());
 }
 
 class TradingDisplayTest : public TradingTest {

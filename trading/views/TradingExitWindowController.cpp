@@ -8,13 +8,17 @@
 #include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/NumberText.h"
+#include "core/tick/TimerController.h"
 #include "core/utils/SceneService.h"
+#include "economy/advert/AdvertManager.h"
+#include "economy/advert/AdvertProvider.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/view/UIButton.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingOrderGenerator.h"
 #include "trading/views/TradingEdu.h"
+#include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
 
 TradingExitWindowController* TradingExitWindowController::Instance() {
@@ -37,6 +41,18 @@ TradingExitWindowController* TradingExitWindowController::Build(const engine::Th
     form->Get<engine::Text>("close").SetText(LangManager::Translate(CLOSE_LABEL));
     window.exitButton = &form->GetObject("exit");
     window.closeButton = &form->GetObject("close");
+    form->Get<engine::Text>("x2Advert").SetText(LangManager::Translate(X2_ADVERT_LABEL));
+    form->Get<engine::Text>("addHP").SetText(LangManager::Translate(ADD_HP_LABEL));
+    form->Get<engine::Text>("advertLoading").SetText(LangManager::Translate(ADVERT_LOADING_LABEL));
+    window.x2AdvertExitButton = &form->GetObject("x2Advert");
+    window.addHPButton = &form->GetObject("addHP");
+    window.advertEnableIcon = &form->GetObject("advertReady");
+    // The caption is the free-offer face when it has an object of its own; the button itself always stays.
+    if (engine::GameObject& caption = form->Get<engine::Text>("addHP").GetGameObject(); &caption != window.addHPButton.Get())
+        window.advertTextFree = &caption;
+    window.advertLoading = &form->GetObject("advertLoading");
+    form->Get<engine::UIButton>("x2Advert").OnClick().AddListener([&window] { window.x2AdvertClick(); });
+    form->Get<engine::UIButton>("addHP").OnClick().AddListener([&window] { window.AddPHAdvertClick(); });
     form->Get<engine::UIButton>("exit").OnClick().AddListener([&window] { window.ExitTradingGame(); });
     form->Get<engine::UIButton>("close").OnClick().AddListener([&window] { window.CloseWindow(); });
     form->Hide(true);
@@ -56,7 +72,7 @@ void TradingExitWindowController::Show(bool finishGame) {
         if (engine::GameObject* icon = iconAgFly.Get()) icon->SetActive(false);
         ShowWindow(0);
         advertIsShown = false;
-        // UNWIRED: AdvertManager.AdvertIsReady (the fresh-hearts offer of a game over)
+        InitAddHPButton();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("TradingExitWindowController.Show() | {0}", error.what()));
     }
@@ -73,10 +89,111 @@ void TradingExitWindowController::InitShow(bool finishGame) {
         text->SetText(NumberText::Int2Str(manager ? manager->RewardAmount() : 0, true));
     if (engine::Text* text = headerText.Get())
         text->SetText(LangManager::Translate(finishGame ? GAME_OVER_LABEL : PAUSE_LABEL));
-    // The doubled reward is offered through an advert.
-    // UNWIRED: AdvertManager.ShowRewardedAdvert
+    // Both offers need an advert service, which the desktop has not.
+    const bool adverts = AdvertProvider::Current() != nullptr;
+    if (engine::GameObject* x2 = x2AdvertExitButton.Get()) x2->SetActive(adverts && manager && manager->RewardAmount() > 0);
+    if (engine::GameObject* hearts = addHPButton.Get()) hearts->SetActive(adverts && finishGame);
+    if (!adverts || !finishGame) {
+        if (engine::GameObject* icon = advertEnableIcon.Get()) icon->SetActive(false);
+        if (engine::GameObject* loading = advertLoading.Get()) loading->SetActive(false);
+    }
     if (engine::GameObject* exit = exitButton.Get()) exit->SetActive(true);
     if (engine::GameObject* close = closeButton.Get()) close->SetActive(!finishGame);
+}
+
+bool TradingExitWindowController::AdvertButtonIsVisible() const {
+    return !advertIsShown && AdvertManager::Instance().AdvertIsReady(false);
+}
+
+void TradingExitWindowController::InitAddHPButton() {
+    try {
+        engine::GameObject* hearts = addHPButton.Get();
+        if (!IsActive() || !hearts || !hearts->ActiveSelf()) return;
+        const bool ready = AdvertButtonIsVisible();
+        if (engine::GameObject* icon = advertEnableIcon.Get()) icon->SetActive(ready);
+        if (engine::GameObject* free = advertTextFree.Get()) free->SetActive(ready);
+        if (engine::GameObject* loading = advertLoading.Get()) loading->SetActive(!ready);
+        if (ready) return;
+        const engine::Handle<TradingExitWindowController> self(this);
+        retryTimer = TimerController::Timer(engine::TimeSpan::FromSeconds(1.0))->Subscribe([self] {
+            if (TradingExitWindowController* window = self.Get()) window->InitAddHPButton();
+        });
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("TradingExitWindowController.InitAddHPButton() | {0}", error.what()));
+    }
+}
+
+void TradingExitWindowController::x2AdvertClick() {
+    advertIsShown = true;
+    InitAddHPButton();
+    const engine::Handle<TradingExitWindowController> self(this);
+    AdvertManager::Instance().ShowRewardedAdvert(
+        [self](ShowResult result) {
+            if (TradingExitWindowController* window = self.Get()) window->X2AdvertCallback(result);
+        },
+        true);
+}
+
+void TradingExitWindowController::AddPHAdvertClick() {
+    advertIsShown = true;
+    InitAddHPButton();
+    const engine::Handle<TradingExitWindowController> self(this);
+    AdvertManager::Instance().ShowRewardedAdvert(
+        [self](ShowResult result) {
+            if (TradingExitWindowController* window = self.Get()) window->AddPHAdvertCallback(result);
+        },
+        true);
+}
+
+namespace {
+
+// A failed or skipped advert says so and pays nothing; true for a finished one.
+bool AdvertFinished(ShowResult result, std::string_view handler, bool& advertIsShown) {
+    switch (result) {
+        case ShowResult::Failed:
+            advertIsShown = false;
+            DebugQuor::Log(fmt::format("The ad failed to be shown {0}.", handler));
+            InfoActionDialogController::ShowMessageStatic(AdvertManager::NOT_READY_LABEL);
+            return false;
+        case ShowResult::Skipped:
+            advertIsShown = false;
+            DebugQuor::Log(fmt::format("The ad was skipped before reaching the end {0}.", handler));
+            InfoActionDialogController::ShowMessageStatic(TradingExitWindowController::ADVERT_SKIPPED_LABEL);
+            return false;
+        case ShowResult::Finished:
+            DebugQuor::Log(fmt::format("The ad was successfully shown {0}.", handler));
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TradingExitWindowController::X2AdvertCallback(ShowResult result) {
+    try {
+        if (!AdvertFinished(result, "X2AdvertCallback", advertIsShown)) return;
+        // A doubled game can only be left.
+        if (engine::GameObject* x2 = x2AdvertExitButton.Get()) x2->SetActive(false);
+        if (engine::GameObject* hearts = addHPButton.Get()) hearts->SetActive(false);
+        if (engine::GameObject* exit = exitButton.Get()) exit->SetActive(true);
+        if (engine::GameObject* close = closeButton.Get()) close->SetActive(false);
+        if (TradingGameManager* manager = TradingGameManager::Instance()) {
+            manager->SetRewardAmount(manager->RewardAmount() * 2);
+            if (engine::Text* text = rewardText.Get()) text->SetText(NumberText::Int2Str(manager->RewardAmount(), true));
+        }
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("TradingExitWindowController.X2AdvertCallback() | {0}", error.what()));
+    }
+}
+
+void TradingExitWindowController::AddPHAdvertCallback(ShowResult result) {
+    try {
+        if (!AdvertFinished(result, "AddPHAdvertCallback", advertIsShown)) return;
+        if (TradingGameManager* manager = TradingGameManager::Instance()) manager->AddAdvertHP();
+        CloseWindow();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("TradingExitWindowController.AddPHAdvertCallback() | {0}", error.what()));
+    }
 }
 
 void TradingExitWindowController::CloseWindow() {

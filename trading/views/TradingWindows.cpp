@@ -42,6 +42,17 @@ form::WindowDescription DescribeTradingExitWindow(const engine::Theme& theme) {
                                   Figure("doneOrders", lineHeight),
                                   Figure("doneProducts", lineHeight),
                                   Figure("reward", lineHeight),
+                                  // The advert offers: a doubled reward, and fresh hearts after a game over with
+                                  // the faces of its wait for an advert.
+                                  form::Row({form::Button("", "buttonBlue").Id("x2Advert").Size(ButtonWidth, buttonHeight),
+                                             form::Icon(engine::IconKind::Check).Id("advertReady").Size(buttonHeight * 0.6f,
+                                                                                                         buttonHeight * 0.6f),
+                                             form::Button("", "buttonGreen").Id("addHP").Size(ButtonWidth, buttonHeight),
+                                             form::Label("").Id("advertLoading").Text({"body", "text", false}).Height(buttonHeight)})
+                                      .Id("offers")
+                                      .Gap(gap)
+                                      .Align(engine::TextAnchor::MiddleCenter)
+                                      .FillWidth(),
                                   form::Row({form::Button("", "buttonRed").Id("exit").Size(ButtonWidth, buttonHeight),
                                              form::Button("", "buttonGreen").Id("close").Size(ButtonWidth, buttonHeight)})
                                       .Id("buttons")
