@@ -15,6 +15,7 @@
 #include "online/gs/GSManager.h"
 #include "online/sync/CloudSaveManager.h"
 #include "story/NotifCenterDataManager.h"
+#include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "story/StoryStateHintManager.h"
 
 void GameManager::SubscribeAppEvents() {
@@ -62,7 +63,7 @@ void GameManager::OnApplicationPause(bool pause) {
         if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
         // UNWIRED: EveryDayRewardState.ActivateIfLoaded (false)
         // UNWIRED: NotifController.ClearNotifList
-        // UNWIRED: StoryStateEduTrigger.DoStart (StoryStateEduTrigger_FreeCoins, with validation)
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(), true);
         GSManager::Instance().ValidateUserStatus(false, true, false);
         CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
         // UNWIRED: NewsManager.ShowNews

@@ -26,6 +26,7 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryState.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "story/StoryStateHintManager.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
@@ -114,8 +115,8 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
              engine::serial::Write(AbstractDataSaveManager::ConstructBinaryFormatter(), LiveState());
          }},
         // UNWIRED: NotifController.ClearNotifList (step 16)
-        // UNWIRED: StoryStateEduTrigger.DoStart (step 27: StoryStateEduTrigger_FreeCoins, with validation)
         {27, [](GameManager&) {
+             StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(), true);
              StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true,
                                              false);
          }},
@@ -170,7 +171,7 @@ void GameManager::InitGame(std::shared_ptr<GameDataManager> gameDataManager) {
         // the hiring and profit locks are off and the factory can be played.
         // UNWIRED: StoryStateEduLessons.Chain
         if (LiveState().isFirstRun) {
-            StoryStateEdu::DoneEducation(true);
+            StoryStateEdu::DoneEducation(false);
             // The greeting, the fresh state's only waiting message, would greet a factory with no tutorial.
             LiveState().storyStateMessageQueue.Clear();
         }
