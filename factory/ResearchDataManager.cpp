@@ -288,10 +288,10 @@ bool ResearchDataManager::ValidateStartResearchWithMessage() const {
     try {
         if (ValidateStartResearch()) return true;
         // The first refusal explains the head of laboratory instead of the dialog.
-        if (!StoryState::IsStoryDone(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>())) {
-            StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>(), false);
+        // A lesson that cannot start (during the tutorial) leaves the dialog to tell the player.
+        if (!StoryState::IsStoryDone(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>()) &&
+            StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>(), false))
             return false;
-        }
         const HeadEmplDescription* head = HeadEmplDescription::HeadOfLaboratory();
         const LimitDialogTexts texts = LimitDialog(head->IsStateActive(), head->StateLevel());
         InfoActionDialogController* dialog = InfoActionDialogController::Instance();
