@@ -16,6 +16,7 @@
 #include "online/sync/CloudSaveManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/NotifController.h"
+#include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "story/StoryStateHintManager.h"
 #include "economy/reward/EveryDayRewardState.h"
 #include "windows/NewLevelInfoController.h"
@@ -70,7 +71,7 @@ void GameManager::OnApplicationPause(bool pause) {
         if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
         EveryDayRewardState::ActivateIfLoaded(false);
         if (NotifController* notif = NotifController::Instance()) notif->ClearNotifList();
-        // UNWIRED: StoryStateEduTrigger.DoStart (StoryStateEduTrigger_FreeCoins, with validation)
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(), true);
         GSManager::Instance().ValidateUserStatus(false, true, false);
         CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
         // UNWIRED: NewsManager.ShowNews

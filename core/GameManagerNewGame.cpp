@@ -27,6 +27,7 @@
 #include "online/sync/CloudSaveManager.h"
 #include "story/StoryReset.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "story/StoryStateHintManager.h"
 #include "ui/WindowDefaultController.h"
 #include "windows/UIManager.h"
@@ -75,7 +76,7 @@ void GameManager::RebuildUI() {
 
 void GameManager::StartNewGame() {
     Singleton::isStartNewGame = true;
-    // UNWIRED: StoryStateEduTrigger_FreeCoins.IsDoneStatic (remembered for SetDoneStatic below)
+    const bool freeCoinsDone = StoryStateEduTrigger_FreeCoins::IsDoneStatic();
     StoryStateEdu::DoneEducation(true);
     ForgetOutgoingTutorial();
     ClearDynamicGOList();
@@ -93,7 +94,7 @@ void GameManager::StartNewGame() {
     CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
     AfterReplacedState();
     StoryStateHintManager::SubscribeEvents();
-    // UNWIRED: StoryStateEduTrigger_FreeCoins.SetDoneStatic (when it was done before)
+    if (freeCoinsDone) StoryStateEduTrigger_FreeCoins::SetDoneStatic();
     MachineImproveHelper::ClearImproveIconMachineDict();
     if (PlayerTaskManager* tasks = PlayerTaskManager::Instance()) tasks->InitDoneCounter();
     Singleton::isStartNewGame = false;

@@ -28,6 +28,7 @@
 #include "story/NotifController.h"
 #include "story/StoryState.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "story/StoryStateHintManager.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
@@ -119,8 +120,8 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
         {16, [](GameManager&) {
              if (NotifController* notif = NotifController::Instance()) notif->ClearNotifList();
          }},
-        // UNWIRED: StoryStateEduTrigger.DoStart (step 27: StoryStateEduTrigger_FreeCoins, with validation)
         {27, [](GameManager&) {
+             StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(), true);
              StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true,
                                              false);
          }},
@@ -175,7 +176,7 @@ void GameManager::InitGame(std::shared_ptr<GameDataManager> gameDataManager) {
         // the hiring and profit locks are off and the factory can be played.
         // UNWIRED: StoryStateEduLessons.Chain
         if (LiveState().isFirstRun) {
-            StoryStateEdu::DoneEducation(true);
+            StoryStateEdu::DoneEducation(false);
             // The greeting, the fresh state's only waiting message, would greet a factory with no tutorial.
             LiveState().storyStateMessageQueue.Clear();
         }

@@ -26,6 +26,7 @@
 #include "personnel/HeadEmplDataManager.h"
 #include "personnel/HeadEmplState.h"
 #include "personnel/ManState.h"
+#include "story/StoryStateEduTrigger_NewWorkshop.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "story/tasks/PlayerTaskManager.h"
@@ -107,7 +108,7 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         if (product->IsSecondOrder())
             StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_RunProduct2>(), true);
         if (gameData->startedOrderCounter < std::numeric_limits<std::int32_t>::max()) ++gameData->startedOrderCounter;
-        // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoStart (offered a start)
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_NewWorkshop>(), true);
         HelpOnLevel2(*gameData);
         GameDataManager::AddOrderToStartedListStatic(product->itemId);
         PlayerTaskState::AddDoneQtyByType<PlayerTaskStateProductNTimes>(product->ActiveQty());

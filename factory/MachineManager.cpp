@@ -26,6 +26,7 @@
 #include "personnel/ManController.h"
 #include "personnel/ManState.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger_Premium.h"
 #include "story/StoryStateEdu_Machine.h"
 #include "story/StoryStateHintManager.h"
 #include "ui/WindowBottomDialogController.h"
@@ -126,7 +127,8 @@ void MachineManager::SaveBoughtMachinePos(MachineController& machineController, 
         // UNWIRED: FirebaseController.LogEvent ("BuySpecOfer", for a special-offer model)
         if (StoryStateEdu::IsEduActive() && model->typeOfMachine == MachineDescription::TypeOfMachine::LP1)
             StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Machine1>(), true);
-        // UNWIRED: StoryStateEduTrigger_Premium.DoStart (a special-offer model placed while triggers are active)
+        if (StoryStateEduTrigger::IsEduTriggerActive() && model->isSpecOffer)
+            StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_Premium>(), false);
         if (SpecOfferManager* offers = SpecOfferManager::Instance(); offers && offers->IsCurrentMachine(*model))
             offers->IncCountPurchases();
         if (InfoPanelController* panel = InfoPanelController::Instance()) panel->InitMachineInfoPanel();

@@ -19,6 +19,7 @@
 #include "factory/Workshop.h"
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
+#include "story/StoryStateEduTrigger_MachineStore.h"
 #include "windows/hud/InfoPanelController.h"
 
 void MachineManager::RemoveMachineFromWorkshop(MachineController& machineController) {
@@ -89,7 +90,7 @@ bool MachineManager::ToStoreMachine(MachineController& machineController) {
         cells.erase(empty);
         cells.push_back(MachineStoreCellState::Construct(record));
         RemoveMachineFromWorkshop(machineController);
-        // UNWIRED: StoryStateEduTrigger_MachineStore.DoStart
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_MachineStore>(), false);
         return true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MachineManager.ToStoreMachine() | {0}", error.what()));

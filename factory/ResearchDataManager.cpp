@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderDescription.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
+#include "story/StoryStateEduTrigger_HeadEmpl.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowTileIniter.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -286,7 +287,11 @@ bool ResearchDataManager::ValidateStartResearch() const {
 bool ResearchDataManager::ValidateStartResearchWithMessage() const {
     try {
         if (ValidateStartResearch()) return true;
-        // UNWIRED: StoryStateEduTrigger_HeadEmpl.DoStart (the first refusal starts that lesson instead of the dialog)
+        // The first refusal explains the head of laboratory instead of the dialog.
+        // A lesson that cannot start (during the tutorial) leaves the dialog to tell the player.
+        if (!StoryState::IsStoryDone(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>()) &&
+            StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>(), false))
+            return false;
         const HeadEmplDescription* head = HeadEmplDescription::HeadOfLaboratory();
         const LimitDialogTexts texts = LimitDialog(head->IsStateActive(), head->StateLevel());
         InfoActionDialogController* dialog = InfoActionDialogController::Instance();

@@ -16,6 +16,7 @@
 #include "factory/WorkshopItemRepository.h"
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
+#include "story/StoryStateEduTrigger_NewWorkshop.h"
 #include "ui/EntityInfoWindowController.h"
 #include "ui/content/DefaultInfoPanelController.h"
 #include "ui/WindowTileIniter.h"
@@ -148,7 +149,7 @@ void WorkshopDescription::DoBuy(Currency currency) {
         if (UIManager* hub = UIManager::Instance())
             hub->ShowDefaultWindow(static_cast<int>(UIManager::DefaultWindowType::WorkshopGoToList));
         WorkshopItemRepository::RecalcPrice(false);
-        // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoFinish (the new-workshop lesson finishes)
+        StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_NewWorkshop>(), false, false);
         PlayerTaskState::AddDoneQtyByType<PlayerTaskStateNewWorkshop>(1);
         if (typeOfWorkshop == Type::PremiumWorkshop) PlayerTaskState::AddDoneQtyByType<PlayerTaskStatePremiumWorkshop>(1);
     } catch (const std::exception& error) {

@@ -15,6 +15,7 @@
 #include "core/utils/DebugQuor.h"
 #include "story/MainEngineerMessageWindowController.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger.h"
 #include "story/StoryStateEdu_Notification.h"
 #include "story/StoryStateTypes.h"
 
@@ -155,7 +156,12 @@ void StoryState::ProcessStoryState(StoryState& storyState) {
             storyState.SetStatus(WFStatus::NotActive);
             [[fallthrough]];
         case WFStatus::NotActive:
-            if (storyState.ValidateActivate()) storyState.Activate();
+            // A trigger starts at load as a start request would start it: after the tutorial, and silently done
+            // for a feature the player already masters.
+            if (auto* trigger = dynamic_cast<StoryStateEduTrigger*>(&storyState))
+                trigger->Start(true);
+            else if (storyState.ValidateActivate())
+                storyState.Activate();
             break;
         case WFStatus::Done: break;
     }

@@ -7,6 +7,9 @@
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
+#include "story/StoryStateView.h"
+#include "story/StoryStateViewMarks.h"
+#include "windows/UIManager.h"
 
 std::string StoryStateEduTrigger::TitleText() { return LangManager::Translate(TITLE_LABEL); }
 
@@ -27,18 +30,22 @@ bool StoryStateEduTrigger::DoStart(const StoryStateType& type, bool validateActi
     try {
         if (!IsEduTriggerActive() || IsEduActive() || !type.isEduTrigger) return false;
         auto* trigger = dynamic_cast<StoryStateEduTrigger*>(FindOrCreate(type));
-        if (!IsStoryWaiting(trigger)) return false;
-        if (trigger->IsAlreadyEducated()) {
-            trigger->SetDone(false);
-            return false;
-        }
-        if (validateActivate && !trigger->ValidateActivate()) return false;
-        trigger->Activate();
-        return true;
+        return trigger && trigger->Start(validateActivate);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("StoryStateEduTrigger.DoStart | {0}", error.what()));
         return false;
     }
+}
+
+bool StoryStateEduTrigger::Start(bool validateActivate) {
+    if (!IsEduTriggerActive() || IsEduActive() || !IsStoryWaiting(this)) return false;
+    if (IsAlreadyEducated()) {
+        SetDone(false);
+        return false;
+    }
+    if (validateActivate && !ValidateActivate()) return false;
+    Activate();
+    return true;
 }
 
 bool StoryStateEduTrigger::DoFinish(const StoryStateType& type, bool onlyActive, bool validateDone) {
@@ -52,4 +59,17 @@ bool StoryStateEduTrigger::DoFinish(const StoryStateType& type, bool onlyActive,
         DebugQuor::LogError(fmt::format("StoryStateEduTrigger.DoFinish | {0}", error.what()));
     }
     return false;
+}
+
+void StoryStateEduTrigger::ArrowOn(engine::GameObject* target) {
+    if (target && IsActive()) StoryStateView::ActivateForObject<StoryStateViewArrow>(*target, *this);
+}
+
+engine::GameObject* StoryStateEduTrigger::UpArrowPrefab() {
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->arrowUpPrefab.Get() : nullptr;
+}
+
+void StoryStateEduTrigger::CloseAllWindows() {
+    UIManager::CloseAllWindows(false, UIManager::DefaultWindowType::NorifCenter, false);
 }

@@ -20,6 +20,9 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger.h"
+#include "story/StoryStateEduTrigger_NewWorkshop.h"
+#include "story/StoryStateEduTrigger_Premium.h"
+#include "story/StoryStateEduTrigger_Statistic.h"
 #include "story/StoryStateHint.h"
 #include "windows/hud/BotButtonsController.h"
 
@@ -54,13 +57,14 @@ bool IsHeadHired(Head role) {
     return state && state->IsActive();
 }
 
-// No triggered lesson that these hints give way to (statistics, ratings, premium, new workshop) exists yet, so none
-// of them is ever active.
-// UNWIRED: StoryStateEduTrigger_Statistic.IsStoryActiveEduTrigger (holds back hints 15 and 16)
+template <class Trigger>
+bool TriggerActive() {
+    return StoryStateEduTrigger::IsStoryActiveEduTrigger(StoryStateType::Of<Trigger>());
+}
+
+// The improvement hints give way to the statistics lesson.
 // UNWIRED: StoryStateEduTrigger_Rating.IsStoryActiveEduTrigger (holds back hints 15 and 16)
-// UNWIRED: StoryStateEduTrigger_Premium.IsStoryActiveEduTrigger (holds back hint 16)
-// UNWIRED: StoryStateEduTrigger_NewWorkshop.IsStoryActiveEduTrigger (hint 12 shows only while it is active)
-constexpr bool TriggeredLessonActive = false;
+bool StatisticLessonActive() { return TriggerActive<StoryStateEduTrigger_Statistic>(); }
 
 // Hint 11 comes first while the store is full.
 bool StoreHoldsBack() {
@@ -121,16 +125,18 @@ bool StoryStateHintManager::CanShowHint(HintType type) {
     switch (type) {
         case HintType::ProductStoreCellSize:
             return gameData && !StoryStateEdu::IsEduActive() && lvl >= PRODUCT_STORE_CELL_SIZE_LVL && IsStoreFull();
-        case HintType::WorkshopDiff: return StoryStateEduTrigger::IsEduTriggerActive() && TriggeredLessonActive;
+        case HintType::WorkshopDiff: return TriggerActive<StoryStateEduTrigger_NewWorkshop>();
         case HintType::SimpleEmplImprove: {
             const auto staff = HRManager::GetEmpsList();
             return std::ranges::any_of(staff, [](const auto& man) { return man && man->IsReadyForLvlUp(); });
         }
         case HintType::MachineImprovementPerformance:
-            if (lvl < MACHINE_IMPROVEMENT_PERFORMANCE_LVL || StoreHoldsBack() || TriggeredLessonActive) return false;
+            if (lvl < MACHINE_IMPROVEMENT_PERFORMANCE_LVL || StoreHoldsBack() || StatisticLessonActive()) return false;
             return MachineManager::CalcMachineImprovementAvgPerformance() < ALARM_IMPROVEMENT_PERCENT;
         case HintType::ProductImprovement:
-            if (lvl < PRODUCT_IMPROVEMENT_LVL || StoreHoldsBack() || TriggeredLessonActive) return false;
+            if (lvl < PRODUCT_IMPROVEMENT_LVL || StoreHoldsBack() || StatisticLessonActive() ||
+                TriggerActive<StoryStateEduTrigger_Premium>())
+                return false;
             if (ResearchDataManager::CalcProductImprovementAvg() >= ALARM_IMPROVEMENT_PERCENT) return false;
             return !WaitsInMainQueue(HintType::MachineImprovementPerformance);
         case HintType::MachineImprovementPerformanceAllOrders:

@@ -92,6 +92,9 @@ public:
     // On every collected profit: the reliability message comes again each time the machines' wear rises to
     // ALARM_IMPROVEMENT_PERCENT_RESOURCE after having fallen below it, once no machine holds profit.
     static void DoMachineDegradationsRate();
+    // The trading lesson asked to start on a taken order (as from one) and on gained experience.
+    static void DoMachineImprovementPerformanceAllOrders();
+    static void DoTradingGameEduTrigger();
 
     // Unknown types and repeats dropped, logged.
     void OnDeserialized() override;

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
@@ -11,6 +12,7 @@
 #include "factory/MachineManager.h"
 #include "factory/MachineState.h"
 #include "story/NotifCenterDataManager.h"
+#include "story/StoryStateEduTrigger_TradingGame.h"
 #include "story/StoryStateHintManager.h"
 #include "windows/hud/BotButtonsController.h"
 
@@ -44,8 +46,11 @@ void StoryStateHintManager::SubscribeEvents() {
         tokens_[static_cast<std::size_t>(type)] = token;
         subscribeList.push_back(type);
     };
-    // UNWIRED: StoryStateEduTrigger_TradingGameActivate.DoStart (subscriptions 1 and 6: the trading game's lesson
-    // on an order taken up to level 3, and on experience early in level 4)
+    const bool tradingLessonDone = StoryState::IsStoryDone(StoryStateType::Of<StoryStateEduTrigger_TradingGame>());
+    if (lvl <= StoryStateEduTrigger_TradingGame::TAKEN_ORDER_LVL && !tradingLessonDone)
+        subscribe(HintType::MachineImprovementPerformanceAllOrders,
+                  OrderManager::OnTakeOrder.Subscribe(
+                      [](auto&, const auto&) { DoMachineImprovementPerformanceAllOrders(); }));
     if (lvl <= PRODUCT_IMPROVEMENT_PERFORMANCE_ALL_ORDERS_LVL && !IsHintShown(HintType::ProductImprovementAllOrders))
         subscribe(HintType::ProductImprovementAllOrders, OrderManager::OnTakeOrder.Subscribe([](auto&, const auto&) {
             ShowOnEvent(HintType::ProductImprovementAllOrders);
@@ -59,6 +64,30 @@ void StoryStateHintManager::SubscribeEvents() {
                                                  [](auto&, const auto&) { ShowOnEvent(HintType::HeadEmplPremium); }));
     subscribe(HintType::MachineDegradationsRate,
               MachineState::OnCommitProfit.Subscribe([](auto&, const auto&) { DoMachineDegradationsRate(); }));
+    if (lvl <= StoryStateEduTrigger_TradingGame::TRADING_GAME_EDU_LVL &&
+        exp < ExpShareOfLevel(StoryStateEduTrigger_TradingGame::TRADING_GAME_EDU_LVL,
+                              static_cast<float>(StoryStateEduTrigger_TradingGame::TRADING_GAME_EDU_EXP_PART)) &&
+        !tradingLessonDone)
+        subscribe(HintType::TradingGameEdu,
+                  PlayerState::OnAddExp.Subscribe([](auto&, const auto&) { DoTradingGameEduTrigger(); }));
+}
+
+void StoryStateHintManager::DoMachineImprovementPerformanceAllOrders() {
+    try {
+        // The trading lesson's level-3 branch holds only inside this start.
+        const StoryStateEduTrigger_TradingGameActivateContext::Scope fromTakenOrder;
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_TradingGame>(), true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(std::string("DoMachineImprovementPerformanceAllOrders error | ") + error.what());
+    }
+}
+
+void StoryStateHintManager::DoTradingGameEduTrigger() {
+    try {
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_TradingGame>(), true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(std::string("DoTradingGameEduTrigger error | ") + error.what());
+    }
 }
 
 void StoryStateHintManager::UnsubscribeEvents() {

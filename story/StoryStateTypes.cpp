@@ -11,6 +11,14 @@
 #include "story/StoryStateEdu_Quality.h"
 #include "story/StoryStateEdu_RunProduct.h"
 #include "story/StoryStateEdu_Worker.h"
+#include "story/StoryStateEduTrigger_FreeCoins.h"
+#include "story/StoryStateEduTrigger_NewWorkshop.h"
+#include "story/StoryStateEduTrigger_Statistic.h"
+#include "story/StoryStateEduTrigger_WSChangeColor.h"
+#include "story/StoryStateEduTrigger_MachineStore.h"
+#include "story/StoryStateEduTrigger_Premium.h"
+#include "story/StoryStateEduTrigger_TradingGame.h"
+#include "story/StoryStateEduTrigger_HeadEmpl.h"
 
 const std::vector<StoryStateType>& StoryStateTypes::Known() { return bound_ ? *bound_ : Game(); }
 
@@ -35,6 +43,14 @@ const std::vector<StoryStateType>& StoryStateTypes::Game() {
         StoryStateType::Of<StoryStateEdu_ProductStore>(),
         StoryStateType::Of<StoryStateEdu_Notification>(),
         StoryStateType::Of<StoryStateEdu_HeadEmpl>(),
+        StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(),
+        StoryStateType::Of<StoryStateEduTrigger_NewWorkshop>(),
+        StoryStateType::Of<StoryStateEduTrigger_Statistic>(),
+        StoryStateType::Of<StoryStateEduTrigger_WSChangeColor>(),
+        StoryStateType::Of<StoryStateEduTrigger_MachineStore>(),
+        StoryStateType::Of<StoryStateEduTrigger_Premium>(),
+        StoryStateType::Of<StoryStateEduTrigger_TradingGame>(),
+        StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>(),
     };
     return types;
 }

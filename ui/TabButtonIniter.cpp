@@ -1,6 +1,11 @@
 #include "ui/TabButtonIniter.h"
 
 #include "engine/ui/RectTransform.h"
+#include "story/StoryStateEduTrigger_MachineStore.h"
+#include "story/StoryStateEduTrigger_Premium.h"
+#include "story/StoryStateView.h"
+#include "story/StoryStateViewMarks.h"
+#include "ui/WindowTab.h"
 
 namespace {
 
@@ -28,15 +33,37 @@ void TabButtonIniter::InitView(bool isActive) {
         const std::string& sprite = isActive ? activeSprite : inactiveSprite;
         if (background->Sprite() != sprite) background->SetSprite(sprite);
     }
-    // UNWIRED: StoryStateEduTrigger_MachineStore.DoFinish (the warehouse tab's triggered lesson ends as it opens)
-    // UNWIRED: StoryStateEduTrigger_Premium.DoFinish (the premium products tab's lesson ends as it opens)
+    // The warehouse and special-offer lessons end as their tab opens.
+    if (!isActive) return;
+    if (tabId == WindowTab::MACHINE_STORE_LIST_TABID)
+        StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_MachineStore>(), true, false);
+    else if (tabId == WindowTab::PREMIUM_PRODUCT_LIST_TABID)
+        StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_Premium>(), true, false);
 }
 
 void TabButtonIniter::InitFromWindowTab(const WindowTab& /*tab*/) {}
 
+namespace {
+
+// The pulse of an active tab lesson on the tab's icon, put on once for that lesson.
+template <class Trigger>
+void PulseOnceForTrigger(TabButtonIniter& button) {
+    if (!StoryStateEduTrigger::IsStoryActiveEduTrigger(StoryStateType::Of<Trigger>())) return;
+    Trigger* trigger = Trigger::Instance();
+    if (!trigger || trigger->isStoreTabViewInited) return;
+    engine::UiImage* icon = button.iconImage.Get();
+    StoryStateView::ActivateForObject<StoryStateViewClickBite>(icon ? icon->GetGameObject() : button.GetGameObject(),
+                                                              *trigger);
+    trigger->isStoreTabViewInited = true;
+}
+
+}  // namespace
+
 void TabButtonIniter::InitEduView() {
-    // UNWIRED: StoryStateEduTrigger_MachineStore.isStoreTabViewInited (the warehouse tab's click-bite view)
-    // UNWIRED: StoryStateEduTrigger_Premium.isStoreTabViewInited (the premium products tab's click-bite view)
+    if (tabId == WindowTab::MACHINE_STORE_LIST_TABID)
+        PulseOnceForTrigger<StoryStateEduTrigger_MachineStore>(*this);
+    else if (tabId == WindowTab::PREMIUM_PRODUCT_LIST_TABID)
+        PulseOnceForTrigger<StoryStateEduTrigger_Premium>(*this);
 }
 
 void TabButtonIniter::RunBlinkAnimation() {

@@ -16,6 +16,7 @@
 #include "factory/IsoObject.h"
 #include "factory/WorkshopState.h"
 #include "story/NotifCenterWindowController.h"
+#include "story/StoryStateEduTrigger_Statistic.h"
 #include "ui/TabButtonIniter.h"
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
@@ -122,10 +123,12 @@ void WindowController::CloseWindow() {
     EnableSceneAnimations();
     HideWindowOverlay();
     RaiseStackChanged(CalcWindowSortingMax(), StackChangeEventType::Close);
-    // Once the last window other than the bottom dialog closes, with triggered lessons on, StoryStateEduTrigger.DoStart
-    // with validation for:
-    // UNWIRED: StoryStateEduTrigger_Statistic.DoStart
-    // UNWIRED: StoryStateEduTrigger_Rating.DoStart
+    // Once the last window other than the bottom dialog closes, the statistics and then the rating lessons may start.
+    if (WindowCounter() == 0 && !dynamic_cast<WindowBottomDialogController*>(this) &&
+        StoryStateEduTrigger::IsEduTriggerActive()) {
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_Statistic>(), true);
+        // UNWIRED: StoryStateEduTrigger_Rating.DoStart (with validation)
+    }
     // UNWIRED: FeedbackController.ShowDialogStatic (the rate-us dialog when it is due)
 }
 

@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "core/lang/LangManager.h"
+#include "core/save/PlayerState.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/view/UIButton.h"
 #include "factory/MachineManager.h"
+#include "factory/WorkshopDescription.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger_NewWorkshop.h"
+#include "story/StoryStateEduTrigger_Statistic.h"
 #include "story/StoryStateHintManager.h"
 #include "ui/InfoCloudDialog.h"
 #include "ui/UIIconRepository.h"
@@ -55,6 +59,16 @@ std::shared_ptr<WindowTabContent> Rating() {
 template <Filter filter>
 std::shared_ptr<WindowTabContent> OrderListAll() {
     return WindowTab::TabContentOrderListAll(filter);
+}
+
+// A player who cannot pay for a workshop has seen what the new-workshop lesson shows.
+void FinishNewWorkshopWhenShortOfRub() {
+    const auto type = StoryStateType::Of<StoryStateEduTrigger_NewWorkshop>();
+    const GameDataManager* gameData = GameDataManager::Instance();
+    if (!gameData || !gameData->playerState || !StoryStateEduTrigger::IsStoryActiveEduTrigger(type)) return;
+    const auto workshop = WorkshopDescription::Find(WorkshopDescription::Type::DefaultWorkshop);
+    if (workshop && gameData->playerState->GetMoneyValue(Currency::RUB) < workshop->PriceValue(Currency::RUB))
+        StoryStateEduTrigger::DoFinish(type, true, false);
 }
 
 }  // namespace
@@ -195,10 +209,10 @@ void WindowDefaultController::InitEduView() {
             break;
         case Type::BuyWorkshop:
             StoryStateHintManager::ShowHint(Hint::WorkshopDiff, false, false);
-            // UNWIRED: StoryStateEduTrigger_NewWorkshop.DoFinish (while active and the RUB cannot buy a workshop)
+            FinishNewWorkshopWhenShortOfRub();
             break;
         case Type::PlayersTarget:
-            // UNWIRED: StoryStateEduTrigger_Statistic.DoFinish (while triggered lessons are on)
+            StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_Statistic>(), false, false);
             break;
         default: break;
     }

@@ -13,6 +13,8 @@
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
+#include "story/StoryStateEduTrigger_NewWorkshop.h"
+#include "story/StoryStateEduTrigger_WSChangeColor.h"
 #include "ui/UiWindows.h"
 #include "ui/content/ListPanelHost.h"
 #include "ui/lists/WindowTileListScrollWorkshopList.h"
@@ -76,10 +78,15 @@ void GoToWorkshopWindowController::ShowWindow(int activeTabNum) {
         ListPanelHost::FollowScroll(scrollVController.Get(), scrollRect, [handle = engine::Handle(this)] {
             if (GoToWorkshopWindowController* live = handle.Get()) live->OnScrollingStatusScroll();
         });
-        // UNWIRED: StoryStateEduTrigger_WSChangeColor.DoStart (the repaint lesson, with validation)
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_WSChangeColor>(), true);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GoToWorkshopWindowController.ShowWindow() error {0}", error.what()));
     }
+}
+
+void GoToWorkshopWindowController::InitEduView() {
+    if (engine::UIButton* buy = buyWorkshopButton.Get())
+        StoryStateEduTrigger_NewWorkshop::MarkBuyButton(&buy->GetGameObject());
 }
 
 void GoToWorkshopWindowController::InitScrollList() {

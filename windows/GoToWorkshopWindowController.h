@@ -39,6 +39,8 @@ public:
 
     void ShowGoToWorkshopWindow() { ShowWindow(0); }
     void ShowWindow(int activeTabNum) override;
+    // The new-workshop lesson pulses the buy button.
+    void InitEduView() override;
     void ActivateTab() {
         InitScrollList();
         InitBuyButtonInteractable();

@@ -6,6 +6,7 @@
 
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
+#include "story/StoryStateEduTrigger_HeadEmpl.h"
 
 HeadEmplInfoWindowController* HeadEmplInfoWindowController::Instance() {
     return SceneService<HeadEmplInfoWindowController>::Find();
@@ -40,5 +41,10 @@ void HeadEmplInfoWindowController::CloseWindow() {
 
 void HeadEmplInfoWindowController::InitEduView() {
     // UNWIRED: StoryStateEdu_HeadEmpl.ActivateView (the pointer on the silver buy, or the step done when short)
-    // UNWIRED: StoryStateEduTrigger_HeadEmpl.DoFinish (the trigger lesson ends once the head of laboratory shows)
+    const MEMessageHeadEmplController* panel = messageHeadEmplController.Get();
+    const auto& shown = panel ? panel->Description() : nullptr;
+    const auto trigger = StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>();
+    if (shown && shown->Type() == HeadEmplDescription::HeadEmplType::HeadOfLaboratory &&
+        StoryStateEduTrigger::IsStoryActiveEduTrigger(trigger))
+        StoryStateEduTrigger::DoFinish(trigger, false, false);
 }

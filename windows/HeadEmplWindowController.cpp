@@ -13,6 +13,11 @@
 #include "engine/look/SpriteName.h"
 #include "engine/widgets/UiImage.h"
 #include "factory/FactoryStatsManager.h"
+#include "story/StoryStateEduTrigger_HeadEmpl.h"
+#include "story/StoryStateEduTrigger_Statistic.h"
+#include "story/StoryStateView.h"
+#include "story/StoryStateViewMarks.h"
+#include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
 
 HeadEmplWindowController* HeadEmplWindowController::Instance() {
@@ -118,5 +123,15 @@ void HeadEmplWindowController::ShowWindow(int activeTabNum) {
 
 void HeadEmplWindowController::InitEduView() {
     // UNWIRED: StoryStateEdu_HeadEmpl.ActivateView (the lesson's pointer on the head of laboratory, locks on the rest)
-    // UNWIRED: StoryStateEduTrigger_HeadEmpl.IsStoryActiveEduTrigger (the trigger lesson's pointer on that card)
+    if (!StoryStateEduTrigger::IsEduTriggerActive()) return;
+    const auto statistic = StoryStateType::Of<StoryStateEduTrigger_Statistic>();
+    const UIManager* hub = UIManager::Instance();
+    if (StoryState* lesson = StoryStateEduTrigger::IsStoryActive(statistic) ? StoryState::FindOrCreate(statistic) : nullptr)
+        if (engine::UIButton* stats = hub ? hub->statsButton.Get() : nullptr)
+            StoryStateView::ActivateForObject<StoryStateViewArrow>(stats->GetGameObject(), *lesson);
+    const auto headEmpl = StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>();
+    if (StoryState* lesson = StoryStateEduTrigger::IsStoryActive(headEmpl) ? StoryState::FindOrCreate(headEmpl) : nullptr)
+        if (const WindowTileIniterHeadEmpl* tile = GetTile(HeadEmplType::HeadOfLaboratory))
+            if (engine::UiImage* icon = tile->headEmplIconImage.Get())
+                StoryStateView::ActivateForObject<StoryStateViewArrow>(icon->GetGameObject(), *lesson);
 }

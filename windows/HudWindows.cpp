@@ -95,6 +95,11 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
             blink.Activate(false);
             hub.colorBlinkEmplInfo = engine::Handle(&blink);
         }
+        if (engine::Text* workshop = info->workshopNameText.Get())
+            if (auto* button = workshop->GetGameObject().GetComponentInParent<engine::UIButton>())
+                hub.workshopPanelGO = button->GetGameObject();
+        // The experience text is the panel's lower line.
+        if (engine::Text* exp = info->expText.Get()) hub.expInfoPanelBorderBotLineGO = exp->GetGameObject();
         hub.statsButton = info->statsButton;
         if (engine::UIButton* stats = info->statsButton.Get())
             stats->OnClick().AddListener([handle = engine::Handle(&hub)] {
@@ -106,6 +111,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
         hub.targetAnimationAg = money->rubIcon;
         hub.targetAnimationAu = money->goldIcon;
         hub.targetAnimationRb = money->rbIcon;
+        hub.moneyPanelRbGO = money->rbIcon;
     }
     RewardContentController::RegisterTemplate(theme);
     NewLevelInfoController::Build(theme, canvas);

@@ -153,6 +153,11 @@ public:
     engine::Handle<engine::GameObject> targetAnimationAg;
     engine::Handle<engine::GameObject> targetAnimationAu;
     engine::Handle<engine::GameObject> targetAnimationRb;
+    // The HUD parts the triggered lessons point at: the Rb counter, the workshop button, the lower line of the
+    // experience panel.
+    engine::Handle<engine::GameObject> moneyPanelRbGO;
+    engine::Handle<engine::GameObject> workshopPanelGO;
+    engine::Handle<engine::GameObject> expInfoPanelBorderBotLineGO;
     // The HUD's money counters.
     engine::Handle<MoneyPanelController> mainMoneyPanelController;
     // Takes the player to the workshop whose machines the improvement hint marks.

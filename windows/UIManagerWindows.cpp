@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "factory/ItemDescription.h"
 #include "factory/SceneObjectState.h"
+#include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowBottomDialogController.h"
 #include "ui/WindowTabContent.h"
@@ -88,7 +89,7 @@ void UIManager::ShowBuyPlayMoneyWindow(bool validateInternet) {
     try {
         if (validateInternet && !Zorv::Core::CoreUtils::HasInternet()) {
             DonateWindowController::ShowInternetErrorMessage();
-            // UNWIRED: StoryStateEduTrigger_FreeCoins.DoFinish (only if active, unvalidated)
+            StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(), true, false);
             return;
         }
         DonateWindowController::ShowDonateWindow();

@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/advert/AdvertManager.h"
+#include "story/StoryStateEduTrigger_WSChangeColor.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ void RemoteConfigManager::DoApplySettings() {
 }
 
 std::int32_t RemoteConfigManager::WSChangeColorPrice() const {
-    // UNWIRED: StoryStateEduTrigger_WSChangeColor.IsStoryActiveEduTrigger (0 while that trigger is active)
+    // The repaint lesson's repaint is free.
+    if (StoryStateEduTrigger::IsStoryActiveEduTrigger(StoryStateType::Of<StoryStateEduTrigger_WSChangeColor>())) return 0;
     return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(wsChangeColorPrice_) * 10.0));
 }

@@ -2,7 +2,8 @@
 // machine taken to the warehouse from its window and back to the floor from its cell, a second one refused while
 // the warehouse is full, cells bought with just enough money and not bought with a rouble less; the machine list
 // from the top bar's machine counter, its stored machine's button to the warehouse and a machine of another
-// workshop reached through it. Every button showing on the way must do something.
+// workshop reached through it; after the tutorial, the first machine stored explains the warehouse once. Every
+// button showing on the way must do something.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,11 @@
 #include "factory/MachineStoreCellState.h"
 #include "factory/ProductStoreDataManager.h"
 #include "factory/WorkshopState.h"
+#include "story/MainEngineerMessageWindowController.h"
+#include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger_MachineStore.h"
+#include "story/StoryStateViewMarks.h"
+#include "story/UIArrowController.h"
 #include "tests/app/PlayedGameFixture.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
@@ -181,6 +187,19 @@ protected:
         const auto* body = tile.GetGameObject().GetComponentInChildren<engine::form::Form>();
         return body && TapChecked(body->GetObject("manage"));
     }
+    static MainEngineerMessageWindowController& Engineer() { return *MainEngineerMessageWindowController::Instance(); }
+    // The tutorial's arrow stands on the object, on screen.
+    static bool ArrowShownOn(const engine::GameObject& object) {
+        const auto* view = object.GetComponent<StoryStateViewArrow>();
+        const UIArrowController* arrow = view ? view->ArrowController.Get() : nullptr;
+        return arrow && arrow->GetGameObject().ActiveInHierarchy();
+    }
+    static bool Pulses(const engine::GameObject& object) {
+        return object.GetComponentInChildren<StoryStateViewClickBite>(true) != nullptr;
+    }
+    static bool WarehouseLessonDone() {
+        return StoryState::IsStoryDone(StoryStateType::Of<StoryStateEduTrigger_MachineStore>());
+    }
     // Every button that showed did something, and nothing logged an error.
     void ExpectAllBoundAndNoError() {
         AuditButtons();
@@ -331,6 +350,70 @@ TEST_F(WarehouseThroughTheUiTest, TheMachineListHasEveryMachineAndTakesThePlayer
     ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineList, "close")));
     EXPECT_EQ(Singleton::Instance().workshopState->workshopId, home);
     ExpectAllBoundAndNoError();
+}
+
+}  // namespace
+}  // namespace joinery::testing
+
+namespace joinery::testing {
+namespace {
+
+TEST_F(WarehouseThroughTheUiTest, AfterTheTutorialTheFirstMachineStoredExplainsTheWarehouseOnce) {
+    Random::InitState(11);
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    AuditButtons();
+    const std::shared_ptr<MachineState> first = BuyMachine();
+    const std::shared_ptr<MachineState> second = BuyMachine();
+    ASSERT_TRUE(first && second);
+    ReadMessages();
+    // The tutorial over, its triggered lessons still to come.
+    StoryStateEdu::DoneEducation(false);
+    ReadMessages();
+    ASSERT_FALSE(WarehouseLessonDone());
+
+    // Stored: every window closes and the main engineer explains the warehouse.
+    ASSERT_NO_FATAL_FAILURE(ToWarehouse(*first));
+    EXPECT_FALSE(MachineWindow().IsActive());
+    EXPECT_FALSE(Dialog().IsActive());
+    ASSERT_TRUE(Engineer().IsActive());
+    EXPECT_EQ(Engineer().onlyTxtContentText->GetText(),
+              LangManager::Translate(StoryStateEduTrigger_MachineStore::ACTIVATE_LABEL));
+    EXPECT_EQ(WindowController::TopWindow(), &Engineer());
+    ASSERT_TRUE(TapChecked(Engineer().continueButtonGO->GetComponentInChildren<engine::UIButton>()->GetGameObject()));
+    EXPECT_FALSE(Engineer().IsActive());
+
+    // The arrow on Store; in the Store window the warehouse tab's button pulses.
+    engine::GameObject& storeButton = Hub().productStoryButton->GetGameObject();
+    EXPECT_TRUE(ArrowShownOn(storeButton));
+    ASSERT_TRUE(TapChecked(storeButton));
+    ASSERT_TRUE(Store().IsActive());
+    ASSERT_NO_FATAL_FAILURE(CloseHints());
+    ASSERT_GT(Store().tabList.size(), static_cast<std::size_t>(WarehouseTab));
+    engine::GameObject& warehouseTab = *Store().tabList[WarehouseTab]->tabButton.Get();
+    EXPECT_TRUE(Pulses(warehouseTab));
+    EXPECT_FALSE(WarehouseLessonDone());
+
+    // The warehouse tab opened: the lesson is done and the arrow gone.
+    ASSERT_TRUE(TapChecked(warehouseTab));
+    ASSERT_EQ(Store().activeTab, Store().tabList[WarehouseTab].get());
+    EXPECT_TRUE(WarehouseLessonDone());
+    EXPECT_FALSE(ArrowShownOn(storeButton));
+
+    // A cell bought for the second machine, which stored explains nothing.
+    Wallet().SetMoneyRUB(EnlargerDescriptionMachine::ProductStoreCellPriceAmount());
+    ASSERT_NO_FATAL_FAILURE(BuyCells(1));
+    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+    ASSERT_TRUE(TapChecked(Part(Store(), "close")));
+    ASSERT_NO_FATAL_FAILURE(ToWarehouse(*second));
+    EXPECT_FALSE(OnFloor(second));
+    EXPECT_FALSE(Engineer().IsActive());
+    EXPECT_EQ(WindowController::WindowCounter(), 0);
+    ExpectAllBoundAndNoError();
+
+    // After a quit and a start the lesson stays done.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_TRUE(WarehouseLessonDone());
+    EXPECT_FALSE(ArrowShownOn(Hub().productStoryButton->GetGameObject()));
 }
 
 }  // namespace

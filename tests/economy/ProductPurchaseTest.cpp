@@ -10,6 +10,7 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/TextFormat.h"
 #include "factory/ResearchDataManager.h"
+#include "story/StoryStateEduTrigger_HeadEmpl.h"
 #include "tests/economy/OrderTest.h"
 
 namespace economy::testing {
@@ -125,6 +126,8 @@ TEST_F(ProductPurchaseTest, RubStartsTheResearchAndGoldThenFinishesIt) {
 }
 
 TEST_F(ProductPurchaseTest, ARubResearchThatCannotStartChargesNothing) {
+    // The player met the head-of-laboratory lesson already: the refusal speaks for itself.
+    StoryState::SetStoryDone(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>());
     ResearchDataManager::UnlockProduct(product->itemId);
     wallet.SetMoneyRUB(5000);
     // The laboratory's limit is reached by another product's research.

@@ -17,6 +17,7 @@
 #include "economy/OrderDescription.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/look/Theme.h"
+#include "story/StoryStateEduTrigger_HeadEmpl.h"
 #include "tests/factory/FactoryTest.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/UiWindows.h"
@@ -196,6 +197,8 @@ TEST_F(ResearchDataManagerTest, AProductHasOneResearchAtATimeAndOnlyOfALevelThat
 }
 
 TEST_F(ResearchDataManagerTest, TheDefaultLimitOfOneRefusesASecondResearchWithTheNotHiredDialog) {
+    // The player met the head-of-laboratory lesson already: the refusal speaks for itself.
+    StoryState::SetStoryDone(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>());
     engine::Theme theme;
     UiWindows::Register(theme);
     InfoActionDialogController* dialog =

@@ -130,13 +130,14 @@ TEST_F(StoryStateHintManagerTest, ANewGameInTheSameRunLeavesOneHandlerPerEvent) 
     wallet.SetLvl(1);
     StoryStateHintManager::SubscribeEvents();
     StoryStateHintManager::SubscribeEvents();
-    EXPECT_EQ(OrderManager::OnTakeOrder.Count(), 2u);
-    EXPECT_EQ(PlayerState::OnAddExp.Count(), 1u);
+    // The trading lesson's two handlers beside the hints' own.
+    EXPECT_EQ(OrderManager::OnTakeOrder.Count(), 3u);
+    EXPECT_EQ(PlayerState::OnAddExp.Count(), 2u);
     EXPECT_EQ(MachineState::OnCommitProfit.Count(), 1u);
     // A hint shown drops its handler; the reliability handler stays.
     gameData->hintManager->SetHintAsShown(Hint::CFOAllOrders);
     gameData->hintManager->SetHintAsShown(Hint::MachineDegradationsRate);
-    EXPECT_EQ(OrderManager::OnTakeOrder.Count(), 1u);
+    EXPECT_EQ(OrderManager::OnTakeOrder.Count(), 2u);
     EXPECT_EQ(MachineState::OnCommitProfit.Count(), 1u);
     wallet.SetLvl(11);
     StoryStateHintManager::SubscribeEvents();

@@ -305,8 +305,9 @@ TEST_F(TutorialChainTest, ASaveOfAnEndedTutorialWithoutTheLessonsGetsThemDoneSil
     gameData->isEducationActive = false;
     gameData->isEduLastInfoShown = true;
     StoryState::LoadStoryStates();
+    // The triggered lessons come after the tutorial: a load leaves them waiting.
     for (const StoryStateType& lesson : StoryStateTypes::Game())
-        EXPECT_TRUE(StoryState::IsStoryDone(lesson)) << lesson.name;
+        EXPECT_EQ(StoryState::IsStoryDone(lesson), !lesson.isEduTrigger) << lesson.name;
     EXPECT_EQ(gameData->storyStateMessageQueue.Count(), 0u);
     EXPECT_FALSE(HasCentreMessage(NotifCenterMessageType::Edu1));
 }

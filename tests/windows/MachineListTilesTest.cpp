@@ -13,6 +13,7 @@
 #include "factory/MachineImproveHelper.h"
 #include "factory/MachineManager.h"
 #include "factory/MachineStoreCellState.h"
+#include "story/StoryStateEduTrigger_MachineStore.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "engine/ui/UiProbe.h"
 #include "ui/TabButtonIniter.h"
@@ -116,6 +117,8 @@ TEST_F(MachineListTilesTest, AStoredMachinesButtonOpensTheWarehouseTab) {
 }
 
 TEST_F(MachineListTilesTest, AMachineOnTheFloorOpensItsWindowAndStoringItReinitialisesTheTile) {
+    // The player met the warehouse lesson already, which would close the list.
+    StoryState::SetStoryDone(StoryStateType::Of<StoryStateEduTrigger_MachineStore>());
     const auto placed = Placed();
     gameData->machineStoreList = {MachineStoreCellState::Construct(MachineState::ConstructNone())};
     OpenList();

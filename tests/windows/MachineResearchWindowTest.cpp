@@ -10,6 +10,7 @@
 #include "core/lang/LangManager.h"
 #include "core/utils/TextFormat.h"
 #include "engine/form/FormCheck.h"
+#include "story/StoryStateEduTrigger_HeadEmpl.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
@@ -69,6 +70,8 @@ TEST_F(MachineResearchWindowTest, TheWindowFitsEveryCheckedScreen) {
 }
 
 TEST_F(MachineResearchWindowTest, RubStartsTheResearchAndGoldBuysTheRestAtAFallingPrice) {
+    // The player met the head-of-laboratory lesson already: the refusal speaks for itself.
+    StoryState::SetStoryDone(StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>());
     ASSERT_NE(window, nullptr);
     ASSERT_NO_FATAL_FAILURE(Open(model));
     const std::int32_t rubPrice = model->ItemResearchPrice(Currency::RUB);

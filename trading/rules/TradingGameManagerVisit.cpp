@@ -13,6 +13,7 @@
 #include "engine/object/ObjectFind.h"
 #include "engine/ui/EventSystem.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger_TradingGame.h"
 #include "trading/rules/TradingGameCurParm.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingOrderGenerator.h"
@@ -44,7 +45,7 @@ void TradingGameManager::StartTradingGame() {
         // UNWIRED: WindowController.CloseIfActive (the player-task window)
         if (TradingEdu::IsActive()) {
             TradingEdu::SendEduAnalytics("TradingEduFirstEvent");
-            // UNWIRED: StoryStateEduTrigger.DoFinish (StoryStateEduTrigger_TradingGame, onlyActive, no validation)
+            StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_TradingGame>(), true, false);
         }
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("TradingGameManager.StartTradingGame() | {0}", error.what()));

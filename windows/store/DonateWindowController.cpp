@@ -8,6 +8,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/store/DonateManager.h"
+#include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/store/DonateHelpWindowController.h"
 
@@ -18,7 +19,7 @@ void DonateWindowController::ShowDonateWindow() {
         DonateWindowController* window = Instance();
         if (!window) return;
         window->ShowWindow(0);
-        // UNWIRED: StoryStateEduTrigger.DoFinish (StoryStateEduTrigger_FreeCoins)
+        StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(), false, false);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("DonateWindowController.ShowDonateWindow() | {0}", error.what()));
     }

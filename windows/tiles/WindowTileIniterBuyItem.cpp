@@ -10,6 +10,7 @@
 #include "factory/MachineDescription.h"
 #include "factory/WorkshopDescription.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEduTrigger_NewWorkshop.h"
 #include "windows/tiles/TileViews.h"
 
 using TileViews::SetShown;
@@ -50,6 +51,8 @@ void WindowTileIniterBuyItem::Init() {
         LockTile(!item->IsAvailable());
         InitViewByItemResearchStatus();
         LockTile(!item->IsAvailable());
+        if (dynamic_cast<const WorkshopDescription*>(item) && buyRUBButton)
+            StoryStateEduTrigger_NewWorkshop::MarkBuyButton(&buyRUBButton->GetGameObject());
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterBuyItem.Init() | {0}", error.what()));
     }

@@ -13,6 +13,7 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "personnel/HRManager.h"
+#include "story/StoryStateEduTrigger_WSChangeColor.h"
 #include "story/tasks/PlayerTaskManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/UIIconRepository.h"
@@ -72,7 +73,7 @@ void WindowTileIniterWSChangeColor::Repaint(std::int32_t price) {
             return;
         window->ChangeColor(wsColor);
         window->CloseWindow();
-        // UNWIRED: StoryStateEduTrigger.DoFinish (StoryStateEduTrigger_WSChangeColor, false, false)
+        StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_WSChangeColor>(), false, false);
         PlayerTaskState::AddDoneQtyByType<PlayerTaskStateWorkshopChangeColor>(1);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterWSChangeColor.Repaint() | {0}", error.what()));
