@@ -35,6 +35,7 @@
 #include "factory/Workshop.h"
 #include "factory/WorkshopAnimator.h"
 #include "factory/WorkshopFloor.h"
+#include "match3/play/Match3Screen.h"
 #include "online/OnlineWindows.h"
 #include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
@@ -130,6 +131,8 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     MainScreen::Build(theme, canvas, hub);
     // The trading screen stands in for the workshop's floor and walls while a visit runs.
     if (TradingGameManager* trading = TradingScreen::Build(theme, canvas)) trading->mainSceneBackground = floor;
+    // The match-3 board stands at a place of its own, its panels hidden until a level starts.
+    Match3Screen::Build(theme, canvas, &hub);
     GameWindows::Build(theme, canvas, hub);
     HudWindows::Build(theme, canvas, hub);
     SettingWindows::Build(theme, canvas);

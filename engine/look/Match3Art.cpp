@@ -86,6 +86,10 @@ Image Match3Art::Piece(int colour, Match3PieceForm form) {
     return raster.ToImage();
 }
 
+Color Match3Art::PieceColour(int colour) {
+    return PieceColours[static_cast<std::size_t>(std::clamp(colour, 0, Colours - 1))];
+}
+
 Image Match3Art::Bomb() {
     Raster raster({Size, Size});
     raster.Fill(Shape::Circle(Centre, 26.0f), Ink);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     // `colour` 0 to Colours - 1.
     static Image Piece(int colour, Match3PieceForm form);
     static Image Bomb();
+    // A piece's colour, for what is drawn in it elsewhere (its score, say); `colour` clamped to the six.
+    static Color PieceColour(int colour);
     // `ingredient` 1 or 2.
     static Image Ingredient(int ingredient);
     static Image Layer(Match3Layer layer);

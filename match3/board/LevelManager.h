@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/look/Match3Art.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
@@ -49,6 +50,9 @@ public:
     static constexpr std::int32_t EXTRA_FAILED_SECS = 30;
     static constexpr std::int32_t MAX_BONUS_STRIPES = 15;
     static constexpr std::int32_t TIME_BONUS_STRIPES = 8;
+    // What the extra-moves and extra-time boosters add to the level's limit.
+    static constexpr std::int32_t EXTRA_MOVES = 5;
+    static constexpr std::int32_t EXTRA_SECONDS = 30;
     // Levels up to this one skip the bonus when they are won with moves or seconds left.
     static constexpr std::int32_t LAST_LEVEL_WITHOUT_BONUS = 10;
 
@@ -190,9 +194,9 @@ public:
     // Only in the bonus after the target, once the three-star score is reached.
     bool NeedForceStop(bool skipCheckFinish = false) const;
 
-    // Adds to the score and raises the stars.
+    // Adds to the score and raises the stars; the value floats up at the place while showPopupScores is set.
     void PopupScore(std::int32_t value, engine::Vector3 pos, std::int32_t color);
-    // The stars rise as the score reaches each star score; they never fall.
+    // The stars rise as the score reaches each star score, each showing its mark; they never fall.
     void CheckStars();
     // The running level's score, one for the class.
     static std::int32_t Score();
@@ -244,6 +248,10 @@ public:
     engine::Handle<engine::GameObject> blocksObject;
     engine::Handle<engine::GameObject> scoreTargetObject;
     std::array<engine::Handle<engine::GameObject>, 3> starsAnim;
+    // The score pop-up, a text under "CanvasScore" copied for each value, and its colours by the colour asked.
+    engine::Handle<engine::GameObject> popupScore;
+    bool showPopupScores = true;
+    std::vector<engine::Color> scoresColors;
     // Label keys for SCORE, BLOCKS, INGREDIENT and COLLECT.
     std::array<std::string, 4> targetDiscriptions{"M3TARGETSCORE", "M3TARGETBLOCKS", "M3TARGETINGR", "M3TARGETCOLLECT"};
     std::int32_t stars = 0;
@@ -300,6 +308,7 @@ private:
     engine::Routine HideDelayed(engine::Handle<engine::GameObject> effect);
     engine::Routine DoubleBombSweep(std::int32_t from, std::int32_t step, bool last);
     engine::Routine RemoveLater(engine::Handle<engine::GameObject> object, float seconds);
+    void ShowScorePopup(std::int32_t value, engine::Vector3 pos, std::int32_t color);
     std::string SpriteAt(std::int32_t index) const;
 public:
     engine::GameObject& GameField();

@@ -181,16 +181,18 @@ Square* LevelManager::GetSquare(std::int32_t col, std::int32_t row, bool safe) c
     return index < squaresArray.size() ? squaresArray[index].Get() : nullptr;
 }
 
-void LevelManager::PopupScore(std::int32_t value, engine::Vector3, std::int32_t) {
+void LevelManager::PopupScore(std::int32_t value, engine::Vector3 pos, std::int32_t color) {
     SetScore(Score() + value);
-    // The score bar and the floating number at the place, in the colour, are the look's.
     CheckStars();
+    if (showPopupScores) ShowScorePopup(value, pos, color);
 }
 
 void LevelManager::CheckStars() {
     const std::int32_t score = Score();
     const std::int32_t reached = score >= star3() ? 3 : score >= star2() ? 2 : score >= star1() ? 1 : 0;
     if (reached <= stars) return;
+    for (std::int32_t i = stars; i < reached; ++i)
+        if (engine::GameObject* mark = starsAnim[static_cast<std::size_t>(i)].Get()) mark->SetActive(true);
     stars = reached;
     SoundBase::Play(&SoundBase::getStarIngr);
 }

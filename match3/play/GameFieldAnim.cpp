@@ -32,7 +32,7 @@ void GameFieldAnim::OnDestroy() {
 }
 
 void GameFieldAnim::Slide(engine::Vector3 to, float offset) {
-    GetTransform().SetPosition({to.x + offset, to.y, 0.0f});
+    GetTransform().SetLocalPosition({to.x + offset, to.y, 0.0f});
     StopAllCoroutines();
     auto* animator = GetGameObject().GetComponent<engine::Animator>();
     if (!animator) return;
@@ -48,7 +48,7 @@ engine::Routine GameFieldAnim::Path(engine::Vector3 to, float offset) {
     while (t < SETTLED_AT) {
         co_await engine::WaitForFixedUpdate();
         t = static_cast<float>(engine::Time::TimeSinceStart() - start);
-        GetTransform().SetPosition({XAt(t, to.x, offset), to.y, to.z});
+        GetTransform().SetLocalPosition({XAt(t, to.x, offset), to.y, to.z});
     }
 }
 

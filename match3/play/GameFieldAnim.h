@@ -8,7 +8,7 @@ class GameFieldAnim final : public engine::Behaviour {
 public:
     static constexpr float CLIP_SECONDS = 1.0f;
 
-    // Starts the clip towards `to`, from `offset` units to its right.
+    // Starts the clip towards `to` (in the parent's space), from `offset` units to its right.
     void Slide(engine::Vector3 to, float offset);
     // The clip's end event.
     void EndAnimGamField();

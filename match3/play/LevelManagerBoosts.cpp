@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::int32_t EXTRA_MOVES = 5;
-constexpr std::int32_t EXTRA_SECONDS = 30;
 constexpr float FIND_MATCH_DELAY = 0.2f;
 
 ItemsTypes RandomStripes() {

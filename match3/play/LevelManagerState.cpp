@@ -14,6 +14,7 @@
 #include "match3/play/AI.h"
 #include "match3/play/BoostIcon.h"
 #include "match3/play/GameFieldAnim.h"
+#include "engine/scene/TouchCamera.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -83,7 +84,11 @@ void LevelManager::EnterState(Match3GameState value) {
         case Match3GameState::WaitForPopup:
             InitLevel();
             OnLevelLoaded.Raise();
-            // UNWIRED: Match3Manager.match3IsRunned (set while a level runs; the factory camera's touches go off)
+            // UNWIRED: Match3Manager.match3IsRunned (set while a level runs)
+            // The factory camera's pan would pull the view back over the floor at the first touch of the board;
+            // the factory's return switches it on again.
+            if (UIManager* ui = UIManager::Instance())
+                if (engine::TouchCamera* touch = ui->touchCamera.Get()) touch->SetEnabled(false);
             // UNWIRED: AnalyticsController.Match3EventStartLvl
             break;
         case Match3GameState::PreFailed:
@@ -128,8 +133,9 @@ bool LevelManager::PrepareGame() {
 
     EnableMap(false);
     engine::GameObject& field = GameField();
-    field.GetTransform().SetPosition({});
-    firstSquarePosition = field.GetTransform().Position();
+    // The field stands at the runner's place, wherever the scene puts the runner.
+    field.GetTransform().SetLocalPosition({});
+    firstSquarePosition = field.GetTransform().LocalPosition();
     squaresArray.assign(static_cast<std::size_t>(maxRows * maxCols), {});
     LoadLevel();
     if (!levelLoaded) {

@@ -1,7 +1,14 @@
 // The level's targets: their panels, what a destroyed piece or block layer counts, and its flight to the panel.
+#include <optional>
 #include <utility>
 
+#include "core/Singleton.h"
 #include "core/utils/Random.h"
+#include "engine/form/PictureFit.h"
+#include "engine/object/Prefabs.h"
+#include "engine/scene/Camera2D.h"
+#include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/object/Destruction.h"
 #include "engine/routine/FixedUpdate.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -16,6 +23,8 @@ constexpr float FLIGHT_X_END = 0.4f;
 constexpr float FLIGHT_MID = 0.2f;
 constexpr float SPIN_PER_SECOND = 1000.0f;
 constexpr int FLIGHT_ORDER = 1;
+constexpr float POPUP_SHRINK = 1.5f;
+constexpr float POPUP_SECONDS = 0.3f;
 
 engine::GameObject* Child(const engine::Handle<engine::GameObject>& parent, std::string_view name) {
     engine::GameObject* at = parent.Get();
@@ -43,9 +52,26 @@ void MergeSameTargets(LevelManager& level, std::array<Target, 2>& targets) {
     }
 }
 
+// A panel in the world carries its picture; one on the canvas shows it on its "Icon" frame.
 void ShowPicture(engine::GameObject* panel, std::string sprite) {
     if (!panel || sprite.empty()) return;
-    if (auto* renderer = panel->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(std::move(sprite));
+    if (auto* renderer = panel->GetComponent<engine::SpriteRenderer>()) {
+        renderer->SetSprite(std::move(sprite));
+        return;
+    }
+    engine::GameObject* icon = panel->FindChild("Icon");
+    engine::GameObject* picture = icon ? icon->FindChild("Picture") : nullptr;
+    if (auto* fit = picture ? picture->GetComponent<engine::form::PictureFit>() : nullptr) fit->Show(std::move(sprite), {});
+}
+
+// Where a panel is in the world: a canvas panel's middle as the main camera sees it.
+engine::Vector3 WorldPlace(const engine::GameObject& panel, engine::Vector3 depth) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(panel);
+    const engine::Camera2D* camera = engine::Camera2D::Main();
+    if (!rect) return panel.GetTransform().Position();
+    if (!camera) return depth;
+    const engine::Vector3 world = camera->ScreenToWorldPoint(rect->ScreenRect().Center());
+    return {world.x, world.y, depth.z};
 }
 
 }  // namespace
@@ -113,7 +139,8 @@ void LevelManager::StartAnimateIngredient(engine::GameObject& copy, std::int32_t
     ingredientFly = true;
     engine::GameObject* destination = TargetBlocks() > 0 ? blocksObject.Get()
                                                          : Child(targetBlock, i == 0 ? "Ingr1" : "Ingr2");
-    const engine::Vector3 to = destination ? destination->GetTransform().Position() : copy.GetTransform().Position();
+    const engine::Vector3 at = copy.GetTransform().Position();
+    const engine::Vector3 to = destination ? WorldPlace(*destination, at) : at;
     StartCoroutine(IngredientFlight(copy, to));
 }
 
@@ -136,4 +163,24 @@ engine::Routine LevelManager::IngredientFlight(engine::Handle<engine::GameObject
     if (engine::GameObject* flying = copy.Get()) engine::Destroy(flying);
     if (GameStatus == Match3GameState::Playing && !IsIngredientFalling()) CheckWinLose();
     ingredientFly = false;
+}
+
+void LevelManager::ShowScorePopup(std::int32_t value, engine::Vector3 pos, std::int32_t color) {
+    const engine::GameObject* original = popupScore.Get();
+    const engine::Camera2D* camera = engine::Camera2D::Main();
+    engine::GameObject* layer = original ? original->Parent() : nullptr;
+    const engine::RectTransform* area = layer ? engine::RectTransform::Of(*layer) : nullptr;
+    if (!area || !camera) return;
+    const std::optional<engine::Vector2> local = area->ScreenToLocalPoint(camera->WorldToScreenPoint(pos));
+    engine::GameObject* popup = local ? engine::Prefabs::Instantiate(*original, layer) : nullptr;
+    if (!popup) return;
+    popup->SetActive(true);
+    if (engine::RectTransform* rect = engine::RectTransform::Of(*popup)) rect->SetAnchoredPosition(*local);
+    popup->GetTransform().SetLocalScale({1.0f / POPUP_SHRINK, 1.0f / POPUP_SHRINK, 1.0f});
+    if (auto* text = popup->GetComponent<engine::Text>()) {
+        text->SetText(Singleton::Int2Str(value, false));
+        if (color >= 0 && static_cast<std::size_t>(color) < scoresColors.size())
+            text->SetColor(scoresColors[static_cast<std::size_t>(color)]);
+    }
+    StartCoroutine(RemoveLater(*popup, POPUP_SECONDS));
 }

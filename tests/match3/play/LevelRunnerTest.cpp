@@ -2,6 +2,7 @@
 // what a win stores.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "engine/view/Animator.h"
@@ -73,6 +74,25 @@ TEST_F(LevelRunnerTest, ALevelWhoseFileIsRefusedIsNotPrepared) {
     EXPECT_EQ(runner.gameStatus(), Match3GameState::Map);
     EXPECT_TRUE(log.Contains("not prepared"));
     EXPECT_FALSE(runner.gameField && runner.gameField->ActiveSelf());
+}
+
+TEST_F(LevelRunnerTest, EachStarScoreReachedShowsItsMarkAndMarksNeverGo) {
+    LevelManager& runner = Board({"0 1 2", "1 2 0", "2 0 1"});
+    std::array<engine::GameObject*, 3> marks{};
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        marks[i] = &engine::GameObject::Create("Star");
+        marks[i]->SetActive(false);
+        runner.starsAnim[i] = *marks[i];
+    }
+    // Star scores 100, 300 and 500: one step past two of them at once.
+    runner.PopupScore(300, {}, 0);
+    EXPECT_EQ(runner.stars, 2);
+    EXPECT_TRUE(marks[0]->ActiveSelf());
+    EXPECT_TRUE(marks[1]->ActiveSelf());
+    EXPECT_FALSE(marks[2]->ActiveSelf());
+    runner.PopupScore(200, {}, 0);
+    EXPECT_EQ(runner.stars, 3);
+    for (const engine::GameObject* mark : marks) EXPECT_TRUE(mark->ActiveSelf());
 }
 
 TEST_F(LevelRunnerTest, AFailedLevelOffersTheContinueAndEndsWhenNoLimitIsLeft) {
