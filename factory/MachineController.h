@@ -66,10 +66,19 @@ public:
     MachineImproveActionSceneIconController* SetImprovementTypeImproveActionSceneIconController(
         MachineImprovementDescription::ImprovementType type);
 
+    // The machine's picture: its own object unless a picture object was given.
+    engine::GameObject& MachineSprite();
+    // The tutorial's marker over the machine, made from the hub's scene arrow once; hidden, or gone.
+    void ShowEduView() override;
+    void HideEduView() override;
+    void DestroyEduView() override;
+    bool EduViewShows() const;
+
     Mode mode = Mode::None;
     std::shared_ptr<MachineDescription> machineDescription;
     engine::Handle<engine::GameObject> machineSprite;
     // What the floor tiles under the machine are tinted with; the drawing applies it.
     engine::Color backgroundTileColor = engine::Color::White();
     engine::Handle<MachineImproveActionSceneIconController> improveActionSceneIconController;
+    engine::Handle<engine::GameObject> eduView;
 };

@@ -84,6 +84,10 @@ protected:
     // Workshop 1 of a new game, shown.
     WorkshopState& ShowFirstWorkshop() {
         gameData->InitDefault();
+        // A factory past its first-run tutorial: its locks are off.
+        gameData->isEducationActive = false;
+        gameData->isOrderPorfitLocked = false;
+        gameData->isProductStoreLocked = false;
         const std::shared_ptr<WorkshopState> workshop = gameData->workshopList.front();
         GameManager::Instance()->LoadWorkshop(workshop->WorkshopId());
         return *workshop;

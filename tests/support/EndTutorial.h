@@ -1,0 +1,30 @@
+#pragma once
+// A factory without the first-run tutorial, for tests that play something else from a new game: its lessons done
+// silently, its locks off, and its messages (the greeting) dropped from both queues and the screen, hints kept.
+#include <type_traits>
+
+#include "core/save/GameDataManager.h"
+#include "story/MainEngineerMessageWindowController.h"
+#include "story/StoryStateEdu.h"
+
+namespace joinery::testing {
+
+inline void EndTutorial() {
+    StoryStateEdu::DoneEducation(true);
+    GameDataManager* game = GameDataManager::Instance();
+    if (!game) return;
+    for (auto* queue : {&game->storyStateMessageQueue, &game->storyStateMessageQueueW0}) {
+        std::remove_reference_t<decltype(*queue)> kept;
+        for (const auto& [state, type] : *queue)
+            if (!state || !state->IsEdu()) kept.Add(state, type);
+        *queue = std::move(kept);
+    }
+    // The greeting already on screen goes without its close action.
+    if (MainEngineerMessageWindowController* window = MainEngineerMessageWindowController::Instance();
+        window && window->IsActive()) {
+        window->ResetWindow();
+        window->InstantCloseWindow();
+    }
+}
+
+}  // namespace joinery::testing
