@@ -118,8 +118,11 @@ protected:
         Start(newGame);
         if (playTutorial)
             FollowTutorial();
-        else if (newGame)
+        else if (newGame) {
             EndTutorial();
+            // The greeting's window leaves on the frames after: gone before the crawl, not taken for a tap's work.
+            Settle();
+        }
         HintsRead();
     }
     // The one-time hints taken as read: each comes once a game, while the crawl reaches a screen again by replaying

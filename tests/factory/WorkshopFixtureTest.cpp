@@ -181,6 +181,7 @@ TEST_F(WorkshopFixtureTest, AFurnishedWorkshopIsSavedLoadedAndDrawn) {
     auto loaded = GameDataManager::Create();
     Singleton::Instance().gameDataManager = loaded;
     loaded->Load();
+    EXPECT_FALSE(loaded->isEducationActive) << "the furnished factory is past its tutorial";
     ASSERT_EQ(loaded->workshopList.size(), 1u);
     const std::shared_ptr<WorkshopState> again = loaded->workshopList.front();
     ASSERT_EQ(again->machinesInsideList.size(), furnishing.size());

@@ -1,6 +1,7 @@
 #pragma once
 // A factory without the first-run tutorial, for tests that play something else from a new game: its lessons done
-// silently, its locks off, and its messages (the greeting) dropped from both queues and the screen, hints kept.
+// silently, its locks off, its closing hint taken as read, and its messages (the greeting) dropped from both queues
+// and the screen, other hints kept.
 #include <type_traits>
 
 #include "core/save/GameDataManager.h"
@@ -10,6 +11,8 @@
 namespace joinery::testing {
 
 inline void EndTutorial() {
+    // A player past the tutorial has read its closing hint; left to come, it would take the next tap.
+    StoryStateEdu::SetLastInfoShown(true);
     StoryStateEdu::DoneEducation(true);
     GameDataManager* game = GameDataManager::Instance();
     if (!game) return;
