@@ -172,14 +172,6 @@ void GameManager::InitGame(std::shared_ptr<GameDataManager> gameDataManager) {
     RunStep(24, [this] { LoadWorkshop(LiveState().curWorkshopId); });
     RunStep(25, [] {
         StoryState::LoadStoryStates();
-        // A fresh state would start the first-run tutorial, whose lessons are not there yet: it ends at once, so
-        // the hiring and profit locks are off and the factory can be played.
-        // UNWIRED: StoryStateEduLessons.Chain
-        if (LiveState().isFirstRun) {
-            StoryStateEdu::DoneEducation(false);
-            // The greeting, the fresh state's only waiting message, would greet a factory with no tutorial.
-            LiveState().storyStateMessageQueue.Clear();
-        }
     });
     RunStep(26, [] {
         if (SpecOfferManager* offers = SpecOfferManager::Instance()) offers->InitStage(true);

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/object/Transform.h"
@@ -12,6 +13,7 @@
 #include "factory/MachineImproveHelper.h"
 #include "factory/MachinePlacement.h"
 #include "factory/MachineState.h"
+#include "factory/MachineView.h"
 #include "factory/Workshop.h"
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
@@ -108,4 +110,45 @@ MachineImproveActionSceneIconController* MachineController::SetImprovementTypeIm
     MachineImproveActionSceneIconController* icon = ImproveActionSceneIconController();
     if (icon) icon->SetImprovementType(type);
     return icon;
+}
+
+engine::GameObject& MachineController::MachineSprite() {
+    if (engine::GameObject* sprite = machineSprite.Get()) return *sprite;
+    return GetGameObject();
+}
+
+void MachineController::ShowEduView() {
+    try {
+        if (!eduView) {
+            const UIManager* hub = UIManager::Instance();
+            const engine::GameObject* prefab = hub ? hub->sceneArrowPrefab.Get() : nullptr;
+            GameManager* game = GameManager::Instance();
+            if (!prefab || !game) return;
+            engine::GameObject* made = game->InstantiateSceneObject(*prefab);
+            if (!made) return;
+            made->SetParent(&GetGameObject(), false);
+            const MachineView* view = GetComponent<MachineView>();
+            const engine::Vector2 at = view ? view->EduViewPos() : engine::Vector2{};
+            made->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+            eduView = made;
+        }
+        eduView->SetActive(true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MachineController.ShowEduView() | {0}", error.what()));
+    }
+}
+
+void MachineController::HideEduView() {
+    if (engine::GameObject* marker = eduView.Get()) marker->SetActive(false);
+}
+
+void MachineController::DestroyEduView() {
+    if (engine::GameObject* marker = eduView.Get())
+        if (GameManager* game = GameManager::Instance()) game->DestroyGOScene(marker);
+    eduView = nullptr;
+}
+
+bool MachineController::EduViewShows() const {
+    const engine::GameObject* marker = eduView.Get();
+    return marker && marker->ActiveSelf();
 }

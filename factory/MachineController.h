@@ -66,6 +66,14 @@ public:
     MachineImproveActionSceneIconController* SetImprovementTypeImproveActionSceneIconController(
         MachineImprovementDescription::ImprovementType type);
 
+    // The machine's picture: its own object unless a picture object was given.
+    engine::GameObject& MachineSprite();
+    // The tutorial's marker over the machine, made from the hub's scene arrow once; hidden, or gone.
+    void ShowEduView() override;
+    void HideEduView() override;
+    void DestroyEduView() override;
+    bool EduViewShows() const;
+
     Mode mode = Mode::None;
     std::shared_ptr<MachineDescription> machineDescription;
     engine::Handle<engine::GameObject> machineSprite;
@@ -76,4 +84,5 @@ public:
     // position.
     engine::Vector3 tradingGameScale{1.0f, 1.0f, 1.0f};
     engine::Vector3 tradingGamePosition{};
+    engine::Handle<engine::GameObject> eduView;
 };

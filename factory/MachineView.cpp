@@ -51,6 +51,8 @@ constexpr float IndicatorLift = 0.18f;
 constexpr Vector2 BubbleSize{0.32f, 0.32f};
 constexpr Vector2 BarSize{0.5f, 0.06f};
 constexpr Vector2 MarkSize{0.26f, 0.26f};
+// The tutorial's marker, pointing down, clears the bubble by this much.
+constexpr float EduMarkLift = 0.22f;
 // Of the improvement badge, what its icon takes.
 constexpr float ImproveIconShare = 0.7f;
 constexpr int IconPixels = 64;
@@ -208,6 +210,7 @@ void MachineView::Build(MachineController& controller, const MachineDescription&
     mark.GetGameObject().SetActive(false);
     stopMark = mark;
     BuildImproveIcon(controller, iconPos);
+    eduViewPos = iconPos + Vector2{0.0f, BubbleSize.y * 0.5f + EduMarkLift};
 }
 
 void MachineView::BuildImproveIcon(MachineController& controller, Vector2 pos) {

@@ -57,6 +57,8 @@ public:
     void MoveMachine();
 
     bool RewardIsActive() const { return rewardIsActive; }
+    // Over the bubble: where the tutorial's marker stands, in the view's own space.
+    engine::Vector2 EduViewPos() const { return eduViewPos; }
     bool RepairProgressBarIsActive() const { return repairProgressBarIsActive; }
     // Shown segments of row 1 (durability), 2 (reliability) and 3 (performance).
     int ShownSegments(int row) const;
@@ -92,6 +94,7 @@ private:
     std::vector<engine::Handle<engine::SpriteRenderer>> tiles;
     std::array<std::array<engine::Handle<engine::SpriteRenderer>, INDICATOR_SEGMENTS>, INDICATOR_ROWS> segments;
     engine::Handle<engine::SpriteRenderer> bubble;
+    engine::Vector2 eduViewPos;
     engine::Handle<engine::SpriteRenderer> repairBarBack;
     engine::Handle<engine::SpriteRenderer> repairBarFill;
     engine::Handle<engine::SpriteRenderer> stopMark;

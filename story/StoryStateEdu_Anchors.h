@@ -28,5 +28,8 @@ public:
     std::int32_t SortNum() override { return SORT_NUM; }
     engine::GameObject* ArrowPrefab() override;
 
+    // The player's silver reaches the head of laboratory's silver price.
+    static bool CheckMoneyHireHeadOfLaboratory();
+
     static constexpr auto Fields = SAVED_TABLE(StoryStateEdu_HeadEmpl, StoryStateEdu);
 };

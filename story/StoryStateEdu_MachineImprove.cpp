@@ -30,7 +30,10 @@ void StoryStateEdu_MachineImprove::SetDone(bool showMessage) {
 
 void StoryStateEdu_MachineImprove::InitView() {
     if (!IsActive()) return;
-    SetCameraInput(!StoryStateEdu_Profit::SetFirstMachineInCenterOfScreen([] {}));
+    SetCameraInput(!StoryStateEdu_Profit::SetFirstMachineInCenterOfScreen(
+        [self = weak_from_this()] {
+            if (const auto state = self.lock()) StoryStateEdu_Profit::ActivateSceneViewForFirstMachine(*state, true);
+        }));
 }
 
 IsoObject* StoryStateEdu_MachineImprove::SceneObjectTarget() {

@@ -13,6 +13,7 @@
 #include "factory/MachineController.h"
 #include "factory/MachineState.h"
 #include "story/StoryStateEduFacts.h"
+#include "story/StoryStateViewMarks.h"
 #include "story/StoryStateEdu_RunProduct.h"
 #include "windows/UIManager.h"
 
@@ -37,7 +38,25 @@ void StoryStateEdu_Profit::SetDone(bool showMessage) {
 
 void StoryStateEdu_Profit::InitView() {
     if (!IsActive()) return;
-    SetCameraInput(!SetFirstMachineInCenterOfScreen([] {}));
+    SetCameraInput(!SetFirstMachineInCenterOfScreen(
+        [self = weak_from_this()] {
+            if (const auto state = self.lock()) ActivateSceneViewForFirstMachine(*state, false);
+        }));
+}
+
+StoryStateViewArrowScene* StoryStateEdu_Profit::ActivateSceneViewForFirstMachine(StoryState& storyState,
+                                                                                 bool showEduSceneView) {
+    try {
+        MachineController* controller = StoryStateEduFacts::FirstMachineController();
+        if (!controller || !storyState.IsActive()) return nullptr;
+        storyState.showEduShadow = true;
+        storyState.showEduSceneView = showEduSceneView;
+        return StoryStateView::ActivateForObject<StoryStateViewArrowScene>(controller->MachineSprite(), storyState);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(
+            fmt::format("StoryStateEdu_Profit.ActivateSceneViewForFirstMachine() | {0}", error.what()));
+        return nullptr;
+    }
 }
 
 std::shared_ptr<MachineState> StoryStateEdu_Profit::FirstMachine() { return StoryStateEduFacts::FirstMachine(); }

@@ -9,6 +9,7 @@
 #include "story/StoryStateEdu.h"
 
 class MachineState;
+class StoryStateViewArrowScene;
 
 class StoryStateEdu_Profit final : public StoryStateEdu {
 public:
@@ -28,6 +29,9 @@ public:
     // The camera glides to the first machine and calls focusAction there; false when there is none to reach.
     static bool SetFirstMachineInCenterOfScreen(std::function<void()> focusAction);
     static IsoObject* SceneObjectTargetFirstMachine();
+    // The scene arrow of the state on the first machine's picture, with the shadow, and the machine's own marker
+    // when showEduSceneView; nullptr without a machine or while the state is not active.
+    static StoryStateViewArrowScene* ActivateSceneViewForFirstMachine(StoryState& storyState, bool showEduSceneView);
     static void RewardProfitForNextLevel();
 
     static constexpr auto Fields = SAVED_TABLE(StoryStateEdu_Profit, StoryStateEdu);

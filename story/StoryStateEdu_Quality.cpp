@@ -35,7 +35,8 @@ std::string StoryStateEdu_QualityAg::GetFirstOrderIdZeroLevel() {
     if (firstOrderIdZeroLevelCached.empty() || stillZero) {
         const OrderItemRepository* catalogue = OrderItemRepository::Instance();
         if (catalogue)
-            for (const auto& product : catalogue->GetProductList(OrderItemRepository::OrderFilter::All))
+            // The products the product list shows: a special offer's product has no card to point at.
+            for (const auto& product : catalogue->GetProductList(OrderItemRepository::OrderFilter::Normal))
                 if (product && product->QualityLevel() == 0 && product->IsAvailable()) {
                     firstOrderIdZeroLevelCached = product->OrderIdOrig;
                     break;

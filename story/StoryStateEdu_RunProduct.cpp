@@ -14,6 +14,8 @@
 #include "story/StoryStateEdu_Worker.h"
 #include "windows/UIManager.h"
 #include "story/StoryStateEduViews.h"
+#include "story/StoryStateViewMarks.h"
+#include "ui/WindowBottomDialogController.h"
 
 std::string StoryStateEdu_RunProduct1::ActivateTxt() { return LangManager::Translate("LBLW0211"); }
 
@@ -40,14 +42,43 @@ IsoObject* StoryStateEdu_RunProduct1::SceneObjectTarget() {
     return StoryStateEdu_Profit::SceneObjectTargetFirstMachine();
 }
 
+bool StoryStateEdu_RunProduct1::SkipViewWindowStackSortingStop(std::int32_t windowStackSortNum) {
+    WindowBottomDialogController* strip = WindowBottomDialogController::Instance();
+    const engine::Canvas* canvas = strip && strip->IsActive() ? strip->GetComponent<engine::Canvas>() : nullptr;
+    return canvas && canvas->SortingOrder() == windowStackSortNum;
+}
+
+namespace {
+
+void DropArrowScene() {
+    if (StoryStateViewArrowScene* arrow = StoryStateEdu_RunProduct1::stateViewArrowScene.Get()) arrow->Drop();
+    StoryStateEdu_RunProduct1::stateViewArrowScene = nullptr;
+}
+
+}  // namespace
+
 void StoryStateEdu_RunProduct1::ShowTargetMachine(bool _enabled) {
     try {
         if (!IsEduActive() || !IsStoryActive(StoryStateType::Of<StoryStateEdu_RunProduct1>())) return;
         if (_enabled) {
-            SetCameraInput(!StoryStateEdu_Profit::SetFirstMachineInCenterOfScreen([] {}));
+            destroyStateViewArrowScene = false;
+            const auto arrived = [] {
+                StoryState* lesson = FindOrCreate(StoryStateType::Of<StoryStateEdu_RunProduct1>());
+                if (!lesson) return;
+                stateViewArrowScene = StoryStateEdu_Profit::ActivateSceneViewForFirstMachine(*lesson, true);
+                if (destroyStateViewArrowScene && stateViewArrowScene) {
+                    DropArrowScene();
+                    destroyStateViewArrowScene = false;
+                }
+            };
+            SetCameraInput(!StoryStateEdu_Profit::SetFirstMachineInCenterOfScreen(arrived));
             return;
         }
         SetCameraInput(true);
+        if (stateViewArrowScene)
+            DropArrowScene();
+        else
+            destroyStateViewArrowScene = true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("StoryStateEdu_RunProduct1.ShowTargetMachine() | {0}", error.what()));
     }

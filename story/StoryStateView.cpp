@@ -2,8 +2,10 @@
 
 #include <typeindex>
 
+#include "core/GameManager.h"
 #include "core/save/GameDataManager.h"
 #include "engine/object/Destruction.h"
+#include "story/ViewEduShadowController.h"
 #include "ui/WindowDefaultController.h"
 
 void StoryStateView::InitFromStoryState(StoryState& storyState) {
@@ -83,6 +85,7 @@ void StoryStateView::StopView() {
 void StoryStateView::InitParentComponents() {
     engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
     windowController = GetComponentInParent<WindowController>(true);
+    parentUIView = GetComponentInParent<engine::UIView>(true);
     parentCanvas = canvas && windowController ? canvas : nullptr;
     scrollRect = GetComponentInParent<engine::ScrollRect>(true);
 }
@@ -115,6 +118,7 @@ void StoryStateView::LockScroll() {
 }
 
 void StoryStateView::Update() {
+    if (ViewEduShadowController* shadow = viewEduShadowController.Get()) shadow->DoUpdate();
     engine::ScrollRect* scroll = scrollRect.Get();
     StoryState* state = StoryStatePtr();
     if (!isScrollRectLocked || !scroll || !state) return;
@@ -147,6 +151,26 @@ void StoryStateView::RemoveSelf() {
 void StoryStateView::OnDestroy() {
     isScrollRectLocked = false;
     Unbind();
+    if (ViewEduShadowController* shadow = viewEduShadowController.Get()) {
+        if (GameManager* game = GameManager::Instance())
+            game->DestroyGOUI(&shadow->GetGameObject());
+        else
+            engine::Destroy(&shadow->GetGameObject());
+    }
+    viewEduShadowController = nullptr;
+}
+
+void StoryStateView::ConstructShadow() {
+    if (!viewEduShadowController) viewEduShadowController = ViewEduShadowController::Construct();
+}
+
+void StoryStateView::ShowShadow() {
+    if (ViewEduShadowController* shadow = viewEduShadowController.Get())
+        shadow->Show(GetGameObject(), parentUIView.Get());
+}
+
+void StoryStateView::HideShadow() {
+    if (ViewEduShadowController* shadow = viewEduShadowController.Get()) shadow->Hide();
 }
 
 // Also from the destructor: a view destroyed before it ever ran must not stay subscribed.

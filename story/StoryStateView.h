@@ -10,9 +10,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/Canvas.h"
+#include "engine/view/UIView.h"
 #include "engine/widgets/ScrollRect.h"
 #include "story/StoryState.h"
 #include "ui/WindowController.h"
+
+class ViewEduShadowController;
 
 class StoryStateView : public engine::Component {
 public:
@@ -43,6 +46,7 @@ public:
     int SortNumUI() const;
     bool IsViewStopped() const { return isViewStopped; }
     bool IsScrollRectLocked() const { return isScrollRectLocked; }
+    ViewEduShadowController* Shadow() const { return viewEduShadowController.Get(); }
 
 protected:
     void Start() override;
@@ -64,12 +68,17 @@ protected:
     void RemoveSelf();
     // What the mark changed on its object, put back.
     virtual void Undo() {}
+    void ConstructShadow();
+    void ShowShadow();
+    void HideShadow();
 
     StoryState::WFStatus statusView = StoryState::WFStatus::None;
     int windowStackSortNum = -1;
     bool isViewStopped = false;
     engine::Handle<engine::Canvas> parentCanvas;
     engine::Handle<WindowController> windowController;
+    engine::Handle<engine::UIView> parentUIView;
+    engine::Handle<ViewEduShadowController> viewEduShadowController;
     engine::Handle<engine::ScrollRect> scrollRect;
     bool isScrollRectLocked = false;
     float scrollRectPosVertical = 0.0f;

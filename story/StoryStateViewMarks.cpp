@@ -1,7 +1,9 @@
 #include "story/StoryStateViewMarks.h"
 
 #include "story/StoryStateEdu.h"
+#include "factory/IsoObject.h"
 #include "story/UIArrowController.h"
+#include "story/ViewEduShadowController.h"
 #include "ui/widgets/AnimatorBoolPulse.h"
 
 void StoryStateViewArrow::InitFromStoryState(StoryState& storyState) {
@@ -9,12 +11,32 @@ void StoryStateViewArrow::InitFromStoryState(StoryState& storyState) {
     if (auto* lesson = dynamic_cast<StoryStateEdu*>(&storyState)) ArrowPrefab = lesson->ArrowPrefab();
 }
 
+void StoryStateViewArrow::Start() {
+    const StoryState* state = StoryStatePtr();
+    if (!state || state->showEduShadow) ConstructShadow();
+    StoryStateView::Start();
+}
+
+bool StoryStateViewArrow::ArrowShows() const {
+    const StoryState* state = StoryStatePtr();
+    return state && !isViewStopped && state->Status() == StoryState::WFStatus::Active;
+}
+
+void StoryStateViewArrow::OnEnable() {
+    if (ArrowShows()) ShowShadow();
+}
+
+void StoryStateViewArrow::OnDisable() { HideShadow(); }
+
 void StoryStateViewArrow::InitView() {
     const StoryState* state = StoryStatePtr();
-    if (state && !isViewStopped && state->Status() == StoryState::WFStatus::Active)
+    if (ArrowShows()) {
         ShowArrow();
-    else if (state && state->Status() != StoryState::WFStatus::Active)
+        ShowShadow();
+    } else if (state && state->Status() != StoryState::WFStatus::Active) {
         DestroyArrow();
+        HideShadow();
+    }
     StoryStateView::InitView();
 }
 
@@ -36,9 +58,42 @@ void StoryStateViewArrow::StopArrowView() {
 void StoryStateViewArrow::StopView() {
     StoryStateView::StopView();
     StopArrowView();
+    HideShadow();
+}
+
+IsoObject* StoryStateViewArrowScene::Target() {
+    if (IsoObject* kept = target_.Get()) return kept;
+    StoryState* state = StoryStatePtr();
+    IsoObject* target = state && state->showEduSceneView ? state->SceneObjectTarget() : nullptr;
+    target_ = target;
+    return target;
+}
+
+void StoryStateViewArrowScene::ShowArrow() {
+    if (IsoObject* target = Target()) target->ShowEduView();
+}
+
+void StoryStateViewArrowScene::DestroyArrow() {
+    if (IsoObject* target = Target()) target->DestroyEduView();
+    target_ = nullptr;
+}
+
+void StoryStateViewArrowScene::StopArrowView() {
+    if (IsoObject* target = Target()) target->HideEduView();
+}
+
+bool StoryStateViewArrowScene::SkipViewWindowStackSortingStop(int windowStackSortNum) {
+    StoryState* state = StoryStatePtr();
+    return state && state->SkipViewWindowStackSortingStop(windowStackSortNum);
+}
+
+void StoryStateViewArrowScene::OnDestroy() {
+    StoryStateViewArrow::OnDestroy();
+    DestroyArrow();
 }
 
 void StoryStateViewClickBite::Start() {
+    ConstructShadow();
     animator = GetComponent<engine::Animator>();
     // A control without a pulse of its own gets ours.
     if (!animator) {
@@ -48,18 +103,29 @@ void StoryStateViewClickBite::Start() {
     StoryStateView::Start();
 }
 
-void StoryStateViewClickBite::OnEnable() { InitView(); }
+void StoryStateViewClickBite::OnEnable() {
+    InitView();
+    if (StoryState* state = StoryStatePtr(); state && state->IsActive() && !isViewStopped) ShowShadow();
+}
+
+void StoryStateViewClickBite::OnDisable() { HideShadow(); }
 
 void StoryStateViewClickBite::InitView() {
     StoryState* state = StoryStatePtr();
     engine::Animator* pulse = animator.Get();
-    if (!isViewStopped && pulse && state && pulse->GetBool(CLICK_BITE_PARM) != state->IsActive())
+    if (!isViewStopped && pulse && state && pulse->GetBool(CLICK_BITE_PARM) != state->IsActive()) {
         pulse->SetBool(CLICK_BITE_PARM, state->IsActive());
+        if (state->IsActive())
+            ShowShadow();
+        else
+            HideShadow();
+    }
     StoryStateView::InitView();
 }
 
 void StoryStateViewClickBite::StopView() {
     StoryStateView::StopView();
+    HideShadow();
     if (engine::Animator* pulse = animator.Get(); pulse && pulse->GetBool(CLICK_BITE_PARM))
         pulse->SetBool(CLICK_BITE_PARM, false);
 }

@@ -3,6 +3,7 @@
 // The arrow and the pulse follow the window stack; the blink runs exactly while its lesson is active.
 #include "engine/object/Handle.h"
 #include "engine/view/Animator.h"
+#include "factory/IsoObject.h"
 #include "story/StoryStateView.h"
 #include "ui/widgets/ColorBlink.h"
 
@@ -19,9 +20,32 @@ public:
     engine::Handle<engine::GameObject> ArrowPrefab;
 
 protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void InitView() override;
     void StopView() override;
     void Undo() override { DestroyArrow(); }
+    bool ArrowShows() const;
+};
+
+// The arrow of a scene object: the object's own marker (IsoObject::ShowEduView) stands for the arrow, and only
+// while the lesson asks for it; the shadow frames the object.
+class StoryStateViewArrowScene final : public StoryStateViewArrow {
+public:
+    void ShowArrow() override;
+    void DestroyArrow() override;
+    void StopArrowView() override;
+
+protected:
+    bool SkipViewWindowStackSortingStop(int windowStackSortNum) override;
+    void OnDestroy() override;
+
+private:
+    // The state's target, kept while its marker shows so that the marker goes with the view.
+    IsoObject* Target();
+
+    engine::Handle<IsoObject> target_;
 };
 
 class StoryStateViewClickBite final : public StoryStateView {
@@ -31,6 +55,7 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void InitView() override;
     void StopView() override;
     void Undo() override;

@@ -663,7 +663,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     WorkshopWindows::Build(theme, canvas, hub);
     hub.prefabWindowTileMachineList = engine::Prefabs::Template(MachineListTile);
     StaffWindows::Build(theme, canvas, hub);
-    EduViewArt::Build(theme, hub);
+    EduViewArt::Build(theme, canvas, hub);
     if (engine::UIButton* store = hub.productStoryButton.Get()) {
         auto& blink = store->GetGameObject().AddComponent<ColorBlink>();
         blink.InitAsAlarm();

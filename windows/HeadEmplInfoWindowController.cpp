@@ -7,6 +7,9 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "story/StoryStateEduTrigger_HeadEmpl.h"
+#include "story/StoryStateEdu_Anchors.h"
+#include "story/StoryStateViewLock.h"
+#include "story/StoryStateViewMarks.h"
 
 HeadEmplInfoWindowController* HeadEmplInfoWindowController::Instance() {
     return SceneService<HeadEmplInfoWindowController>::Find();
@@ -40,11 +43,27 @@ void HeadEmplInfoWindowController::CloseWindow() {
 }
 
 void HeadEmplInfoWindowController::InitEduView() {
-    // UNWIRED: StoryStateEdu_HeadEmpl.ActivateView (the pointer on the silver buy, or the step done when short)
-    const MEMessageHeadEmplController* panel = messageHeadEmplController.Get();
-    const auto& shown = panel ? panel->Description() : nullptr;
-    const auto trigger = StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>();
-    if (shown && shown->Type() == HeadEmplDescription::HeadEmplType::HeadOfLaboratory &&
-        StoryStateEduTrigger::IsStoryActiveEduTrigger(trigger))
-        StoryStateEduTrigger::DoFinish(trigger, false, false);
+    try {
+        const auto lesson = StoryStateType::Of<StoryStateEdu_HeadEmpl>();
+        if (StoryStateEdu::IsEduActive() && StoryState::IsStoryActive(lesson)) {
+            const MEMessageHeadEmplController* panel = messageHeadEmplController.Get();
+            if (!StoryStateEdu_HeadEmpl::CheckMoneyHireHeadOfLaboratory()) {
+                StoryStateEdu::SetStoryDoneEdu(lesson, true);
+            } else if (panel) {
+                if (engine::UIButton* silver = panel->buyRUBButton.Get())
+                    StoryState::ActivateView<StoryStateViewArrow>(silver->GetGameObject(), lesson);
+                if (engine::UIButton* gold = panel->buyGoldButton.Get())
+                    StoryState::ActivateView<StoryStateViewLock>(gold->GetGameObject(), lesson);
+            }
+        }
+        // The trigger lesson ends once the head of laboratory shows.
+        const MEMessageHeadEmplController* panel = messageHeadEmplController.Get();
+        const auto& shown = panel ? panel->Description() : nullptr;
+        const auto trigger = StoryStateType::Of<StoryStateEduTrigger_HeadEmpl>();
+        if (shown && shown->Type() == HeadEmplDescription::HeadEmplType::HeadOfLaboratory &&
+            StoryStateEduTrigger::IsStoryActiveEduTrigger(trigger))
+            StoryStateEduTrigger::DoFinish(trigger, false, false);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("HeadEmplInfoWindowController.InitEduView() | {0}", error.what()));
+    }
 }

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "story/StoryStateEdu_Product.h"
+#include "story/StoryStateViewLock.h"
+#include "story/StoryStateViewMarks.h"
+
 #include <exception>
 #include <string>
 
@@ -70,6 +74,24 @@ void ProductUnlockWindowController::Show(const std::shared_ptr<OrderDescription>
         StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2("NLvlStep1_UnlockWindowOpened", "");
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductUnlockWindowController.Show() | {0}", error.what()));
+    }
+}
+
+void ProductUnlockWindowController::InitEduView() {
+    try {
+        WindowController::InitEduView();
+        if (!StoryStateEdu::IsEduActive()) return;
+        const auto byType = [this](const StoryStateType& lesson) {
+            if (!StoryState::IsStoryActive(lesson)) return;
+            if (engine::UIButton* silver = buyAgButton.Get())
+                StoryState::ActivateView<StoryStateViewArrow>(silver->GetGameObject(), lesson);
+            if (engine::UIButton* gold = buyAuButton.Get())
+                StoryState::ActivateView<StoryStateViewLock>(gold->GetGameObject(), lesson);
+        };
+        byType(StoryStateType::Of<StoryStateEdu_Product1>());
+        byType(StoryStateType::Of<StoryStateEdu_Product2>());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductUnlockWindowController.InitEduView() | {0}", error.what()));
     }
 }
 

@@ -45,6 +45,8 @@ public:
     // Gold asks first; either way the product's own purchase runs, and the window follows it when it went ahead.
     void BuyProduct(Currency currency);
     void UnlockAction();
+    // While the first or the second product's lesson runs: the silver buy marked, the gold one locked.
+    void InitEduView() override;
 
 private:
     std::shared_ptr<OrderDescription> orderDescription_;

@@ -114,6 +114,10 @@ public:
     // The tutorial's arrow templates.
     engine::Handle<engine::GameObject> arrowRightPrefab;
     engine::Handle<engine::GameObject> arrowUpPrefab;
+    // The lesson's shadow, the layer it is drawn in above the windows, and the marker over a scene object.
+    engine::Handle<engine::GameObject> eduShadowPrefab;
+    engine::Handle<engine::GameObject> eduShadowCanvas;
+    engine::Handle<engine::GameObject> sceneArrowPrefab;
     engine::Handle<engine::CanvasScaler> windowsCanvasScaler;
     engine::Handle<engine::CanvasScaler> infoCloudDialogCanvasScaler;
     engine::Handle<engine::CanvasScaler> canvasScalerMainButtons;

@@ -111,6 +111,7 @@ protected:
 TEST_F(HeadEmplThroughTheUiTest, TheCfoHiredFromHisCardLetsAProductRunTwiceAndStaysAfterARestart) {
     Random::InitState(11);
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     AuditButtons();
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
     ASSERT_NO_FATAL_FAILURE(BuySecondMachine());

@@ -56,6 +56,7 @@ protected:
 TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNothing) {
     Random::InitState(11);
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     AuditButtons();
 
     // The money counters take taps as one (they open the store), and of the top bar the level, the staff counter,

@@ -50,6 +50,7 @@ protected:
 TEST_F(MachineImprovementThroughTheUiTest, AnImprovementIsBoughtForSilverAndForGoldAndRefusedWhenTheMoneyIsShort) {
     Random::InitState(11);
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
     ASSERT_NO_FATAL_FAILURE(OpenMachineWindow());
 

@@ -39,6 +39,7 @@ protected:
 TEST_F(MachinePanelThroughTheUiTest, TheShopsPictureAndAProductsNeedShowTheModelsCardThatBuysIt) {
     Random::InitState(11);
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     const auto lp1 = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
     ASSERT_TRUE(lp1);
 

@@ -223,6 +223,7 @@ protected:
         // The breakdown plan draws from the game's random numbers: one road, every run.
         Random::InitState(11);
         ASSERT_NO_FATAL_FAILURE(Start(true));
+        EndTutorial();
         AuditButtons();
         rub = Wallet().MoneyRUB();
         gold = Wallet().MoneyGold();

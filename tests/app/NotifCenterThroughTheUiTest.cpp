@@ -71,6 +71,7 @@ protected:
 
 TEST_F(NotifCenterThroughTheUiTest, ABreakdownIsExplainedOnceAndItsMessageTakesThePlayerToTheMachines) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(RunMachine());
     ASSERT_EQ(Centre().MessageUnreadCounter(), 0);
 

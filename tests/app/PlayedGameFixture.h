@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/TempFolder.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/ui/UiProbe.h"
+#include "tests/support/EndTutorial.h"
 #include "tests/support/GameTest.h"
 
 namespace engine {
@@ -60,6 +62,13 @@ protected:
     static engine::Vector2 ScreenPoint(engine::Vector3 world);
     // The middle of a machine's tap area, where a player taps it.
     static engine::Vector3 MachinePoint(const MachineController& machine);
+
+    // The first-run tutorial played as a new player plays it, until it ends: the messages read, then a tap on the
+    // control carrying the running lesson's arrow or pulse (the top window's first), or on the machine its scene
+    // arrow marks; else a yes to what the marks led to (the placing strip, a purchase or a hire), and the clock moved
+    // on while nothing is marked. Answers the lessons met, in order.
+    std::vector<std::string> FollowTutorial();
+    void BuyOrderNeeds();
 
     // What every start of the process reads before its scenes, as its deployment file; nothing by default.
     virtual void OnProcessStart() {}

@@ -71,6 +71,7 @@ protected:
 
 TEST_F(PlayerTaskThroughTheUiTest, PaidSalariesMakeADayRewardThatIsCollectedFromItsTile) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
     ReadMessages();
     StoryStateEdu::DoneEducation(true);

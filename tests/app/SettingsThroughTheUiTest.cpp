@@ -92,6 +92,7 @@ TEST_F(SettingsThroughTheUiTest, TheMusicSwitchedOffStopsAtOnceAndStaysOffAfterA
 
 TEST_F(SettingsThroughTheUiTest, InRussianTheMainScreenAndTheWindowsOpenedAfterSpeakRussianAfterARestartToo) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
     EXPECT_FALSE(EnglishShown(*engine::UiProbe::Find("Canvas")).empty()) << "the check sees English where it is";
     ASSERT_NO_FATAL_FAILURE(OpenSettings());
@@ -137,6 +138,7 @@ TEST_F(SettingsThroughTheUiTest, InRussianTheMainScreenAndTheWindowsOpenedAfterS
 
 TEST_F(SettingsThroughTheUiTest, TheDeviceIdIsCopiedFromTheProfile) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(OpenSettings());
     ASSERT_NO_FATAL_FAILURE(TurnTo("tabProfile"));
     ASSERT_TRUE(TapChecked(Part(Window(), "copyDeviceId")));
@@ -146,6 +148,7 @@ TEST_F(SettingsThroughTheUiTest, TheDeviceIdIsCopiedFromTheProfile) {
 
 TEST_F(SettingsThroughTheUiTest, ANewGameAfterItsConfirmationStartsFreshAndKeepsTheOldCopiesAside) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
     ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_EQ(Singleton::Instance().workshopState->machinesInsideList.size(), 1u);
@@ -169,6 +172,7 @@ TEST_F(SettingsThroughTheUiTest, ANewGameAfterItsConfirmationStartsFreshAndKeeps
 
 TEST_F(SettingsThroughTheUiTest, QuittingSavesAndEndsTheRun) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
     ASSERT_NO_FATAL_FAILURE(OpenSettings());
     ASSERT_TRUE(TapChecked(Part(Window(), "quit")));

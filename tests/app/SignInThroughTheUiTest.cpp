@@ -66,6 +66,7 @@ TEST_F(SignInThroughTheUiTest, ANewAccountSignsInFromTheProfileAndStaysSignedInU
     server.Serve("cloud.php", accounts.Script());
     server.Serve("user.php", saves.Script());
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(OpenProfile());
     EXPECT_EQ(TextOf(Settings().gameServiceNameText), LangManager::Translate("LBLW0448"));
     EXPECT_EQ(TextOf(Settings().userIdText), "User ID: ");

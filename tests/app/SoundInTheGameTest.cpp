@@ -56,6 +56,7 @@ protected:
 
 TEST_F(SoundInTheGameTest, TheMusicStartsASecondIntoTheFirstRunAndAtOnceOnTheNextOneAndItsSettingIsStored) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     EXPECT_FALSE(MusicSounds()) << "the first run waits a second";
     Frames(30);
     EXPECT_FALSE(MusicSounds());
@@ -76,6 +77,7 @@ TEST_F(SoundInTheGameTest, TheMusicStartsASecondIntoTheFirstRunAndAtOnceOnTheNex
 
 TEST_F(SoundInTheGameTest, AButtonTapAndAPlacedMachineSoundOnlyWhileTheEffectsAreOn) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     // The shop button of the main screen, the buy button of a list tile, the main engineer's Continue under his
     // placing hint and the strip's OK: four taps.
     ASSERT_NO_FATAL_FAILURE(BuyAndPlaceMachine());

@@ -201,6 +201,7 @@ protected:
 TEST_F(StaffThroughTheUiTest, StaffArePaidRenamedDismissedChosenAndRepairFromTheirLists) {
     Random::InitState(11);
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     AuditButtons();
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
 

@@ -39,6 +39,7 @@ protected:
 
 TEST_F(StoreThroughTheUiTest, AGoldPackBoughtFromTheMoneyPanelIsGrantedOnceAcrossARestart) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_EQ(store.initializeCalls, 1) << "the store starts after the start sequence";
     ASSERT_TRUE(Zorv::Core::IAP::PurchaseController::Instance().IsInitialized());
     const double before = Wallet().MoneyGold();

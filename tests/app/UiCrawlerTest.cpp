@@ -31,6 +31,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/UiImage.h"
 #include "online/sync/ProfileSyncDialog.h"
+#include "story/StoryStateEdu.h"
 #include "story/StoryStateHint.h"
 #include "story/StoryStateHintManager.h"
 #include "tests/app/PlayedGameFixture.h"
@@ -116,10 +117,18 @@ protected:
 
     // The game started with the window watcher on. The breakdowns and the hire pool draw from the game's random
     // numbers: one crawl, every run.
-    void Begin(bool newGame) {
+    // A new game's tutorial is played first when asked, else ended.
+    void Begin(bool newGame, bool playTutorial = false) {
         Random::InitState(11);
         sightings.Watch();
         Start(newGame);
+        if (playTutorial)
+            FollowTutorial();
+        else if (newGame) {
+            EndTutorial();
+            // The greeting's window leaves on the frames after: gone before the crawl, not taken for a tap's work.
+            Settle();
+        }
         HintsRead();
     }
     // The one-time hints taken as read: each comes once a game, while the crawl reaches a screen again by replaying
@@ -282,8 +291,9 @@ TEST_F(UiCrawlerTest, ABrokenControlIsFound) {
     }
 }
 
-TEST_F(UiCrawlerTest, EveryControlOfANewGameDoesSomething) {
-    ASSERT_NO_FATAL_FAILURE(Begin(true));
+TEST_F(UiCrawlerTest, EveryControlOfANewGameDoesSomethingOnceItsTutorialIsPlayed) {
+    ASSERT_NO_FATAL_FAILURE(Begin(true, true));
+    ASSERT_FALSE(StoryStateEdu::IsEduActive());
     ASSERT_NO_FATAL_FAILURE(Crawl());
 }
 

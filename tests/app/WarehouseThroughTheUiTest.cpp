@@ -213,6 +213,7 @@ protected:
 TEST_F(WarehouseThroughTheUiTest, AMachineToTheWarehouseAndBackAFullWarehouseAndCellsBought) {
     Random::InitState(11);
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     AuditButtons();
     const std::shared_ptr<MachineState> first = BuyMachine();
     const std::shared_ptr<MachineState> second = BuyMachine();
@@ -301,6 +302,7 @@ TEST_F(WarehouseThroughTheUiTest, AMachineToTheWarehouseAndBackAFullWarehouseAnd
 TEST_F(WarehouseThroughTheUiTest, TheMachineListHasEveryMachineAndTakesThePlayerToEach) {
     Random::InitState(11);
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     AuditButtons();
     const std::shared_ptr<MachineState> stored = BuyMachine();
     const std::shared_ptr<MachineState> placed = BuyMachine();

@@ -66,6 +66,7 @@ protected:
 
 TEST_F(WorkshopsThroughTheUiTest, ASecondWorkshopIsBoughtBuiltVisitedRepaintedKeptAndSold) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     Wallet().SetMoneyRUB(5'000'000);
     Wallet().SetMoneyGold(5'000);
     const std::string first = ShownWorkshop();

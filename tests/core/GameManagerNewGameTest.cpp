@@ -27,7 +27,7 @@ TEST_F(GameManagerNewGameTest, ANewGameReplacesEveryCopyByAFreshSavedGame) {
     EXPECT_NE(&fresh, gameData.get());
     EXPECT_EQ(fresh.doneOrderCounter, 0);
     EXPECT_FALSE(fresh.isFirstRun);
-    EXPECT_FALSE(fresh.isEducationActive);
+    EXPECT_TRUE(fresh.isEducationActive) << "a new game plays the tutorial";
     EXPECT_EQ(fresh.startGame, clock->Now());
     EXPECT_FALSE(Singleton::isStartNewGame);
     EXPECT_EQ(CounterIn(MainFile()), 0);

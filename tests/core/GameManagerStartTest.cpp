@@ -10,6 +10,7 @@
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/prefs/Preferences.h"
+#include "story/StoryStateEdu_Hello.h"
 #include "tests/core/GameManagerTest.h"
 
 namespace core::testing {
@@ -64,9 +65,10 @@ TEST_F(GameManagerTest, TheWholeSequenceOfAFreshDeviceEndsInAPlayableSavedState)
     EXPECT_EQ(live.startGame, clock->Now());
     EXPECT_FALSE(live.isFirstRun);
     EXPECT_FALSE(Singleton::IsFirstRunGame());
-    // The tutorial ended at once, so its locks are off.
-    EXPECT_FALSE(live.isEducationActive);
-    EXPECT_FALSE(live.isOrderPorfitLocked);
+    // The tutorial begins: its locks hold, and the greeting is the lesson that runs.
+    EXPECT_TRUE(live.isEducationActive);
+    EXPECT_TRUE(live.isOrderPorfitLocked);
+    EXPECT_TRUE(StoryState::IsStoryActive(StoryStateType::Of<StoryStateEdu_Hello>()));
     EXPECT_EQ(AllReports(), 0u);
 }
 

@@ -80,6 +80,10 @@ protected:
     // Workshop 1 of a new game, shown.
     WorkshopState& ShowFirstWorkshop() {
         gameData->InitDefault();
+        // A factory past its first-run tutorial: its locks are off.
+        gameData->isEducationActive = false;
+        gameData->isOrderPorfitLocked = false;
+        gameData->isProductStoreLocked = false;
         const std::shared_ptr<WorkshopState> workshop = gameData->workshopList.front();
         GameManager::Instance()->LoadWorkshop(workshop->WorkshopId());
         return *workshop;
@@ -173,6 +177,7 @@ TEST_F(WorkshopFixtureTest, AFurnishedWorkshopIsSavedLoadedAndDrawn) {
     auto loaded = GameDataManager::Create();
     Singleton::Instance().gameDataManager = loaded;
     loaded->Load();
+    EXPECT_FALSE(loaded->isEducationActive) << "the furnished factory is past its tutorial";
     ASSERT_EQ(loaded->workshopList.size(), 1u);
     const std::shared_ptr<WorkshopState> again = loaded->workshopList.front();
     ASSERT_EQ(again->machinesInsideList.size(), furnishing.size());
