@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev libssl-dev
   nlohmann-json3-dev libfmt-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fontconfig fonts-dejavu-core fonts-dejavu-extra
+  fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
   sox
 )
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -124,7 +124,10 @@ LangTable::Labels LangManager::ReadTable(SystemLanguage language) {
 
 void LangManager::LoadLabelsDictionary() {
     labelsDict_ = ReadTable(currentLanguage_);
-    if (!labelsDict_.empty()) return;
+    englishDict_ =
+        currentLanguage_ == SystemLanguage::English ? LangTable::Labels{} : ReadTable(SystemLanguage::English);
+    reportedMissing_.clear();
+    if (!labelsDict_.empty() || !englishDict_.empty()) return;
     if (engine::Camera2D* camera = engine::Camera2D::Main()) camera->GetTransform().SetPosition(HiddenCameraPosition);
 }
 
@@ -132,6 +135,13 @@ std::string LangManager::DoTranslate(std::string_view label) const {
     try {
         const auto found = labelsDict_.find(std::string(label));
         if (found != labelsDict_.end()) return WithLineBreaks(found->second);
+        if (const auto english = englishDict_.find(std::string(label)); english != englishDict_.end()) {
+            if (reportedMissing_.insert(std::string(label)).second)
+                DebugQuor::LogWarning(
+                    fmt::format("LangManager.DoTranslate() | {0} has no {1} text; the English one stands in", label,
+                                SystemLanguageName(currentLanguage_)));
+            return WithLineBreaks(english->second);
+        }
         // UNWIRED: AnalyticsController.BadLanguageLabel (the value "{language name}_{label}")
         return WithLineBreaks(std::string(label));
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 // stored), loads its table, translates keys and the scene's labels, and switches the language while the game runs.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,9 @@ private:
     void RetranslateShownTexts(const LangTable::Labels& previous) const;
 
     LangTable::Labels labelsDict_;
+    // Stands in for a key the current table lacks, or for the whole table when it cannot be read.
+    LangTable::Labels englishDict_;
+    mutable std::set<std::string, std::less<>> reportedMissing_;  // each stand-in logged once
     SystemLanguage currentLanguage_ = SystemLanguage::English;
     bool isInited_ = false;
     std::int32_t changeCounter_ = 0;

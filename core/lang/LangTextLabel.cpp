@@ -19,8 +19,10 @@ void LangTextLabel::ChangeFont(SystemLanguage language) {
     try {
         const FontManager* fonts = FontManager::Instance();
         engine::Text* text = GetComponent<engine::Text>();
-        if (!fonts || skipChangeFont || !text || text->Font() == fonts->passionOneFont) return;
-        text->SetFont(IsHieroglyphs(language) ? fonts->arialNormalFont : fonts->arialBoldFont);
+        if (!fonts || skipChangeFont) return;
+        fonts->PreferFallbackOf(language);
+        if (!text || text->Font() == fonts->passionOneFont) return;
+        text->SetFont(IsHieroglyphs(language) ? fonts->HieroglyphsFont(language) : fonts->arialBoldFont);
         text->SetFontStyle(engine::FontStyle::Regular);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("LangTextLabel.ChangeFont() | {0}", error.what()));

@@ -16,8 +16,8 @@ public:
     bool skipChangeFont = false;
 
     void Translate(const LangManager& manager);
-    // Texts in the display face keep it; the others take the bold body face, or the regular one in the languages
-    // written in hieroglyphs, in the normal style.
+    // Texts in the display face keep it; the others take the bold body face, or in the languages written in
+    // hieroglyphs the regular face with their letters, in the normal style.
     void ChangeFont(SystemLanguage language);
     static bool IsHieroglyphs(SystemLanguage language);
 };

@@ -12,6 +12,11 @@ struct Font {
     static constexpr const char* BoldFamily = "DejaVu Sans Bold";
     // Headings: a heavy condensed face that keeps long titles, Russian ones too, on one line.
     static constexpr const char* DisplayFamily = "Display";
+    // Faces with the letters of the languages written in ideographs, kana and Hangul, one per written form.
+    static constexpr const char* JapaneseFamily = "Noto Sans CJK JP";
+    static constexpr const char* KoreanFamily = "Noto Sans CJK KR";
+    static constexpr const char* ChineseSimplifiedFamily = "Noto Sans CJK SC";
+    static constexpr const char* ChineseTraditionalFamily = "Noto Sans CJK TC";
 
     std::string family = DefaultFamily;
     FontStyle style = FontStyle::Regular;

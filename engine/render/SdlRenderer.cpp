@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/BlendFill.h"
+#include "engine/render/FontFallback.h"
 
 namespace engine {
 namespace {
@@ -53,7 +56,45 @@ void LineKey(std::string& key, std::string_view text, const Font& font, SDL_Colo
     key += static_cast<char>(colour.r);
     key += static_cast<char>(colour.g);
     key += static_cast<char>(colour.b);
+    // A line drawn under another order of fallback faces may show other letter forms.
+    const unsigned fallbacks = FontFallback::Generation();
+    key.append(reinterpret_cast<const char*>(&fallbacks), sizeof fallbacks);
     key += text;
+}
+
+// The height above the baseline and below it that runs of several faces share.
+std::pair<int, int> SharedExtent(const std::vector<FontCache::FaceRun>& runs) {
+    int ascent = 0, descent = 0;
+    for (const auto& run : runs) {
+        ascent = std::max(ascent, TTF_FontAscent(run.face));
+        descent = std::max(descent, TTF_FontHeight(run.face) - TTF_FontAscent(run.face));
+    }
+    return {ascent, descent};
+}
+
+// One surface of the runs side by side on a shared baseline; a single run is rendered as it stands.
+SurfacePtr RenderRuns(const std::vector<FontCache::FaceRun>& runs, SDL_Color colour) {
+    if (runs.size() == 1)
+        return SurfacePtr(TTF_RenderUTF8_Blended(runs[0].face, std::string(runs[0].text).c_str(), colour));
+    std::vector<SurfacePtr> parts;
+    int width = 0;
+    for (const auto& run : runs) {
+        parts.emplace_back(TTF_RenderUTF8_Blended(run.face, std::string(run.text).c_str(), colour));
+        if (!parts.back()) return nullptr;
+        width += parts.back()->w;
+    }
+    const auto [ascent, descent] = SharedExtent(runs);
+    SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!line) return nullptr;
+    int x = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // Copied, not blended: the parts do not overlap and keep their own coverage.
+        SDL_SetSurfaceBlendMode(parts[i].get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].face), parts[i]->w, parts[i]->h};
+        SDL_BlitSurface(parts[i].get(), nullptr, line.get(), &at);
+        x += parts[i]->w;
+    }
+    return line;
 }
 
 }  // namespace
@@ -206,11 +247,11 @@ const TextTexture* SdlRenderer::LineTexture(std::string_view text, const Font& f
     const std::string& key = lineKey_;
     if (const TextTexture* cached = lines_.Find(key)) return cached;
     if (failedLines_.contains(key)) return nullptr;
-    TTF_Font* face = fonts_.Get(font);
-    if (!face) return nullptr;
+    const auto runs = fonts_.Runs(text, font);
+    if (runs.empty()) return nullptr;
 
     const std::string line(text);
-    SurfacePtr surface(TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
+    SurfacePtr surface(RenderRuns(runs, SDL_Color{colour.r, colour.g, colour.b, 255}));
     TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
     if (!texture) {
         Log::Error("Renderer: cannot draw the text \"" + line + "\": " + SDL_GetError());
@@ -233,11 +274,18 @@ void SdlRenderer::DoDrawText(std::string_view text, const Font& font, Color colo
 }
 
 Vector2 SdlRenderer::DoMeasureText(std::string_view text, const Font& font) {
-    TTF_Font* face = fonts_.Get(font);
-    if (!face) return {};
-    const std::string line(text);
+    const auto runs = fonts_.Runs(text, font);
+    if (runs.empty()) return {};
     int width = 0, height = 0;
-    if (TTF_SizeUTF8(face, line.c_str(), &width, &height) != 0) return {};
+    for (const auto& run : runs) {
+        int runWidth = 0;
+        if (TTF_SizeUTF8(run.face, std::string(run.text).c_str(), &runWidth, &height) != 0) return {};
+        width += runWidth;
+    }
+    if (runs.size() > 1) {
+        const auto [ascent, descent] = SharedExtent(runs);
+        height = ascent + descent;
+    }
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 

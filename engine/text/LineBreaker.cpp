@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/Utf.h"
+#include "engine/text/CjkBreaks.h"
 
 namespace engine {
 namespace {
@@ -35,13 +36,32 @@ std::vector<TextLine> LineBreaker::Break(const std::vector<StyledText>& spans) {
             const bool space = IsSpace(text[start]);
             std::size_t end = start + 1;
             while (end < text.size() && text[end] != '\n' && IsSpace(text[end]) == space) ++end;
-            AddSegment(text.substr(start, end - start), span);
+            if (space)
+                AddSegment(text.substr(start, end - start), span);
+            else
+                AddLetters(text.substr(start, end - start), span);
             start = end;
         }
     }
     PlaceWord();
     EndParagraph(spans.size() - 1);
     return std::move(lines_);
+}
+
+void LineBreaker::AddLetters(std::string_view letters, std::size_t span) {
+    std::size_t wordStart = 0, offset = 0;
+    char32_t before = 0;
+    while (offset < letters.size()) {
+        const std::size_t at = offset;
+        const char32_t next = Utf::DecodeNext(letters, offset);
+        if (at > wordStart && CjkBreaks::MayBreakBetween(before, next)) {
+            AddSegment(letters.substr(wordStart, at - wordStart), span);
+            PlaceWord();
+            wordStart = at;
+        }
+        before = next;
+    }
+    AddSegment(letters.substr(wordStart), span);
 }
 
 void LineBreaker::AddSegment(std::string_view segment, std::size_t span) {

@@ -1,7 +1,8 @@
 #pragma once
 // Breaks styled text into lines: at every line feed, and, when a width is given, greedily between words. Spaces
 // at a wrap are dropped, spaces before a line feed or the end kept where they fit; a word wider than a whole line
-// is split between code points, at least one per line.
+// is split between code points, at least one per line. Text written without spaces (Chinese, Japanese) also
+// breaks between its characters, by the rules of CjkBreaks.h.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ private:
         float width;
     };
 
+    // A run of non-space text: one word, or several where CJK text may break inside it.
+    void AddLetters(std::string_view letters, std::size_t span);
     void AddSegment(std::string_view segment, std::size_t span);
     void PlaceWord();
     void SplitWord();

@@ -2,6 +2,7 @@
 // fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/look/Theme.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/render/FontFallback.h"
 #include "engine/scene/Camera2D.h"
 #include "engine/text/Text.h"
 #include "tests/core/lang/LangTest.h"
@@ -179,12 +181,38 @@ TEST_F(LangManagerTest, ChangingTheLanguageBuildsThePooledTilesAgain) {
     EXPECT_EQ(PoolManager::BuildCount(), builds + 1);
 }
 
-TEST_F(LangManagerTest, WithoutATableEveryTextShowsItsKeyAndTheCameraLooksAway) {
+// A key or a whole table missing shows the English text, each key logged once; only with no English table either
+// does every text show its key and the camera look away.
+TEST_F(LangManagerTest, AMissingTextFallsBackToEnglishLoggedOnce) {
+    LangManager& manager = LangManager::Instance();
+    manager.ChangeLanguage(SystemLanguage::Japanese);
+    EXPECT_EQ(manager.DoTranslate("LBLY0424"), "了解");
+    EXPECT_EQ(manager.DoTranslate("LBLY0303"), "Not now");
+    EXPECT_EQ(manager.DoTranslate("LBLY0303"), "Not now");
+    const auto standIns = [&] {
+        return std::ranges::count_if(log.entries, [](const auto& entry) {
+            return entry.message.find("LBLY0303 has no Japanese text") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(standIns(), 1);
+    EXPECT_EQ(manager.DoTranslate("LBLY9999"), "LBLY9999") << "a key no table has";
+}
+
+TEST_F(LangManagerTest, WithoutATableTheEnglishTextsShow) {
+    engine::Camera2D& camera = engine::GameObject::Create("camera").AddComponent<engine::Camera2D>();
+    LangManager& manager = LangManager::Instance();
+    manager.ChangeLanguage(SystemLanguage::Italian);
+    EXPECT_EQ(manager.DoTranslate("LBLY0424"), "OK");
+    EXPECT_TRUE(log.Contains("LangManager.LoadLabelsDictionary()"));
+    EXPECT_EQ(camera.GetTransform().Position(), (engine::Vector3{}));
+}
+
+TEST_F(LangManagerTest, WithoutAnyTableEveryTextShowsItsKeyAndTheCameraLooksAway) {
+    std::filesystem::remove(assets.Path() / "XFont" / "XFont2.txt");
     engine::Camera2D& camera = engine::GameObject::Create("camera").AddComponent<engine::Camera2D>();
     LangManager& manager = LangManager::Instance();
     manager.ChangeLanguage(SystemLanguage::Italian);
     EXPECT_EQ(manager.DoTranslate("LBLY0424"), "LBLY0424");
-    EXPECT_TRUE(log.Contains("LangManager.LoadLabelsDictionary()"));
     EXPECT_EQ(camera.GetTransform().Position(), (engine::Vector3{0.0f, 0.0f, -1000.0f}));
 }
 
@@ -256,7 +284,7 @@ TEST_F(SceneLabelTest, LabelsAreTranslatedInactiveOnesTooAndFollowALanguageChang
     EXPECT_EQ(hidden.GetText(), "Не сейчас");
 }
 
-TEST_F(SceneLabelTest, HieroglyphLanguagesUseTheRegularBodyFontTheDisplayFaceNeverChanges) {
+TEST_F(SceneLabelTest, HieroglyphLanguagesUseTheirOwnRegularFaceTheDisplayFaceNeverChanges) {
     engine::Text& body = MakeText("LBLY0424", engine::Font::DefaultFamily);
     engine::Text& heading = MakeText("LBLY0303", fonts.passionOneFont);
     engine::Text& fixed = MakeText("LBLY0303", engine::Font::DefaultFamily);
@@ -267,8 +295,19 @@ TEST_F(SceneLabelTest, HieroglyphLanguagesUseTheRegularBodyFontTheDisplayFaceNev
     EXPECT_EQ(body.FontStyle(), engine::FontStyle::Regular);
 
     manager.ChangeLanguage(SystemLanguage::Japanese);
-    EXPECT_EQ(body.Font(), fonts.arialNormalFont);
+    EXPECT_EQ(body.Font(), engine::Font::JapaneseFamily);
     EXPECT_EQ(body.GetText(), "了解");
+    // Letters the display face lacks come from the language's own face first.
+    EXPECT_EQ(engine::FontFallback::Families().front(), engine::Font::JapaneseFamily);
+    const std::pair<SystemLanguage, const char*> ownFaces[] = {
+        {SystemLanguage::Korean, engine::Font::KoreanFamily},
+        {SystemLanguage::ChineseSimplified, engine::Font::ChineseSimplifiedFamily},
+        {SystemLanguage::ChineseTraditional, engine::Font::ChineseTraditionalFamily}};
+    for (const auto& [language, family] : ownFaces) {
+        manager.ChangeLanguage(language);
+        EXPECT_EQ(body.Font(), family) << SystemLanguageName(language);
+        EXPECT_EQ(engine::FontFallback::Families().front(), family) << SystemLanguageName(language);
+    }
     manager.ChangeLanguage(SystemLanguage::English);
     EXPECT_EQ(body.Font(), fonts.arialBoldFont);
 

@@ -206,6 +206,28 @@ TEST_F(SdlRendererTest, UnknownFamilyFallsBackToTheDefaultWithOneWarning) {
     EXPECT_TRUE(log.Contains("No Such Face"));
 }
 
+// The game's faces have no ideographs: they come from the CJK face, the same picture as drawing with it directly,
+// and a text mixing both measures as its two runs side by side.
+TEST_F(SdlRendererTest, LettersTheFaceLacksAreDrawnFromTheFallbackFace) {
+    const Font body{.size = 20};
+    const Font cjk{.family = Font::ChineseSimplifiedFamily, .size = 20};
+    renderer_.DrawText("工厂", body, Red, Vector2{0, 0});
+    const Image throughFallback = renderer_.ReadPixels();
+    renderer_.Clear(Background);
+    renderer_.DrawText("工厂", cjk, Red, Vector2{0, 0});
+    EXPECT_EQ(throughFallback.rgba, renderer_.ReadPixels().rgba);
+    EXPECT_GT(CountNot(BackgroundPixel, {0, 0, 40, 30}), 40);
+
+    const Vector2 mixed = renderer_.MeasureText("ab工厂", body);
+    EXPECT_EQ(mixed.x, renderer_.MeasureText("ab", body).x + renderer_.MeasureText("工厂", cjk).x);
+    EXPECT_GE(mixed.y, renderer_.MeasureText("ab", body).y);
+    renderer_.Clear(Background);
+    renderer_.DrawText("ab工厂", body, Red, Vector2{0, 0});
+    const float latin = renderer_.MeasureText("ab", body).x;
+    EXPECT_GT(CountNot(BackgroundPixel, {0, 0, latin, 30}), 10);
+    EXPECT_GT(CountNot(BackgroundPixel, {latin + 2, 0, 38, 30}), 40);
+}
+
 TEST(SdlRendererFontsTest, UnreadableFontFileDrawsNothingAndIsLoggedOnce) {
     CapturingSink log;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));

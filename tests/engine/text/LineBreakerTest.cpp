@@ -59,7 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"longWordSplitsBetweenCodePoints", "абвгд е", 10.0f, {"аб", "вг", "д", "е"}},
         WrapCase{"longWordAfterOthersStartsItsOwnLine", "a bcdefg", 15.0f, {"a", "bcd", "efg"}},
         WrapCase{"tooNarrowForOneCodePoint", "ab", 1.0f, {"a", "b"}},
-        WrapCase{"noWidthBreaksOnlyAtLineFeeds", "aaa bbb ccc\nd", std::nullopt, {"aaa bbb ccc", "d"}}),
+        WrapCase{"noWidthBreaksOnlyAtLineFeeds", "aaa bbb ccc\nd", std::nullopt, {"aaa bbb ccc", "d"}},
+        // Text written without spaces breaks between its characters, never before a closing mark nor after an
+        // opening one, and Latin words inside it stay whole.
+        WrapCase{"ideographsWrapBetweenCharacters", "工厂的机器", 10.0f, {"工厂", "的机", "器"}},
+        WrapCase{"noLineStartsWithAFullStop", "机器。好", 10.0f, {"机", "器。", "好"}},
+        WrapCase{"noLineEndsWithAnOpeningQuote", "a「机器」", 10.0f, {"a", "「机", "器」"}},
+        WrapCase{"kanaWrapsToo", "きかいをかう", 15.0f, {"きかい", "をかう"}},
+        WrapCase{"latinInsideStaysWhole", "买abc机", 15.0f, {"买", "abc", "机"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineBreaker, AWordAcrossSpansStaysTogetherAndEachSpanIsItsOwnRun) {
