@@ -21,6 +21,7 @@
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/PolygonCollider2D.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiProbe.h"
@@ -283,6 +284,9 @@ void UiCrawler::CheckScreen(const std::string& how) {
     const std::string key = ScreenKey();
     if (!checked_.insert(key).second) return;
     screens_.push_back(key + "  <=  " + how);
+    // A pulse that a message set off on the way (the notification centre's button swells past its bar for a moment)
+    // is not where the control stands: let short motions end first. Looping ones never do, hence the bound.
+    for (int wait = 0; wait < 2 && engine::Tweens::RunningCount() > 0; ++wait) player_.settle();
     sightings_.Look();
     std::vector<const engine::form::Form*> windows;
     for (const engine::UIView* view : engine::FindObjectsOfType<engine::UIView>())
