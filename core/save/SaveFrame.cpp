@@ -93,6 +93,15 @@ engine::Bytes SaveFrame::Wrap(engine::ByteView state, std::optional<engine::Date
 
 SaveFrame::Header SaveFrame::Check(engine::ByteView stored) { return HeaderOf(stored, FrameOf(stored)); }
 
+std::optional<engine::DateTime> SaveFrame::UncheckedSaveTime(engine::ByteView stored) {
+    if (!Starts(stored, MAGIC, HEADER_SIZE) && !Starts(stored, MAGIC_V2, HEADER_SIZE)) return std::nullopt;
+    try {
+        return SaveTimeOf(stored.subspan(CHECKED_FROM, HEADER_SIZE - CHECKED_FROM));
+    } catch (const SaveFrameError&) {
+        return std::nullopt;
+    }
+}
+
 SaveFrame::Unwrapped SaveFrame::Unwrap(engine::ByteView stored, std::size_t maxStateBytes) {
     const int frame = FrameOf(stored);
     Unwrapped unwrapped;

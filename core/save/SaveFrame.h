@@ -57,6 +57,9 @@ public:
     // The header alone: throws SaveFrameError as Unwrap does for a frame cut short, a checksum that does not match
     // and bytes that are neither a frame nor a bare graph; inflates nothing.
     static Header Check(engine::ByteView stored);
+    // The save time in the header of a copy of this build's own, its checksum unproved: none for a copy without one
+    // or too short to hold one.
+    static std::optional<engine::DateTime> UncheckedSaveTime(engine::ByteView stored);
     // The state's bytes; a compressed state inflating past `maxStateBytes` (or not one whole stream) is refused
     // with SaveFrameError as well.
     static Unwrapped Unwrap(engine::ByteView stored, std::size_t maxStateBytes = DEFAULT_MAX_STATE_BYTES);
