@@ -69,7 +69,11 @@ void BM_StoredFormBesidePlainJson(benchmark::State& bench) {
         dump = Time(runs, [&] { benchmark::DoNotOptimize(plain.dump()); });
         read = Time(runs, [&] { benchmark::DoNotOptimize(ReadStored(stored)); });
         parse = Time(runs, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
-        save = Time(runs, [&] { state->Save(); });
+        // As in play, each save later than the one before.
+        save = Time(runs, [&] {
+            factory.clock->AdvanceSeconds(1);
+            state->Save();
+        });
         load = Time(runs, [&] { GameDataManager::Create()->Load(); });
     }
     bench.counters["stored_bytes"] = static_cast<double>(stored.size());
@@ -103,6 +107,7 @@ void BM_StoredFormSaveLoad(benchmark::State& bench) {
     engine::Preferences::Open(folder.Path() / "prefs");
     GameDataManager* const state = GameDataManager::Instance();
     for (auto _ : bench) {
+        factory.clock->AdvanceSeconds(1);
         state->Save();
         GameDataManager::Create()->Load();
     }
