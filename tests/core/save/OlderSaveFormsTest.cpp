@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Crc32.h"
 #include "engine/serial/Cbor.h"
 #include "engine/serial/GraphFormat.h"
+#include "tests/core/save/FrameByHand.h"
 #include "tests/core/save/SaveFolderTest.h"
 
 namespace core::testing {
@@ -80,19 +80,6 @@ struct EarlierCopy {
     Form form;
 };
 
-// The fixture's graph as builds of the second frame stored it: the flag of a save time, its ticks and kind.
-engine::Bytes InSecondFrame(engine::ByteView graph, engine::DateTime saveTime) {
-    engine::Bytes checked{1};
-    for (int shift = 56; shift >= 0; shift -= 8)
-        checked.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(saveTime.Ticks()) >> shift));
-    checked.push_back(static_cast<std::uint8_t>(saveTime.Kind()));
-    checked.insert(checked.end(), graph.begin(), graph.end());
-    engine::Bytes stored(SaveFrame::MAGIC_V2.begin(), SaveFrame::MAGIC_V2.end());
-    const std::uint32_t crc = engine::Crc32::Of(checked);
-    for (int shift = 24; shift >= 0; shift -= 8) stored.push_back(static_cast<std::uint8_t>(crc >> shift));
-    stored.insert(stored.end(), checked.begin(), checked.end());
-    return stored;
-}
 
 class EarlierCopyTest : public OlderSaveFormsTest, public ::testing::WithParamInterface<EarlierCopy> {};
 
@@ -100,7 +87,7 @@ TEST_P(EarlierCopyTest, LoadsAndIsSavedAgainInTodaysFrame) {
     engine::Bytes stored = EarlierBuildsSave();
     const engine::DateTime saved(2024, 5, 1, 9, 30, 0, 0, engine::DateTimeKind::Local);
     if (GetParam().form != Form::FirstFrame) stored.erase(stored.begin(), stored.begin() + SaveFrame::HEADER_SIZE_V1);
-    if (GetParam().form == Form::SecondFrame) stored = InSecondFrame(stored, saved);
+    if (GetParam().form == Form::SecondFrame) stored = FrameByHand(SaveFrame::MAGIC_V2, SaveTimeHeader(saved), stored);
     SaveFile::WriteAll(MainFile(), stored);
 
     gameData->Load();

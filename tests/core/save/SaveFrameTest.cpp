@@ -5,16 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/Crc32.h"
-
 #include "core/save/AbstractDataSaveManager.h"
 #include "engine/serial/Writer.h"
+#include "tests/core/save/FrameByHand.h"
 #include "tests/core/save/GameDataTest.h"
 
 namespace core::testing {
@@ -31,17 +30,6 @@ protected:
         return engine::serial::Write(AbstractDataSaveManager::ConstructBinaryFormatter(), *gameData);
     }
 
-    // A frame made by hand, as earlier builds wrote theirs: `magic`, the CRC-32 of what follows, `header`, `state`.
-    static engine::Bytes FrameByHand(const std::array<std::uint8_t, 4>& magic, const engine::Bytes& header,
-                                      engine::ByteView state) {
-        engine::Bytes checked = header;
-        checked.insert(checked.end(), state.begin(), state.end());
-        engine::Bytes framed(magic.begin(), magic.end());
-        const std::uint32_t crc = engine::Crc32::Of(checked);
-        for (int shift = 24; shift >= 0; shift -= 8) framed.push_back(static_cast<std::uint8_t>(crc >> shift));
-        framed.insert(framed.end(), checked.begin(), checked.end());
-        return framed;
-    }
 };
 
 TEST_F(SaveFrameTest, AFramedStateComesBackCheckedAndABareGraphUnchecked) {
@@ -73,11 +61,7 @@ TEST_F(SaveFrameTest, TheSaveTimeTravelsInTheFrameAndTheFirstFrameStillReads) {
     }
     // The second frame: a save time of 2024-06-03 19:00:10 local (its ticks, big-endian) and the state uncompressed.
     const engine::DateTime june(2024, 6, 3, 19, 0, 10, 0, engine::DateTimeKind::Local);
-    engine::Bytes timeHeader{1};
-    for (int shift = 56; shift >= 0; shift -= 8)
-        timeHeader.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(june.Ticks()) >> shift));
-    timeHeader.push_back(2);
-    const engine::Bytes secondFrame = FrameByHand(SaveFrame::MAGIC_V2, timeHeader, graph);
+    const engine::Bytes secondFrame = FrameByHand(SaveFrame::MAGIC_V2, SaveTimeHeader(june), graph);
     const SaveFrame::Unwrapped second = SaveFrame::Unwrap(secondFrame);
     EXPECT_TRUE(second.checked);
     ASSERT_TRUE(second.saveTime);
@@ -105,8 +89,7 @@ TEST_F(SaveFrameTest, TheStateIsStoredCompressedAndAStreamThatDoesNotInflateIsRe
 
     EXPECT_THROW(SaveFrame::Unwrap(framed, graph.size() - 1), SaveFrameError) << "inflates past the bound";
     // Cut short and framed again: the header and checksum hold, the state does not inflate.
-    const engine::Bytes timeFields(framed.begin() + 8, framed.begin() + SaveFrame::HEADER_SIZE);
-    const engine::Bytes torn = FrameByHand(SaveFrame::MAGIC, timeFields,
+    const engine::Bytes torn = FrameByHand(SaveFrame::MAGIC, SaveTimeHeader(time),
                                             engine::ByteView(framed).subspan(SaveFrame::HEADER_SIZE, 20));
     EXPECT_EQ(SaveFrame::Check(torn).saveTime, time);
     EXPECT_THROW(SaveFrame::Unwrap(torn), SaveFrameError);
