@@ -1,7 +1,7 @@
 // The stored form of a player's factory (1, 10 and 100 workshops, made through the game's own calls) beside plain
 // nlohmann-json on the same state: the state as the JSON text of its graph (records with named keys, every text
 // written out), dumped and parsed. Prints the write (serialise and frame) and the save's check of the bytes over the
-// dump, the read (unframe and fill) over the parse, the stored size over the text,
+// dump, the read (unframe, inflate and fill) over the parse, the stored size over the text,
 // and Save() and Load() through the storage over their serialiser alone.
 #include <benchmark/benchmark.h>
 
@@ -60,14 +60,20 @@ void BM_StoredFormBesidePlainJson(benchmark::State& bench) {
     const nlohmann::json plain = nlohmann::json::parse(text);
     const int runs = bench.range(0) >= 100 ? 5 : 40;
     const serial::Registry& registry = AbstractDataSaveManager::ConstructBinaryFormatter();
+    // The save checks the graph before it is compressed.
+    const engine::Bytes graph = serial::Write(registry, *state);
     double write = 0, check = 0, dump = 0, read = 0, parse = 0, save = 0, load = 0;
     for (auto _ : bench) {
         write = Time(runs, [&] { benchmark::DoNotOptimize(Stored(*state)); });
-        check = Time(runs, [&] { serial::CheckGraph(registry, SaveFrame::Unwrap(stored).state, {}); });
+        check = Time(runs, [&] { serial::CheckGraph(registry, graph, {}); });
         dump = Time(runs, [&] { benchmark::DoNotOptimize(plain.dump()); });
         read = Time(runs, [&] { benchmark::DoNotOptimize(ReadStored(stored)); });
         parse = Time(runs, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
-        save = Time(runs, [&] { state->Save(); });
+        // As in play, each save later than the one before.
+        save = Time(runs, [&] {
+            factory.clock->AdvanceSeconds(1);
+            state->Save();
+        });
         load = Time(runs, [&] { GameDataManager::Create()->Load(); });
     }
     bench.counters["stored_bytes"] = static_cast<double>(stored.size());
@@ -101,6 +107,7 @@ void BM_StoredFormSaveLoad(benchmark::State& bench) {
     engine::Preferences::Open(folder.Path() / "prefs");
     GameDataManager* const state = GameDataManager::Instance();
     for (auto _ : bench) {
+        factory.clock->AdvanceSeconds(1);
         state->Save();
         GameDataManager::Create()->Load();
     }

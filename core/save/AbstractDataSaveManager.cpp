@@ -103,10 +103,39 @@ engine::Bytes AbstractDataSaveManager::Framed() const { return SaveFrame::Wrap(S
 
 void AbstractDataSaveManager::Save() { WriteMirroredFile(FullDataFileName()); }
 
+namespace {
+
+// The mirror's header: the frame's prefix, checksum and save time, in whole Base64 groups.
+constexpr std::size_t MIRROR_HEADER_CHARS = (SaveFrame::HEADER_SIZE + 2) / 3 * 4;
+
+// Whether the mirror on disk, left as it is, could be taken at the next start over a file saved at `saveTime`: a
+// load takes the copy saved last, the mirror on a tie. Only a mirror saved strictly earlier, and known to be on disk
+// as it is in memory, never could.
+bool MirrorCouldHide(std::optional<engine::DateTime> saveTime) {
+    if (!saveTime || engine::Preferences::IsDirty()) return true;
+    const std::string mirror = engine::Preferences::GetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA);
+    if (mirror.empty()) return false;
+    if (mirror.size() < MIRROR_HEADER_CHARS) return true;
+    try {
+        const auto mirrorTime =
+            SaveFrame::UncheckedSaveTime(engine::Base64::Decode(std::string_view(mirror).substr(0, MIRROR_HEADER_CHARS)));
+        return !mirrorTime || !(*mirrorTime < *saveTime);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+}  // namespace
+
 void AbstractDataSaveManager::WriteMirroredFile(const std::string& file) const {
-    const engine::Bytes bytes = Framed();
-    // A crash from here on leaves no mirror, and the files decide the next load by their save times.
-    ClearPrefsMirror();
+    const std::optional<engine::DateTime> saveTime = FrameSaveTime();
+    const engine::Bytes bytes = SaveFrame::Wrap(Serialize(), saveTime);
+    // A crash from here on must leave no mirror that would hide the file: one saved earlier loses to it anyway (and
+    // is spared a write of the preferences); any other is emptied on disk first.
+    if (MirrorCouldHide(saveTime))
+        ClearPrefsMirror();
+    else
+        engine::Preferences::SetString(PREFSKEY_GAMEDATA, "");
     SaveFile::WriteAll(file, bytes);
     // The bytes just written whole: the file holds exactly these.
     SaveToPrefs(bytes);

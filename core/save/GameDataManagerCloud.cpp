@@ -37,8 +37,9 @@ GameDataFromStr GameDataManager::ResotreFromStr(std::string_view strData, bool d
     engine::serial::ReadOptions options;
     options.limits.maxBytes = DataCompressor::MAX_UNZIPPED_BYTES;
     // A string made before frames is a bare graph, read unchecked.
-    const engine::ByteView state = SaveFrame::Unwrap(bytes).state;
-    const std::shared_ptr<GameDataManager> loaded = engine::serial::Read<GameDataManager>(registry, state, options);
+    const SaveFrame::Unwrapped unwrapped = SaveFrame::Unwrap(bytes, DataCompressor::MAX_UNZIPPED_BYTES);
+    const std::shared_ptr<GameDataManager> loaded =
+        engine::serial::Read<GameDataManager>(registry, unwrapped.state, options);
     if (!loaded) throw std::runtime_error("the cloud save holds no game state");
     engine::serial::CopyFields(registry, *loaded, *result.gameDataManager);
     // An empty part gives the device's own progress; one that cannot be read gives none, so the device's stays.

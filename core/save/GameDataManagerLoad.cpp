@@ -68,14 +68,15 @@ std::shared_ptr<GameDataManager> ReadState(engine::ByteView state, bool runHooks
     return read;
 }
 
-// Readable, with its save time, when its frame's checksum holds and the frame names the time; a copy of an older
-// frame is read whole for its time. Throws when it does not read. A copy whose state then fails to decode is
-// dropped from the choice when it is installed.
+// Readable, with its save time, when its frame's checksum holds and the frame names the time, with nothing
+// inflated or decoded; a copy of an older frame is read whole for its time. Throws when it does not read. A copy
+// whose state then fails to inflate or decode is dropped from the choice when it is installed.
 void Examine(StoredCopy& stored, SaveCopyChoice::Found& found) {
-    const SaveFrame::Unwrapped unwrapped = SaveFrame::Unwrap(stored.stored);
-    found.saveTime = unwrapped.saveTime ? *unwrapped.saveTime : ReadState(unwrapped.state, false)->saveDateTime;
+    const SaveFrame::Header header = SaveFrame::Check(stored.stored);
+    found.saveTime =
+        header.saveTime ? *header.saveTime : ReadState(SaveFrame::Unwrap(stored.stored).state, false)->saveDateTime;
     found.readable = true;
-    stored.checked = unwrapped.checked;
+    stored.checked = header.checked;
 }
 
 engine::Bytes MirrorBytes(const std::string& mirror) {

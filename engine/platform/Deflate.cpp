@@ -29,8 +29,8 @@ void FeedInput(z_stream& stream, ByteView input, std::size_t& consumed) {
 
 class DeflateStream {
 public:
-    DeflateStream() {
-        if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, RawWindowBits, DefaultMemLevel,
+    explicit DeflateStream(int level) {
+        if (deflateInit2(&stream_, level, Z_DEFLATED, RawWindowBits, DefaultMemLevel,
                          Z_DEFAULT_STRATEGY) != Z_OK)
             throw DeflateError("Deflate: cannot start the compressor");
     }
@@ -59,12 +59,14 @@ private:
 
 }  // namespace
 
-Bytes Deflate::Compress(ByteView input) {
-    DeflateStream deflater;
+Bytes Deflate::Compress(ByteView input, int level) {
+    static_assert(DefaultLevel == Z_DEFAULT_COMPRESSION && FastestLevel == Z_BEST_SPEED);
+    DeflateStream deflater(level);
     z_stream& stream = deflater.Get();
     std::array<Bytef, ChunkSize> chunk;
     std::size_t consumed = 0;
     Bytes output;
+    output.reserve(input.size() / 4 + ChunkSize);
     int code = Z_OK;
     while (code != Z_STREAM_END) {
         FeedInput(stream, input, consumed);

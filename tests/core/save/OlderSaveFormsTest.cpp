@@ -1,8 +1,11 @@
 // A furnished workshop saved by an earlier build (the first frame around the first graph format, with every text
-// written out) and the same graph bare, as builds before frames stored it: both still load, read to the very state
-// they hold, and the next copy is written in today's frame with its save time.
+// written out), the same graph bare, as builds before frames stored it, and in the second frame (a save time, the
+// state uncompressed): all still load, read to the very state they hold, and the next copy is written in today's
+// frame with its save time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,6 +14,7 @@
 
 #include "engine/serial/Cbor.h"
 #include "engine/serial/GraphFormat.h"
+#include "tests/core/save/FrameByHand.h"
 #include "tests/core/save/SaveFolderTest.h"
 
 namespace core::testing {
@@ -69,32 +73,43 @@ TEST_F(OlderSaveFormsTest, TheEarlierGraphReadsToTheStateItHolds) {
     EXPECT_LT(rewritten.size(), unwrapped.state.size() * 3 / 4);
 }
 
+enum class Form { FirstFrame, BareGraph, SecondFrame };
+
 struct EarlierCopy {
     const char* name;
-    bool framed;
+    Form form;
 };
+
 
 class EarlierCopyTest : public OlderSaveFormsTest, public ::testing::WithParamInterface<EarlierCopy> {};
 
 TEST_P(EarlierCopyTest, LoadsAndIsSavedAgainInTodaysFrame) {
     engine::Bytes stored = EarlierBuildsSave();
-    if (!GetParam().framed) stored.erase(stored.begin(), stored.begin() + SaveFrame::HEADER_SIZE_V1);
+    const engine::DateTime saved(2024, 5, 1, 9, 30, 0, 0, engine::DateTimeKind::Local);
+    if (GetParam().form != Form::FirstFrame) stored.erase(stored.begin(), stored.begin() + SaveFrame::HEADER_SIZE_V1);
+    if (GetParam().form == Form::SecondFrame) stored = FrameByHand(SaveFrame::MAGIC_V2, SaveTimeHeader(saved), stored);
     SaveFile::WriteAll(MainFile(), stored);
 
     gameData->Load();
 
     EXPECT_TRUE(log.Contains("took the main file"));
-    EXPECT_EQ(log.Contains("no checksum"), !GetParam().framed);
+    EXPECT_EQ(log.Contains("no checksum"), GetParam().form == Form::BareGraph);
+    // The second frame's time is the one the load reports, read from the header.
+    if (GetParam().form == Form::SecondFrame) EXPECT_TRUE(log.Contains("saved at 2024-05-01 09:30:00"));
     EXPECT_FALSE(gameData->workshopList.empty());
     EXPECT_FALSE(gameData->workshopList.front()->machinesInsideList.empty());
-    const SaveFrame::Unwrapped backup = SaveFrame::Unwrap(SaveFile::ReadAll(BkpFile()));
+    const engine::Bytes written = SaveFile::ReadAll(BkpFile());
+    EXPECT_TRUE(std::equal(SaveFrame::MAGIC.begin(), SaveFrame::MAGIC.end(), written.begin()));
+    const SaveFrame::Unwrapped backup = SaveFrame::Unwrap(written);
     EXPECT_TRUE(backup.checked);
     ASSERT_TRUE(backup.saveTime);
     EXPECT_EQ(*backup.saveTime, gameData->saveDateTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EarlierCopyTest,
-                         ::testing::Values(EarlierCopy{"FirstFrame", true}, EarlierCopy{"BareGraph", false}),
+                         ::testing::Values(EarlierCopy{"FirstFrame", Form::FirstFrame},
+                                           EarlierCopy{"BareGraph", Form::BareGraph},
+                                           EarlierCopy{"SecondFrame", Form::SecondFrame}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

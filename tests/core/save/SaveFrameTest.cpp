@@ -1,17 +1,19 @@
-// The frame around a stored state: a real save comes back checked with the save time it was framed with, a copy of
-// the first frame checked without one, a save from before frames unchecked, and no single flipped bit anywhere in
-// a framed save gets through.
+// The frame around a stored state: a real save comes back checked with the save time it was framed with, its state
+// compressed, a copy of the second frame (uncompressed) with its time, one of the first frame checked without one, a
+// save from before frames unchecked, and no single flipped bit anywhere in a framed save gets through.
 #include "core/save/SaveFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-
-#include "engine/platform/Crc32.h"
+#include <string>
 
 #include "core/save/AbstractDataSaveManager.h"
 #include "engine/serial/Writer.h"
+#include "tests/core/save/FrameByHand.h"
 #include "tests/core/save/GameDataTest.h"
 
 namespace core::testing {
@@ -27,6 +29,7 @@ protected:
     engine::Bytes Graph() const {
         return engine::serial::Write(AbstractDataSaveManager::ConstructBinaryFormatter(), *gameData);
     }
+
 };
 
 TEST_F(SaveFrameTest, AFramedStateComesBackCheckedAndABareGraphUnchecked) {
@@ -56,16 +59,40 @@ TEST_F(SaveFrameTest, TheSaveTimeTravelsInTheFrameAndTheFirstFrameStillReads) {
         EXPECT_EQ(unwrapped.saveTime->Kind(), time.Kind());
         EXPECT_EQ(unwrapped.state.size(), graph.size());
     }
-    engine::Bytes first(SaveFrame::MAGIC_V1.begin(), SaveFrame::MAGIC_V1.end());
-    const std::uint32_t crc = engine::Crc32::Of(graph);
-    for (int shift = 24; shift >= 0; shift -= 8) first.push_back(static_cast<std::uint8_t>(crc >> shift));
-    first.insert(first.end(), graph.begin(), graph.end());
-    const SaveFrame::Unwrapped old = SaveFrame::Unwrap(first);
-    EXPECT_TRUE(old.checked);
-    EXPECT_FALSE(old.saveTime);
-    EXPECT_EQ(engine::Bytes(old.state.begin(), old.state.end()), graph);
+    // The second frame: a save time of 2024-06-03 19:00:10 local (its ticks, big-endian) and the state uncompressed.
+    const engine::DateTime june(2024, 6, 3, 19, 0, 10, 0, engine::DateTimeKind::Local);
+    const engine::Bytes secondFrame = FrameByHand(SaveFrame::MAGIC_V2, SaveTimeHeader(june), graph);
+    const SaveFrame::Unwrapped second = SaveFrame::Unwrap(secondFrame);
+    EXPECT_TRUE(second.checked);
+    ASSERT_TRUE(second.saveTime);
+    EXPECT_EQ(*second.saveTime, june);
+    EXPECT_EQ(second.saveTime->Kind(), engine::DateTimeKind::Local);
+    EXPECT_EQ(engine::Bytes(second.state.begin(), second.state.end()), graph);
+
+    engine::Bytes first = FrameByHand(SaveFrame::MAGIC_V1, {}, graph);
     first.back() ^= 1;
     EXPECT_THROW(SaveFrame::Unwrap(first), SaveFrameError);
+}
+
+TEST_F(SaveFrameTest, TheStateIsStoredCompressedAndAStreamThatDoesNotInflateIsRefusedThoughItsChecksumHolds) {
+    for (int i = 0; i < 500; ++i) gameData->orderDoneList.push_back("product_" + std::to_string(i % 20));
+    const engine::Bytes graph = Graph();
+    const engine::DateTime time(2024, 3, 1, 19, 0, 10, 0, engine::DateTimeKind::Utc);
+    const engine::Bytes framed = SaveFrame::Wrap(graph, time);
+    ASSERT_TRUE(std::equal(SaveFrame::MAGIC.begin(), SaveFrame::MAGIC.end(), framed.begin()));
+    EXPECT_LT(framed.size(), graph.size() / 2);
+    const SaveFrame::Header header = SaveFrame::Check(framed);
+    EXPECT_TRUE(header.checked);
+    EXPECT_EQ(header.saveTime, time);
+    const SaveFrame::Unwrapped unwrapped = SaveFrame::Unwrap(framed);
+    EXPECT_EQ(engine::Bytes(unwrapped.state.begin(), unwrapped.state.end()), graph);
+
+    EXPECT_THROW(SaveFrame::Unwrap(framed, graph.size() - 1), SaveFrameError) << "inflates past the bound";
+    // Cut short and framed again: the header and checksum hold, the state does not inflate.
+    const engine::Bytes torn = FrameByHand(SaveFrame::MAGIC, SaveTimeHeader(time),
+                                            engine::ByteView(framed).subspan(SaveFrame::HEADER_SIZE, 20));
+    EXPECT_EQ(SaveFrame::Check(torn).saveTime, time);
+    EXPECT_THROW(SaveFrame::Unwrap(torn), SaveFrameError);
 }
 
 TEST_F(SaveFrameTest, EverySingleBitFlipOfAFramedSaveIsRefused) {

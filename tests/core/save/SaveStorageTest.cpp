@@ -14,6 +14,7 @@
 #include "engine/look/Theme.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/FullDisk.h"
+#include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/serial/Reader.h"
 #include "tests/core/save/SaveFolderTest.h"
@@ -286,6 +287,42 @@ TEST_F(SaveStorageTest, SaveWritesTheMainFileItsMirrorAndTheNativeBackupAndFlush
     EXPECT_FALSE(Preferences::IsDirty());
     Preferences::Close();
 }
+
+struct MirrorOnDiskCase {
+    const char* name;
+    // The mirror's save time, from the new save's.
+    double secondsFromTheSave;
+    bool emptiedFirst;
+};
+
+class MirrorOnDiskTest : public SaveStorageTest, public ::testing::WithParamInterface<MirrorOnDiskCase> {};
+
+// The main file's write fails (a folder stands in its place), which shows the preferences on disk as a crash there
+// would leave them: a mirror that could win over the new file (a tie, or a clock set back) is already emptied; an
+// earlier one, which loses to the file anyway, is spared the write.
+TEST_P(MirrorOnDiskTest, AMirrorThatCouldHideTheNewFileIsEmptiedOnDiskBeforeTheFileIsWritten) {
+    const fs::path prefs = data.Path() / "prefs";
+    Preferences::Open(prefs);
+    const engine::DateTime mirrorTime = Singleton::CurrentDateTime().AddSeconds(GetParam().secondsFromTheSave);
+    const std::string mirror = engine::Base64::Encode(SaveFrame::Wrap(StateBytes(1, mirrorTime), mirrorTime));
+    Preferences::SetString(AbstractDataSaveManager::PREFSKEY_GAMEDATA, mirror);
+    ASSERT_TRUE(Preferences::Save());
+    fs::create_directories(MainFile());
+
+    EXPECT_THROW(gameData->Save(), std::exception);
+
+    const engine::PreferenceMap onDisk = engine::PreferenceFile(prefs).Load();
+    EXPECT_EQ(std::get<std::string>(onDisk.at(std::string(AbstractDataSaveManager::PREFSKEY_GAMEDATA))),
+              GetParam().emptiedFirst ? "" : mirror);
+    EXPECT_EQ(Mirror(), "");
+    Preferences::Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, MirrorOnDiskTest,
+                         ::testing::Values(MirrorOnDiskCase{"Earlier", -1, false},
+                                           MirrorOnDiskCase{"Tie", 0, true},
+                                           MirrorOnDiskCase{"ClockSetBack", 3600, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveStorageTest, AFailedSaveReleasesTheGuardLogsAndRaisesWithTheOldFileIntact) {
     Plant(MainFile(), 1, At(10, 0));
