@@ -1,4 +1,5 @@
 #include "windows/GameWindows.h"
+#include "windows/EmplSearchButtonAdvertController.h"
 #include "windows/EduViewArt.h"
 
 #include <fmt/format.h>
@@ -57,6 +58,8 @@ constexpr float IconSize = 120.0f;
 constexpr float SmallIcon = 32.0f;
 constexpr float ButtonWidth = 220.0f;
 constexpr float SmallButtonWidth = 150.0f;
+// The recruit tile's advert search: the searching button gives up this much of its width to it.
+constexpr float AdvertSearchWidth = ButtonWidth * 120.0f / 320.0f;
 constexpr float ItemWidth = 150.0f;
 constexpr float ShopTileWidth = 300.0f;
 constexpr float ShopTileHeight = 420.0f;
@@ -229,9 +232,14 @@ void RegisterRecruitManTile(const engine::Theme& theme) {
                  Slot({form::Icon(engine::IconKind::RUB).Id("currency").Size(SmallIcon, SmallIcon),
                        form::Button("", "buttonGreen").Id("recruit").Size(ButtonWidth * 0.7f, buttonHeight)},
                       buttonHeight, theme.SpacingOf("gap")),
-                 form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
-                     .Id("searching")
-                     .Size(ButtonWidth, buttonHeight)})
+                 Slot({form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
+                           .Id("searching")
+                           .Size(ButtonWidth, buttonHeight),
+                       form::Button(LangManager::Translate(EmplSearchButtonAdvertController::LABEL), "buttonGreen")
+                           .Id("searchingAdvert")
+                           .Size(AdvertSearchWidth, buttonHeight)},
+                      buttonHeight, theme.SpacingOf("gap"))
+                     .Id("searchingGroup")})
                 .Gap(theme.SpacingOf("gap"))
                 .Align(engine::TextAnchor::UpperCenter)
                 .Fill());
@@ -245,6 +253,11 @@ void RegisterRecruitManTile(const engine::Theme& theme) {
         tile.recruitButton = body.Get<engine::UIButton>("recruit");
         tile.priceText = tile.recruitButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
         tile.searchingButton = body.Get<engine::UIButton>("searching");
+        tile.searchingGroup = body.GetObject("searchingGroup");
+        tile.emplSearchButtonWidthDefault = ButtonWidth;
+        tile.emplSearchButtonWidthShort = ButtonWidth - AdvertSearchWidth - theme.SpacingOf("gap");
+        tile.emplSearchButtonAdvertController =
+            &EmplSearchButtonAdvertController::Attach(body.Get<engine::UIButton>("searchingAdvert"), theme);
         tile.goldCurrencyIconSprite = engine::SpriteName::Icon(engine::IconKind::Gold, 64);
         tile.goldPriceColor = Singleton::ParseHexStringColor(GoldPriceColor);
         tile.availableQtyTextBlue = theme.ColorOf("text");
