@@ -58,8 +58,9 @@ constexpr float IconSize = 120.0f;
 constexpr float SmallIcon = 32.0f;
 constexpr float ButtonWidth = 220.0f;
 constexpr float SmallButtonWidth = 150.0f;
-// The recruit tile's advert search: the searching button gives up this much of its width to it.
-constexpr float AdvertSearchWidth = ButtonWidth * 120.0f / 320.0f;
+// The recruit tile's advert search and the searching button beside it.
+constexpr float AdvertSearchWidth = 140.0f;
+constexpr float SearchingShortWidth = 170.0f;
 constexpr float ItemWidth = 150.0f;
 constexpr float ShopTileWidth = 300.0f;
 constexpr float ShopTileHeight = 420.0f;
@@ -231,7 +232,8 @@ void RegisterRecruitManTile(const engine::Theme& theme) {
                       SmallLine),
                  Slot({form::Icon(engine::IconKind::RUB).Id("currency").Size(SmallIcon, SmallIcon),
                        form::Button("", "buttonGreen").Id("recruit").Size(ButtonWidth * 0.7f, buttonHeight)},
-                      buttonHeight, theme.SpacingOf("gap")),
+                      buttonHeight, theme.SpacingOf("gap"))
+                     .Id("recruitGroup"),
                  Slot({form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
                            .Id("searching")
                            .Size(ButtonWidth, buttonHeight),
@@ -253,9 +255,10 @@ void RegisterRecruitManTile(const engine::Theme& theme) {
         tile.recruitButton = body.Get<engine::UIButton>("recruit");
         tile.priceText = tile.recruitButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
         tile.searchingButton = body.Get<engine::UIButton>("searching");
+        tile.recruitGroup = body.GetObject("recruitGroup");
         tile.searchingGroup = body.GetObject("searchingGroup");
         tile.emplSearchButtonWidthDefault = ButtonWidth;
-        tile.emplSearchButtonWidthShort = ButtonWidth - AdvertSearchWidth - theme.SpacingOf("gap");
+        tile.emplSearchButtonWidthShort = SearchingShortWidth;
         tile.emplSearchButtonAdvertController =
             &EmplSearchButtonAdvertController::Attach(body.Get<engine::UIButton>("searchingAdvert"), theme);
         tile.goldCurrencyIconSprite = engine::SpriteName::Icon(engine::IconKind::Gold, 64);

@@ -95,6 +95,7 @@ void WindowTileIniterRecruitMan::UpdateHRInfo() {
     const std::int32_t qty = man->AvailableQty();
     const std::int32_t max = man->AvailableQtyMax();
     SetShown(recruitButton, qty > 0);
+    SetShown(recruitGroup, qty > 0);
     SetShown(searchingGroup, qty <= 0);
     SetShown(searchingButton, qty <= 0);
     if (EmplSearchButtonAdvertController* advert = emplSearchButtonAdvertController.Get())

@@ -28,7 +28,8 @@ public:
     engine::Handle<engine::Text> searchingTimeText;
     engine::Color availableQtyTextBlue;
     engine::Color availableQtyTextRed;
-    // The searching button's row, out of the tile's layout while the pool has candidates.
+    // The hire and the searching rows take the same place: one of them is in the tile's layout.
+    engine::Handle<engine::GameObject> recruitGroup;
     engine::Handle<engine::GameObject> searchingGroup;
     // The advert search beside the searching button, which is narrower while it is offered.
     engine::Handle<EmplSearchButtonAdvertController> emplSearchButtonAdvertController;
