@@ -1,7 +1,7 @@
 // The tutorial's marks on the entity info window's panels: the hire button of the kind the running lesson asks for
 // pulses, a kind whose lesson has not come is locked, and the one reused hire button never keeps the lock of the
-// kind shown before; the first machine's card pulses on its silver price and locks its gold one; the head-employee lesson
-// points at the head of laboratory and locks the other roles.
+// kind shown before; the first machine's card pulses on its silver price and locks its gold one; the head-employee
+// lesson points at the head of laboratory and locks the other roles.
 #include <gtest/gtest.h>
 
 #include <memory>
