@@ -3,7 +3,7 @@
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
 // panel, of the day tasks, of the settings' profile and the promo-code window, of the status titles, of the special
 // offer with its tile and of the promotion window, of the paid-service panel, and of the advert search on the hire
-// tiles and the staff panel, over the furnished workshop's save
+// tiles and the staff panel, and of the tutorial's arrow with its shadow over the products window, over the furnished workshop's save
 // when the build has written it
 // (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
@@ -42,6 +42,8 @@
 #include "windows/HeadEmplInfoWindowController.h"
 #include "windows/HeadEmplWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
+#include "story/StoryStateEdu_Product.h"
+#include "story/StoryStateTypes.h"
 #include "tests/support/ScriptedAdvertProvider.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "economy/advert/AdvertManager.h"
@@ -433,6 +435,22 @@ TEST_F(GameWindowsScreenshotTest, TheAdvertSearchOnTheHireTilesAndTheStaffPanelI
     UIManager::CloseAllWindows(false, Type::Shop, false);
     ManDescription::Find(ManType::Worker, 0, true)->ShowMainEngineerMessage(true, true);
     EXPECT_TRUE(Picture("staff-panel-advert-search.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheTutorialsArrowAndShadowOverTheProductsWindowAreDrawn) {
+    std::filesystem::create_directories(folder);
+    const StoryStateTypes::Binding lessons = StoryStateTypes::Use(StoryStateTypes::Game());
+    gameData->isEducationActive = true;
+    StoryState* lesson = StoryState::FindOrCreate(StoryStateType::Of<StoryStateEdu_Product2>());
+    ASSERT_NE(lesson, nullptr);
+    lesson->status = StoryState::WFStatus::Active;
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    lesson->InitView();
+    EXPECT_TRUE(Picture("tutorial-products-button.png"));
+    hub->ShowDefaultWindow(static_cast<int>(Type::OrderList), 0);
+    lesson->InitView();
+    EXPECT_TRUE(Picture("tutorial-products.png"));
 }
 
 }  // namespace
