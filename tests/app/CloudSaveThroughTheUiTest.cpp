@@ -185,6 +185,7 @@ TEST_F(CloudSaveThroughTheUiTest, TheOlderDeviceTakesTheNewerGameFromTheCloudAnd
 
 TEST_F(CloudSaveThroughTheUiTest, ThePeriodicSyncRunsThroughTheTickOnlyWithAnInterval) {
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     ASSERT_NO_FATAL_FAILURE(SignInAndTurnAutoSyncOn());
     ASSERT_NO_FATAL_FAILURE(CloseSettings());
     // Every other tick with an interval of one: the counter must pass it.
