@@ -17,6 +17,7 @@
 #include "factory/MachineImprovementDescription.h"
 #include "factory/MachineState.h"
 #include "personnel/ManDescription.h"
+#include "windows/EmplSearchButtonAdvertController.h"
 #include "windows/MEMessageEmplController.h"
 #include "factory/WorkshopDescription.h"
 #include "windows/MEMessageMachineController.h"
@@ -68,6 +69,9 @@ void BindEmplPanel(MEMessageEmplController& panel, engine::form::Form& form, con
     panel.searchButton->OnClick().AddListener([handle = engine::Handle(&panel)] {
         if (MEMessageEmplController* live = handle.Get()) live->ShowSearchingInfoWindow();
     });
+    panel.emplSearchButtonAdvertController =
+        &EmplSearchButtonAdvertController::Attach(form.Get<engine::UIButton>("emplSearchAdvert"), theme);
+    panel.searchAdvertButton = &form.Get<engine::UIButton>("emplSearchAdvert");
     panel.auSpriteIcon = engine::SpriteName::Icon(engine::IconKind::Gold, 64);
     panel.agSpriteIcon = engine::SpriteName::Icon(engine::IconKind::RUB, 64);
     panel.auPriceTextColor = Singleton::ParseHexStringColor(GOLD_PRICE_COLOR);

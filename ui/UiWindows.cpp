@@ -389,7 +389,10 @@ form::Part DescribeEmplPanel(const engine::Theme& theme) {
                             form::Button("", "buttonGreen").Id("emplBuy").Size(DialogButtonWidth, buttonHeight),
                             form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
                                 .Id("emplSearch")
-                                .Size(DialogButtonWidth, buttonHeight)},
+                                .Size(DialogButtonWidth, buttonHeight),
+                            form::Button(LangManager::Translate("EMPL_SEARCH_ADVERT"), "buttonGreen")
+                                .Id("emplSearchAdvert")
+                                .Size(DialogButtonWidth * 0.6f, buttonHeight)},
                            gap),
                 CentredRow({form::Column({form::Progress(0.0f).Id("emplBuyAllBar").FillWidth().Height(RecruitAllBarHeight),
                                           form::Row({priceIcon("emplBuyAllCurrency"),

@@ -1,4 +1,5 @@
 #include "windows/GameWindows.h"
+#include "windows/EmplSearchButtonAdvertController.h"
 #include "windows/EduViewArt.h"
 
 #include <fmt/format.h>
@@ -57,6 +58,9 @@ constexpr float IconSize = 120.0f;
 constexpr float SmallIcon = 32.0f;
 constexpr float ButtonWidth = 220.0f;
 constexpr float SmallButtonWidth = 150.0f;
+// The recruit tile's advert search and the searching button beside it.
+constexpr float AdvertSearchWidth = 140.0f;
+constexpr float SearchingShortWidth = 170.0f;
 constexpr float ItemWidth = 150.0f;
 constexpr float ShopTileWidth = 300.0f;
 constexpr float ShopTileHeight = 420.0f;
@@ -228,10 +232,16 @@ void RegisterRecruitManTile(const engine::Theme& theme) {
                       SmallLine),
                  Slot({form::Icon(engine::IconKind::RUB).Id("currency").Size(SmallIcon, SmallIcon),
                        form::Button("", "buttonGreen").Id("recruit").Size(ButtonWidth * 0.7f, buttonHeight)},
-                      buttonHeight, theme.SpacingOf("gap")),
-                 form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
-                     .Id("searching")
-                     .Size(ButtonWidth, buttonHeight)})
+                      buttonHeight, theme.SpacingOf("gap"))
+                     .Id("recruitGroup"),
+                 Slot({form::Button(LangManager::Translate("LBLJ0408"), "buttonBlue")
+                           .Id("searching")
+                           .Size(ButtonWidth, buttonHeight),
+                       form::Button(LangManager::Translate(EmplSearchButtonAdvertController::LABEL), "buttonGreen")
+                           .Id("searchingAdvert")
+                           .Size(AdvertSearchWidth, buttonHeight)},
+                      buttonHeight, theme.SpacingOf("gap"))
+                     .Id("searchingGroup")})
                 .Gap(theme.SpacingOf("gap"))
                 .Align(engine::TextAnchor::UpperCenter)
                 .Fill());
@@ -245,6 +255,12 @@ void RegisterRecruitManTile(const engine::Theme& theme) {
         tile.recruitButton = body.Get<engine::UIButton>("recruit");
         tile.priceText = tile.recruitButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
         tile.searchingButton = body.Get<engine::UIButton>("searching");
+        tile.recruitGroup = body.GetObject("recruitGroup");
+        tile.searchingGroup = body.GetObject("searchingGroup");
+        tile.emplSearchButtonWidthDefault = ButtonWidth;
+        tile.emplSearchButtonWidthShort = SearchingShortWidth;
+        tile.emplSearchButtonAdvertController =
+            &EmplSearchButtonAdvertController::Attach(body.Get<engine::UIButton>("searchingAdvert"), theme);
         tile.goldCurrencyIconSprite = engine::SpriteName::Icon(engine::IconKind::Gold, 64);
         tile.goldPriceColor = Singleton::ParseHexStringColor(GoldPriceColor);
         tile.availableQtyTextBlue = theme.ColorOf("text");

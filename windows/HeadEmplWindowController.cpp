@@ -13,7 +13,10 @@
 #include "engine/look/SpriteName.h"
 #include "engine/widgets/UiImage.h"
 #include "factory/FactoryStatsManager.h"
+#include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger_HeadEmpl.h"
+#include "story/StoryStateEdu_Anchors.h"
+#include "story/StoryStateViewLock.h"
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "story/StoryStateView.h"
 #include "story/StoryStateViewMarks.h"
@@ -122,7 +125,22 @@ void HeadEmplWindowController::ShowWindow(int activeTabNum) {
 }
 
 void HeadEmplWindowController::InitEduView() {
-    // UNWIRED: StoryStateEdu_HeadEmpl.ActivateView (the lesson's pointer on the head of laboratory, locks on the rest)
+    const auto lesson = StoryStateType::Of<StoryStateEdu_HeadEmpl>();
+    if (StoryStateEdu::IsEduActive() && StoryState::IsStoryActive(lesson)) {
+        // Only the head of laboratory may be chosen: a pointer on him, the other roles locked.
+        for (std::int32_t n = 0; n < HeadEmplDescription::TYPE_COUNT; ++n) {
+            const auto type = static_cast<HeadEmplType>(n);
+            WindowTileIniterHeadEmpl* tile = GetTile(type);
+            if (!tile) continue;
+            engine::UiImage* icon = tile->headEmplIconImage.Get();
+            if (type == HeadEmplType::HeadOfLaboratory) {
+                if (icon) StoryState::ActivateView<StoryStateViewArrow>(icon->GetGameObject(), lesson);
+                continue;
+            }
+            if (icon) StoryState::ActivateView<StoryStateViewLock>(icon->GetGameObject(), lesson);
+            StoryState::ActivateView<StoryStateViewLock>(tile->GetGameObject(), lesson);
+        }
+    }
     if (!StoryStateEduTrigger::IsEduTriggerActive()) return;
     const auto statistic = StoryStateType::Of<StoryStateEduTrigger_Statistic>();
     const UIManager* hub = UIManager::Instance();

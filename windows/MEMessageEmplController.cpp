@@ -18,6 +18,7 @@
 #include "story/StoryStateViewMarks.h"
 #include "story/StoryStateHintManager.h"
 #include "ui/EntityInfoWindowController.h"
+#include "windows/EmplSearchButtonAdvertController.h"
 #include "windows/EmplSearchingWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
@@ -37,6 +38,7 @@ MEMessageEmplController::ViewRule MEMessageEmplController::ViewRuleFor(const Vie
     ViewRule rule;
     rule.recruit = facts.available > 0 && facts.visibleBuyButtons;
     rule.search = facts.available <= 0 && facts.visibleBuyButtons;
+    rule.searchAdvert = rule.search && facts.advertSearch;
     rule.countdown = facts.available < facts.availableMax;
     rule.recruitAll = facts.neededAll >= 2 && facts.neededLeft > 0 && facts.available > 0 &&
                       facts.visibleBuyButtons && !facts.eduActive;
@@ -90,7 +92,9 @@ void MEMessageEmplController::InitView(const std::shared_ptr<ItemDescription>& i
         SetText(defectFactorText, man_->DefectsPrcentText());
         SetText(efficiencyText, man_->EfficiencyPercentStr());
         SetText(expUpText, fmt::format("+{0}", man_->expUp()));
-        // UNWIRED: EmplSearchButtonAdvertController.Init (the advert search, for an entry with EnableAdvertSearch)
+        if (EmplSearchButtonAdvertController* advert = emplSearchButtonAdvertController.Get();
+            advert && EmplSearchButtonAdvertController::Offered(*man_))
+            advert->Init(man_);
         recruitAllProgress_ = 0.0f;
         if (engine::GameObject* bar = recruitAllProgressbar.Get()) engine::form::ThemedControls::SetProgress(*bar, 0.0f);
         UpdateView(false);
@@ -152,10 +156,12 @@ void MEMessageEmplController::UpdateView(bool animation) {
             .neededLeft = EntityInfoWindowController::GetNeedQtyManForOrder(man_.get(), false),
             .visibleBuyButtons = visibleBuyButton,
             .eduActive = StoryStateEdu::IsEduActive(),
+            .advertSearch = EmplSearchButtonAdvertController::Offered(*man_),
         };
         const ViewRule rule = ViewRuleFor(facts);
         SetShown(recruitButton, rule.recruit);
         SetShown(searchButton, rule.search);
+        SetShown(searchAdvertButton, rule.searchAdvert);
         ShowObject(searchTimeLeftLabel, rule.countdown);
         InitTitlePos(rule.countdown);
         if (rule.countdown)

@@ -16,6 +16,7 @@
 #include "story/StoryStateView.h"
 #include "ui/MEMessageContentController.h"
 
+class EmplSearchButtonAdvertController;
 class ManDescription;
 
 class MEMessageEmplController final : public MEMessageContentController {
@@ -41,6 +42,8 @@ public:
     // The hire-all button with its bar, icon and count: they show and hide together.
     engine::Handle<engine::GameObject> recruitAllGroup;
     engine::Handle<engine::UIButton> searchButton;
+    engine::Handle<engine::UIButton> searchAdvertButton;
+    engine::Handle<EmplSearchButtonAdvertController> emplSearchButtonAdvertController;
     std::string auSpriteIcon;
     std::string agSpriteIcon;
     engine::Color auPriceTextColor = engine::Color::White();
@@ -64,12 +67,15 @@ public:
         std::int32_t neededLeft = 0;
         bool visibleBuyButtons = false;
         bool eduActive = false;
+        // The entry allows an advert search and a service can show one.
+        bool advertSearch = false;
     };
     struct ViewRule {
         bool recruit = false;
         bool search = false;
         bool countdown = false;
         bool recruitAll = false;
+        bool searchAdvert = false;
     };
     static ViewRule ViewRuleFor(const ViewFacts& facts);
 

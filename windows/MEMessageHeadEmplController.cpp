@@ -10,6 +10,7 @@
 #include "engine/form/ThemedControls.h"
 #include "personnel/HeadEmplState.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEdu_Anchors.h"
 #include "windows/HeadEmplWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
@@ -60,9 +61,9 @@ bool MEMessageHeadEmplController::IsActive() const { return GetGameObject().Acti
 void MEMessageHeadEmplController::LockTile(bool lock) {
     MEMessageContentController::LockTile(lock);
     if (!headEmplDescription_) return;
-    // The lesson's own step is not built: outside the tutorial every role may be bought, during it none.
-    // UNWIRED: StoryStateEdu_HeadEmpl.IsStoryActive (the step that lets only the head of laboratory be bought)
-    if (PurchaseAllowed(StoryStateEdu::IsEduActive(), false, false, headEmplDescription_->Type())) {
+    const auto lesson = StoryStateType::Of<StoryStateEdu_HeadEmpl>();
+    if (PurchaseAllowed(StoryStateEdu::IsEduActive(), StoryState::IsStoryActive(lesson), StoryState::IsStoryDone(lesson),
+                        headEmplDescription_->Type())) {
         SetInteractable(buyGoldButtonBig, !lock && !IsNoPrice(buyGoldButtonBig));
         return;
     }

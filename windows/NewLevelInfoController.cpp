@@ -25,6 +25,7 @@
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateHintManager.h"
 #include "economy/advert/AdvertManager.h"
+#include "economy/advert/AdvertOutcome.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/widgets/GrayscaleImage.h"
 #include "story/StoryStateEdu_NewLvl.h"
@@ -212,15 +213,7 @@ void NewLevelInfoController::ShowAdvert() {
 
 void NewLevelInfoController::RewardAdvert(ShowResult result) {
     try {
-        switch (result) {
-            case ShowResult::Failed: InfoActionDialogController::ShowMessageStatic(AdvertManager::NOT_READY_LABEL); return;
-            case ShowResult::Skipped:
-                DebugQuor::Log("The ad was skipped before reaching the end RUB.");
-                InfoActionDialogController::ShowMessageStatic(SKIPPED_LABEL);
-                return;
-            case ShowResult::Finished: break;
-        }
-        if (advertIsShown) return;
+        if (!AdvertOutcome::Finished(result, "NewLevelInfoController") || advertIsShown) return;
         currentRewardAg_ *= 2;
         currentRewardAu_ *= 2;
         InitRewardText();

@@ -30,7 +30,6 @@ public:
     static constexpr std::string_view OK_LABEL = "LBLY0424";
     static constexpr std::string_view ADVERT_LABEL = "LBLH0003";
     static constexpr std::string_view DOUBLED_LABEL = "LBLW0262";
-    static constexpr std::string_view SKIPPED_LABEL = "LBLY0637";
     // The copy of the reward that flies to its counter on closing.
     static constexpr std::string_view FLIGHT_TEMPLATE = "NewLevelRewardFlight";
 

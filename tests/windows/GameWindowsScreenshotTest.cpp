@@ -2,7 +2,8 @@
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
 // panel, of the day tasks, of the settings' profile and the promo-code window, of the status titles, of the special
-// offer with its tile and of the promotion window, and of the paid-service panel, over the furnished workshop's save
+// offer with its tile and of the promotion window, of the paid-service panel, and of the advert search on the hire
+// tiles and the staff panel, and of the tutorial's arrow with its shadow over the products window, over the furnished workshop's save
 // when the build has written it
 // (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
@@ -41,7 +42,12 @@
 #include "windows/HeadEmplInfoWindowController.h"
 #include "windows/HeadEmplWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
+#include "story/StoryStateEdu_Product.h"
+#include "story/StoryStateTypes.h"
+#include "tests/support/ScriptedAdvertProvider.h"
 #include "tests/windows/GameWindowsFixture.h"
+#include "economy/advert/AdvertManager.h"
+#include "personnel/HRDataManager.h"
 #include "windows/WSChangeColorWindowController.h"
 #include "windows/reward/MEMessageEveryDayRewardController.h"
 #include "windows/reward/RewardWindows.h"
@@ -407,6 +413,44 @@ TEST_F(GameWindowsScreenshotTest, TheDailyRewardTheWelcomeBackBonusAndTheStoresA
     WelcomeBackWindowController::Instance()->ButtonContinueClick();
     DonateWindowController::ShowDonateWindow();
     EXPECT_TRUE(Picture("store-adverts.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheAdvertSearchOnTheHireTilesAndTheStaffPanelIsDrawn) {
+    std::filesystem::create_directories(folder);
+    LoadFixtureSave();
+    joinery::testing::ScriptedAdvertProvider adverts;
+    const AdvertProvider::Binding binding = AdvertProvider::Use(adverts.provider);
+    AdvertManager::Instance().Init();
+    EntityInfoWindowController* info = EntityInfoWindowController::Build(theme, *canvas);
+    ASSERT_NE(info, nullptr);
+    for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer}) {
+        const auto man = ManDescription::Find(type, 0, true);
+        gameData->hrDataManager->AddAvailableQty(*man, -man->AvailableQty(), false);
+        gameData->hrDataManager->StartSearching(*man, true, 0);
+    }
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    hub->ShowDefaultWindow(static_cast<int>(Type::Shop), 1);
+    EXPECT_TRUE(Picture("hire-advert-search.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    ManDescription::Find(ManType::Worker, 0, true)->ShowMainEngineerMessage(true, true);
+    EXPECT_TRUE(Picture("staff-panel-advert-search.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheTutorialsArrowAndShadowOverTheProductsWindowAreDrawn) {
+    std::filesystem::create_directories(folder);
+    const StoryStateTypes::Binding lessons = StoryStateTypes::Use(StoryStateTypes::Game());
+    gameData->isEducationActive = true;
+    StoryState* lesson = StoryState::FindOrCreate(StoryStateType::Of<StoryStateEdu_Product2>());
+    ASSERT_NE(lesson, nullptr);
+    lesson->status = StoryState::WFStatus::Active;
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    lesson->InitView();
+    EXPECT_TRUE(Picture("tutorial-products-button.png"));
+    hub->ShowDefaultWindow(static_cast<int>(Type::OrderList), 0);
+    lesson->InitView();
+    EXPECT_TRUE(Picture("tutorial-products.png"));
 }
 
 }  // namespace

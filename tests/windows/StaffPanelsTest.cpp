@@ -31,7 +31,7 @@ using Rule = MEMessageEmplController::ViewRule;
 using Facts = MEMessageEmplController::ViewFacts;
 using Widths = EmplInfoContentPanelController::BarWidths;
 
-TEST(MEMessageEmplControllerRule, HireSearchCountdownAndHireAllFollowThePoolAndTheProduct) {
+TEST(MEMessageEmplControllerRule, HireSearchAdvertSearchCountdownAndHireAllFollowThePoolAndTheProduct) {
     struct Case {
         const char* what;
         Facts facts;
@@ -45,6 +45,9 @@ TEST(MEMessageEmplControllerRule, HireSearchCountdownAndHireAllFollowThePoolAndT
         {"nothing missing", {3, 5, 4, 0, true, false}, {true, false, true, false}},
         {"during a lesson", {3, 5, 4, 2, true, true}, {true, false, true, false}},
         {"buttons asked hidden", {0, 5, 4, 2, false, false}, {false, false, true, false}},
+        {"advert search beside the search", {0, 5, 4, 2, true, false, true}, {false, true, true, false, true}},
+        {"advert search with candidates", {3, 5, 4, 2, true, false, true}, {true, false, true, true, false}},
+        {"advert search, buttons hidden", {0, 5, 4, 2, false, false, true}, {false, false, true, false, false}},
     };
     for (const Case& c : cases) {
         const Rule rule = MEMessageEmplController::ViewRuleFor(c.facts);
@@ -52,6 +55,7 @@ TEST(MEMessageEmplControllerRule, HireSearchCountdownAndHireAllFollowThePoolAndT
         EXPECT_EQ(rule.search, c.rule.search) << c.what;
         EXPECT_EQ(rule.countdown, c.rule.countdown) << c.what;
         EXPECT_EQ(rule.recruitAll, c.rule.recruitAll) << c.what;
+        EXPECT_EQ(rule.searchAdvert, c.rule.searchAdvert) << c.what;
     }
 }
 

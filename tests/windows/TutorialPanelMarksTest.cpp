@@ -1,6 +1,7 @@
 // The tutorial's marks on the entity info window's panels: the hire button of the kind the running lesson asks for
 // pulses, a kind whose lesson has not come is locked, and the one reused hire button never keeps the lock of the
-// kind shown before; the first machine's card pulses on its silver price and locks its gold one.
+// kind shown before; the first machine's card pulses on its silver price and locks its gold one; the head-employee
+// lesson points at the head of laboratory and locks the other roles.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,8 @@
 
 #include "personnel/HRDataManager.h"
 #include "personnel/ManDescription.h"
+#include "personnel/HeadEmplDescription.h"
+#include "story/StoryStateEdu_Anchors.h"
 #include "story/StoryStateEdu_Machine.h"
 #include "story/StoryStateEdu_Worker.h"
 #include "story/StoryStateTypes.h"
@@ -15,7 +18,11 @@
 #include "story/StoryStateViewMarks.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "ui/EntityInfoWindowController.h"
+#include "windows/HeadEmplInfoWindowController.h"
+#include "windows/HeadEmplWindowController.h"
 #include "windows/MEMessageEmplController.h"
+#include "windows/MEMessageHeadEmplController.h"
+#include "windows/tiles/WindowTileIniterHeadEmpl.h"
 
 namespace windows::testing {
 namespace {
@@ -117,6 +124,39 @@ TEST_F(TutorialPanelMarksTest, TheFirstMachinesCardPulsesOnSilverAndLocksGoldWhi
             EXPECT_FALSE(part("machineBuyGold")->Interactable());
         }
         info->CloseWindow();
+        Frames();
+    }
+}
+
+// The head-employee lesson lets only the head of laboratory be chosen: his card points, the other eight cards and
+// their icons are locked, and on the info panel only his purchase takes taps.
+TEST_F(TutorialPanelMarksTest, TheHeadEmployeeLessonPointsAtTheHeadOfLaboratoryAndLocksTheOtherRoles) {
+    using HeadType = HeadEmplDescription::HeadEmplType;
+    Set<StoryStateEdu_HeadEmpl>(WFStatus::Active);
+    HeadEmplWindowController::Show();
+    Frames();
+    HeadEmplWindowController& list = *HeadEmplWindowController::Instance();
+    for (std::int32_t n = 0; n < HeadEmplDescription::TYPE_COUNT; ++n) {
+        const auto type = static_cast<HeadType>(n);
+        const WindowTileIniterHeadEmpl* tile = list.GetTile(type);
+        ASSERT_NE(tile, nullptr) << n;
+        const bool laboratory = type == HeadType::HeadOfLaboratory;
+        EXPECT_EQ((Marked<StoryStateViewArrow, StoryStateEdu_HeadEmpl>(tile->headEmplIconImage.Get())), laboratory) << n;
+        EXPECT_EQ((Marked<StoryStateViewLock, StoryStateEdu_HeadEmpl>(tile->headEmplIconImage.Get())), !laboratory) << n;
+        EXPECT_EQ((Marked<StoryStateViewLock, StoryStateEdu_HeadEmpl>(tile)), !laboratory) << n;
+    }
+    list.CloseWindow();
+    Frames();
+
+    wallet().SetMoneyGold(1000);
+    for (const HeadType type : {HeadType::CFO, HeadType::HeadOfLaboratory}) {
+        HeadEmplInfoWindowController::Show(*HeadEmplDescription::GetInstance(type), false);
+        Frames();
+        const MEMessageHeadEmplController& panel = *HeadEmplInfoWindowController::Instance()->messageHeadEmplController;
+        EXPECT_EQ(panel.buyGoldButtonBig->IsInteractable() || panel.buyRUBButton->IsInteractable(),
+                  type == HeadType::HeadOfLaboratory)
+            << static_cast<int>(type);
+        HeadEmplInfoWindowController::Instance()->CloseWindow();
         Frames();
     }
 }

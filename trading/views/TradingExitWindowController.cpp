@@ -147,23 +147,10 @@ void TradingExitWindowController::AddPHAdvertClick() {
 
 namespace {
 
-// A failed or skipped advert says so and pays nothing; true for a finished one.
+// A failed or skipped advert frees the buttons for another try.
 bool AdvertFinished(ShowResult result, std::string_view handler, bool& advertIsShown) {
-    switch (result) {
-        case ShowResult::Failed:
-            advertIsShown = false;
-            DebugQuor::Log(fmt::format("The ad failed to be shown {0}.", handler));
-            InfoActionDialogController::ShowMessageStatic(AdvertManager::NOT_READY_LABEL);
-            return false;
-        case ShowResult::Skipped:
-            advertIsShown = false;
-            DebugQuor::Log(fmt::format("The ad was skipped before reaching the end {0}.", handler));
-            InfoActionDialogController::ShowMessageStatic(TradingExitWindowController::ADVERT_SKIPPED_LABEL);
-            return false;
-        case ShowResult::Finished:
-            DebugQuor::Log(fmt::format("The ad was successfully shown {0}.", handler));
-            return true;
-    }
+    if (AdvertOutcome::Finished(result, handler)) return true;
+    advertIsShown = false;
     return false;
 }
 

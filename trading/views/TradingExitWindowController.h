@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/tick/QuorTimer.h"
+#include "economy/advert/AdvertOutcome.h"
 #include "economy/advert/ShowResult.h"
 #include "engine/look/Theme.h"
 #include "engine/object/GameObject.h"
@@ -26,7 +27,7 @@ public:
     static constexpr std::string_view X2_ADVERT_LABEL = "LTRGEXIT_X2";
     static constexpr std::string_view ADD_HP_LABEL = "LTRGEXIT_HEARTS";
     static constexpr std::string_view ADVERT_LOADING_LABEL = "LTRGEXIT_LOADING";
-    static constexpr std::string_view ADVERT_SKIPPED_LABEL = "LBLY0637";
+    static constexpr std::string_view ADVERT_SKIPPED_LABEL = AdvertOutcome::SKIPPED_LABEL;
 
     static TradingExitWindowController* Instance();
     // Builds the registered window, closed, on the canvas; nothing (logged) when it fails.

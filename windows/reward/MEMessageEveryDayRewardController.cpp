@@ -9,6 +9,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/advert/AdvertManager.h"
+#include "economy/advert/AdvertOutcome.h"
 #include "economy/reward/EveryDayRewardState.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/reward/RewardFlight.h"
@@ -76,12 +77,7 @@ void MEMessageEveryDayRewardController::ShowAdvert() {
 
 void MEMessageEveryDayRewardController::RewardAdvert(ShowResult result) {
     try {
-        switch (result) {
-            case ShowResult::Failed: InfoActionDialogController::ShowMessageStatic(AdvertManager::NOT_READY_LABEL); return;
-            case ShowResult::Skipped: InfoActionDialogController::ShowMessageStatic(SKIPPED_LABEL); return;
-            case ShowResult::Finished: break;
-        }
-        if (advertIsShown) return;
+        if (!AdvertOutcome::Finished(result, "MEMessageEveryDayRewardController") || advertIsShown) return;
         EveryDayRewardState* state = EveryDayRewardState::Current();
         if (!state) return;
         state->RewardAdvert();

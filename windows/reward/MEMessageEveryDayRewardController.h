@@ -21,7 +21,6 @@ public:
     static constexpr std::string_view DOUBLE_LABEL = "DAILY_REWARD_DOUBLE";
     static constexpr std::string_view DOUBLE_BUTTON_LABEL = "DAILY_REWARD_DOUBLE_BUTTON";
     static constexpr std::string_view DOUBLED_LABEL = "LBLW0262";
-    static constexpr std::string_view SKIPPED_LABEL = "LBLY0637";
 
     // The scene's window, inactive too; nullptr without one.
     static MEMessageEveryDayRewardController* Instance();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/utils/GameEnums.h"
+#include "economy/advert/AdvertOutcome.h"
 #include "economy/advert/ShowResult.h"
 #include "economy/store/StoreProvider.h"
 #include "engine/object/Handle.h"
@@ -26,7 +27,7 @@ public:
     static constexpr std::string_view ADVERT_REWARD_LABEL = "LBLY0638";
     static constexpr std::string_view ADVERT_REWARD_SILVER_LABEL = "LBLY0639";
     static constexpr std::string_view ADVERT_REWARD_COINS_LABEL = "LBLY0640";
-    static constexpr std::string_view ADVERT_SKIPPED_LABEL = "LBLY0637";
+    static constexpr std::string_view ADVERT_SKIPPED_LABEL = AdvertOutcome::SKIPPED_LABEL;
     static constexpr std::string_view ADVERT_UNAVAILABLE_LABEL = "ADVERT_UNAVAILABLE";
     static constexpr std::string_view ADVERT_LEFT_LABEL = "ADVERT_LEFT_TODAY";
     static constexpr std::string_view ADVERT_TRANS_ID = "TR_ID_15";

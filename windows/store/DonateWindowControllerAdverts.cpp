@@ -10,6 +10,7 @@
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/advert/AdvertManager.h"
+#include "economy/advert/AdvertOutcome.h"
 #include "engine/time/Time.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
@@ -141,11 +142,7 @@ void DonateWindowController::ShowRewardedAdvert(Currency currency) {
 
 void DonateWindowController::RewardAdvertOutcome(Currency currency, ShowResult result) {
     adButtonPressedToShow = false;
-    switch (result) {
-        case ShowResult::Finished: RewardAdvert(currency); break;
-        case ShowResult::Skipped: InfoActionDialogController::ShowMessageStatic(ADVERT_SKIPPED_LABEL); break;
-        case ShowResult::Failed: InfoActionDialogController::ShowMessageStatic(AdvertManager::NOT_READY_LABEL); break;
-    }
+    if (AdvertOutcome::Finished(result, "DonateWindowController")) RewardAdvert(currency);
 }
 
 void DonateWindowController::RewardAdvert(Currency currency) {

@@ -9,6 +9,8 @@
 #include "personnel/ManDescription.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateHintManager.h"
+#include "engine/ui/LayoutElement.h"
+#include "windows/EmplSearchButtonAdvertController.h"
 #include "windows/EmplSearchingWindowController.h"
 #include "windows/UIManager.h"
 #include "windows/tiles/TileViews.h"
@@ -26,6 +28,13 @@ bool LockedByLesson(ManType type) {
             return StoryStateEdu::IsWorkerLocked();
         default:
             return false;
+    }
+}
+
+void SetWidth(engine::UIButton& button, float width) {
+    if (auto* element = button.GetGameObject().GetComponent<engine::LayoutElement>()) {
+        element->SetMinWidth(width);
+        element->SetPreferredWidth(width);
     }
 }
 
@@ -56,7 +65,11 @@ void WindowTileIniterRecruitMan::Init() {
             man->AddShopTileButtonListeners(*recruitButton, this, man->salaryCurrency);
         }
         SetShown(lockIcon, lock);
+        const bool advertSearch = EmplSearchButtonAdvertController::Offered(*man);
+        if (EmplSearchButtonAdvertController* advert = emplSearchButtonAdvertController.Get(); advert && advertSearch)
+            advert->Init(std::dynamic_pointer_cast<ManDescription>(itemDescription));
         if (searchingButton) {
+            SetWidth(*searchingButton, advertSearch ? emplSearchButtonWidthShort : emplSearchButtonWidthDefault);
             searchingButton->OnClick().RemoveAllListeners();
             searchingButton->OnClick().AddListener([self = engine::Handle<WindowTileIniterRecruitMan>(this)] {
                 WindowTileIniterRecruitMan* tile = self.Get();
@@ -82,7 +95,11 @@ void WindowTileIniterRecruitMan::UpdateHRInfo() {
     const std::int32_t qty = man->AvailableQty();
     const std::int32_t max = man->AvailableQtyMax();
     SetShown(recruitButton, qty > 0);
+    SetShown(recruitGroup, qty > 0);
+    SetShown(searchingGroup, qty <= 0);
     SetShown(searchingButton, qty <= 0);
+    if (EmplSearchButtonAdvertController* advert = emplSearchButtonAdvertController.Get())
+        SetShown(&advert->GetGameObject(), qty <= 0 && EmplSearchButtonAdvertController::Offered(*man));
     SetShown(searchingTimeText, qty < max);
     if (qty < max)
         SetText(searchingTimeText,

@@ -9,6 +9,8 @@
 #include "engine/widgets/UiImage.h"
 #include "ui/WindowTileIniter.h"
 
+class EmplSearchButtonAdvertController;
+
 class WindowTileIniterRecruitMan final : public WindowTileIniter {
 public:
     static constexpr std::string_view EMPL_LIMIT_LABEL = "LBLW0234";
@@ -26,6 +28,13 @@ public:
     engine::Handle<engine::Text> searchingTimeText;
     engine::Color availableQtyTextBlue;
     engine::Color availableQtyTextRed;
+    // The hire and the searching rows take the same place: one of them is in the tile's layout.
+    engine::Handle<engine::GameObject> recruitGroup;
+    engine::Handle<engine::GameObject> searchingGroup;
+    // The advert search beside the searching button, which is narrower while it is offered.
+    engine::Handle<EmplSearchButtonAdvertController> emplSearchButtonAdvertController;
+    float emplSearchButtonWidthDefault = 320.0f;
+    float emplSearchButtonWidthShort = 200.0f;
 
     // "{0}/{1}" of the candidates at hand and the most, or the grouped number alone beyond the most.
     static std::string AvailableQtyText(std::int32_t qty, std::int32_t max);
