@@ -2,10 +2,12 @@
 
 #include "match3/board/LevelManager.h"
 #include "match3/meta/Match3DataManager.h"
+#include "match3/meta/Match3RewardManager.h"
 #include "match3/play/MusicBase.h"
 
 void ResetMatch3State() {
     Match3DataManager::ResetStatics();
+    Match3RewardManager::ResetStatics();
     LevelManager::ResetStatics();
     MusicBase::ResetStatics();
 }
