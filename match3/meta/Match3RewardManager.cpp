@@ -7,6 +7,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "match3/meta/Match3DataManager.h"
+#include "match3/meta/Match3Manager.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ void Match3RewardManager::RewardPlayer(std::int32_t lvl, std::int32_t starCount)
             SetLastReward(currency, amount);
             Commit(TRANS_ID_REWARD, currency, amount);
         }
-        // UNWIRED: Match3Manager.addOneExp (one experience point when the player leaves the minigame)
+        // One experience point when the player leaves the minigame.
+        Match3Manager::addOneExp = true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(std::string("Match3RewardManager | reward error ") + error.what());
     }
