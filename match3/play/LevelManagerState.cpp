@@ -11,6 +11,7 @@
 #include "engine/view/Animator.h"
 #include "match3/board/LevelManager.h"
 #include "match3/meta/Match3DataManager.h"
+#include "match3/meta/Match3RewardManager.h"
 #include "match3/play/AI.h"
 #include "match3/play/BoostIcon.h"
 #include "match3/play/GameFieldAnim.h"
@@ -231,7 +232,8 @@ bool LevelManager::CountsMatch3Star3(std::int32_t reached, std::int32_t storedSt
 }
 
 void LevelManager::Win() {
-    // UNWIRED: Match3RewardManager.RewardPlayer
+    // Paid before the stars are stored, so a repeat is judged by what the level held.
+    Match3RewardManager::Instance().RewardPlayer(currentLevel, stars);
     OnMenuComplete.Raise();
     const std::int32_t storedStars = Match3DataManager::GetLvlStars(currentLevel, 0);
     try {

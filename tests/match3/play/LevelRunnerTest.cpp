@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/view/Animator.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
 #include "match3/meta/Match3DataManager.h"
 #include "tests/match3/play/RunnerFixture.h"
 
@@ -229,6 +231,23 @@ TEST_F(LevelRunnerTest, AWinStoresStarsAndScoreOnlyWhenTheyImprove) {
         EXPECT_EQ(Match3DataManager::GetLvlScore(5, 0), c.scoreAfter) << c.storedScore << " " << c.score;
         Fresh();
     }
+}
+
+TEST_F(LevelRunnerTest, AWinPaysItsStarsJudgedByWhatTheLevelHeldBefore) {
+    Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
+    Singleton::Instance().gameDataManager->playerState = PlayerState::Create();
+    const PlayerState& wallet = *Singleton::Instance().gameDataManager->playerState;
+    const double rub = wallet.MoneyRUB(), gold = wallet.MoneyGold(), rb = wallet.MoneyRb();
+    Match3DataManager::SetLvlStarts(50, 1);
+    LevelManager& runner = Manager();
+    runner.currentLevel = 50;
+    runner.stars = 2;
+    runner.SetGameStatus(Match3GameState::Win);
+    // The first star a repeat, the second new; no third.
+    EXPECT_EQ(wallet.MoneyRUB() - rub, 345);
+    EXPECT_EQ(wallet.MoneyGold() - gold, 25);
+    EXPECT_EQ(wallet.MoneyRb(), rb);
+    EXPECT_EQ(Match3DataManager::GetLvlStars(50, 0), 2);
 }
 
 TEST_F(LevelRunnerTest, TheLastThreeStarWinOfALoopStartsTheNext) {

@@ -108,11 +108,12 @@ std::int64_t TargetValue(const LevelManager& level, const Grid& grid,
                     value += 1 + y;
                     break;
                 }
-        // Solid and thriving neighbours take damage.
+        // Solid and thriving neighbours take damage; a thriving one, left alone, spreads over the board.
         for (const auto& [dc, dr] : std::array<std::pair<int, int>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}})
             if (grid.In(c + dc, r + dr)) {
                 const SquareTypes next = grid.At(c + dc, r + dr).square;
-                if (next == SquareTypes::SOLIDBLOCK || next == SquareTypes::THRIVING) value += 1;
+                if (next == SquareTypes::SOLIDBLOCK) value += 1;
+                if (next == SquareTypes::THRIVING) value += 2;
             }
         if (cell.square == SquareTypes::WIREBLOCK) value += 1;
     }

@@ -1,5 +1,6 @@
-// Our player wins every shipped level with three stars through the real runner, and the levels rise in difficulty:
-// the share of the limit left when the target is reached falls from the first rows to the last.
+// Our player wins every shipped level with three stars through the real runner under each of a few seeds, and the
+// levels rise in difficulty: the share of the limit left when the target is reached, averaged per row over the
+// seeds (one seed's luck swings a row too far to judge the files by), falls from the first rows to the last.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,7 +19,7 @@ constexpr int ROWS = LEVELS / PER_ROW;
 // A row may leave a little more than the one before it; the first rows leave far more than the last.
 constexpr double ROW_TOLERANCE = 0.12;
 constexpr double FIRST_OVER_LAST = 0.25;
-constexpr std::array<std::uint32_t, 1> SEEDS{3};
+constexpr std::array<std::uint32_t, 5> SEEDS{1, 2, 3, 4, 5};
 
 class Match3SolverTest : public joinery::testing::GameTest {
 protected:
@@ -30,23 +31,21 @@ protected:
 };
 
 TEST_F(Match3SolverTest, EveryLevelIsWonWithThreeStarsAndTheSpareShareFallsRowByRow) {
-    for (const std::uint32_t seed : SEEDS) {
-        std::vector<double> rowShare(ROWS, 0.0);
+    std::vector<double> rowShare(ROWS, 0.0);
+    for (const std::uint32_t seed : SEEDS)
         for (int level = 1; level <= LEVELS; ++level) {
             const joinery::testing::SolverRun run = Play(level, seed);
             EXPECT_TRUE(run.Won() && run.stars == 3)
                 << "level " << level << " seed " << seed << ": state " << static_cast<int>(run.end) << ", "
                 << run.stars << " stars, " << run.moves << " moves, still wanted " << run.wanted0 << "/"
                 << run.wanted1 << ", blocks " << run.blocks;
-            rowShare[static_cast<std::size_t>((level - 1) / PER_ROW)] += run.SpareShare() / PER_ROW;
+            rowShare[static_cast<std::size_t>((level - 1) / PER_ROW)] += run.SpareShare() / (PER_ROW * SEEDS.size());
         }
-        for (int row = 1; row < ROWS; ++row)
-            EXPECT_LE(rowShare[static_cast<std::size_t>(row)],
-                      rowShare[static_cast<std::size_t>(row - 1)] + ROW_TOLERANCE)
-                << "row " << row + 1 << " seed " << seed;
-        EXPECT_GE(rowShare.front() - rowShare.back(), FIRST_OVER_LAST) << "seed " << seed;
-        for (int row = 0; row < ROWS; ++row) std::printf("row %d spare %.2f\n", row + 1, rowShare[row]);
-    }
+    for (int row = 1; row < ROWS; ++row)
+        EXPECT_LE(rowShare[static_cast<std::size_t>(row)], rowShare[static_cast<std::size_t>(row - 1)] + ROW_TOLERANCE)
+            << "row " << row + 1;
+    EXPECT_GE(rowShare.front() - rowShare.back(), FIRST_OVER_LAST);
+    for (int row = 0; row < ROWS; ++row) std::printf("row %d spare %.2f\n", row + 1, rowShare[row]);
 }
 
 }  // namespace
