@@ -330,6 +330,7 @@ TEST_F(StaffThroughTheUiTest, StaffArePaidRenamedDismissedChosenAndRepairFromThe
 TEST_F(StaffThroughTheUiTest, ABrokenMachineIsRepairedForGoldAndEveryoneIsPaidAtOnce) {
     Random::InitState(11);
     ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
     AuditButtons();
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
     for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
