@@ -103,10 +103,6 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         WindowOrdersInfoController::UpdateViewIfActive();
         if (product->IsFirstOrder())
             StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_RunProduct1>(), true);
-        // UNWIRED: PayableServiceItemDescription.BuyAll4OrderService (until the buy-all is built, the second
-        // product's lesson ends with its order taken, as the orders window then points at taking it)
-        if (product->IsSecondOrder())
-            StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_RunProduct2>(), true);
         if (gameData->startedOrderCounter < std::numeric_limits<std::int32_t>::max()) ++gameData->startedOrderCounter;
         StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_NewWorkshop>(), true);
         HelpOnLevel2(*gameData);

@@ -18,6 +18,8 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "core/utils/TextFormat.h"
+#include "economy/BuyAll4Order.h"
+#include "economy/OrderDescription.h"
 #include "economy/OrderManager.h"
 #include "economy/PayableServiceItemDescription.h"
 #include "engine/view/UIButton.h"
@@ -206,7 +208,8 @@ void PayableServiceItemDescription::DoBuy(const std::shared_ptr<SceneObjectState
     try {
         switch (type) {
             case Type::BuyAll:
-                // UNWIRED: BuyAll4Order.Run (the buy-all flow)
+                BuyAll4Order::Run(std::dynamic_pointer_cast<OrderDescription>(itemDescription),
+                                  std::static_pointer_cast<PayableServiceItemDescription>(shared_from_this()));
                 break;
             case Type::AcceleratorWorkshop: BuyAccelerateWorkshop(sceneObjectState, currency, parentWindow); break;
             case Type::PayAllSalary: HRManager::PaySalaryAll(); break;

@@ -13,6 +13,8 @@
 #include "core/settings/RemoteConfigManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
+#include "economy/BuyAll4Order.h"
+#include "economy/OrderDescription.h"
 #include "engine/look/SpriteName.h"
 #include "factory/MachineDescription.h"
 #include "factory/MachineManager.h"
@@ -194,8 +196,20 @@ OfferPtr PayableServiceItemDescription::BuyAll4OrderService(const std::shared_pt
     offer->SetExpUp(BUY_ALL_EXP_UP);
     offer->SetDescriptionText(Translated(BUY_ALL_LABEL));
     offer->itemDescription = product;
-    // UNWIRED: BuyAll4Order.CalcPrice (the plan's extra prices and whether its machines fit)
-    (void)initBuyAll4OrderInstance;
+    const auto order = std::dynamic_pointer_cast<OrderDescription>(product);
+    if (!initBuyAll4OrderInstance || !order) return offer;
+    offer->buyAll4Order = std::make_shared<BuyAll4Order>(order);
+    BuyAll4Order& plan = *offer->buyAll4Order;
+    if (!plan.ValidatePlace4Machines()) {
+        offer->isServiceAvailable = false;
+        return offer;
+    }
+    if (plan.CalcPrice(false)) {
+        offer->additionalPriceAg = static_cast<std::int32_t>(plan.RubCost());
+        offer->additionalPriceAuOrig = plan.GoldCost() / 10.0f;
+        offer->additionalPriceRb = static_cast<std::int32_t>(plan.RbCost());
+    }
+    plan.ResetRecruitManList();
     return offer;
 }
 

@@ -18,6 +18,7 @@
 #include "factory/ItemDescription.h"
 #include "personnel/HeadEmplDescription.h"
 
+class BuyAll4Order;
 class MachineState;
 class ManState;
 class SceneObjectState;
@@ -160,6 +161,8 @@ public:
     std::shared_ptr<ItemDescription> itemDescription;
     std::shared_ptr<ManState> manState;
     std::shared_ptr<MachineState> machineStateOfService;
+    // The plan of a buy-all offer built with its instance.
+    std::shared_ptr<BuyAll4Order> buyAll4Order;
 
 private:
     void SetDescriptionText(std::string text) { description = std::move(text); }

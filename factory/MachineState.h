@@ -173,6 +173,9 @@ public:
     // The body of a model anchored at `anchor`, as CalcUnwalkableTilesList counts it.
     static std::vector<engine::Vector2> UnwalkableTilesOf(engine::Vector2 anchor,
                                                           const ::MachineDescription& machineDescription);
+    // The body and its one-tile margin, as CalcBusyTiles counts them.
+    static std::vector<engine::Vector2> BusyTilesOf(engine::Vector2 anchor,
+                                                    const ::MachineDescription& machineDescription);
 
     // Improvement levels.
     void AddPerformanceLvl() { AddImprovementLvl(ImprovementType::Performance); }

@@ -96,7 +96,12 @@ std::vector<engine::Vector2> MachineState::UnwalkableTilesOf(engine::Vector2 anc
 std::vector<engine::Vector2> MachineState::CalcBusyTiles() {
     const auto model = GetMachineDescription();
     if (!model) return {};
-    return TileRect(curIsoPos, model->tileWidth, model->tileHeight, -2, 0, -1, 0);
+    return BusyTilesOf(curIsoPos, *model);
+}
+
+std::vector<engine::Vector2> MachineState::BusyTilesOf(engine::Vector2 anchor,
+                                                       const ::MachineDescription& machineDescription) {
+    return TileRect(anchor, machineDescription.tileWidth, machineDescription.tileHeight, -2, 0, -1, 0);
 }
 
 MachineState::MachineTiles MachineState::CalcMachineTiles() {

@@ -9,6 +9,7 @@
 #include "core/lang/LangManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
+#include "economy/BuyAll4Order.h"
 #include "economy/OrderItemRepository.h"
 #include "factory/MachineManager.h"
 #include "factory/ProductStoreDataManager.h"
@@ -24,6 +25,7 @@
 #include "story/StoryStateEduTrigger_Premium.h"
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "story/StoryStateHint.h"
+#include "windows/WindowOrdersInfoController.h"
 #include "windows/hud/BotButtonsController.h"
 
 namespace {
@@ -162,9 +164,11 @@ bool StoryStateHintManager::CanShowHint(HintType type) {
                    (MachineManager::CalcMachineImprovementAvgDurability() < ALARM_IMPROVEMENT_PERCENT_RESOURCE ||
                     MachineManager::CalcMachineImprovementAvgReliability() < ALARM_IMPROVEMENT_PERCENT_RESOURCE) &&
                    MachineManager::CalcMachineDegradationAvg() >= ALARM_IMPROVEMENT_PERCENT_RESOURCE;
-        case HintType::WorkshopSpaceNotEnough:
-            // UNWIRED: BuyAll4Order.ValidatePlace4MachinesByOrder (the order-info window's machines do not fit)
-            return false;
+        case HintType::WorkshopSpaceNotEnough: {
+            WindowOrdersInfoController* orders = WindowOrdersInfoController::Instance();
+            const auto product = orders ? orders->ShownProduct() : nullptr;
+            return product && !BuyAll4Order::ValidatePlace4MachinesByOrder(product);
+        }
         default: return true;
     }
 }

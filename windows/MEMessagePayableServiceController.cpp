@@ -10,6 +10,9 @@
 #include "core/utils/DebugQuor.h"
 #include "economy/PayableServiceItemDescription.h"
 #include "engine/form/PictureFit.h"
+#include "story/StoryStateEdu.h"
+#include "story/StoryStateEdu_RunProduct.h"
+#include "story/StoryStateViewMarks.h"
 #include "ui/WindowController.h"
 #include "windows/tiles/TileViews.h"
 
@@ -152,5 +155,19 @@ void MEMessagePayableServiceController::SwitchToPremium() {
         InitView(other, visibleBuyButton, nullptr);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MEMessagePayableServiceController.SwitchToPremium() | {0}", error.what()));
+    }
+}
+
+void MEMessagePayableServiceController::InitEduView() {
+    try {
+        const StoryStateType lesson = StoryStateType::Of<StoryStateEdu_RunProduct2>();
+        engine::UIButton* gold = buyGoldButtonBig.Get();
+        if (!StoryStateEdu::IsEduActive() || !gold || !serviceDescription ||
+            serviceDescription->Type() != PayableServiceItemDescription::ServiceType::BuyAll ||
+            !StoryState::IsStoryActive(lesson))
+            return;
+        StoryState::ActivateView<StoryStateViewClickBite>(gold->GetGameObject(), lesson);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("MEMessagePayableServiceController.InitEduView() | {0}", error.what()));
     }
 }

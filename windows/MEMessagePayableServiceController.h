@@ -39,8 +39,8 @@ public:
     // A service with no price at all closes the window as soon as it shows: there is nothing to buy.
     void PostInitView() override;
     void Update() override;
-    // Nothing of the tutorial marks this panel.
-    void InitEduView() override {}
+    // The second product's lesson points at the big gold button of the buy-all.
+    void InitEduView() override;
 
     // The premium toggle's handler: the other variant, or the toggle put back when there is none now.
     void SwitchToPremium();

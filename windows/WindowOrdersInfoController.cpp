@@ -15,11 +15,13 @@
 #include "economy/OrderActiveState.h"
 #include "economy/OrderDescription.h"
 #include "economy/OrderManager.h"
+#include "economy/PayableServiceItemDescription.h"
 #include "economy/offers/SpecOfferManager.h"
 #include "engine/form/FormBuilder.h"
 #include "factory/ResearchDataManager.h"
 #include "personnel/HeadEmplDescription.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
+#include "story/StoryStateHintManager.h"
 #include "windows/GameWindows.h"
 #include "windows/ImproveProductLvlUIController.h"
 #include "windows/UIManager.h"
@@ -82,8 +84,7 @@ WindowOrdersInfoController* WindowOrdersInfoController::Build(const engine::Them
     form->Get<engine::UIButton>("close").OnClick().AddListener([&window] { window.CloseWindow(); });
     window.acceptButton->OnClick().AddListener([&window] { window.TakeOrder(); });
     window.cancelButton->OnClick().AddListener([&window] { window.CancelOrder(); });
-    // UNWIRED: PayableServiceItemDescription.BuyAll4OrderService (the buy-all button; hidden)
-    window.buyAllButton->GetGameObject().SetActive(false);
+    window.buyAllButton->OnClick().AddListener([&window] { window.BuyAll4Order(); });
     window.goToWorkshopButton->OnClick().AddListener([&window] { window.GoToWorkshop(); });
     // The quota text opens the CFO.
     window.availableOrderQtyAlarmText->SetRaycastTarget(true);
@@ -231,6 +232,7 @@ void WindowOrdersInfoController::InitButtons() {
     const ButtonsView view =
         CalcButtons({acceptButtonsIsVisible_, product->ValidateTakeOrder(), BuyAllButtonIsActive(buyAll), CfoHired()});
     SetShown(acceptButton, view.acceptShown);
+    SetShown(buyAllButton, view.buyAllShown);
     SetShown(cancelButton, isActiveOrder);
     SetShown(goToWorkshopButton, !HeldOrderWorkshopId().empty());
     SetShown(availableOrderQtyAlarmText, view.alarmShown);
@@ -251,6 +253,21 @@ void WindowOrdersInfoController::TakeOrder() {
         OrderManager::Instance().RunOrderSelectMode(product);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowOrdersInfoController.TakeOrder() | {0}", error.what()));
+    }
+}
+
+void WindowOrdersInfoController::BuyAll4Order() {
+    try {
+        if (!orderDescription_ || !orderDescription_->ValidateTakeOrderWithMessage()) return;
+        const auto offer = PayableServiceItemDescription::BuyAll4OrderService(orderDescription_, true);
+        if (offer->IsServiceAvailable())
+            PayableServiceItemDescription::ShowMessage(offer);
+        else if (StoryStateHintManager::IsHintShown(StoryStateHintManager::HintType::WorkshopSpaceNotEnough))
+            PayableServiceItemDescription::ShowMessageWorkshopSpaceNotEnough();
+        else
+            StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::WorkshopSpaceNotEnough, false, true);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowOrdersInfoController.BuyAll4Order() | {0}", error.what()));
     }
 }
 

@@ -99,11 +99,16 @@ public:
     ImproveProductLvlUIController* GetImproveProductLvlUIController(std::int32_t lvl) const;
 
     void TakeOrder();
+    // The buy-all offer for the product, or, without room for its machines, the no-space hint or dialog.
+    void BuyAll4Order();
     void CancelOrder();
     // Shows the workshop of the running order held, closing every window.
     void GoToWorkshop();
     // The quota text's tap: the CFO's info window once he is hired, the head-employee window before.
     static void AvailableOrderQtyAlarmTextOnClick();
+
+    // The product shown while the window is; nullptr otherwise.
+    std::shared_ptr<OrderDescription> ShownProduct() { return HoldsProduct() ? orderDescription_ : nullptr; }
 
 private:
     bool HoldsProduct() { return orderDescription_ && IsActive(); }

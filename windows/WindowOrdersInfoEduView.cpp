@@ -69,13 +69,7 @@ void WindowOrdersInfoController::InitEduView() {
         }
         return nullptr;
     };
-    // While the buy-all is not built the second product's lesson is played by taking its order, as the first's.
-    const engine::UIButton* buyAll = buyAllButton.Get();
-    const bool buyAllShown = buyAll && buyAll->GetGameObject().ActiveSelf();
-    const EduRow takeSecond{StoryStateType::Of<StoryStateEdu_RunProduct2>(), Control::Accept,
-                            {Control::Ag, Control::Au}};
-    for (const EduRow& listed : Rows()) {
-        const EduRow& row = !buyAllShown && listed.step == takeSecond.step ? takeSecond : listed;
+    for (const EduRow& row : Rows()) {
         if (!StoryState::IsStoryActive(row.step)) continue;
         if (engine::UIButton* click = button(row.click))
             StoryState::ActivateView<StoryStateViewClickBite>(click->GetGameObject(), row.step);

@@ -227,7 +227,7 @@ TEST_F(GameWindowsScreenshotTest, TheHeadEmployeeCardsAndTheInfoWindowOfAHiredAn
     EXPECT_TRUE(Picture("head-empl-info-not-hired.png"));
 }
 
-TEST_F(GameWindowsScreenshotTest, ThePaidServicePanelsOfTheRepairersOverhaulAndTheFastRepairAreDrawn) {
+TEST_F(GameWindowsScreenshotTest, ThePaidServicePanelsOfTheRepairersOverhaulTheFastRepairAndTheBuyAllAreDrawn) {
     std::filesystem::create_directories(folder);
     if (!LoadFixtureSave()) {
         DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
@@ -254,6 +254,14 @@ TEST_F(GameWindowsScreenshotTest, ThePaidServicePanelsOfTheRepairersOverhaulAndT
     PayableServiceItemDescription::FastRepairMachineMEMessage(machines.front());
     EXPECT_TRUE(info->IsActive());
     EXPECT_TRUE(Picture("paid-service-fast-repair.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+    // A product lacking machines and staff: the fee with the plan's extra prices.
+    wallet().SetMoneyRUB(1000000.0);
+    wallet().SetMoneyGold(1000.0);
+    PayableServiceItemDescription::ShowMessage(
+        PayableServiceItemDescription::BuyAll4OrderService(NewProduct(4, true), true));
+    EXPECT_TRUE(info->IsActive());
+    EXPECT_TRUE(Picture("paid-service-buy-all.png"));
 }
 
 TEST_F(GameWindowsScreenshotTest, TheStatisticsEfficiencyViewAndIncomeGraphAreDrawn) {

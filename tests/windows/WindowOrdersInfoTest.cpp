@@ -9,7 +9,10 @@
 #include "story/StoryStateEdu_Profit.h"
 #include "story/StoryStateEdu_RunProduct.h"
 #include "story/StoryStateTypes.h"
+#include "story/StoryStateViewLock.h"
 #include "story/StoryStateViewMarks.h"
+#include "ui/EntityInfoWindowController.h"
+#include "ui/InfoActionDialogController.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -122,32 +125,51 @@ TEST_F(WindowOrdersInfoTest, TakingAnOrderClosesTheWindowAndStartsChoosingMachin
     EXPECT_TRUE(OrderSelectMode::Instance().IsRunned());
 }
 
-// The buy-all is not built: the second product's lesson points at taking its order, which ends the lesson.
-TEST_F(WindowOrdersInfoTest, WithoutTheBuyAllTheSecondProductsLessonIsPlayedByTakingItsOrder) {
+// The second product's lesson is played by its buy-all: the orders window points at it, the paid-service panel at
+// its big gold button, and closing the closing message ends the lesson.
+TEST_F(WindowOrdersInfoTest, TheSecondProductsLessonIsPlayedByItsBuyAll) {
     ASSERT_NE(orders, nullptr);
     const StoryStateTypes::Binding game = StoryStateTypes::Use(StoryStateTypes::Game());
     const StoryStateType lesson = StoryStateType::Of<StoryStateEdu_RunProduct2>();
     gameData->isEducationActive = true;
+    gameData->startedOrderCounter = 1;
+    ASSERT_NE(EntityInfoWindowController::Build(theme, *canvas), nullptr);
     StoryState::FindOrCreate(lesson)->status = StoryState::WFStatus::Active;
+    player().SetMoneyRUB(100000.0);
+    player().SetMoneyGold(100.0);
     auto second = ItemDescription::Create<OrderDescription>(OrderItemRepository::Id2OrderId("2"), "2");
     second->SetProductionTime(60);
     second->SetProfitRUB(100.0f);
     second->InitQualityValues();
     second->machineList.Add(model, 1);
     Unlock(*second);
-    const auto machine = Machine();
+    const auto pulsing = [](const engine::GameObject& control) {
+        for (auto* view : control.GetComponents<StoryStateViewClickBite>())
+            if (!view->IsDestroyPending()) return true;
+        return false;
+    };
     orders->ShowOrderInfoWindowAll(second, true);
     Frames();
-    engine::GameObject& accept = FormOf(*orders).GetObject("accept");
-    ASSERT_FALSE(FormOf(*orders).GetObject("buyAll").ActiveInHierarchy());
-    bool pulsing = false;
-    for (auto* view : accept.GetComponents<StoryStateViewClickBite>()) pulsing = pulsing || !view->IsDestroyPending();
-    EXPECT_TRUE(pulsing);
-    EXPECT_TRUE(accept.GetComponent<engine::UIButton>()->Interactable());
-    ASSERT_TRUE(Tap(FormOf(*orders), "accept"));
-    EXPECT_TRUE(OrderSelectMode::Instance().IsRunned());
+    engine::GameObject& buyAll = FormOf(*orders).GetObject("buyAll");
+    ASSERT_TRUE(buyAll.ActiveInHierarchy());
+    EXPECT_TRUE(pulsing(buyAll));
+    EXPECT_TRUE(FormOf(*orders).GetObject("accept").GetComponentInChildren<StoryStateViewLock>(true));
 
-    OrderManager::Instance().TakeOrder(second, {machine}, "", false);
+    ASSERT_TRUE(Tap(FormOf(*orders), "buyAll"));
+    EntityInfoWindowController* info = EntityInfoWindowController::Instance();
+    ASSERT_TRUE(info && info->IsActive());
+    const engine::form::Form& infoForm = FormOf(*info);
+    ASSERT_TRUE(infoForm.GetObject("serviceBuyGoldBig").ActiveInHierarchy());
+    EXPECT_TRUE(pulsing(infoForm.GetObject("serviceBuyGoldBig")));
+    ASSERT_TRUE(Tap(infoForm, "serviceBuyGoldBig"));
+
+    ASSERT_EQ(shown->machinesInsideList.size(), 1u) << "the missing machine bought and placed";
+    ASSERT_EQ(gameData->orderActiveList.size(), 1u);
+    InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+    ASSERT_TRUE(dialog && dialog->IsActive());
+    EXPECT_EQ(dialog->messageText->GetText(), LangManager::Translate("LBLW0146"));
+    EXPECT_FALSE(StoryState::IsStoryDone(lesson)) << "the lesson waits for the message to be read";
+    dialog->CloseWindow();
     EXPECT_TRUE(StoryState::IsStoryDone(lesson));
     EXPECT_TRUE(StoryState::IsStoryActive(StoryStateType::Of<StoryStateEdu_Profit>()));
 }
