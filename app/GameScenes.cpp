@@ -88,6 +88,7 @@ void BuildServices() {
     services.AddComponent<MachineRepositoryIniter>();
     services.AddComponent<StoryStateMainEngineerMessageHelper>();
     services.AddComponent<ServerApi>();
+    services.AddComponent<RatingManager>();
     services.AddComponent<Timer>();
     services.AddComponent<HelperCommon>();
     services.AddComponent<NotifController>();
