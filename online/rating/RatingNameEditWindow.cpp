@@ -11,8 +11,10 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/form/PictureFit.h"
 #include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
+#include "engine/look/FlagArt.h"
 #include "engine/time/Time.h"
 #include "engine/ui/LayoutElement.h"
 #include "online/rating/RatingCountry.h"
@@ -48,7 +50,7 @@ form::WindowDescription RatingNameEditWindow::Describe(const engine::Theme& them
                      form::Spacer().Id("name").FillWidth().Height(InputHeight),
                      form::Label(Translated(COUNTRY_LABEL)).FillWidth(),
                      form::Row({form::Spacer().Id("country").FillWidth().Height(InputHeight),
-                                form::Spacer().Id("flag").Size(FlagWidth, FlagHeight)})
+                                form::Picture({}, 1.0f).Id("flag").Size(FlagWidth, FlagHeight)})
                          .Gap(gap)
                          .FillWidth(),
                      form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
@@ -83,8 +85,7 @@ RatingNameEditWindow* RatingNameEditWindow::Build(const engine::Theme& theme, en
     listPlace.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
     window.countryDropdown = &ThemedDropdown::Build(theme, built->GetObject("country"), listPlace);
     window.countryDropdown->OnValueChanged().AddListener([&window](int) { window.LookupValueChanged(); });
-    window.flagImage =
-        &form::ThemedUi::Stretch("Flag", built->GetObject("flag")).GetGameObject().AddComponent<engine::UiImage>();
+    window.flagImage = built->Get<engine::UiImage>("flag");
     window.saveButton = built->Get<engine::UIButton>("save");
     window.saveButton->OnClick().AddListener([&window] { window.SaveButtonOnClick(); });
     window.statusbarText = built->Get<engine::Text>("status");
@@ -172,7 +173,10 @@ void RatingNameEditWindow::InitFlag() {
     const engine::Dropdown* dropdown = countryDropdown.Get();
     const std::string sprite =
         dropdown && dropdown->Value() != 0 ? RatingManager::GetFlagSprite(GetSelectedCountry()) : std::string();
-    flag->SetSprite(sprite);
+    if (auto* fit = flag->GetGameObject().GetComponent<engine::form::PictureFit>())
+        fit->Show(sprite, {engine::FlagArt::Width, engine::FlagArt::Height});
+    else
+        flag->SetSprite(sprite);
     flag->GetGameObject().SetActive(!sprite.empty());
 }
 

@@ -9,6 +9,8 @@
 #include "core/utils/DebugQuor.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/Part.h"
+#include "engine/form/PictureFit.h"
+#include "engine/look/FlagArt.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -47,7 +49,7 @@ void WindowTileIniterRatingLine::Register(const engine::Theme& theme) {
         TileViews::MakeRowRoot(root, RowHeight);
         const float gap = theme.SpacingOf("gap");
         const form::Part body = form::Row({form::Label("").Id("position").Width(PositionWidth),
-                                           form::Spacer().Id("flag").Size(FlagWidth, FlagHeight),
+                                           form::Picture({}, 1.0f).Id("flag").Size(FlagWidth, FlagHeight),
                                            form::Label("").Id("name").Fill(),
                                            form::Label("").Id("level").Align(engine::TextAnchor::MiddleCenter)
                                                .Width(LevelWidth),
@@ -65,11 +67,7 @@ void WindowTileIniterRatingLine::Register(const engine::Theme& theme) {
         tile.nameText->SetSupportRichText(false);
         tile.lvlText = built.Get<engine::Text>("level");
         tile.ratingValueText = built.Get<engine::Text>("value");
-        tile.flagImage = &engine::RectTransform::Create("Flag", &built.GetObject("flag"))
-                              .GetGameObject()
-                              .AddComponent<engine::UiImage>();
-        tile.flagImage->GetRectTransform().SetAnchors({0, 0}, {1, 1});
-        tile.flagImage->GetRectTransform().SetSizeDelta({0, 0});
+        tile.flagImage = built.Get<engine::UiImage>("flag");
         const engine::Color red = theme.ColorOf("buttonRed");
         tile.redLineGO = {&RedLine(root, {0, 1}, {1, 1}, {0, FrameWidth}, red),
                           &RedLine(root, {0, 0}, {1, 0}, {0, FrameWidth}, red),
@@ -85,7 +83,10 @@ void WindowTileIniterRatingLine::Init() {
         if (!line) return;
         TileViews::SetText(positionText, Singleton::Int2Str(line->position, true));
         const std::string flag = RatingManager::GetFlagSprite(line->country);
-        if (engine::UiImage* image = flagImage.Get()) image->SetSprite(flag);
+        if (engine::UiImage* image = flagImage.Get()) {
+            if (auto* fit = image->GetGameObject().GetComponent<engine::form::PictureFit>())
+                fit->Show(flag, {engine::FlagArt::Width, engine::FlagArt::Height});
+        }
         TileViews::SetShown(flagImage, !flag.empty());
         TileViews::SetText(nameText, line->ratingName);
         TileViews::SetText(lvlText, line->ratingPlayerLvl > 0 ? std::to_string(line->ratingPlayerLvl) : std::string());

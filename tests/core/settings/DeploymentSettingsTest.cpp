@@ -122,7 +122,7 @@ TEST_F(DeploymentSettingsTest, TheRatingKeyIsElevenPrintableCharactersOrRefusedW
     };
     for (const auto& c : cases) {
         log.entries.clear();
-        const nlohmann::json document = {{"ratingKey", nlohmann::json::parse("\"" + c.key + "\"").get<std::string>()}};
+        const nlohmann::json document = {{"ratingKey", c.key}};
         const DeploymentSettings settings = DeploymentSettings::Parse(document.dump(), "test");
         EXPECT_EQ(settings.LeaderboardsOn(), c.accepted) << c.key;
         EXPECT_EQ(settings.ratingKey.empty(), !c.accepted) << c.key;
