@@ -37,6 +37,7 @@
 #include "factory/WorkshopFloor.h"
 #include "match3/play/Match3Screen.h"
 #include "online/OnlineWindows.h"
+#include "online/rating/RatingManager.h"
 #include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
 #include "story/MainEngineerMessageWindowController.h"
@@ -88,6 +89,7 @@ void BuildServices() {
     services.AddComponent<MachineRepositoryIniter>();
     services.AddComponent<StoryStateMainEngineerMessageHelper>();
     services.AddComponent<ServerApi>();
+    services.AddComponent<RatingManager>();
     services.AddComponent<Timer>();
     services.AddComponent<HelperCommon>();
     services.AddComponent<NotifController>();

@@ -29,6 +29,7 @@
 #include "story/StoryState.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger_FreeCoins.h"
+#include "online/rating/RatingManager.h"
 #include "story/StoryStateHintManager.h"
 #include "windows/UIManager.h"
 #include "windows/hud/InfoPanelController.h"
@@ -66,7 +67,7 @@ void StepFirstRunOfState(GameDataManager& gameData, bool firstStartOnDevice) {
 void StepServicesAfterStart() {
     if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
     // UNWIRED: NewsManager.ShowNews
-    // UNWIRED: RatingManager.RunGetPlayerRatingValues
+    RatingManager::RefreshPlayerRatingValues();
     HRManager::ValidateAndFixMaintainedMachineCount();
     StoryStateHintManager::SubscribeEvents();
     if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ActivateLastEduMessage();

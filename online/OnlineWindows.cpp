@@ -2,6 +2,8 @@
 
 #include "online/cloud/QuorCloudWindowController.h"
 #include "online/promo/PromocodeWindowController.h"
+#include "online/rating/RatingNameEditWindow.h"
+#include "online/rating/WindowTileIniterRatingLine.h"
 #include "online/sync/ProfileSyncDialog.h"
 
 namespace OnlineWindows {
@@ -10,12 +12,15 @@ void Register() {
     QuorCloudWindowController::Register();
     ProfileSyncDialog::Register();
     PromocodeWindowController::Register();
+    RatingNameEditWindow::Register();
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas) {
     QuorCloudWindowController::Build(theme, canvas);
     ProfileSyncDialog::Build(theme, canvas);
     PromocodeWindowController::Build(theme, canvas);
+    RatingNameEditWindow::Build(theme, canvas);
+    WindowTileIniterRatingLine::Register(theme);
 }
 
 }  // namespace OnlineWindows

@@ -1,5 +1,6 @@
 #pragma once
-// The online services' windows: the own cloud account's login window, the profile-sync dialog and the promo-code window.
+// The online services' windows: the own cloud account's login window, the profile-sync dialog, the promo-code window
+// and the leaderboard name editor.
 #include "engine/look/Theme.h"
 #include "engine/object/GameObject.h"
 

@@ -6,6 +6,7 @@
 #include "core/lang/LangManager.h"
 #include "core/server/ContentDownloader.h"
 #include "engine/object/Prefabs.h"
+#include "online/rating/ContentDownloaderRating.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManState.h"
 #include "ui/InfoActionDialogController.h"
@@ -19,9 +20,28 @@ void WindowTabContent::Download(WindowContentController& controller) {
     if (ContentDownloader* downloader = contentDownloader.Get()) downloader->Download(controller, *this);
 }
 
+namespace {
+
+template <class T>
+ContentDownloader* Attach(WindowContentController& controller) {
+    return &controller.GetGameObject().AddComponent<T>();
+}
+
+}  // namespace
+
 void WindowTabContent::AddComponentContentDownloader(WindowContentController& controller) {
-    (void)controller;
-    // UNWIRED: ContentDownloaderRatingEfficiency.ContentDownloaderRatingEfficiency (one rating downloader per kind)
+    using Type = ContentDownloaderType;
+    ContentDownloader* downloader = nullptr;
+    switch (contentDownloaderType) {
+        case Type::RatingEfficiency: downloader = Attach<ContentDownloaderRatingEfficiency>(controller); break;
+        case Type::RatingProfitRub: downloader = Attach<ContentDownloaderRatingProfitRub>(controller); break;
+        case Type::RatingProfitGold: downloader = Attach<ContentDownloaderRatingProfitGold>(controller); break;
+        case Type::RatingGetLvl: downloader = Attach<ContentDownloaderRatingGetLvl>(controller); break;
+        case Type::RatingCountry: downloader = Attach<ContentDownloaderRatingCountry>(controller); break;
+        case Type::RatingTopOverall: downloader = Attach<ContentDownloaderRatingTopOverall>(controller); break;
+        case Type::None: break;
+    }
+    if (downloader) contentDownloader = engine::Handle(downloader);
 }
 
 engine::GameObject* WindowTabContentProductStore::GetBackgroundPrefab() const {

@@ -7,6 +7,7 @@
 #include "engine/form/WindowDescriptions.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
+#include "online/rating/RatingManager.h"
 #include "trading/rules/TradingGameManager.h"
 #include "windows/NotifCenterWindows.h"
 #include "windows/PlayerTaskWindows.h"
@@ -96,8 +97,11 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     OpensDefaultWindow(*hub.shopButton, hub, Type::Shop);
     OpensDefaultWindow(*hub.productListButton, hub, Type::OrderList);
     OpensDefaultWindow(*hub.productStoryButton, hub, Type::Store);
-    // UNWIRED: RatingManager.ShowRatingsWindow (the rating button)
-    hub.ratingButton->GetGameObject().SetActive(false);
+    hub.ratingButton->OnClick().AddListener([] {
+        if (RatingManager* rating = RatingManager::Instance()) rating->ShowRatingsWindow();
+    });
+    // Without the deployment's signing salt there are no leaderboards to open.
+    hub.ratingButton->GetGameObject().SetActive(RatingManager::LeaderboardsOn());
     hub.tradingGameButton->OnClick().AddListener([] {
         if (TradingGameManager* trading = TradingGameManager::Instance()) trading->StartTradingGame();
     });

@@ -19,6 +19,7 @@
 #include "economy/EconomySavedClasses.h"
 #include "factory/FactorySavedClasses.h"
 #include "match3/Match3SavedClasses.h"
+#include "online/OnlineSavedClasses.h"
 #include "personnel/PersonnelSavedClasses.h"
 #include "story/StorySavedClasses.h"
 #include "ui/InfoActionDialogController.h"
@@ -34,6 +35,7 @@ constexpr void (*SubsystemSavedClasses[])(engine::serial::Registry&) = {
     RegisterEconomySavedClasses,
     RegisterStorySavedClasses,
     RegisterMatch3SavedClasses,
+    RegisterOnlineSavedClasses,
 };
 
 struct SavedClasses {

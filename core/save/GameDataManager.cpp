@@ -32,6 +32,7 @@ std::shared_ptr<GameDataManager> GameDataManager::Create() {
     state->playerTaskManager = std::make_shared<PlayerTaskManager>();
     state->specOfferManager = SpecOfferManager::Create();
     state->factoryStatsManager = FactoryStatsManager::Create();
+    state->ratingStatsManager = RatingStatsManager::Create();
     state->saveDateTime = now;
     state->lastUpdateTick = now;
     state->welcomeBackBonusExitDT = now;
@@ -173,7 +174,8 @@ void GameDataManager::OnDeserialized() {
     // A save from before the statistics starts them as a new game does; histories of another length are dropped.
     if (!factoryStatsManager) factoryStatsManager = FactoryStatsManager::Create();
     factoryStatsManager->MendLoaded();
-    // UNWIRED: GameDataManager.ratingStatsManager (made when missing)
+    if (!ratingStatsManager) ratingStatsManager = RatingStatsManager::Create();
+    ratingStatsManager->MendLoaded();
     if (!playerTaskManager) playerTaskManager = std::make_shared<PlayerTaskManager>();
     if (!specOfferManager) specOfferManager = SpecOfferManager::Create();
     if (!researchDataManager) researchDataManager = std::make_shared<ResearchDataManager>();

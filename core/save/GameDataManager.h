@@ -22,6 +22,7 @@
 #include "factory/ProductStoreDataManager.h"
 #include "factory/ResearchDataManager.h"
 #include "factory/WorkshopState.h"
+#include "online/rating/RatingStatsManager.h"
 #include "personnel/HRDataManager.h"
 #include "personnel/HeadEmplDataManager.h"
 #include "personnel/ManState.h"
@@ -192,6 +193,8 @@ public:
     std::shared_ptr<PlayerTaskManager> playerTaskManager;
     // The special offers' stage timer and rotation.
     std::shared_ptr<SpecOfferManager> specOfferManager;
+    // The player's leaderboard positions and their histories.
+    std::shared_ptr<RatingStatsManager> ratingStatsManager;
 
     std::shared_ptr<PlayerState> playerState;
     // Messages waiting for the modal dialog.
@@ -298,6 +301,7 @@ public:
         SAVED_FIELD(GameDataManager, everyDayRewardState),
         SAVED_FIELD(GameDataManager, playerTaskManager),
         SAVED_FIELD(GameDataManager, specOfferManager),
+        SAVED_FIELD(GameDataManager, ratingStatsManager),
         SAVED_FIELD(GameDataManager, playerState),
         SAVED_FIELD(GameDataManager, messageQueue),
         SAVED_FIELD(GameDataManager, storyStateList),

@@ -42,7 +42,28 @@ void ReadTimeout(const nlohmann::json& document, std::string_view key, std::stri
     }
 }
 
+void ReadRatingKey(const nlohmann::json& document, std::string_view source, std::string& target) {
+    std::string key;
+    ReadText(document, "ratingKey", source, key);
+    if (key.empty()) return;
+    // The refusal names the rule only: the text may be the salt with one character wrong.
+    if (!DeploymentSettings::IsRatingKey(key)) {
+        DebugQuor::LogError(fmt::format("{0}: ratingKey must be {1} printable ASCII characters; leaderboards stay off",
+                                        source, DeploymentSettings::RATING_KEY_LEN));
+        return;
+    }
+    target = std::move(key);
+}
+
 }  // namespace
+
+bool DeploymentSettings::IsRatingKey(std::string_view key) {
+    if (key.size() != RATING_KEY_LEN) return false;
+    for (const char c : key) {
+        if (c < '!' || c > '~') return false;
+    }
+    return true;
+}
 
 const DeploymentSettings& DeploymentSettings::Current() {
     if (!CurrentSlot()) Load(DefaultFile());
@@ -86,6 +107,7 @@ DeploymentSettings DeploymentSettings::Parse(std::string_view json, std::string_
     ReadText(document, "socialPageUrl", source, settings.socialPageUrl);
     ReadText(document, "webSiteUrl", source, settings.webSiteUrl);
     ReadText(document, "orderFileUrl", source, settings.orderFileUrl);
+    ReadRatingKey(document, source, settings.ratingKey);
     ReadTimeout(document, "connectTimeoutMs", source, settings.connectTimeout);
     ReadTimeout(document, "totalTimeoutMs", source, settings.totalTimeout);
     return settings;

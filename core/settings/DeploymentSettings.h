@@ -1,7 +1,7 @@
 #pragma once
 // What differs between one deployment of the game and another: the server base addresses on creation and their
 // common fallback, the store link, the support mail address, the two outside pages of the settings window, request
-// time-outs and the product-table address.
+// time-outs, the product-table address and the leaderboards' signing salt.
 // Read from a JSON file of the assets (or the one the command line names). Nothing is built in: an empty base
 // address keeps the online requests off.
 #include <chrono>
@@ -32,6 +32,13 @@ struct DeploymentSettings {
     std::string webSiteUrl;
     // The product table to download.
     std::string orderFileUrl;
+    // The salt that signs leaderboard requests, shared with the server: exactly RATING_KEY_LEN printable ASCII
+    // characters (no blank), anything else refused. Empty keeps the leaderboards off. It is no protection (anyone
+    // with the game can read it) and is never logged.
+    static constexpr std::size_t RATING_KEY_LEN = 11;
+    std::string ratingKey;
+    bool LeaderboardsOn() const { return !ratingKey.empty(); }
+    static bool IsRatingKey(std::string_view key);
     // A request waits no longer than this however the file sets its time-outs: a longer wait is no time-out.
     static constexpr std::chrono::milliseconds MAX_TIMEOUT{10 * 60'000};
     std::chrono::milliseconds connectTimeout{10'000};

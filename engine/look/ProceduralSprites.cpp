@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/look/EmblemArt.h"
+#include "engine/look/FlagArt.h"
 #include "engine/look/FigureArt.h"
 #include "engine/look/GoodsArt.h"
 #include "engine/look/HexColor.h"
@@ -77,6 +78,12 @@ std::optional<Image> PaintEmblem(Arguments arguments) {
     return EmblemArt::Emblem(*symbol, *color);
 }
 
+std::optional<Image> PaintFlag(Arguments arguments) {
+    if (arguments.size() != 1) return std::nullopt;
+    const std::optional<int> design = SpriteName::ParseCount(arguments[0], 1, FlagArt::Designs);
+    return design ? FlagArt::Flag(*design) : std::nullopt;
+}
+
 std::optional<Image> PaintButton(Arguments arguments) {
     if (arguments.empty() || arguments.size() > 2) return std::nullopt;
     const std::optional<Color> color = HexColor::Parse(arguments[0]);
@@ -123,6 +130,7 @@ void ProceduralSprites::RegisterBuiltIns() {
     Register("button", &PaintButton);
     Register("emblem", &PaintEmblem);
     Register("workshop", OfColor(&EmblemArt::Workshop));
+    Register("flag", &PaintFlag);
     Register(std::string(Match3Art::Kind), &Match3Art::Paint);
     Register("goods", [this](Arguments arguments) -> std::optional<Image> {
         if (arguments.size() < 2 || arguments.size() > 3) return std::nullopt;

@@ -70,6 +70,8 @@ const std::vector<Unopened> NotOpenedYet{
                              "reward's played test crosses midnight"},
     {"WelcomeBackWindow", "opened on coming back after an absence only where adverts can come, which the desktop "
                           "has not; the daily reward's played test opens it over scripted adverts"},
+    {"RatingNameEditWindow", "opened by the rating button, shown only with the deployment's leaderboard salt, which "
+                             "the crawl's deployment has not; the name editor's own tests open it"},
 };
 
 // The new game's confirmation would wipe the workshop the crawl walks through; SettingsThroughTheUiTest plays it.

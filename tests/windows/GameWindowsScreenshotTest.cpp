@@ -1,11 +1,11 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
-// panel, of the day tasks, of the settings' profile and the promo-code window, of the status titles, of the special
-// offer with its tile and of the promotion window, of the paid-service panel, and of the advert search on the hire
-// tiles and the staff panel, and of the tutorial's arrow with its shadow over the products window, over the furnished workshop's save
-// when the build has written it
-// (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
+// panel, of the day tasks, of the settings' profile and the promo-code window, of the leaderboard name editor, of
+// the status titles, of the special offer with its tile and of the promotion window, of the paid-service panel, of
+// the advert search on the hire tiles and the staff panel, and of the tutorial's arrow with its shadow over the
+// products window, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else
+// over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/lang/LangManager.h"
 #include "core/utils/CoreUtils.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
@@ -28,6 +29,7 @@
 #include "windows/settings/SettingWindowController.h"
 #include "windows/settings/SettingWindows.h"
 #include "online/promo/PromocodeWindowController.h"
+#include "online/rating/RatingNameEditWindow.h"
 #include "factory/FactoryStatsManager.h"
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/RemoteConfigManager.h"
@@ -371,6 +373,26 @@ TEST_F(GameWindowsScreenshotTest, TheProfileWithItsPromoCodeButtonAndThePromoCod
     engine::Preferences::SetInt(Zorv::Core::CoreUtils::HAS_INTERNET_PREFS_NAME, 0);
     promo->ActivatePCOnClick();
     EXPECT_TRUE(Picture("promocode-offline.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheLeaderboardNameEditorAndItsCountryListAreDrawn) {
+    std::filesystem::create_directories(folder);
+    DeploymentSettings deployment;
+    deployment.ratingKey = "Test-Salt01";
+    DeploymentSettings::Install(deployment);
+    OnlineWindows::Register();
+    OnlineWindows::Build(theme, *canvas);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    RatingNameEditWindow* editor = RatingNameEditWindow::Instance();
+    ASSERT_TRUE(editor);
+    editor->Show(false);
+    app->Step(20);
+    editor->playerNameField->SetText("Joinery Works");
+    editor->countryDropdown->SetValue(editor->Country2DropdownValue(108));
+    editor->ShowMessage(LangManager::Translate("LBLX0158"), RatingNameEditWindow::MessageType::Error);
+    EXPECT_TRUE(Picture("rating-name-editor.png"));
+    editor->countryDropdown->Show();
+    EXPECT_TRUE(Picture("rating-name-editor-countries.png"));
 }
 
 TEST_F(GameWindowsScreenshotTest, TheStatusTitlesTheSpecialOfferAndThePromotionAreDrawn) {

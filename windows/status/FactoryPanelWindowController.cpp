@@ -10,6 +10,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
+#include "online/rating/RatingManager.h"
 #include "engine/form/WindowDescriptions.h"
 #include "ui/UIIconRepository.h"
 #include "ui/UiWindows.h"
@@ -159,7 +160,7 @@ void FactoryPanelWindowController::ShowWindow(int activeTabNum) {
         InitView();
         InitRatingCurrentValues();
         WindowController::ShowWindow(activeTabNum);
-        // UNWIRED: RatingManager.RunGetPlayerRatingValues (the player's fresh positions from the leaderboards)
+        RatingManager::RefreshPlayerRatingValues();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("FactoryPanelWindowController.ShowWindow() | {0}", error.what()));
     }

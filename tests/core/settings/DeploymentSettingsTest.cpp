@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/settings/DeploymentSettings.h"
@@ -106,6 +107,31 @@ TEST_F(DeploymentSettingsTest, AKeyGivenTwiceIsNamedInAWarningAndTheLastOneCount
     EXPECT_TRUE(log.Contains("test: keys that come more than once (the last of each counts): supportEmail"));
 }
 
+// The salt is secret to a deployment: a refusal names the rule, never the text that broke it.
+TEST_F(DeploymentSettingsTest, TheRatingKeyIsElevenPrintableCharactersOrRefusedWithoutBeingShown) {
+    const struct {
+        std::string key;
+        bool accepted;
+    } cases[] = {
+        {"Ab3$-_.~!z9", true},
+        {"Ab3$-_.~!z", false},    // ten
+        {"Ab3$-_.~!z90", false},  // twelve
+        {"Ab3$ _.~!z9", false},   // a blank
+        {"Ab3$\t_.~!z9", false},  // a control character
+        {"Ab3$\u00e9.~!z9", false},  // not ASCII
+    };
+    for (const auto& c : cases) {
+        log.entries.clear();
+        const nlohmann::json document = {{"ratingKey", c.key}};
+        const DeploymentSettings settings = DeploymentSettings::Parse(document.dump(), "test");
+        EXPECT_EQ(settings.LeaderboardsOn(), c.accepted) << c.key;
+        EXPECT_EQ(settings.ratingKey.empty(), !c.accepted) << c.key;
+        EXPECT_EQ(log.Contains("ratingKey must be 11 printable ASCII characters"), !c.accepted) << c.key;
+        for (const auto& entry : log.entries) EXPECT_EQ(entry.message.find(c.key.substr(0, 4)), std::string::npos);
+    }
+    EXPECT_TRUE(DeploymentSettings::Parse(R"({"ratingKey": 12345678901})", "test").ratingKey.empty());
+}
+
 TEST_F(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddressAndTimeOuts) {
     DeploymentSettings::Load(DeploymentSettings::DefaultFile());
     const DeploymentSettings& shipped = DeploymentSettings::Current();
@@ -118,6 +144,7 @@ TEST_F(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddre
     EXPECT_EQ(shipped.socialPageUrl, "") << "the game has no pages of its own";
     EXPECT_EQ(shipped.webSiteUrl, "");
     EXPECT_FALSE(shipped.supportEmail.empty());
+    EXPECT_FALSE(shipped.LeaderboardsOn()) << "the signing salt belongs to a deployment, not to the game";
     EXPECT_GT(shipped.totalTimeout, shipped.connectTimeout);
 }
 
