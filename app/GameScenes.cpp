@@ -37,6 +37,10 @@
 #include "factory/WorkshopFloor.h"
 #include "match3/play/Match3Screen.h"
 #include "online/OnlineWindows.h"
+#include "online/analytics/AnalyticsController.h"
+#include "online/analytics/FirebaseController.h"
+#include "online/diagnostics/TarvDiagnosticController.h"
+#include "online/diagnostics/TarvWeb.h"
 #include "online/rating/RatingManager.h"
 #include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
@@ -89,6 +93,10 @@ void BuildServices() {
     services.AddComponent<MachineRepositoryIniter>();
     services.AddComponent<StoryStateMainEngineerMessageHelper>();
     services.AddComponent<ServerApi>();
+    services.AddComponent<AnalyticsController>();
+    services.AddComponent<FirebaseController>();
+    services.AddComponent<TarvWeb>();
+    services.AddComponent<TarvDiagnosticController>();
     services.AddComponent<RatingManager>();
     services.AddComponent<Timer>();
     services.AddComponent<HelperCommon>();

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Clock.h"
+#include "online/analytics/FirebaseController.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void GameManager::SendRetention() {
         if (day < 1 || day > RETENTION_LAST_DAY) return;
         std::vector<std::int32_t>& sent = gameData->retantionSentList;
         if (std::ranges::find(sent, day) != sent.end()) return;
-        // UNWIRED: FirebaseController.LogEvent ("Retantion_{0}" with the day number)
+        FirebaseController::LogEvent(fmt::format("Retantion_{0}", day));
         sent.push_back(day);
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("GameManager.SendRetention() | {0}", error.what()));
@@ -45,9 +46,8 @@ engine::Routine GameManager::ProcessPlayTime() {
         if (!gameData || gameData->playTimeCounter > MAX_PLAY_TIME_COUNT) co_return;
         const std::int32_t counter = ++gameData->playTimeCounter;
         const std::int32_t minutes = counter / 60;
-        if (counter % 60 == 0 && minutes % PLAY_TIME_REPORT_MINUTES == 0) {
-            // UNWIRED: FirebaseController.LogEvent ("TimerQuor_{0}" with the minutes)
-        }
+        if (counter % 60 == 0 && minutes % PLAY_TIME_REPORT_MINUTES == 0)
+            FirebaseController::LogEvent(fmt::format("TimerQuor_{0}", minutes));
         co_await engine::WaitForSeconds(1.0f);
     }
 }

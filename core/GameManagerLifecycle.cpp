@@ -12,6 +12,7 @@
 #include "engine/app/AppLifecycle.h"
 #include "engine/time/Time.h"
 #include "factory/MachineImproveHelper.h"
+#include "online/analytics/FacebookSDKManager.h"
 #include "online/gs/GSManager.h"
 #include "online/sync/CloudSaveManager.h"
 #include "story/NotifCenterDataManager.h"
@@ -79,7 +80,7 @@ void GameManager::OnApplicationPause(bool pause) {
         if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ActivateLastEduMessage();
         SendRetention();
     }
-    // UNWIRED: FacebookSDKManager.OnPause (the pause state)
+    FacebookSDKManager::OnApplicationPause(pause);
 }
 
 void GameManager::OnApplicationFocus(bool focus) {

@@ -24,6 +24,8 @@
 #include "factory/MachineImproveHelper.h"
 #include "factory/WorkshopItemRepository.h"
 #include "match3/meta/Match3DataManager.h"
+#include "online/analytics/AnalyticsController.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "online/sync/CloudSaveManager.h"
 #include "story/StoryReset.h"
 #include "story/StoryStateEdu.h"
@@ -89,7 +91,7 @@ void GameManager::StartNewGame() {
     gameData.startGame = Singleton::CurrentDateTime();
     gameData.Save();
     RebuildUI();
-    // UNWIRED: AnalyticsController.LvlUpCustomEvent
+    if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->LvlUpCustomEvent();
     gameData.SetNewGameDateTime();
     CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
     AfterReplacedState();
@@ -129,7 +131,7 @@ bool GameManager::RestartGameFromCloudKeepingOldSaves(std::shared_ptr<GameDataMa
 
 void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameDataManager,
                                        std::shared_ptr<Match3DataManager> match3DataManager) {
-    // UNWIRED: TarvDiagnostic.IStartKey ("GameManager.RestartGameFromCloud()")
+    TarvDiagnostic::IStartKey("GameManager.RestartGameFromCloud()");
     // UNWIRED: NewsUpdateWindowController.DisableWindowClosingRewardTransaction (when the window exists)
     CloudSaveManager::Instance().GetPlayerPrefs();
     StoryStateEdu::DoneEducation(true);
@@ -153,7 +155,7 @@ void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameData
     if (PlayerTaskManager* tasks = PlayerTaskManager::Instance()) tasks->InitDoneCounter();
     ReleaseUpdate115();
     ReleaseUpdate116();
-    // UNWIRED: TarvDiagnostic.IEndKey (empty message)
+    TarvDiagnostic::IEndKey("GameManager.RestartGameFromCloud()");
 }
 
 void GameManager::StopMainGame() {

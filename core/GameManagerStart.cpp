@@ -22,6 +22,9 @@
 #include "engine/object/SceneManager.h"
 #include "engine/serial/Writer.h"
 #include "factory/WorkshopItemRepository.h"
+#include "online/analytics/AnalyticsController.h"
+#include "online/analytics/FacebookSDKManager.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "online/sync/CloudSaveManager.h"
 #include "personnel/HRManager.h"
 #include "story/NotifCenterDataManager.h"
@@ -36,6 +39,9 @@
 #include "economy/reward/EveryDayRewardState.h"
 
 namespace {
+
+// The stopwatch of the whole start sequence.
+constexpr std::string_view START_KEY = "GameManager.Start()";
 
 // Runs one step as a unit; its first failure ends it and is reported under its number.
 template <class Work>
@@ -58,7 +64,7 @@ void StepFirstStartOnDevice() {
 
 void StepFirstRunOfState(GameDataManager& gameData, bool firstStartOnDevice) {
     if (gameData.isFirstRun) {
-        // UNWIRED: AnalyticsController.LvlUpCustomEvent
+        if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->LvlUpCustomEvent();
         gameData.isFirstRun = false;
     }
     if (firstStartOnDevice) gameData.startGame = Singleton::CurrentDateTime();
@@ -72,7 +78,7 @@ void StepServicesAfterStart() {
     StoryStateHintManager::SubscribeEvents();
     if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ActivateLastEduMessage();
     LangManager::Instance().InitTextBestFit();
-    // UNWIRED: FacebookSDKManager.InitSDK
+    FacebookSDKManager::InitSDK();
 }
 
 void StepPlayTime(GameManager& manager) {
@@ -101,7 +107,7 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
     auto firstStart = std::make_shared<bool>(false);
     return {
         {1, [firstStart](GameManager&) {
-             // UNWIRED: TarvDiagnostic.IStartKey (the start sequence's timer, before step 1)
+             TarvDiagnostic::IStartKey(START_KEY);
              *firstStart = Singleton::IsFirstRunGame();
              StepFirstStartOnDevice();
          }},
@@ -137,7 +143,7 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
         {0, [](GameManager&) {
              ReleaseUpdate115();
              ReleaseUpdate116();
-             // UNWIRED: TarvDiagnostic.IEndKey (the start sequence's timer, empty message)
+             TarvDiagnostic::IEndKey(START_KEY);
              Zorv::Core::IAP::PurchaseController::Instance().InitUnityPurchasing();
          }},
         {36, [](GameManager&) {

@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderActiveState.h"
 #include "economy/OrderManager.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "personnel/HeadEmplDataManager.h"
 #include "personnel/HeadEmplState.h"
 
@@ -40,10 +41,11 @@ void OrderManager::CalcOrderStopIntervalsList(const std::vector<std::shared_ptr<
                                               bool restartOrder, bool reinitProcessedTime) {
     (void)restartOrder;
     try {
-        // UNWIRED: TarvDiagnostic.IStartKey ("OrderManager.CalcOrderStopIntervalsList()")
+        TarvDiagnostic::IStartKey("OrderManager.CalcOrderStopIntervalsList()");
         for (const auto& order : orders)
             if (order) order->CalcStopIntervals(nullptr, reinitProcessedTime, false);
-        // UNWIRED: TarvDiagnostic.IEndKey ("Order count = {0}" with orders.size())
+        TarvDiagnostic::IEndKey("OrderManager.CalcOrderStopIntervalsList()",
+                                fmt::format("Order count = {0}", orders.size()));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderManager.CalcOrderStopIntervalsList() | {0}", error.what()));
     }
@@ -53,10 +55,10 @@ void OrderManager::CalcNewStatusAllOrders() { CalcNewStatusOrderList(RunningOrde
 
 void OrderManager::CalcNewStatusOrderList(const std::vector<std::shared_ptr<OrderActiveState>>& orders) {
     try {
-        // UNWIRED: TarvDiagnostic.IStartKey ("OrderManager.CalcNewStatusOrderList()")
+        TarvDiagnostic::IStartKey("OrderManager.CalcNewStatusOrderList()");
         for (const auto& order : orders)
             if (order) RecalcActiveOrder(*order);
-        // UNWIRED: TarvDiagnostic.IEndKey ("Order count = {0}" with orders.size())
+        TarvDiagnostic::IEndKey("OrderManager.CalcNewStatusOrderList()", fmt::format("Order count = {0}", orders.size()));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("OrderManager.CalcNewStatusOrderList() | {0}", error.what()));
     }

@@ -23,6 +23,8 @@
 #include "factory/ResearchDataManager.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopState.h"
+#include "online/analytics/AnalyticsController.h"
+#include "online/analytics/FirebaseController.h"
 #include "personnel/ManController.h"
 #include "personnel/ManState.h"
 #include "story/StoryStateEdu.h"
@@ -123,8 +125,10 @@ void MachineManager::SaveBoughtMachinePos(MachineController& machineController, 
             return;
         }
         SaveNewMachinePos(machineController);
-        // UNWIRED: AnalyticsController.BuySpecOferEvent (the special-offer purchase of the model)
-        // UNWIRED: FirebaseController.LogEvent ("BuySpecOfer", for a special-offer model)
+        if (model->isSpecOffer) {
+            if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->BuySpecOferEvent(*model);
+            FirebaseController::LogEvent("BuySpecOfer");
+        }
         if (StoryStateEdu::IsEduActive() && model->typeOfMachine == MachineDescription::TypeOfMachine::LP1)
             StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_Machine1>(), true);
         if (StoryStateEduTrigger::IsEduTriggerActive() && model->isSpecOffer)

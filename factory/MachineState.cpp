@@ -21,6 +21,7 @@
 #include "factory/ProductStoreDataManager.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopState.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 #include "story/StoryStateHintManager.h"
@@ -100,9 +101,9 @@ std::shared_ptr<OrderActiveState> MachineState::OrderLink() const {
 }
 
 void MachineState::RecalcOrderStopIntervalsForMachine(bool reinitProcessedTime) {
-    // UNWIRED: TarvDiagnostic.IStartKey ("MachineState.RecalcOrderStopIntervalsForMachine()")
+    TarvDiagnostic::IStartKey("MachineState.RecalcOrderStopIntervalsForMachine()");
     if (const auto order = OrderLink()) order->CalcStopIntervals(this, reinitProcessedTime, false);
-    // UNWIRED: TarvDiagnostic.IEndKey ("MachineState.RecalcOrderStopIntervalsForMachine()")
+    TarvDiagnostic::IEndKey("MachineState.RecalcOrderStopIntervalsForMachine()");
 }
 
 std::string MachineState::*MachineState::ManIdFieldByType(ManType manType) {

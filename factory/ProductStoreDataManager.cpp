@@ -16,6 +16,8 @@
 #include "core/utils/TextFormat.h"
 #include "economy/OrderManager.h"
 #include "factory/ItemDescription.h"
+#include "factory/MachineManager.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "story/NotifCenterDataManager.h"
@@ -104,11 +106,14 @@ bool ProductStoreDataManager::NeedRecalcOverflowDateTime() const {
 
 engine::DateTime ProductStoreDataManager::CalcOverflowTime(bool forceCalc) {
     try {
-        // UNWIRED: TarvDiagnostic.IStartKey ("ProductStoreDataManager.CalcOverflowTime")
+        TarvDiagnostic::IStartKey("ProductStoreDataManager.CalcOverflowTime");
         // On the ordinary tick the store cannot fill before the next one, and the forecast reads never.
         const bool walk = forceCalc || NeedRecalcOverflowDateTime();
-        SetOverflowDateTime(walk ? OverflowForecast(GatherOverflowFacts()) : engine::DateTime::MaxValue());
-        // UNWIRED: TarvDiagnostic.IEndKey ("ActiveOrderQty = {0} | MachineQty = {1}")
+        const OverflowFacts facts = walk ? GatherOverflowFacts() : OverflowFacts{};
+        SetOverflowDateTime(walk ? OverflowForecast(facts) : engine::DateTime::MaxValue());
+        TarvDiagnostic::IEndKey("ProductStoreDataManager.CalcOverflowTime",
+                                fmt::format("ActiveOrderQty = {0} | MachineQty = {1}", facts.orders.size(),
+                                            MachineManager::CountMachines()));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductStoreDataManager.CalcOverflowTime() | {0}", error.what()));
     }

@@ -13,6 +13,7 @@
 #include "economy/OrderActiveState.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopAnimator.h"
+#include "online/analytics/AnalyticsController.h"
 #include "story/NotifCenterDataManager.h"
 #include "windows/UIManager.h"
 
@@ -73,7 +74,7 @@ std::shared_ptr<::WorkshopDescription> WorkshopState::WorkshopDescription() {
 
 void WorkshopState::SetColor(WSColor value) {
     color = value;
-    // UNWIRED: AnalyticsController.ChangeWorkshopColorEvent (the new colour)
+    if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->ChangeWorkshopColorEvent(value);
     if (Singleton::Instance().workshopState.get() == this) {
         if (WorkshopAnimator* animator = WorkshopAnimator::Instance()) animator->InitWorkshopView();
     }

@@ -1,6 +1,8 @@
 #include "online/OnlineState.h"
 
+#include "online/analytics/FacebookSDKManager.h"
 #include "online/cloud/QuorCloud.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "online/gs/GSManager.h"
 #include "online/sync/CloudSaveManager.h"
 
@@ -8,4 +10,6 @@ void ResetOnlineState() {
     GSManager::ResetStatics();
     CloudSaveManager::ResetStatics();
     QuorCloud::ResetStatics();
+    FacebookSDKManager::ResetStatics();
+    TarvDiagnostic::ResetStatics();
 }

@@ -10,6 +10,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/PayableServiceItemDescription.h"
+#include "online/analytics/AnalyticsController.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
@@ -63,7 +64,7 @@ void HRManager::PaySalaryAll() {
         gameData->paySalaryAllIsDone = true;
         for (const auto& man : debtors) man->PaySalary(false);
         player.CommitBuyTrans(PAY_ALL_TRANS_ID, Currency::Gold, -fee, service->expUp(), true, true, true);
-        // UNWIRED: AnalyticsController.PaySalaryAllEvent
+        if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->PaySalaryAllEvent();
         if (EntityInfoWindowController* window = SceneService<EntityInfoWindowController>::Find())
             window->CloseIfActive();
         if (!HasSalaryDebt()) {

@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
 #include "factory/ItemDescription.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
@@ -42,10 +43,10 @@ void HRManager::UpdateStates() {
         const std::int32_t days =
             CalendarDays(gameData->lastSalaryPaymentDateTime, GetCurrentWithTimeSalaryPaymentDateTime(now));
         for (const auto& man : GetEmpsList()) {
-            // UNWIRED: TarvDiagnostic.IStartKey ("HRManager.UpdateManState", one employee's pass)
+            TarvDiagnostic::IStartKey("HRManager.UpdateManState");
             man->AddSalaryDebt(days);
             man->AddAge(days);
-            // UNWIRED: TarvDiagnostic.IEndKey ("HRManager.UpdateManState")
+            TarvDiagnostic::IEndKey("HRManager.UpdateManState");
         }
         const engine::DateTime preLastSalaryPaymentDateTime = gameData->lastSalaryPaymentDateTime;
         gameData->lastSalaryPaymentDateTime = GetCurrentWithTimeSalaryPaymentDateTime(now);

@@ -24,6 +24,7 @@
 #include "factory/ProductionSpeedUpManager.h"
 #include "factory/ResearchDataManager.h"
 #include "factory/WorkshopState.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDataManager.h"
 #include "personnel/HeadEmplDescription.h"
@@ -339,9 +340,10 @@ std::optional<engine::DateTime> NotifController::CalcExpNextLvlDateTime(bool rec
     ProductStoreDataManager* store = ProductStoreDataManager::Instance();
     if (recalcOverflowStore && store) store->CalcOverflowTime(true);
     const engine::DateTime overflow = store ? store->OverflowDateTime() : engine::DateTime::MaxValue();
-    // UNWIRED: TarvDiagnostic.IStartKey ("NotifController.CalcExpNextLvl")
+    TarvDiagnostic::IStartKey("NotifController.CalcExpNextLvl");
     const NotifLevelForecast::Facts facts = NotifLevelForecast::Gather(Singleton::CurrentDateTime(), overflow);
     const std::optional<engine::DateTime> levelUp = NotifLevelForecast::Forecast(facts);
-    // UNWIRED: TarvDiagnostic.IEndKey ("ActiveOrderQty = {0} | MachineQty = {1}": facts.orders, facts.machineQty)
+    TarvDiagnostic::IEndKey("NotifController.CalcExpNextLvl",
+                            fmt::format("ActiveOrderQty = {0} | MachineQty = {1}", facts.orders.size(), facts.machineQty));
     return levelUp;
 }

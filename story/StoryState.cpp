@@ -13,6 +13,7 @@
 #include "core/save/LoadedValue.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "story/MainEngineerMessageWindowController.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEduTrigger.h"
@@ -104,7 +105,7 @@ void StoryState::OnDeserialized() {
 
 void StoryState::LoadStoryStates() {
     try {
-        // UNWIRED: TarvDiagnostic.IStartKey (the timing key "PROCESS_STORY")
+        TarvDiagnostic::IStartKey("PROCESS_STORY");
         std::map<std::int32_t, StoryStateType> chain;
         for (const StoryStateType& type : StoryStateTypes::Known()) {
             try {
@@ -141,7 +142,7 @@ void StoryState::LoadStoryStates() {
         if (StoryStateEdu::IsEduActive() && IsStoryDone(StoryStateType::Of<StoryStateEdu_Notification>()))
             StoryStateEdu::DoneEducation(false);
         StoryStateEdu::ShowLastEduMessage();
-        // UNWIRED: TarvDiagnostic.IEndKey (the timing key "PROCESS_STORY", with an empty message)
+        TarvDiagnostic::IEndKey("PROCESS_STORY");
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("StoryState.LoadStoryStates() error | {0}", error.what()));
     }

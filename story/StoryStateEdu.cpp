@@ -8,9 +8,11 @@
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "core/save/AbstractDataSaveManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
 #include "factory/ProductStoreDataManager.h"
+#include "online/analytics/AnalyticsController.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEduTrigger.h"
 #include "story/StoryStateEdu_Machine.h"
@@ -63,14 +65,41 @@ void StoryStateEdu::SetLastInfoShown(bool value) {
     if (GameDataManager* gameData = GameDataManager::Instance()) gameData->isEduLastInfoShown = value;
 }
 
-void StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2(std::string_view step,
-                                                      [[maybe_unused]] std::string_view substep) {
+void StoryStateEdu::SetDone(bool showMessage) {
+    StoryState::SetDone(showMessage);
+    SendAnalytics();
+}
+
+void StoryStateEdu::SendAnalytics() {
+    try {
+        if (AnalyticsController* analytics = AnalyticsController::Instance())
+            analytics->EduUpCustomEvent(AbstractDataSaveManager::ConstructBinaryFormatter().ClassOf(*this).Name());
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("StoryStateEdu.SendAnalytics() | {0}", error.what()));
+    }
+}
+
+namespace {
+
+// Sends the step once per device, recorded under its "EduEvent" key.
+void SendEduEventOnce(const std::string& step) {
+    const std::string key = std::string(AnalyticsController::EDU_EVENT) + step;
+    if (engine::Preferences::HasKey(key)) return;
+    if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->EduUpCustomEvent(step);
+    engine::Preferences::SetInt(key, 1);
+}
+
+}  // namespace
+
+void StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2(std::string_view step, std::string_view substep) {
     try {
         if (!IsEduActive() || !IsStoryActive(StoryStateType::Of<StoryStateEdu_NewLvl>())) return;
+        std::string named(step);
         // Each report of the order items is an event of its own, numbered by the device's counter.
-        if (step == ANALYTICS_TAKE_FIRST_ORDER_ON_LVL2_STEP_ORDER_ITEMS) StoryNewLvlAnalyticsOrderItemCounter();
-        // Sent once per step and once per step and substep, each recorded under its "EduEvent" key:
-        // UNWIRED: AnalyticsController.EduUpCustomEvent (the step, then the step and substep when one is given)
+        if (step == ANALYTICS_TAKE_FIRST_ORDER_ON_LVL2_STEP_ORDER_ITEMS)
+            named += Singleton::Int2Str(StoryNewLvlAnalyticsOrderItemCounter(), true);
+        SendEduEventOnce(named);
+        if (!substep.empty()) SendEduEventOnce(named + std::string(substep));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("StoryStateEdu.SendAnalyticsTakeFirstOrderOnLvl2() | {0}", error.what()));
     }

@@ -14,8 +14,10 @@ public:
     static constexpr std::string_view TITLE_LABEL = "LBLY0109";
     static constexpr std::string_view OK_BUTTON_LABEL = "LBLY0313";
 
-    // In slot order. A done lesson reports its class name:
-    // UNWIRED: AnalyticsController.EduUpCustomEvent (SendAnalytics after every SetDone, also silently at the end)
+    // In slot order.
+    // A done lesson, also one done silently at the end, reports its class name.
+    void SetDone(bool showMessage) override;
+    void SendAnalytics();
     std::string CompleteTxt() override { return {}; }
     std::string TitleText() override;
     std::int32_t ProfitValue() override { return 0; }

@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "core/utils/TextHelpers.h"
+#include "online/analytics/AnalyticsController.h"
 #include "personnel/ManDescription.h"
 
 BundleAssetManager* BundleAssetManager::Instance() { return SceneService<BundleAssetManager>::Find(); }
@@ -26,7 +27,8 @@ engine::GameObject* BundleAssetManager::GetPrefab(std::string_view prefabId) {
         if (bundle == assetBundleList.end()) {
             std::unique_ptr<AssetPackage> loaded = AssetPackages::Load(TextHelpers::ToLowerAscii(prefabId));
             if (!loaded) {
-                // UNWIRED: AnalyticsController.BundleErrorEvent (the model id as the event's message)
+                if (AnalyticsController* analytics = AnalyticsController::Instance())
+                    analytics->BundleErrorEvent(prefabId);
                 DebugQuor::LogError(fmt::format("BundleErrorEvent {0}", prefabId));
                 return nullptr;
             }

@@ -22,6 +22,7 @@
 #include "engine/scene/Camera2D.h"
 #include "engine/text/Text.h"
 #include "factory/AllItemsRepository.h"
+#include "online/analytics/AnalyticsController.h"
 #include "personnel/HRManager.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
@@ -106,7 +107,8 @@ void LangManager::InitCurrentLanguage() {
     const SystemLanguage system = GetSystemLanguage();
     currentLanguage_ = IsLanguageAvailable(system) ? system : GetCurrentBySystemLanguage(system);
     SettingManager::SetCurrentLanguage(static_cast<std::int32_t>(currentLanguage_));
-    // UNWIRED: AnalyticsController.CurrentLanguage (receives SystemLanguageName(currentLanguage_))
+    if (AnalyticsController* analytics = AnalyticsController::Instance())
+        analytics->CurrentLanguage(SystemLanguageName(currentLanguage_));
 }
 
 LangTable::Labels LangManager::ReadTable(SystemLanguage language) {
@@ -135,6 +137,8 @@ std::string LangManager::DoTranslate(std::string_view label) const {
     try {
         const auto found = labelsDict_.find(std::string(label));
         if (found != labelsDict_.end()) return WithLineBreaks(found->second);
+        if (AnalyticsController* analytics = AnalyticsController::Instance())
+            analytics->BadLanguageLabel(SystemLanguageName(currentLanguage_), label);
         if (const auto english = englishDict_.find(std::string(label)); english != englishDict_.end()) {
             if (reportedMissing_.insert(std::string(label)).second)
                 DebugQuor::LogWarning(
@@ -142,7 +146,6 @@ std::string LangManager::DoTranslate(std::string_view label) const {
                                 SystemLanguageName(currentLanguage_)));
             return WithLineBreaks(english->second);
         }
-        // UNWIRED: AnalyticsController.BadLanguageLabel (the value "{language name}_{label}")
         return WithLineBreaks(std::string(label));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("LangManager.DoTranslate() | {0}", error.what()));

@@ -14,6 +14,8 @@
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 #include "factory/EnlargerDescription.h"
+#include "online/analytics/AnalyticsController.h"
+#include "online/analytics/FirebaseController.h"
 #include "personnel/HRManager.h"
 
 std::shared_ptr<GameDataManager> GameDataManager::Create() {
@@ -219,7 +221,7 @@ bool GameDataManager::AddOrderToStartedList(std::string_view orderId) {
         if (IsOrderStarted(orderId)) return false;
         orderStartedList.emplace_back(orderId);
         PlayerTaskState::AddDoneQtyByType<PlayerTaskStateStartNewProduct>(1);
-        // UNWIRED: AnalyticsController.StartProductEvent (its failure only logged)
+        if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->StartProductEvent(orderId);
         return true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GameDataManager.AddOrderToStartedList() | {0}", error.what()));
@@ -250,7 +252,8 @@ bool GameDataManager::IsOrderStarted(std::string_view orderId) const {
 std::int32_t GameDataManager::IncTradingOrderCounter() {
     if (tradingOrderCounter >= TRADING_ORDER_COUNTER_MAX) return tradingOrderCounter;
     ++tradingOrderCounter;
-    // UNWIRED: FirebaseController.LogEvent ("TradingOrderCounter" with "OrderDoneNum" = the counter, up to 200)
+    if (tradingOrderCounter <= TRADING_ORDER_COUNTER_REPORTED)
+        FirebaseController::LogEvent("TradingOrderCounter", "OrderDoneNum", tradingOrderCounter);
     return tradingOrderCounter;
 }
 

@@ -47,6 +47,8 @@ public:
     static constexpr std::int32_t DEFAULT_STORE_TILE_COUNT_MACHINES = 1;
     // Completed trading orders are counted no further than this.
     static constexpr std::int32_t TRADING_ORDER_COUNTER_MAX = 1000;
+    // Trading orders past this count are no longer reported.
+    static constexpr std::int32_t TRADING_ORDER_COUNTER_REPORTED = 200;
     // The game's dates begin here: a saved time before it was never written by the game.
     static constexpr engine::DateTime EARLIEST_DATE_TIME{630'822'816'000'000'000};  // 2000-01-01 00:00
     // Ticked records are ticked every second while the game runs, so a last tick this long before the save is

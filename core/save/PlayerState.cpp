@@ -16,6 +16,8 @@
 #include "core/save/LoadedValue.h"
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
+#include "online/analytics/AnalyticsController.h"
+#include "online/analytics/FirebaseController.h"
 #include "online/server/ServerApi.h"
 #include "economy/OrderDescription.h"
 #include "factory/FactoryStatsManager.h"
@@ -202,8 +204,8 @@ void PlayerState::AddExp(std::int32_t expValue) {
 }
 
 void PlayerState::OnLevelUp() {
-    // UNWIRED: AnalyticsController.LvlUpCustomEvent
-    // UNWIRED: FirebaseController.LogEventLevelUp
+    if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->LvlUpCustomEvent();
+    FirebaseController::LogEventLevelUp(Lvl());
     PlayerStatusManager::Instance().CalcCurrentStatus();
     NewLevelInfoController::DoLvlUp();
     if (Lvl() <= OrderDescription::MAX_LVL_RECALC_ORDERS)

@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "economy/advert/AdvertManager.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "story/StoryStateEduTrigger_WSChangeColor.h"
 
 namespace {
@@ -87,7 +88,7 @@ void RemoteConfigManager::UpdateConfig(bool force) {
         service_.FetchConfigs(userAttributes, appAttributes);
         configLastUpdateDateTime = now;
     } catch (const std::exception& error) {
-        // UNWIRED: TarvDiagnostic.ILogError (under the same key)
+        TarvDiagnostic::ILogError("REMOTECONFIG", error.what());
         DebugQuor::LogError(fmt::format("REMOTECONFIG {0}", error.what()));
     }
 }

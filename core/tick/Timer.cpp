@@ -19,6 +19,8 @@
 #include "factory/MachineManager.h"
 #include "factory/ProductionSpeedUpManager.h"
 #include "factory/ResearchDataManager.h"
+#include "online/analytics/FacebookSDKManager.h"
+#include "online/diagnostics/TarvDiagnostic.h"
 #include "online/gs/GSManager.h"
 #include "online/promo/PromocodeWindowController.h"
 #include "online/sync/CloudSaveManager.h"
@@ -124,7 +126,8 @@ std::vector<TickStep> Timer::GameTickSteps() {
                 tasks->InitDoneCounter();
             }
         }},
-        // UNWIRED: FacebookSDKManager.InitSDK (the social SDK's start)
+        // The social SDK's start, again after a failed attempt.
+        {[](Timer&) { FacebookSDKManager::InitSDK(); }},
         // The production speed-up button, when it exists.
         {[](Timer&) {
             if (auto* button = ProductionSpeedUpUIButtonController::Instance()) button->Process();
@@ -141,12 +144,16 @@ engine::Routine Timer::TickRoutine() {
     }
 }
 
+namespace {
+
+// The stopwatch of one tick.
+constexpr std::string_view UPDATE_STATES_KEY = "Timer.UpdateStates()";
+
+}  // namespace
+
 void Timer::UpdateStates() {
     if (isStoped) return;
-    // The diagnostics span "Timer.UpdateStates()" opens here and closes at the end and on a failure:
-    // UNWIRED: TarvDiagnostic.IStartKey
-    // UNWIRED: TarvDiagnostic.IEndKey
-    // UNWIRED: TarvDiagnostic.ILogError
+    TarvDiagnostic::IStartKey(UPDATE_STATES_KEY);
     bool failed = false;
     for (const TickStep& step : steps_) {
         if (failed && step.guard == TickGuard::Shared) continue;
@@ -154,9 +161,11 @@ void Timer::UpdateStates() {
             step.run(*this);
         } catch (const std::exception& error) {
             DebugQuor::LogError(fmt::format("Ошибка в таймере: {0}", error.what()));
+            TarvDiagnostic::ILogError(UPDATE_STATES_KEY, error.what());
             if (step.guard == TickGuard::Shared) failed = true;
         }
     }
+    TarvDiagnostic::IEndKey(UPDATE_STATES_KEY);
 }
 
 void Timer::UpdateRemoteConfig() {

@@ -17,6 +17,7 @@
 #include "core/tick/ThreadManager.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/audio/AudioListener.h"
+#include "online/analytics/FirebaseController.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/store/DonateWindowController.h"
 
@@ -115,7 +116,7 @@ void AdvertManager::AttachHandlers() {
             if (callback) callback(ShowResult::Finished);
             manager.LoadAdmobRewardedAdvert();
             manager.UnmuteAudio();
-            // UNWIRED: FirebaseController.LogEvent (REWARDED_FINISH_EVENT_NAME)
+            FirebaseController::LogEvent(REWARDED_FINISH_EVENT_NAME);
         });
     };
     handlers.closed = [] {
@@ -252,7 +253,7 @@ void AdvertManager::DoRewardActionUnityAds(ShowResult result) {
             callback(result);
             UnmuteAudio();
         }
-        // UNWIRED: FirebaseController.LogEvent (REWARDED_FINISH_EVENT_NAME)
+        FirebaseController::LogEvent(REWARDED_FINISH_EVENT_NAME);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("AdvertManager.DoRewardActionUnityAds() | {0}", error.what()));
     }

@@ -18,6 +18,7 @@
 #include "economy/store/IAPLog.h"
 #include "economy/store/StockManager.h"
 #include "economy/store/PurchaseController.h"
+#include "online/analytics/AnalyticsController.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/hud/InfoPanelController.h"
 #include "windows/store/DonateStoreResponsePreloader.h"
@@ -89,7 +90,7 @@ bool DonateManager::CompleteDonate(const StoreProduct* product, const Zorv::Core
         const std::string& purchId = orderId.empty() ? statusData.TransactionId : orderId;
         if (ServerApi* server = ServerApi::Instance())
             server->IapLog(CreateIapLogData(id, purchId, beforeRub, beforeGold), {});
-        // UNWIRED: AnalyticsController.DonateGameEvent (the product id)
+        if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->DonateGameEvent(id);
         return true;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("DonateManager.CompleteDonate() | {0}", error.what()));

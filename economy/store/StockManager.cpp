@@ -17,6 +17,7 @@
 #include "core/utils/TextFormat.h"
 #include "economy/store/PurchaseController.h"
 #include "engine/prefs/Preferences.h"
+#include "online/analytics/AnalyticsController.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowBottomDialogController.h"
 #include "windows/UIManager.h"
@@ -142,7 +143,7 @@ bool StockManager::AddMoney4Donate() {
             dialog->ShowMessage(TextFormat::Format(LangManager::Translate(GRANT_LABEL), Amount(remote.gold, Currency::Gold),
                                                    both, Amount(remote.rub, Currency::RUB)));
         AddPurchCounter(remote.id);
-        // UNWIRED: AnalyticsController.StockGameEvent
+        if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->StockGameEvent();
         if (remote.qty != 0 && PurchCounter(remote.id) >= remote.qty)
             if (StockWindowController* window = StockWindowController::Instance()) window->CloseIfActive();
         return true;

@@ -16,6 +16,9 @@
 #include "match3/play/BoostIcon.h"
 #include "match3/play/GameFieldAnim.h"
 #include "engine/scene/TouchCamera.h"
+#include "online/analytics/AnalyticsController.h"
+#include "story/tasks/PlayerTaskKinds.h"
+#include "story/tasks/PlayerTaskState.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -71,7 +74,8 @@ void LevelManager::EnterState(Match3GameState value) {
             // UNWIRED: MenuFailedWindowController.Show (the failed window; its object stands in meanwhile)
             ActivateUnder("Match3CanvasGlobal", "MenuFailed");
             OnLose.Raise();
-            // UNWIRED: AnalyticsController.Match3EventLoseLvl
+            if (AnalyticsController* analytics = AnalyticsController::Instance())
+                analytics->Match3EventLoseLvl(currentLevel, Limit() <= 0);
             break;
         case Match3GameState::Pause:
             engine::Time::SetTimeScale(0.0f);
@@ -90,7 +94,8 @@ void LevelManager::EnterState(Match3GameState value) {
             // the factory's return switches it on again.
             if (UIManager* ui = UIManager::Instance())
                 if (engine::TouchCamera* touch = ui->touchCamera.Get()) touch->SetEnabled(false);
-            // UNWIRED: AnalyticsController.Match3EventStartLvl
+            if (AnalyticsController* analytics = AnalyticsController::Instance())
+                analytics->Match3EventStartLvl(currentLevel);
             break;
         case Match3GameState::PreFailed:
             // UNWIRED: PreFailedWindowController.Show (the pre-failed window; its object stands in meanwhile)
@@ -237,8 +242,9 @@ void LevelManager::Win() {
     OnMenuComplete.Raise();
     const std::int32_t storedStars = Match3DataManager::GetLvlStars(currentLevel, 0);
     try {
-        // UNWIRED: PlayerTaskState.AddDoneQtyByType (PlayerTaskStateDayMatch3, and PlayerTaskStateMatch3Star3 when CountsMatch3Star3)
-        (void)CountsMatch3Star3(stars, storedStars, Match3DataManager::Instance().loopCounter);
+        PlayerTaskState::AddDoneQtyByType<PlayerTaskStateDayMatch3>(1);
+        if (CountsMatch3Star3(stars, storedStars, Match3DataManager::Instance().loopCounter))
+            PlayerTaskState::AddDoneQtyByType<PlayerTaskStateMatch3Star3>(1);
     } catch (const std::exception& error) {
         DebugQuor::LogError(std::string("Match3 player task state add done error ") + error.what());
     }
@@ -248,5 +254,6 @@ void LevelManager::Win() {
     // UNWIRED: MenuCompleteWindowController.Show (the complete window; its object stands in meanwhile)
     ActivateUnder("Match3CanvasGlobal", "MenuComplete");
     OnWin.Raise();
-    // UNWIRED: AnalyticsController.Match3EventWinLvl
+    if (AnalyticsController* analytics = AnalyticsController::Instance())
+        analytics->Match3EventWinLvl(currentLevel, stars);
 }

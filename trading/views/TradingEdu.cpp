@@ -11,6 +11,7 @@
 #include "engine/app/Input.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/time/Time.h"
+#include "online/analytics/AnalyticsController.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/rules/TradingItemStateOrder.h"
 #include "trading/rules/TradingOrderGenerator.h"
@@ -154,8 +155,8 @@ void TradingEdu::DequeueToolEdu() {
 
 void TradingEdu::SendEduAnalytics(std::string_view stepName) {
     try {
-        // UNWIRED: AnalyticsController.EduTradingUpCustomEvent
-        (void)stepName;
+        if (AnalyticsController* analytics = AnalyticsController::Instance())
+            analytics->EduTradingUpCustomEvent(stepName);
     } catch (const std::exception& error) {
         DebugQuor::LogError(error.what());
     }

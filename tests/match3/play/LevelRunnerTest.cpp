@@ -9,6 +9,8 @@
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "match3/meta/Match3DataManager.h"
+#include "story/tasks/PlayerTaskManager.h"
+#include "story/tasks/PlayerTaskState.h"
 #include "tests/match3/play/RunnerFixture.h"
 
 namespace {
@@ -273,6 +275,26 @@ TEST_F(LevelRunnerTest, TheThreeStarTaskCountsANewThreeStarLevelOrAnyOnTheLastLo
 }  // namespace
 
 namespace {
+
+// Every win advances the day's match-3 task; the week's three-star task only by the rule above.
+TEST_F(LevelRunnerTest, AWinCountsTheMatch3Tasks) {
+    auto game = std::make_shared<GameDataManager>();
+    game->playerState = PlayerState::Create();
+    game->playerTaskManager = std::make_shared<PlayerTaskManager>();
+    const auto day = PlayerTaskState::Construct("PlayerTaskStateDayMatch3");
+    const auto week = PlayerTaskState::Construct("PlayerTaskStateMatch3Star3");
+    ASSERT_TRUE(day && week);
+    game->playerTaskManager->taskList = {day, week};
+    Singleton::Instance().gameDataManager = game;
+    for (const int expectedWeek : {1, 1}) {  // a new three-star level, then the same one again
+        LevelManager& runner = Manager();
+        runner.currentLevel = 7;
+        runner.stars = 3;
+        runner.SetGameStatus(Match3GameState::Win);
+        EXPECT_EQ(week->GetDoneQty(), expectedWeek);
+    }
+    EXPECT_EQ(day->GetDoneQty(), 2);
+}
 
 TEST_F(LevelRunnerTest, ARunLeftOnTheBoardAfterTheBonusIsClearedAndTheLevelIsWon) {
     LevelManager& runner = Board({"0 0 0 1", "1 2 3 2", "2 3 1 3", "3 1 2 1"});
