@@ -12,6 +12,7 @@
 #include "engine/form/PictureFit.h"
 #include "story/StoryStateEdu.h"
 #include "story/StoryStateEdu_RunProduct.h"
+#include "story/StoryStateViewLock.h"
 #include "story/StoryStateViewMarks.h"
 #include "ui/WindowController.h"
 #include "windows/tiles/TileViews.h"
