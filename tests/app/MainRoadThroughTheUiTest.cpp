@@ -1,10 +1,12 @@
-// The main road played as a player plays it, on the real scenes from a new game: the shop, the placing strip, the
-// hire tiles, the product list and its unlock window, the orders window, taps on the machine in the workshop, the
-// machine window's salary and repair buttons; then a quit and a second start that finds the same game. The
-// statistics window after the first collection. Every button showing on the way must do something.
+// The main road played as a player plays it, on the real scenes from a new game: the first-run tutorial followed as
+// it points, then its first product's order carried on: a repairer from the shop, taps on the machine in the
+// workshop, the machine window's salary and repair buttons; then a quit and a second start that finds the same game.
+// The shop, the hire tiles, the product list and its unlock window, the orders window and the statistics window on a
+// factory begun without the tutorial. Every button showing on the way must do something.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "personnel/HRManager.h"
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
+#include "story/StoryStateEdu.h"
 #include "tests/app/PlayedGameFixture.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/InfoCloudDialog.h"
@@ -134,18 +137,20 @@ protected:
     // A tap on the machine takes its pending profit when its bubble shows: the cycles done since the last
     // collection, each worth the product's profit and experience. A level reached on the way starts its experience
     // afresh (from 0 on level 2, else with the overshoot, short of the next level) and its window pays the reward
-    // of the level when the player closes it.
+    // of the level when the player closes it. Other machines may run their own orders, so the cycles are read off
+    // this machine's pending profit.
     void Collect() {
         ASSERT_TRUE(View().RewardIsActive());
-        const std::int32_t cycles = State().doneOrderCounter - collectedCycles;
+        const double pending = machine->ProfitRub();
+        const auto cycles = static_cast<std::int32_t>(std::lround(pending / rubPerCycle));
         ASSERT_GT(cycles, 0);
-        EXPECT_FLOAT_EQ(machine->ProfitRub(), static_cast<float>(cycles * rubPerCycle));
+        EXPECT_FLOAT_EQ(machine->ProfitRub(), static_cast<float>(cycles * rubPerCycle)) << "whole cycles only";
         const std::int32_t threshold = Wallet().GetExp4LvlUp();
         AuditButtons();
         TapScene(MachineSpot());
         EXPECT_FALSE(MachineWindow().IsActive()) << "the first tap collects";
+        EXPECT_EQ(machine->ProfitRub(), 0.0f);
         rub += cycles * rubPerCycle;
-        collectedCycles = State().doneOrderCounter;
         EXPECT_EQ(Wallet().MoneyRUB(), rub);
         ASSERT_NO_FATAL_FAILURE(Gained(cycles * expPerCycle, threshold));
         ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
@@ -224,11 +229,7 @@ protected:
         Random::InitState(11);
         ASSERT_NO_FATAL_FAILURE(Start(true));
         EndTutorial();
-        AuditButtons();
-        rub = Wallet().MoneyRUB();
-        gold = Wallet().MoneyGold();
-        exp = Wallet().Experience();
-        lvl = shownLvl = Wallet().Lvl();
+        ReadWallet();
 
         // The machine: bought from its shop tile, dragged across the floor, paid when its place is confirmed.
         const auto lp1 = MachineItemRepository::FindMachine(MachineDescription::TypeOfMachine::LP1);
@@ -291,6 +292,43 @@ protected:
         expPerCycle = product->ExpValue();
     }
 
+    void ReadWallet() {
+        AuditButtons();
+        rub = Wallet().MoneyRUB();
+        gold = Wallet().MoneyGold();
+        exp = Wallet().Experience();
+        lvl = shownLvl = Wallet().Lvl();
+    }
+
+    // From a new game through the first-run tutorial, played as it points, to the order of the first product that
+    // it leaves running on its first machine; then a repairer hired from the shop.
+    void TakeOverTheTutorialsOrder() {
+        Random::InitState(11);
+        ASSERT_NO_FATAL_FAILURE(Start(true));
+        ASSERT_TRUE(StoryStateEdu::IsEduActive());
+        FollowTutorial();
+        ASSERT_FALSE(StoryStateEdu::IsEduActive());
+        Settle();
+        ReadWallet();
+        const auto product = OrderItemRepository::Instance()->FindOrder(OrderItemRepository::Id2OrderId("1"), true);
+        ASSERT_TRUE(product);
+        for (const auto& running : State().orderActiveList)
+            if (running->OrderDescription() == product) order = running;
+        ASSERT_TRUE(order) << "the tutorial runs the first product";
+        ASSERT_EQ(order->MachineList().size(), 1u);
+        machine = order->MachineList().front();
+        ASSERT_TRUE(machine->GetEmplState(ManType::Worker));
+        ASSERT_TRUE(machine->GetEmplState(ManType::Engineer));
+        rubPerCycle = product->Profit(Currency::RUB, order.get(), true);
+        expPerCycle = product->ExpValue();
+        ASSERT_NO_FATAL_FAILURE(Hire(ManType::Repairer));
+        ASSERT_NO_FATAL_FAILURE(CloseShop());
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+        if (View().RewardIsActive()) {
+            ASSERT_NO_FATAL_FAILURE(Collect());
+        }
+    }
+
     static constexpr int MaxHintsInARow = 4;
     // The rewards of the level-up window: silver up to level 4, then five gold a level beyond it.
     static constexpr std::int32_t LastSilverLevel = 4;
@@ -312,11 +350,10 @@ protected:
     std::int32_t shownLvl = 0;
     std::int32_t rubPerCycle = 0;
     std::int32_t expPerCycle = 0;
-    std::int32_t collectedCycles = 0;
 };
 
-TEST_F(MainRoadThroughTheUiTest, FromANewGameToTheFirstCollectedProfitAndBackAfterARestart) {
-    ASSERT_NO_FATAL_FAILURE(TakeFirstOrder());
+TEST_F(MainRoadThroughTheUiTest, FromANewGameThroughTheTutorialToTheFirstRepairAndBackAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(TakeOverTheTutorialsOrder());
     MachineController& controller = *machine->GetController<MachineController>(true);
     const std::int32_t startLvl = lvl;
 
@@ -380,6 +417,7 @@ TEST_F(MainRoadThroughTheUiTest, FromANewGameToTheFirstCollectedProfitAndBackAft
     // A quit saves; the next start, without a new game, finds the same game.
     const std::string machineId = machine->sceneObjectId;
     const engine::Vector2 machineAt = controller.IsoPos();
+    const std::size_t machineCount = Singleton::Instance().workshopState->machinesInsideList.size();
     std::vector<std::string> staff;
     for (const auto& man : HRManager::GetEmpsList()) staff.push_back(man->sceneObjectId);
     const std::string orderId = order->sceneObjectId;
@@ -391,18 +429,21 @@ TEST_F(MainRoadThroughTheUiTest, FromANewGameToTheFirstCollectedProfitAndBackAft
     EXPECT_EQ(Wallet().Lvl(), lvl);
     EXPECT_EQ(Wallet().Experience(), exp);
     const auto& machines = Singleton::Instance().workshopState->machinesInsideList;
-    ASSERT_EQ(machines.size(), 1u);
-    EXPECT_EQ(machines.front()->sceneObjectId, machineId);
-    const MachineController* shown = machines.front()->GetController<MachineController>(true);
+    EXPECT_EQ(machines.size(), machineCount);
+    const auto again = std::find_if(machines.begin(), machines.end(),
+                                    [&machineId](const auto& inside) { return inside->sceneObjectId == machineId; });
+    ASSERT_NE(again, machines.end());
+    const MachineController* shown = (*again)->GetController<MachineController>(true);
     ASSERT_NE(shown, nullptr) << "the machine stands in the workshop again";
     EXPECT_EQ(shown->IsoPos(), machineAt);
-    EXPECT_TRUE(machines.front()->GetEmplState(ManType::Worker));
-    EXPECT_TRUE(machines.front()->GetEmplState(ManType::Engineer));
+    EXPECT_TRUE((*again)->GetEmplState(ManType::Worker));
+    EXPECT_TRUE((*again)->GetEmplState(ManType::Engineer));
     std::vector<std::string> staffAgain;
     for (const auto& man : HRManager::GetEmpsList()) staffAgain.push_back(man->sceneObjectId);
     EXPECT_EQ(staffAgain, staff);
-    ASSERT_EQ(State().orderActiveList.size(), 1u);
-    EXPECT_EQ(State().orderActiveList.front()->sceneObjectId, orderId);
+    const auto& orders = State().orderActiveList;
+    EXPECT_TRUE(std::any_of(orders.begin(), orders.end(),
+                            [&orderId](const auto& running) { return running->sceneObjectId == orderId; }));
     AuditButtons();
 
     std::string unbound;
