@@ -45,6 +45,11 @@
 #include "windows/HeadEmplWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
 #include "story/StoryStateEdu_Product.h"
+#include "story/StoryStateEdu_Profit.h"
+#include "story/StoryStateEdu_RunProduct.h"
+#include "engine/scene/Camera2D.h"
+#include "factory/MachineController.h"
+#include "factory/WorkshopFloor.h"
 #include "story/StoryStateTypes.h"
 #include "tests/support/ScriptedAdvertProvider.h"
 #include "tests/windows/GameWindowsFixture.h"
@@ -481,6 +486,32 @@ TEST_F(GameWindowsScreenshotTest, TheTutorialsArrowAndShadowOverTheProductsWindo
     hub->ShowDefaultWindow(static_cast<int>(Type::OrderList), 0);
     lesson->InitView();
     EXPECT_TRUE(Picture("tutorial-products.png"));
+}
+
+// The first run's scene arrow with its shadow over the first machine, where the lesson points a player to take the
+// first order.
+TEST_F(GameWindowsScreenshotTest, TheTutorialsSceneArrowOverTheFirstMachineIsDrawn) {
+    std::filesystem::create_directories(folder);
+    const StoryStateTypes::Binding lessons = StoryStateTypes::Use(StoryStateTypes::Game());
+    gameData->isEducationActive = true;
+    gameData->curWorkshopId = shown->WorkshopId();
+    WorkshopFloor::Build(Workshop::LenXWorkshopDefault, Workshop::LenYWorkshopDefault);
+    const std::shared_ptr<MachineState> machine = Machine();
+    machine->curIsoPos = {8.0f, 8.0f};
+    MachineController* view = Singleton::Instance().workshop->SpawnMachine(model, machine);
+    ASSERT_NE(view, nullptr);
+    machine->CalcMachineTiles();
+    auto& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera2D>();
+    const engine::Vector3 focus = view->FocusCameraPos();
+    camera.SetPosition({focus.x, focus.y});
+    camera.SetOrthographicSize(2.5f);
+    StoryState* lesson = StoryState::FindOrCreate(StoryStateType::Of<StoryStateEdu_RunProduct1>());
+    ASSERT_NE(lesson, nullptr);
+    lesson->status = StoryState::WFStatus::Active;
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+
+    ASSERT_NE(StoryStateEdu_Profit::ActivateSceneViewForFirstMachine(*lesson, true), nullptr);
+    EXPECT_TRUE(Picture("tutorial-first-machine.png"));
 }
 
 }  // namespace
