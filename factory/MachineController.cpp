@@ -117,6 +117,10 @@ engine::GameObject& MachineController::MachineSprite() {
     return GetGameObject();
 }
 
+void MachineController::HideRewardAnimation() {
+    if (MachineView* view = GetComponent<MachineView>()) view->HideRewardAnimation();
+}
+
 void MachineController::ShowEduView() {
     try {
         if (!eduView) {

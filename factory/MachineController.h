@@ -68,6 +68,8 @@ public:
 
     // The machine's picture: its own object unless a picture object was given.
     engine::GameObject& MachineSprite();
+    // The profit bubble hidden for now (it comes back while profit waits) and the improvement badge redrawn.
+    void HideRewardAnimation();
     // The tutorial's marker over the machine, made from the hub's scene arrow once; hidden, or gone.
     void ShowEduView() override;
     void HideEduView() override;
@@ -77,6 +79,8 @@ public:
     Mode mode = Mode::None;
     std::shared_ptr<MachineDescription> machineDescription;
     engine::Handle<engine::GameObject> machineSprite;
+    // The tiles under the machine that status blinks act on; made by the view, hidden while none runs.
+    engine::Handle<engine::GameObject> floorTileGO;
     // What the floor tiles under the machine are tinted with; the drawing applies it.
     engine::Color backgroundTileColor = engine::Color::White();
     engine::Handle<MachineImproveActionSceneIconController> improveActionSceneIconController;

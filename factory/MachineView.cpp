@@ -27,6 +27,8 @@
 #include "factory/WorkshopFloor.h"
 #include "personnel/ManController.h"
 #include "story/StoryStateEdu.h"
+#include "story/StoryStateEdu_MachineImprove.h"
+#include "story/StoryStateEdu_Profit.h"
 #include "ui/UIIconRepository.h"
 #include "windows/UIManager.h"
 #include "windows/machine/WindowMachineStateController.h"
@@ -166,16 +168,23 @@ void MachineView::Build(MachineController& controller, const MachineDescription&
     GetGameObject().AddComponent<engine::PolygonCollider2D>().SetPoints(
         {front, right, right + up, back + up, left + up, left});
 
-    // The tiles of the body, tinted in move mode.
+    // The tiles of the body: each tinted in move mode, and a set under one floor-tile object that the status blinks
+    // act on, shown only while one runs.
     const std::string tile = engine::SpriteName::IsoTile(engine::Color::White());
     const Vector2 tileSize = WorkshopFloor::ArtToWorld({engine::IsoArt::TileWidth, engine::IsoArt::TileHeight});
+    engine::GameObject& floorTile = engine::GameObject::Create("FloorTile", &GetGameObject());
+    floorTile.SetActive(false);
+    controller.floorTileGO = &floorTile;
     for (int x = -1; x < model.tileWidth; ++x)
         for (int y = 0; y < model.tileHeight; ++y) {
-            auto& piece = Overlay("MoveTile", tile, tileSize,
-                                  local(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            const Vector2 at = local(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            auto& piece = Overlay("MoveTile", tile, tileSize, at);
             piece.SetSortOrder(WorkshopFloor::WALL_ORDER);
             piece.GetGameObject().SetActive(false);
             tiles.emplace_back(piece);
+            auto& under = Overlay("Tile", tile, tileSize, at);
+            under.SetSortOrder(WorkshopFloor::WALL_ORDER);
+            under.GetGameObject().SetParent(&floorTile, false);
         }
 
     // Over the box's top: the indicator rows, then the repair bar, then the bubble or the stop mark.
@@ -257,7 +266,11 @@ void MachineView::Refresh(MachineController& controller, MachineState& state) {
     const auto animation = static_cast<std::int32_t>(GetCurrentAnimation());
     if (state.actionState != animation) controller.SetAnimation(animation);
     RefreshRepairBar(state);
-    if (!rewardIsActive && HasProfit()) ShowReward(true);
+    // The tutorial's marker over the machine keeps the bubble down.
+    if (controller.EduViewShows())
+        HideRewardAnimation();
+    else if (!rewardIsActive && HasProfit())
+        ShowReward(true);
     InitImproveSceneIconView(controller);
     RefreshIndicator(state);
     RefreshStopMark(state);
@@ -331,6 +344,12 @@ void MachineView::InitImproveSceneIconView(MachineController& controller) {
     }
 }
 
+void MachineView::HideRewardAnimation() {
+    if (!rewardIsActive) return;
+    ShowReward(false);
+    if (MachineController* controller = Controller()) InitImproveSceneIconView(*controller);
+}
+
 void MachineView::ShowReward(bool show) {
     rewardIsActive = show;
     SetShown(bubble, show);
@@ -365,11 +384,13 @@ bool MachineView::HasProfit() const {
     if (const GameDataManager* gameData = GameDataManager::Instance(); gameData && gameData->isOrderPorfitLocked)
         return false;
     if (state->ProfitRub() <= 0.0f && state->ProfitGold() <= 0.0f && state->ProfitExp() <= 0.0f) return false;
-    if (StoryStateEdu::IsEduActive()) {
-        // UNWIRED: StoryStateEdu_Profit.FirstMachine (until its lesson is done only that machine shows its bubble)
-        // UNWIRED: StoryStateEdu_MachineImprove.IsStoryActive (no bubble while the improvement lesson runs)
-    }
-    return true;
+    if (!StoryStateEdu::IsEduActive()) return true;
+    // Until the profit lesson is done only the tutorial's first machine shows its bubble, and none does while the
+    // improvement lesson runs.
+    if (const std::shared_ptr<MachineState> first = StoryStateEdu_Profit::FirstMachine();
+        first && first != state && !StoryState::IsStoryDone(StoryStateType::Of<StoryStateEdu_Profit>()))
+        return false;
+    return !StoryState::IsStoryActive(StoryStateType::Of<StoryStateEdu_MachineImprove>());
 }
 
 MachineController::ActionState MachineView::GetCurrentAnimation() const {

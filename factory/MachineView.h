@@ -57,6 +57,8 @@ public:
     void MoveMachine();
 
     bool RewardIsActive() const { return rewardIsActive; }
+    // The bubble hidden when it shows, and the improvement badge redrawn in its place.
+    void HideRewardAnimation();
     // Over the bubble: where the tutorial's marker stands, in the view's own space.
     engine::Vector2 EduViewPos() const { return eduViewPos; }
     bool RepairProgressBarIsActive() const { return repairProgressBarIsActive; }

@@ -21,6 +21,8 @@ public:
 
     // Some machine of any workshop has a durability, performance or reliability level above 0.
     static bool ExistsMachineWithImprovement();
+    // The green blink on the first machine's floor tiles, its profit bubble hidden meanwhile.
+    static void InitFirstMachineMachineColorBlink();
 
     static constexpr auto Fields = SAVED_TABLE(StoryStateEdu_MachineImprove, StoryStateEdu);
 };

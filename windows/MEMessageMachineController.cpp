@@ -59,7 +59,7 @@ void MEMessageMachineController::InitView(const std::shared_ptr<ItemDescription>
 }
 
 void MEMessageMachineController::InitEduView() {
-    // UNWIRED: StoryStateEdu_Machine4.ActivateStoryEdu (activated with validation first)
+    StoryStateEdu::ActivateStoryEdu(StoryStateType::Of<StoryStateEdu_Machine4>(), true);
     const StoryStateType machine1 = StoryStateType::Of<StoryStateEdu_Machine1>();
     if (!StoryStateEdu::IsEduActive() || !StoryState::IsStoryActive(machine1)) return;
     if (!machineDescription || machineDescription->typeOfMachine != MachineDescription::TypeOfMachine::LP1) return;

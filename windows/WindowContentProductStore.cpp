@@ -16,6 +16,8 @@
 #include "factory/ProductStoreDataManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HeadEmplState.h"
+#include "story/StoryStateEdu_Anchors.h"
+#include "story/StoryStateViewLock.h"
 #include "ui/InfoCloudDialog.h"
 #include "windows/hud/BotButtonsController.h"
 
@@ -73,7 +75,10 @@ void WindowContentProductStore::InitEduView() {
     InfoCloudDialog* bubble = InfoCloudDialog::Instance();
     engine::UIButton* button = addStoreCellButton.Get();
     if (bubble && button) bubble->hintControls.productStoreCellSize = engine::Handle(button->GetComponent<engine::RectTransform>());
-    // UNWIRED: StoryState.ActivateView (the head-employee lesson's lock view on the head of warehouse's picture)
+    const StoryStateType headEmpl = StoryStateType::Of<StoryStateEdu_HeadEmpl>();
+    if (engine::UiImage* icon = headOfWarehouseIcon.Get();
+        icon && StoryStateEdu::IsEduActive() && StoryState::IsStoryActive(headEmpl))
+        StoryState::ActivateView<StoryStateViewLock>(icon->GetGameObject(), headEmpl);
 }
 
 void WindowContentProductStore::BuyStoreCell() {
