@@ -62,6 +62,20 @@ form::Part CentredRow(std::vector<form::Part> children, float gap) {
     return form::Row(std::move(children)).Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth();
 }
 
+form::Part DialogPanel(const engine::Theme& theme, std::vector<form::Part> children, float width) {
+    return form::Panel(std::move(children))
+        .Width(width)
+        .Pad(theme.SpacingOf("padding"))
+        .Gap(theme.SpacingOf("gap"));
+}
+
+form::Part ActionButton(const engine::Theme& theme, std::string caption, std::string color, std::string id,
+                        float width) {
+    return form::Button(std::move(caption), std::move(color))
+        .Id(std::move(id))
+        .Size(width, theme.SpacingOf("buttonHeight"));
+}
+
 form::Part CaptionedValue(std::string_view caption, std::string valueId) {
     return form::Row({form::Label(LangManager::Translate(caption)).Text({"body", "textMuted"}).FillWidth(),
                       form::Label("").Id(std::move(valueId)).FillWidth()})

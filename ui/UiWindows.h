@@ -1,6 +1,7 @@
 #pragma once
 // The framework's window descriptions (the modal dialog, the bottom strip, the hint bubble, the list window) and the
 // shared pieces a scene's UI hub holds: the dimming overlay and the tab-button template.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,11 @@ engine::form::WindowDescription DescribeListWindow(const engine::Theme& theme, s
                                                    std::string buttonId, std::string buttonCaption);
 // Parts side by side, centred.
 engine::form::Part CentredRow(std::vector<engine::form::Part> children, float gap);
+// A small window's body: its parts one under another at that width, padded and spaced as the theme says.
+engine::form::Part DialogPanel(const engine::Theme& theme, std::vector<engine::form::Part> children, float width);
+// A button of the theme's height, with its caption, colour and id.
+engine::form::Part ActionButton(const engine::Theme& theme, std::string caption, std::string color, std::string id,
+                                float width);
 // A caption in the muted colour and, beside it, the value a window writes by its id.
 engine::form::Part CaptionedValue(std::string_view caption, std::string valueId);
 // The RUB and gold buttons "buyAg" and "buyAu", each after its currency's icon, centred.

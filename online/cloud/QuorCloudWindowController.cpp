@@ -61,24 +61,18 @@ QuorCloudWindowController* QuorCloudWindowController::Instance() {
 
 form::WindowDescription QuorCloudWindowController::Describe(const engine::Theme& theme) {
     const float gap = theme.SpacingOf("gap");
-    const float button = theme.SpacingOf("buttonHeight");
     form::WindowDescription window;
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
-    window.root =
-        form::Panel({UiWindows::TitleRow(theme), form::Spacer().Id("email").FillWidth().Height(InputHeight),
-                     form::Spacer().Id("password").FillWidth().Height(InputHeight),
-                     form::Row({form::Button(Translated(LOGIN_LABEL), "buttonGreen")
-                                    .Id("login")
-                                    .Size(ButtonWidth, button),
-                                form::Button(Translated(REGISTRATION_LABEL), "buttonBlue")
-                                    .Id("registration")
-                                    .Size(ButtonWidth, button)})
-                         .Gap(gap)
-                         .Align(engine::TextAnchor::MiddleCenter)
-                         .FillWidth()})
-            .Width(WindowWidth)
-            .Pad(theme.SpacingOf("padding"))
-            .Gap(gap);
+    window.root = UiWindows::DialogPanel(
+        theme,
+        {UiWindows::TitleRow(theme), form::Spacer().Id("email").FillWidth().Height(InputHeight),
+         form::Spacer().Id("password").FillWidth().Height(InputHeight),
+         UiWindows::CentredRow(
+             {UiWindows::ActionButton(theme, Translated(LOGIN_LABEL), "buttonGreen", "login", ButtonWidth),
+              UiWindows::ActionButton(theme, Translated(REGISTRATION_LABEL), "buttonBlue", "registration",
+                                      ButtonWidth)},
+             gap)},
+        WindowWidth);
     return window;
 }
 

@@ -66,19 +66,15 @@ form::WindowDescription PromocodeWindowController::Describe(const engine::Theme&
     const float gap = theme.SpacingOf("gap");
     form::WindowDescription window;
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
-    window.root =
-        form::Panel({UiWindows::TitleRow(theme), form::Spacer().Id("code").FillWidth().Height(InputHeight),
-                     form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
-                     form::Row({form::Label(Translated(WAITING_LABEL)).Id("preloader"),
-                                form::Button(Translated(ACTIVATE_LABEL), "buttonGreen")
-                                    .Id("activate")
-                                    .Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
-                         .Gap(gap)
-                         .Align(engine::TextAnchor::MiddleCenter)
-                         .FillWidth()})
-            .Width(WindowWidth)
-            .Pad(theme.SpacingOf("padding"))
-            .Gap(gap);
+    window.root = UiWindows::DialogPanel(
+        theme,
+        {UiWindows::TitleRow(theme), form::Spacer().Id("code").FillWidth().Height(InputHeight),
+         form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+         UiWindows::CentredRow({form::Label(Translated(WAITING_LABEL)).Id("preloader"),
+                                UiWindows::ActionButton(theme, Translated(ACTIVATE_LABEL), "buttonGreen", "activate",
+                                                        ButtonWidth)},
+                               gap)},
+        WindowWidth);
     return window;
 }
 

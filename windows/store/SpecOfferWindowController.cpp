@@ -46,29 +46,26 @@ form::WindowDescription SpecOfferWindowController::Describe(const engine::Theme&
     const float gap = theme.SpacingOf("gap");
     form::WindowDescription window;
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
-    window.root =
-        form::Panel({UiWindows::TitleRow(theme),
-                     form::Label("").Id("offerName").Text({"body", "text", true}).FillWidth(),
-                     form::Row({form::Picture({}, 1.0f).Id("offerIcon").Size(IconSize, IconSize),
-                                form::Column({ValueLine(engine::IconKind::Rb, "price", gap),
-                                              ValueLine(engine::IconKind::Gold, "profitAu", gap),
-                                              ValueLine(engine::IconKind::RUB, "profitAg", gap),
-                                              ValueLine(engine::IconKind::Xp, "profitXp", gap)})
-                                    .Gap(gap)
-                                    .FillWidth()})
-                         .Gap(gap)
-                         .FillWidth(),
-                     form::Row({form::Label("").Id("timeState").FillWidth(), form::Label("").Id("countPurchases").FillWidth()})
-                         .Gap(gap)
-                         .FillWidth(),
-                     form::Row({form::Button(Translated(BUY_LABEL), "buttonGreen")
-                                    .Id("buy")
-                                    .Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
-                         .Align(engine::TextAnchor::MiddleCenter)
-                         .FillWidth()})
-            .Width(WindowWidth)
-            .Pad(theme.SpacingOf("padding"))
-            .Gap(gap);
+    window.root = UiWindows::DialogPanel(
+        theme,
+        {UiWindows::TitleRow(theme),
+         form::Label("").Id("offerName").Text({"body", "text", true}).FillWidth(),
+         form::Row({form::Picture({}, 1.0f).Id("offerIcon").Size(IconSize, IconSize),
+                    form::Column({ValueLine(engine::IconKind::Rb, "price", gap),
+                                  ValueLine(engine::IconKind::Gold, "profitAu", gap),
+                                  ValueLine(engine::IconKind::RUB, "profitAg", gap),
+                                  ValueLine(engine::IconKind::Xp, "profitXp", gap)})
+                        .Gap(gap)
+                        .FillWidth()})
+             .Gap(gap)
+             .FillWidth(),
+         form::Row({form::Label("").Id("timeState").FillWidth(), form::Label("").Id("countPurchases").FillWidth()})
+             .Gap(gap)
+             .FillWidth(),
+         UiWindows::CentredRow(
+             {UiWindows::ActionButton(theme, Translated(BUY_LABEL), "buttonGreen", "buy", ButtonWidth)},
+             gap)},
+        WindowWidth);
     return window;
 }
 

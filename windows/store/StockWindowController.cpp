@@ -44,23 +44,20 @@ form::WindowDescription StockWindowController::Describe(const engine::Theme& the
     const float gap = theme.SpacingOf("gap");
     form::WindowDescription window;
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
-    window.root =
-        form::Panel({UiWindows::TitleRow(theme),
-                     form::Label("").Id("itemName").Text({"body", "text", true}).Align(engine::TextAnchor::MiddleCenter)
-                         .FillWidth(),
-                     form::Row({form::Label(Translated(PRICE_LABEL)).Id("priceCaption").FillWidth(), Line("price"),
-                                Line("oldPrice")})
-                         .Gap(gap)
-                         .FillWidth(),
-                     form::Row({Line("timeState"), Line("countPurch")}).Gap(gap).FillWidth(),
-                     form::Row({form::Button(Translated(LOADING_LABEL), "buttonGreen")
-                                    .Id("buy")
-                                    .Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
-                         .Align(engine::TextAnchor::MiddleCenter)
-                         .FillWidth()})
-            .Width(WindowWidth)
-            .Pad(theme.SpacingOf("padding"))
-            .Gap(gap);
+    window.root = UiWindows::DialogPanel(
+        theme,
+        {UiWindows::TitleRow(theme),
+         form::Label("").Id("itemName").Text({"body", "text", true}).Align(engine::TextAnchor::MiddleCenter)
+             .FillWidth(),
+         form::Row({form::Label(Translated(PRICE_LABEL)).Id("priceCaption").FillWidth(), Line("price"),
+                    Line("oldPrice")})
+             .Gap(gap)
+             .FillWidth(),
+         form::Row({Line("timeState"), Line("countPurch")}).Gap(gap).FillWidth(),
+         UiWindows::CentredRow(
+             {UiWindows::ActionButton(theme, Translated(LOADING_LABEL), "buttonGreen", "buy", ButtonWidth)},
+             gap)},
+        WindowWidth);
     return window;
 }
 
