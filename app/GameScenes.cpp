@@ -42,6 +42,8 @@
 #include "online/diagnostics/TarvDiagnosticController.h"
 #include "online/diagnostics/TarvWeb.h"
 #include "online/rating/RatingManager.h"
+#include "online/news/NewsManager.h"
+#include "online/review/FeedbackHelperController.h"
 #include "online/server/ServerApi.h"
 #include "personnel/EmplRepositoryIniter.h"
 #include "story/MainEngineerMessageWindowController.h"
@@ -98,6 +100,8 @@ void BuildServices() {
     services.AddComponent<TarvWeb>();
     services.AddComponent<TarvDiagnosticController>();
     services.AddComponent<RatingManager>();
+    services.AddComponent<FeedbackHelperController>();
+    services.AddComponent<NewsManager>();
     services.AddComponent<Timer>();
     services.AddComponent<HelperCommon>();
     services.AddComponent<NotifController>();

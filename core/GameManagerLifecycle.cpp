@@ -14,6 +14,7 @@
 #include "factory/MachineImproveHelper.h"
 #include "online/analytics/FacebookSDKManager.h"
 #include "online/gs/GSManager.h"
+#include "online/news/NewsManager.h"
 #include "online/sync/CloudSaveManager.h"
 #include "story/NotifCenterDataManager.h"
 #include "story/NotifController.h"
@@ -67,7 +68,7 @@ void GameManager::OnApplicationPause(bool pause) {
         SaveGame();
         if (NotifController* notif = NotifController::Instance()) notif->AddAllNotifs();
         EveryDayRewardState::ActivateIfLoaded(false);
-        // UNWIRED: NewsManager.ResetNews
+        NewsManager::ResetNews();
     } else {
         if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
         EveryDayRewardState::ActivateIfLoaded(false);
@@ -75,7 +76,7 @@ void GameManager::OnApplicationPause(bool pause) {
         StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(), true);
         GSManager::Instance().ValidateUserStatus(false, true, false);
         CloudSaveManager::Instance().DoSaveRequest(false, true, nullptr);
-        // UNWIRED: NewsManager.ShowNews
+        NewsManager::ShowNews();
         StoryStateHintManager::ShowHint(StoryStateHintManager::HintType::MachineImprovementPerformance, true, false);
         if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance()) centre->ActivateLastEduMessage();
         SendRetention();

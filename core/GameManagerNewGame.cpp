@@ -26,6 +26,7 @@
 #include "match3/meta/Match3DataManager.h"
 #include "online/analytics/AnalyticsController.h"
 #include "online/diagnostics/TarvDiagnostic.h"
+#include "online/news/NewsUpdateWindowController.h"
 #include "online/sync/CloudSaveManager.h"
 #include "story/StoryReset.h"
 #include "story/StoryStateEdu.h"
@@ -132,7 +133,8 @@ bool GameManager::RestartGameFromCloudKeepingOldSaves(std::shared_ptr<GameDataMa
 void GameManager::RestartGameFromCloud(std::shared_ptr<GameDataManager> gameDataManager,
                                        std::shared_ptr<Match3DataManager> match3DataManager) {
     TarvDiagnostic::IStartKey("GameManager.RestartGameFromCloud()");
-    // UNWIRED: NewsUpdateWindowController.DisableWindowClosingRewardTransaction (when the window exists)
+    if (NewsUpdateWindowController* update = NewsUpdateWindowController::Instance())
+        update->DisableWindowClosingRewardTransaction();
     CloudSaveManager::Instance().GetPlayerPrefs();
     StoryStateEdu::DoneEducation(true);
     ForgetOutgoingTutorial();

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
+#include "online/news/NewsUpdateWindowController.h"
 #include "story/tasks/PlayerTaskManager.h"
 
 namespace {
@@ -38,7 +39,7 @@ void GameManager::ReleaseUpdate115() {
         SendException(error, 34);
     }
     // Reported as 35; the news window sets showNewsUpdate115 when it closes.
-    // UNWIRED: NewsUpdateWindowController.Show ("LBLW0437", 500 Gold, when showNewsUpdate115 is not set)
+    NewsUpdateWindowController::ShowUpdate115();
 }
 
 void GameManager::ReleaseUpdate116() {

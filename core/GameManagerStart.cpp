@@ -25,6 +25,7 @@
 #include "online/analytics/AnalyticsController.h"
 #include "online/analytics/FacebookSDKManager.h"
 #include "online/diagnostics/TarvDiagnostic.h"
+#include "online/news/NewsManager.h"
 #include "online/sync/CloudSaveManager.h"
 #include "personnel/HRManager.h"
 #include "story/NotifCenterDataManager.h"
@@ -72,7 +73,7 @@ void StepFirstRunOfState(GameDataManager& gameData, bool firstStartOnDevice) {
 
 void StepServicesAfterStart() {
     if (ServerTimeManager* serverTime = ServerTimeManager::Instance()) serverTime->GetCurrentServerTime();
-    // UNWIRED: NewsManager.ShowNews
+    NewsManager::ShowNews();
     RatingManager::RefreshPlayerRatingValues();
     HRManager::ValidateAndFixMaintainedMachineCount();
     StoryStateHintManager::SubscribeEvents();

@@ -4,6 +4,7 @@
 #include "online/cloud/QuorCloud.h"
 #include "online/diagnostics/TarvDiagnostic.h"
 #include "online/gs/GSManager.h"
+#include "online/review/FeedbackController.h"
 #include "online/sync/CloudSaveManager.h"
 
 void ResetOnlineState() {
@@ -12,4 +13,5 @@ void ResetOnlineState() {
     QuorCloud::ResetStatics();
     FacebookSDKManager::ResetStatics();
     TarvDiagnostic::ResetStatics();
+    FeedbackController::ResetStatics();
 }

@@ -1,8 +1,11 @@
 #include "online/OnlineWindows.h"
 
 #include "online/cloud/QuorCloudWindowController.h"
+#include "online/news/NewsUpdateWindowController.h"
+#include "online/news/NewsWindowController.h"
 #include "online/promo/PromocodeWindowController.h"
 #include "online/rating/RatingNameEditWindow.h"
+#include "online/review/FeedbackController.h"
 #include "online/rating/WindowTileIniterRatingLine.h"
 #include "online/sync/ProfileSyncDialog.h"
 
@@ -13,6 +16,9 @@ void Register() {
     ProfileSyncDialog::Register();
     PromocodeWindowController::Register();
     RatingNameEditWindow::Register();
+    FeedbackController::Register();
+    NewsUpdateWindowController::Register();
+    NewsWindowController::Register();
 }
 
 void Build(const engine::Theme& theme, engine::GameObject& canvas) {
@@ -20,6 +26,9 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas) {
     ProfileSyncDialog::Build(theme, canvas);
     PromocodeWindowController::Build(theme, canvas);
     RatingNameEditWindow::Build(theme, canvas);
+    FeedbackController::Build(theme, canvas);
+    NewsUpdateWindowController::Build(theme, canvas);
+    NewsWindowController::Build(theme, canvas);
     WindowTileIniterRatingLine::Register(theme);
 }
 

@@ -16,6 +16,7 @@
 #include "factory/IsoObject.h"
 #include "factory/WorkshopState.h"
 #include "story/NotifCenterWindowController.h"
+#include "online/review/FeedbackController.h"
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "ui/TabButtonIniter.h"
 #include "ui/WindowBottomDialogController.h"
@@ -129,7 +130,7 @@ void WindowController::CloseWindow() {
         StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_Statistic>(), true);
         // UNWIRED: StoryStateEduTrigger_Rating.DoStart (with validation)
     }
-    // UNWIRED: FeedbackController.ShowDialogStatic (the rate-us dialog when it is due)
+    FeedbackController::ShowDialogStatic();
 }
 
 void WindowController::StartBase() {

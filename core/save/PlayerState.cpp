@@ -18,6 +18,7 @@
 #include "core/utils/DebugQuor.h"
 #include "online/analytics/AnalyticsController.h"
 #include "online/analytics/FirebaseController.h"
+#include "online/review/FeedbackController.h"
 #include "online/server/ServerApi.h"
 #include "economy/OrderDescription.h"
 #include "factory/FactoryStatsManager.h"
@@ -200,7 +201,7 @@ void PlayerState::AddExp(std::int32_t expValue) {
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("PlayerState.OnAddExp | {0}", error.what()));
     }
-    // UNWIRED: FeedbackController.ShowDialogStatic (the rate-us dialog, when its conditions hold)
+    FeedbackController::ShowDialogStatic();
 }
 
 void PlayerState::OnLevelUp() {

@@ -103,6 +103,7 @@ DeploymentSettings DeploymentSettings::Parse(std::string_view json, std::string_
     ReadText(document, "timeServerUrlReserve", source, settings.timeServerUrlReserve);
     ReadText(document, "fallbackURL", source, settings.fallbackURL);
     ReadText(document, "amazonAppstoreUrl", source, settings.amazonAppstoreUrl);
+    ReadText(document, "storePageUrl", source, settings.storePageUrl);
     ReadText(document, "supportEmail", source, settings.supportEmail);
     ReadText(document, "socialPageUrl", source, settings.socialPageUrl);
     ReadText(document, "webSiteUrl", source, settings.webSiteUrl);

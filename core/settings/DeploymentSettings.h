@@ -26,6 +26,9 @@ struct DeploymentSettings {
     std::string fallbackURL;
     // The store page of the Amazon build.
     std::string amazonAppstoreUrl;
+    // The game's page in the store it is sold through, where a good rating sends the player; empty keeps the
+    // rate-us question off.
+    std::string storePageUrl;
     std::string supportEmail;
     // The game's community page and its makers' website; the settings window shows a link only to one that is set.
     std::string socialPageUrl;

@@ -23,6 +23,7 @@
 #include "online/diagnostics/TarvDiagnostic.h"
 #include "online/gs/GSManager.h"
 #include "online/promo/PromocodeWindowController.h"
+#include "online/review/FeedbackController.h"
 #include "online/sync/CloudSaveManager.h"
 #include "personnel/HRDataManager.h"
 #include "personnel/HRManager.h"
@@ -118,7 +119,8 @@ std::vector<TickStep> Timer::GameTickSteps() {
         {[](Timer&) { MainEngineerMessageWindowController::ProcessWSConstructedMessage(); }},
         // Machine-improvement help.
         {[](Timer&) { MachineImproveHelper::ProcessTimer(); }},
-        // UNWIRED: FeedbackController.ProcessTimer (the rate-us timer)
+        // The in-app review's retries.
+        {[](Timer&) { FeedbackController::ProcessTimer(); }},
         // Player tasks: the periods renewed, then the HUD's counters.
         {[](Timer&) {
             if (PlayerTaskManager* tasks = PlayerTaskManager::Instance()) {

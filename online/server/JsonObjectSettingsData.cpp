@@ -10,6 +10,7 @@
 #include "core/settings/SettingManager.h"
 #include "core/utils/DebugQuor.h"
 #include "engine/json/BoundedJson.h"
+#include "online/review/FeedbackController.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void ReadDateTime(const Json& document, std::string_view key, engine::DateTime& 
 JsonObjectSettingsData JsonObjectSettingsData::ReadFromSetting() {
     SettingManager& settings = SettingManager::Instance();
     JsonObjectSettingsData record;
-    // UNWIRED: FeedbackController.State (the review-prompt state)
+    record.feedbackState = static_cast<std::int32_t>(FeedbackController::State());
     record.appInstallDate = SettingManager::InstallDate();
     record.isFirstRunGame = Singleton::IsFirstRunGame();
     record.playBacktrack = settings.PlayBacktrack();
@@ -90,7 +91,7 @@ JsonObjectSettingsData JsonObjectSettingsData::ReadFromSetting() {
 
 void JsonObjectSettingsData::WriteToSettings() const {
     SettingManager& settings = SettingManager::Instance();
-    // UNWIRED: FeedbackController.State (the review-prompt state)
+    FeedbackController::SetState(static_cast<FeedbackController::FeedbackState>(feedbackState));
     SettingManager::SetInstallDate(appInstallDate);
     Singleton::SetIsFirstRunGame(isFirstRunGame);
     settings.SetPlayBacktrack(playBacktrack);

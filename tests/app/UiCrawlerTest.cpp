@@ -72,6 +72,10 @@ const std::vector<Unopened> NotOpenedYet{
                           "has not; the daily reward's played test opens it over scripted adverts"},
     {"RatingNameEditWindow", "opened by the rating button, shown only with the deployment's leaderboard salt, which "
                              "the crawl's deployment has not; the name editor's own tests open it"},
+    {"FeedbackWindow", "opened at the question's level with 80 experience, only with the deployment's store page, "
+                       "which the crawl's deployment has not; the review's played test opens it"},
+    {"NewsUpdateWindow", "opened once by the release migration of an old save; the news tests open it"},
+    {"NewsWindow", "opened by nothing: the news goes to the main engineer's window"},
 };
 
 // The new game's confirmation would wipe the workshop the crawl walks through; SettingsThroughTheUiTest plays it.

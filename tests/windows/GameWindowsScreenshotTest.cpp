@@ -1,7 +1,8 @@
 // Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
-// panel, of the day tasks, of the settings' profile and the promo-code window, of the leaderboard name editor, of
+// panel, of the day tasks, of the settings' profile and the promo-code window, of the rate-us window in its three
+// views and the game-update window, of the social link's icon, of the leaderboard name editor, of
 // the status titles, of the special offer with its tile and of the promotion window, of the paid-service panel, of
 // the advert search on the hire tiles and the staff panel, and of the tutorial's arrow with its shadow over the
 // products window, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else
@@ -30,6 +31,8 @@
 #include "windows/settings/SettingWindows.h"
 #include "online/promo/PromocodeWindowController.h"
 #include "online/rating/RatingNameEditWindow.h"
+#include "online/news/NewsUpdateWindowController.h"
+#include "online/review/FeedbackController.h"
 #include "factory/FactoryStatsManager.h"
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/RemoteConfigManager.h"
@@ -378,6 +381,39 @@ TEST_F(GameWindowsScreenshotTest, TheProfileWithItsPromoCodeButtonAndThePromoCod
     engine::Preferences::SetInt(Zorv::Core::CoreUtils::HAS_INTERNET_PREFS_NAME, 0);
     promo->ActivatePCOnClick();
     EXPECT_TRUE(Picture("promocode-offline.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheRateUsWindowInItsThreeViewsTheUpdateWindowAndTheSocialLinkAreDrawn) {
+    std::filesystem::create_directories(folder);
+    DeploymentSettings deployment;
+    deployment.socialPageUrl = "https://social.test/joinery";
+    DeploymentSettings::Install(deployment);
+    SettingWindows::Register();
+    SettingWindows::Build(theme, *canvas);
+    OnlineWindows::Register();
+    OnlineWindows::Build(theme, *canvas);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    SettingWindowController& settings = *SettingWindowController::Instance();
+    settings.Show();
+    settings.ClickTabButtonProfile();
+    EXPECT_TRUE(Picture("settings-profile-social.png"));
+    settings.CloseWindow();
+    FeedbackController& feedback = *FeedbackController::Instance();
+    feedback.ShowWindow(0);
+    app->Step(20);
+    feedback.PressStar(4);
+    EXPECT_TRUE(Picture("rate-us-stars.png"));
+    feedback.OkButtonOnClick();
+    EXPECT_TRUE(Picture("rate-us-good.png"));
+    feedback.InstantCloseWindow();
+    feedback.ShowWindow(0);
+    feedback.PressStar(2);
+    feedback.OkButtonOnClick();
+    EXPECT_TRUE(Picture("rate-us-low.png"));
+    feedback.InstantCloseWindow();
+    NewsUpdateWindowController::Instance()->Show(LangManager::Translate(NewsUpdateWindowController::MESSAGE_LABEL_115),
+                                                 Currency::Gold, NewsUpdateWindowController::REWARD_115);
+    EXPECT_TRUE(Picture("news-update.png"));
 }
 
 TEST_F(GameWindowsScreenshotTest, TheLeaderboardNameEditorAndItsCountryListAreDrawn) {

@@ -12,6 +12,7 @@
 #include "engine/form/ThemedUi.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/look/SpriteName.h"
+#include "online/review/SocialButtonController.h"
 #include "ui/UiWindows.h"
 #include "windows/settings/SettingController.h"
 #include "windows/settings/SettingWindowController.h"
@@ -245,6 +246,7 @@ void BuildWindow(const engine::Theme& theme, engine::GameObject& canvas) {
     window.promoCodeButton = engine::Handle<engine::GameObject>(&parts.GetObject("promoCode"));
     OnTap(parts, "promoCode", [&window] { window.PromoCodeOnclick(); });
     window.socialPageButton = parts.Get<engine::UIButton>("socialPage");
+    SocialButtonController::Build(theme, window.socialPageButton->GetGameObject());
     window.webSiteButton = parts.Get<engine::UIButton>("webSite");
     OnTap(parts, "socialPage", [&window] { window.GoToVKOnClick(); });
     OnTap(parts, "webSite", [&window] { window.GoToWebSiteOnClick(); });

@@ -21,6 +21,7 @@ TEST_F(DeploymentSettingsTest, ReadsEverySetting) {
         "timeServerUrlReserve": "https://reserve.test/",
         "fallbackURL": "https://site.test/",
         "amazonAppstoreUrl": "https://store.test/joinery",
+        "storePageUrl": "https://store.test/page",
         "supportEmail": "help@joinery.test",
         "socialPageUrl": "https://social.test/joinery",
         "webSiteUrl": "https://site.test/",
@@ -33,6 +34,7 @@ TEST_F(DeploymentSettingsTest, ReadsEverySetting) {
     EXPECT_EQ(settings.timeServerUrlReserve, "https://reserve.test/");
     EXPECT_EQ(settings.fallbackURL, "https://site.test/");
     EXPECT_EQ(settings.amazonAppstoreUrl, "https://store.test/joinery");
+    EXPECT_EQ(settings.storePageUrl, "https://store.test/page");
     EXPECT_EQ(settings.supportEmail, "help@joinery.test");
     EXPECT_EQ(settings.socialPageUrl, "https://social.test/joinery");
     EXPECT_EQ(settings.webSiteUrl, "https://site.test/");
@@ -140,6 +142,7 @@ TEST_F(DeploymentSettingsTest, TheShippedFileNamesNoServerAndSetsTheSupportAddre
     EXPECT_EQ(shipped.timeServerUrlReserve, "");
     EXPECT_EQ(shipped.fallbackURL, "");
     EXPECT_EQ(shipped.amazonAppstoreUrl, "");
+    EXPECT_EQ(shipped.storePageUrl, "") << "the rate-us question stays off until a store page is set";
     EXPECT_EQ(shipped.orderFileUrl, "");
     EXPECT_EQ(shipped.socialPageUrl, "") << "the game has no pages of its own";
     EXPECT_EQ(shipped.webSiteUrl, "");

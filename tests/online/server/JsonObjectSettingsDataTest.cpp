@@ -1,5 +1,6 @@
 // The device settings inside the cloud save: written as the device has them and read back whole, a server's record
-// applied field by field with its bad fields skipped, and a leaderboard identity never erased by an empty one.
+// applied field by field with its bad fields skipped, the rate-us answer among them, and a leaderboard identity never
+// erased by an empty one.
 #include "online/server/JsonObjectSettingsData.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 
 #include "core/Singleton.h"
 #include "core/settings/SettingManager.h"
+#include "online/review/FeedbackController.h"
 #include "tests/support/GameTest.h"
 
 namespace online::testing {
@@ -55,6 +57,15 @@ TEST_F(JsonObjectSettingsDataTest, APackedRecordHoldsThirteenFieldsAndBringsTheD
     EXPECT_EQ(JsonObjectSettingsData::PackSettingsJson(), packed);
     EXPECT_FALSE(Settings().PlayBacktrack());
     EXPECT_EQ(SettingManager::RatingName(), "Ivan");
+}
+
+TEST_F(JsonObjectSettingsDataTest, TheRateUsAnswerTravelsWithTheRecordAndARecordWithoutItKeepsTheDevices) {
+    FeedbackController::SetState(FeedbackController::FeedbackState::Later);
+    EXPECT_EQ(nlohmann::json::parse(JsonObjectSettingsData::PackSettingsJson()).at("feedbackState"), 1);
+    JsonObjectSettingsData::UnpackSettingsJson(R"({"feedbackState": 2})");
+    EXPECT_EQ(FeedbackController::State(), FeedbackController::FeedbackState::Done);
+    JsonObjectSettingsData::UnpackSettingsJson(R"({"playBacktrack": true})");
+    EXPECT_EQ(FeedbackController::State(), FeedbackController::FeedbackState::Done);
 }
 
 TEST_F(JsonObjectSettingsDataTest, AnEmptyNameOrIdentityOrANoughtCountryErasesNothing) {
