@@ -60,8 +60,6 @@ const std::vector<Unopened> NotOpenedYet{
     {"CommonPreloader", "shown while the store answers a purchase, which the desktop cannot make (the store's "
                         "own tests show it), or while a server request is waited for (online services issue)"},
     {"LoadScenePreloader", "shown while a save from the cloud replaces the game (online services issue)"},
-    {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
-                                "advert exist (rewarded adverts issue)"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
     {"PromotionButton", "shown only while the remote settings run a promotion; the promotion's own tests show it"},

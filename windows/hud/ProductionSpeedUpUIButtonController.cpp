@@ -12,7 +12,9 @@
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
+#include "engine/view/UIButton.h"
 #include "factory/ProductionSpeedUpManager.h"
+#include "ui/EntityInfoWindowController.h"
 #include "windows/UIManager.h"
 
 namespace {
@@ -57,7 +59,10 @@ ProductionSpeedUpUIButtonController* ProductionSpeedUpUIButtonController::Build(
     button.timerText = built->Get<engine::Text>("timer");
     button.timerGO = built->GetObject("timer");
     button.sticker = built->GetObject("sticker");
-    // UNWIRED: ProductionSpeedUpManager.ShowRewardeddvert (the speed-up panel the button opens)
+    built->GetGameObject().AddComponent<engine::UIButton>().OnClick().AddListener([] {
+        if (EntityInfoWindowController* window = EntityInfoWindowController::Instance())
+            window->ShowMessageProductionSpeedUp();
+    });
     built->GetGameObject().SetActive(false);
     return &button;
 }
@@ -70,8 +75,7 @@ void ProductionSpeedUpUIButtonController::Process() {
     try {
         const GameDataManager* gameData = GameDataManager::Instance();
         if (!gameData) return;
-        // UNWIRED: ProductionSpeedUpManager.ShowRewardeddvert (until the panel exists the button stays hidden;
-        // then SetActive(!gameData->isEducationActive))
+        SetActive(!gameData->isEducationActive);
         if (!gameData->isEducationActive) UpdateView();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductionSpeedUpUIButtonController.Process() | {0}", error.what()));
