@@ -276,7 +276,8 @@ TEST_F(UiCrawlerTest, ABrokenControlIsFound) {
     };
     for (const auto& [name, action, fault] : cases) {
         engine::Button& button = PutButton(name, action);
-        Frames(2);
+        // A tick first: what it shows (the speed-up button past the tutorial) is not the tap's doing.
+        Wait(1.0);
         // The crawl taps what shows, the main engineer's messages too, as screens of their own.
         UiCrawler crawler({[this](const engine::GameObject& object) {
                                const bool tapped = probe->Tap(object);

@@ -43,6 +43,7 @@
 #include "ui/EntityInfoWindowController.h"
 #include "windows/MEMessageProductionSpeedUpController.h"
 #include "windows/ProductionSpeedUpAdButton.h"
+#include "windows/hud/ProductionSpeedUpUIButtonController.h"
 #include "windows/HeadEmplInfoWindowController.h"
 #include "windows/HeadEmplWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
@@ -268,10 +269,14 @@ TEST_F(GameWindowsScreenshotTest, ThePaidServicePanelsOfTheRepairersOverhaulTheF
     EXPECT_TRUE(Picture("paid-service-buy-all.png"));
 }
 
-TEST_F(GameWindowsScreenshotTest, TheSpeedUpPanelWithoutAdvertsAndWithAnAdvertReadyIsDrawn) {
+TEST_F(GameWindowsScreenshotTest, TheSpeedUpButtonAndItsPanelWithoutAdvertsAndWithAnAdvertReadyAreDrawn) {
     std::filesystem::create_directories(folder);
     gameData->productionSpeedUpTime = 5400.0f;
+    HudWindows::Register();
+    HudWindows::Build(theme, *canvas, *hub);
     if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    ProductionSpeedUpUIButtonController::Instance()->Process();
+    EXPECT_TRUE(Picture("speed-up-button.png"));
     EntityInfoWindowController* info = EntityInfoWindowController::Build(theme, *canvas);
     ASSERT_NE(info, nullptr);
     info->ShowMessageProductionSpeedUp();
