@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "core/Singleton.h"
 #include "core/lang/DurationExtensions.h"
@@ -13,7 +14,19 @@
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
+#include "economy/PayableServiceItemDescription.h"
+#include "economy/advert/AdvertManager.h"
 #include "factory/ItemDescription.h"
+#include "windows/UIManager.h"
+
+namespace {
+
+std::string NotEnoughRbMessage() {
+    return TextFormat::Format(LangManager::Translate(ProductionSpeedUpManager::NOT_ENOUGH_RB_LABEL),
+                              DurationExtensions::ToDescription(Currency::Rb));
+}
+
+}  // namespace
 
 float ProductionSpeedUpManager::GetSpeedUpTime() {
     const GameDataManager* gameData = GameDataManager::Instance();
@@ -54,6 +67,31 @@ void ProductionSpeedUpManager::AddSpeedUpTIme(float deltaTime) {
     }
 }
 
+void ProductionSpeedUpManager::ShowRewardeddvert() {
+    try {
+        AdvertManager::Instance().ShowRewardedAdvert(&RewardAdvert, false);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductionSpeedUpManager.ShowRewardeddvert() | {0}", error.what()));
+    }
+}
+
+void ProductionSpeedUpManager::RewardAdvert(ShowResult showResult) {
+    try {
+        if (showResult != ShowResult::Finished) {
+            DebugQuor::Log("ProductionSpeedUpManager.RewardAdvert() | the advert was not watched to the end");
+            return;
+        }
+        AddSpeedUpTIme(static_cast<float>(SPEED_UP_ADVERT_REWARD));
+        AdvertManager::SetAdvertLastTimeCurrent();
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductionSpeedUpManager.RewardAdvert() | {0}", error.what()));
+    }
+}
+
+std::string ProductionSpeedUpManager::TitleStr() { return LangManager::Translate(TITLE_LABEL); }
+
+std::string ProductionSpeedUpManager::DescriptionStr() { return LangManager::Translate(DESCRIPTION_LABEL); }
+
 std::int32_t ProductionSpeedUpManager::PriceRbPercent() {
     // In double precision, so that exactly 12240 s in stock reads as the half it is.
     const double missing = 1.0 - static_cast<double>(GetSpeedUpTime()) / MAX_TIME;
@@ -61,6 +99,21 @@ std::int32_t ProductionSpeedUpManager::PriceRbPercent() {
     // Halves go to the even neighbour.
     const auto price = static_cast<std::int32_t>(std::nearbyint(PRICE_FULL_TIME_RB * missing));
     return price < 2 ? 1 : price;
+}
+
+void ProductionSpeedUpManager::BuyFullTimeRbRequest(std::int32_t price) {
+    try {
+        const GameDataManager* gameData = GameDataManager::Instance();
+        if (!gameData || !gameData->playerState) return;
+        if (!ItemDescription::ValidateBuy(price, Currency::Rb, NotEnoughRbMessage())) return;
+        // A one-off entry: the confirmation names it and shows its price.
+        auto entry = std::make_shared<PayableServiceItemDescription>(
+            PayableServiceItemDescription::ServiceType::ProductionSpeedUpFullTime);
+        entry->SetPriceRb(static_cast<float>(price));
+        UIManager::DoBuyRequest([price] { BuyFullTimeRb(price); }, *entry, Currency::Rb);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("ProductionSpeedUpManager.BuyFullTimeRbRequest() | {0}", error.what()));
+    }
 }
 
 bool ProductionSpeedUpManager::BuyFullTimeRb(std::int32_t price) {
@@ -72,9 +125,7 @@ bool ProductionSpeedUpManager::BuyFullTimeRb(std::int32_t price) {
             DebugQuor::LogWarning("ProductionSpeedUpManager.BuyFullTimeRb() | the stock is full; nothing bought");
             return false;
         }
-        const std::string message = TextFormat::Format(LangManager::Translate(NOT_ENOUGH_RB_LABEL),
-                                                       DurationExtensions::ToDescription(Currency::Rb));
-        if (!ItemDescription::ValidateBuy(price, Currency::Rb, message)) return false;
+        if (!ItemDescription::ValidateBuy(price, Currency::Rb, NotEnoughRbMessage())) return false;
         if (!gameData->playerState->CommitBuyTrans(FULL_TIME_TRANS_ID, Currency::Rb, -static_cast<double>(price), 0,
                                                    true, true, true))
             return false;

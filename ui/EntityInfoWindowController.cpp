@@ -24,6 +24,8 @@
 #include "windows/MEMessageWorkshopController.h"
 #include "windows/MEMessageMachineImprovementController.h"
 #include "windows/MEMessagePayableServiceController.h"
+#include "windows/MEMessageProductionSpeedUpController.h"
+#include "windows/ProductionSpeedUpAdButton.h"
 #include "windows/WindowOrdersInfoController.h"
 #include "windows/tiles/WindowTileIniterOrderInfoItem.h"
 
@@ -76,6 +78,32 @@ void BindEmplPanel(MEMessageEmplController& panel, engine::form::Form& form, con
     panel.agSpriteIcon = engine::SpriteName::Icon(engine::IconKind::RUB, 64);
     panel.auPriceTextColor = Singleton::ParseHexStringColor(GOLD_PRICE_COLOR);
     panel.agPriceTextColor = theme.ColorOf("text");
+}
+
+void BindProductionSpeedUpPanel(EntityInfoWindowController& window, engine::form::Form& form,
+                                const engine::Theme& theme) {
+    engine::GameObject& speedUp = form.GetObject("speedUpPanel");
+    auto& panel = speedUp.AddComponent<MEMessageProductionSpeedUpController>();
+    panel.titleTextLocal = form.Get<engine::Text>("speedUpTitle");
+    panel.titleTextGlobal = window.titleText;
+    panel.descriptionText = form.Get<engine::Text>("speedUpDescription");
+    panel.itemIcon = form.Get<engine::UiImage>("speedUpIcon");
+    panel.timeProgressbarFillImage = form.GetObject("speedUpBar");
+    panel.timeProgressbarText = form.Get<engine::Text>("speedUpTime");
+    engine::UIButton& advert = form.Get<engine::UIButton>("speedUpAdvert");
+    panel.productionSpeedUpAdButton = &ProductionSpeedUpAdButton::Attach(advert, theme);
+    panel.advertRewardText = panel.productionSpeedUpAdButton->rewardText;
+    panel.buyRbButton = form.Get<engine::UIButton>("speedUpBuyRb");
+    panel.priceRbText = engine::Handle(panel.buyRbButton->GetGameObject().GetComponentInChildren<engine::Text>(true));
+    const engine::Handle<MEMessageProductionSpeedUpController> handle(&panel);
+    advert.OnClick().AddListener([handle] {
+        if (MEMessageProductionSpeedUpController* live = handle.Get()) live->ShowRewardedAdvert();
+    });
+    panel.buyRbButton->OnClick().AddListener([handle] {
+        if (MEMessageProductionSpeedUpController* live = handle.Get()) live->BuyTimeRb();
+    });
+    speedUp.SetActive(false);
+    window.productioSpeedUpPanel = engine::Handle(&speedUp);
 }
 
 }  // namespace
@@ -166,6 +194,7 @@ EntityInfoWindowController* EntityInfoWindowController::Build(const engine::Them
     });
     service.SetActive(false);
     window.payableServiceInfoPanel = engine::Handle(&service);
+    BindProductionSpeedUpPanel(window, *form, theme);
     form->Hide(true);
     return &window;
 }
@@ -221,6 +250,10 @@ void EntityInfoWindowController::ShowMachineImprovementMessage(const std::shared
         DebugQuor::LogError(fmt::format("EntityInfoWindowController.ShowMachineImprovementMessage() | {0}",
                                         error.what()));
     }
+}
+
+void EntityInfoWindowController::ShowMessageProductionSpeedUp() {
+    ShowMessage(nullptr, productioSpeedUpPanel.Get(), false, nullptr, 0);
 }
 
 MEMessageContentController* EntityInfoWindowController::GetCurrentContentController() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The one window that shows a single thing in detail with its buy buttons. The window is a frame with a title; the
-// detail is one of its panels, exactly one shown at a time, chosen by the kind of entry. So far the staff panel, the
-// machine panel and the machine improvement panel exist; the entries of the other kinds find no panel and show nothing.
+// detail is one of its panels, exactly one shown at a time, chosen by the kind of entry: staff, machines, machine
+// improvements, workshops, paid services and the production speed-up (which shows no entry).
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -56,6 +56,8 @@ public:
     // The next level of that kind for the machine, buy buttons shown; ignored while the window is open.
     void ShowMachineImprovementMessage(const std::shared_ptr<MachineState>& machine,
                                        MachineImprovementDescription::ImprovementType type);
+    // The speed-up panel: no entry, the base buy buttons hidden.
+    void ShowMessageProductionSpeedUp();
     MEMessageContentController* GetCurrentContentController() const;
 
     // Whether the staff the shown employee entry stands for are enough for the order being prepared; unless

@@ -355,6 +355,32 @@ form::Part DescribePayableServicePanel(const engine::Theme& theme) {
         .FillWidth();
 }
 
+constexpr float SpeedUpBarHeight = 24.0f;
+
+// The production speed-up panel: its icon beside the title and what it does; the stock as a bar with its time; the
+// advert that adds to it and the Rb refill.
+form::Part DescribeProductionSpeedUpPanel(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    const float height = theme.SpacingOf("buttonHeight");
+    return form::Column(
+               {PanelHead("speedUp", form::Label("").Id("speedUpTitle").Text({"title", "text", true}).FillWidth(),
+                          {form::Label("").Id("speedUpDescription").Text({"body", "text", false, 0, 1.15f}).FillWidth()},
+                          theme),
+                form::Row({form::Progress(0.0f).Id("speedUpBar").FillWidth().Height(SpeedUpBarHeight),
+                           form::Label("").Id("speedUpTime").Text({"body", "text", true}).Align(
+                               engine::TextAnchor::MiddleRight).Width(BigButtonWidth)})
+                    .Gap(gap)
+                    .Align(engine::TextAnchor::MiddleLeft)
+                    .FillWidth(),
+                CentredRow({form::Button("", "buttonGreen").Id("speedUpAdvert").Size(BigButtonWidth * 1.5f, height),
+                            form::Icon(engine::IconKind::Rb).Size(SmallIconSize, SmallIconSize),
+                            PanelButton("speedUpBuyRb", "buttonBlue", BigButtonWidth, height)},
+                           gap)})
+        .Id("speedUpPanel")
+        .Gap(gap)
+        .FillWidth();
+}
+
 constexpr float FigureCaptionWidth = 300.0f;
 constexpr float PriceIconSize = 36.0f;
 constexpr float RecruitAllBarHeight = 14.0f;
@@ -439,11 +465,13 @@ form::WindowDescription DescribeEntityInfoWindow(const engine::Theme& theme) {
                         DescribeMachinePanel(theme),
                         DescribeWorkshopPanel(theme),
                         DescribePayableServicePanel(theme),
+                        DescribeProductionSpeedUpPanel(theme),
                     })
             .Width(DialogWidth)
             .Pad(pad)
             .Gap(gap);
-    window.alternatives = {"emplPanel", "improvementPanel", "machinePanel", "workshopPanel", "servicePanel"};
+    window.alternatives = {"emplPanel", "improvementPanel", "machinePanel", "workshopPanel", "servicePanel",
+                           "speedUpPanel"};
     return window;
 }
 

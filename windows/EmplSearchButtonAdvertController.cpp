@@ -6,24 +6,13 @@
 
 #include "core/utils/DebugQuor.h"
 #include "economy/advert/AdvertManager.h"
-#include "economy/advert/AdvertProvider.h"
-#include "core/lang/LangManager.h"
-#include "engine/form/Part.h"
-#include "engine/form/ThemedUi.h"
 #include "engine/time/Time.h"
 #include "personnel/HRDataManager.h"
 #include "personnel/ManDescription.h"
-
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get(); live && live->ActiveSelf() != shown) live->SetActive(shown);
-}
-
-}  // namespace
+#include "windows/AdvertButtonLook.h"
 
 bool EmplSearchButtonAdvertController::Offered(const ManDescription& manDescription) {
-    return manDescription.EnableAdvertSearch && AdvertProvider::Current() != nullptr;
+    return manDescription.EnableAdvertSearch;
 }
 
 EmplSearchButtonAdvertController& EmplSearchButtonAdvertController::Attach(engine::UIButton& button,
@@ -34,11 +23,8 @@ EmplSearchButtonAdvertController& EmplSearchButtonAdvertController::Attach(engin
     controller.grayscaleImageButton = &object.AddComponent<GrayscaleImage>();
     if (engine::Text* caption = object.GetComponentInChildren<engine::Text>(true))
         controller.labelText = &caption->GetGameObject();
-    engine::RectTransform& marker = engine::form::ThemedUi::Stretch("preloader", object);
-    engine::form::ThemedUi(theme).Label(marker.GetGameObject(), LangManager::Translate(AdvertManager::LOADING_LABEL),
-                                        engine::form::TextLook{"small", "text", false, 10},
-                                        engine::TextAnchor::MiddleCenter);
-    controller.preloader = &marker.GetGameObject();
+    controller.preloaderText = &AdvertButtonLook::AddWaitingMarker(object, theme);
+    controller.preloader = &controller.preloaderText->GetGameObject();
     button.OnClick().AddListener([self = engine::Handle<EmplSearchButtonAdvertController>(&controller)] {
         if (EmplSearchButtonAdvertController* live = self.Get()) live->ShowAdvert();
     });
@@ -63,10 +49,7 @@ void EmplSearchButtonAdvertController::Update() {
 
 void EmplSearchButtonAdvertController::InitAddButton(bool isActive, bool forceUpdate) {
     if (!forceUpdate && isActive == currentState) return;
-    if (engine::UIButton* button = addButton.Get()) button->SetInteractable(isActive);
-    if (GrayscaleImage* gray = grayscaleImageButton.Get()) gray->SetGrayscale(!isActive);
-    Show(labelText, isActive);
-    Show(preloader, !isActive);
+    AdvertButtonLook::Show(isActive, addButton.Get(), grayscaleImageButton.Get(), labelText.Get(), preloaderText.Get());
     currentState = isActive;
 }
 

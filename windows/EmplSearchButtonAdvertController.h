@@ -1,8 +1,8 @@
 #pragma once
 // The advert search button of the recruit tile and the staff panel: a finished rewarded advert ends one candidate
 // search of the bound kind and level. Clickable in full colour while an advert is ready, grey with its waiting
-// marker while none is; the look follows readiness every 0.1 s. Where no advert service is (the desktop) the
-// button is not offered at all (Offered), so the search button keeps its full width.
+// marker while none is; the look follows readiness every 0.1 s. Where no advert service is (the desktop) it stays
+// grey and says so instead of waiting.
 #include <memory>
 #include <string_view>
 
@@ -21,7 +21,7 @@ class EmplSearchButtonAdvertController final : public engine::Component {
 public:
     static constexpr float BUTTON_STATUS_UPDATE_INTERVAL = 0.1f;
 
-    // The entry allows an advert search and an advert service is there to serve it.
+    // The entry allows an advert search.
     static bool Offered(const ManDescription& manDescription);
 
     // The controller on an advert button made by the form builder: its caption is the label, a waiting marker is
@@ -41,6 +41,7 @@ public:
     engine::Handle<GrayscaleImage> grayscaleImageButton;
     engine::Handle<engine::GameObject> labelText;
     engine::Handle<engine::GameObject> preloader;
+    engine::Handle<engine::Text> preloaderText;
     bool skipShowDelay = false;
     float buttonStatusUpdateCounter = BUTTON_STATUS_UPDATE_INTERVAL;
     bool currentState = false;

@@ -292,6 +292,10 @@ void AdvertManager::ResetAdvertLastTime() {
     if (GameDataManager* gameData = GameDataManager::Instance()) gameData->advertLastTime = engine::DateTime::MinValue();
 }
 
+std::string_view AdvertManager::WaitingLabel() {
+    return AdvertProvider::Current() ? LOADING_LABEL : UNAVAILABLE_LABEL;
+}
+
 double AdvertManager::LastAdvertCountSec() {
     GameDataManager* gameData = GameDataManager::Instance();
     const engine::DateTime now = Singleton::CurrentDateTime();

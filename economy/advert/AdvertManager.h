@@ -26,6 +26,10 @@ public:
     static constexpr std::string_view NOT_READY_LABEL = "LBLY0448";
     // The marker of a button waiting for an advert to load.
     static constexpr std::string_view LOADING_LABEL = "ADVERT_LOADING";
+    // Where no advert service is (the desktop), what such a button says instead of a marker that would never end.
+    static constexpr std::string_view UNAVAILABLE_LABEL = "ADVERT_UNAVAILABLE";
+    // The caption of a button waiting for an advert: LOADING_LABEL, or UNAVAILABLE_LABEL without a service.
+    static std::string_view WaitingLabel();
 
     static AdvertManager& Instance();
     // A fresh manager for the next use; ResetEconomyState calls it.

@@ -60,8 +60,6 @@ const std::vector<Unopened> NotOpenedYet{
     {"CommonPreloader", "shown while the store answers a purchase, which the desktop cannot make (the store's "
                         "own tests show it), or while a server request is waited for (online services issue)"},
     {"LoadScenePreloader", "shown while a save from the cloud replaces the game (online services issue)"},
-    {"ProductionSpeedUpButton", "shown on the main screen once the production speed-up panel and its rewarded "
-                                "advert exist (rewarded adverts issue)"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
     {"PromotionButton", "shown only while the remote settings run a promotion; the promotion's own tests show it"},
@@ -282,7 +280,8 @@ TEST_F(UiCrawlerTest, ABrokenControlIsFound) {
     };
     for (const auto& [name, action, fault] : cases) {
         engine::Button& button = PutButton(name, action);
-        Frames(2);
+        // A tick first: what it shows (the speed-up button past the tutorial) is not the tap's doing.
+        Wait(1.0);
         // The crawl taps what shows, the main engineer's messages too, as screens of their own.
         UiCrawler crawler({[this](const engine::GameObject& object) {
                                const bool tapped = probe->Tap(object);

@@ -62,7 +62,7 @@ TEST_F(EntityInfoWindowTest, AnEmployeeEntrysInfoOpensTheStaffPanel) {
 
 TEST_F(EntityInfoWindowTest, AnEntryWithoutItsPanelShowsNothing) {
     ASSERT_TRUE(window);
-    window->ShowMessage(worker, window->productioSpeedUpPanel.Get(), true, nullptr, 0);
+    window->ShowMessage(worker, window->headEmplBuyPanel.Get(), true, nullptr, 0);
     EXPECT_FALSE(window->IsActive());
     EXPECT_FALSE(window->itemDescription);
     EXPECT_FALSE(window->GetCurrentContentController());

@@ -1,10 +1,12 @@
 // The advert search of the hire tile and the staff panel over the scripted advert services: a finished advert ends
 // one search and starts the cool-down, a skipped one changes nothing, the button greys while no advert is ready,
-// and without a service (the desktop) neither place offers it and the search button keeps its full width.
+// and without a service (the desktop) both places show it grey, saying adverts are unavailable.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
+#include "core/lang/LangManager.h"
 #include "economy/advert/AdvertManager.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/ui/LayoutElement.h"
@@ -107,19 +109,29 @@ protected:
     AdvertSearchWithoutServiceTest() : AdvertSearchTest(false) {}
 };
 
-TEST_F(AdvertSearchWithoutServiceTest, NeitherTheTileNorThePanelOffersItAndTheSearchKeepsItsWidth) {
+TEST_F(AdvertSearchWithoutServiceTest, TheTileAndThePanelShowItGreySayingAdvertsAreUnavailable) {
+    const std::string unavailable = LangManager::Translate(AdvertManager::UNAVAILABLE_LABEL);
     WindowTileIniterRecruitMan* tile = OpenTile();
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(Shown(tile->searchingButton.Get()));
-    EXPECT_FALSE(Shown(tile->emplSearchButtonAdvertController.Get()));
-    EXPECT_FLOAT_EQ(Width(*tile->searchingButton), tile->emplSearchButtonWidthDefault);
+    EmplSearchButtonAdvertController* advert = tile->emplSearchButtonAdvertController.Get();
+    ASSERT_TRUE(Shown(advert));
+    EXPECT_FLOAT_EQ(Width(*tile->searchingButton), tile->emplSearchButtonWidthShort);
+    EXPECT_FALSE(advert->addButton->IsInteractable());
+    ASSERT_TRUE(advert->preloader->ActiveSelf());
+    EXPECT_EQ(advert->preloaderText->GetText(), unavailable);
+    probe->Tap(advert->GetGameObject());
+    Frames();
+    EXPECT_FALSE(SearchEnded());
     hub->CloseTopWindow();
     Frames();
 
     MEMessageEmplController* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Shown(panel->searchButton.Get()));
-    EXPECT_FALSE(Shown(panel->searchAdvertButton.Get()));
+    ASSERT_TRUE(Shown(panel->searchAdvertButton.Get()));
+    EXPECT_FALSE(panel->searchAdvertButton->IsInteractable());
+    EXPECT_EQ(panel->emplSearchButtonAdvertController->preloaderText->GetText(), unavailable);
 }
 
 }  // namespace

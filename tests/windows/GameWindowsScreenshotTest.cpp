@@ -44,6 +44,9 @@
 #include "personnel/HeadEmplState.h"
 #include "economy/PayableServiceItemDescription.h"
 #include "ui/EntityInfoWindowController.h"
+#include "windows/MEMessageProductionSpeedUpController.h"
+#include "windows/ProductionSpeedUpAdButton.h"
+#include "windows/hud/ProductionSpeedUpUIButtonController.h"
 #include "windows/HeadEmplInfoWindowController.h"
 #include "windows/HeadEmplWindowController.h"
 #include "windows/SelectEmpl4MachineWindowController.h"
@@ -272,6 +275,32 @@ TEST_F(GameWindowsScreenshotTest, ThePaidServicePanelsOfTheRepairersOverhaulTheF
         PayableServiceItemDescription::BuyAll4OrderService(NewProduct(4, true), true));
     EXPECT_TRUE(info->IsActive());
     EXPECT_TRUE(Picture("paid-service-buy-all.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheSpeedUpButtonAndItsPanelWithoutAdvertsAndWithAnAdvertReadyAreDrawn) {
+    std::filesystem::create_directories(folder);
+    gameData->productionSpeedUpTime = 5400.0f;
+    HudWindows::Register();
+    HudWindows::Build(theme, *canvas, *hub);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    ProductionSpeedUpUIButtonController::Instance()->Process();
+    EXPECT_TRUE(Picture("speed-up-button.png"));
+    EntityInfoWindowController* info = EntityInfoWindowController::Build(theme, *canvas);
+    ASSERT_NE(info, nullptr);
+    info->ShowMessageProductionSpeedUp();
+    EXPECT_TRUE(info->IsActive());
+    EXPECT_TRUE(Picture("speed-up-no-adverts.png"));
+    UIManager::CloseAllWindows(false, Type::Shop, false);
+
+    joinery::testing::ScriptedAdvertProvider adverts;
+    const AdvertProvider::Binding binding = AdvertProvider::Use(adverts.provider);
+    AdvertManager::Instance().Init();
+    info->ShowMessageProductionSpeedUp();
+    // The screen's frames are quick: the button asks at once instead of after its interval.
+    auto* panel = dynamic_cast<MEMessageProductionSpeedUpController*>(info->GetCurrentContentController());
+    ASSERT_NE(panel, nullptr);
+    panel->productionSpeedUpAdButton->buttonStatusUpdateCounter = ProductionSpeedUpAdButton::BUTTON_STATUS_UPDATE_INTERVAL;
+    EXPECT_TRUE(Picture("speed-up.png"));
 }
 
 TEST_F(GameWindowsScreenshotTest, TheStatisticsEfficiencyViewAndIncomeGraphAreDrawn) {

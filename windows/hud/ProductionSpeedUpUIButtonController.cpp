@@ -11,15 +11,21 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/form/FormBuilder.h"
+#include "engine/form/PictureFit.h"
+#include "engine/look/SpriteName.h"
+#include "engine/widgets/UiImage.h"
 #include "engine/form/WindowDescriptions.h"
+#include "engine/view/UIButton.h"
 #include "factory/ProductionSpeedUpManager.h"
+#include "ui/EntityInfoWindowController.h"
 #include "windows/UIManager.h"
 
 namespace {
 
 namespace form = engine::form;
 
-constexpr float ButtonWidth = 180.0f;
+constexpr float ButtonWidth = 150.0f;
+constexpr float IconSize = 40.0f;
 constexpr float EdgeGap = 16.0f;
 // Below the money counters.
 constexpr float Drop = 110.0f;
@@ -34,13 +40,16 @@ form::WindowDescription ProductionSpeedUpUIButtonController::Describe(const engi
     form::WindowDescription button;
     button.placement.anchor = {1.0f, 0.0f};
     button.placement.offset = {-EdgeGap, Drop};
-    button.root = form::Panel({form::Label(LangManager::Translate(STICKER_LABEL))
-                                   .Id("sticker")
-                                   .Text({"body", "text", true})
-                                   .Align(engine::TextAnchor::MiddleCenter)
-                                   .Size(ButtonWidth, theme.SpacingOf("buttonHeight")),
-                               form::Label("").Id("timer").Text({"body", "text", true}).Align(
-                                   engine::TextAnchor::MiddleCenter).Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
+    const float height = theme.SpacingOf("buttonHeight");
+    const auto text = [&](std::string caption, std::string id) {
+        return form::Label(std::move(caption)).Id(std::move(id)).Text({"body", "text", true}).Align(
+            engine::TextAnchor::MiddleCenter).Size(ButtonWidth, height);
+    };
+    // The speed-up's arrow says what the time is of.
+    button.root = form::Panel({form::Row({form::Picture({}, 1.0f).Id("icon").Size(IconSize, IconSize),
+                                          text(LangManager::Translate(STICKER_LABEL), "sticker"), text("", "timer")})
+                                   .Gap(theme.SpacingOf("gap"))
+                                   .Align(engine::TextAnchor::MiddleLeft)})
                       .Pad(theme.SpacingOf("gap"));
     return button;
 }
@@ -57,7 +66,16 @@ ProductionSpeedUpUIButtonController* ProductionSpeedUpUIButtonController::Build(
     button.timerText = built->Get<engine::Text>("timer");
     button.timerGO = built->GetObject("timer");
     button.sticker = built->GetObject("sticker");
-    // UNWIRED: ProductionSpeedUpManager.ShowRewardeddvert (the speed-up panel the button opens)
+    const std::string arrow = engine::SpriteName::Emblem(engine::EmblemSymbol::Arrow, theme.ColorOf("buttonGreen"));
+    engine::UiImage& icon = built->Get<engine::UiImage>("icon");
+    if (auto* fit = icon.GetComponent<form::PictureFit>())
+        fit->Show(arrow, {});
+    else
+        icon.SetSprite(arrow);
+    built->GetGameObject().AddComponent<engine::UIButton>().OnClick().AddListener([] {
+        if (EntityInfoWindowController* window = EntityInfoWindowController::Instance())
+            window->ShowMessageProductionSpeedUp();
+    });
     built->GetGameObject().SetActive(false);
     return &button;
 }
@@ -70,8 +88,7 @@ void ProductionSpeedUpUIButtonController::Process() {
     try {
         const GameDataManager* gameData = GameDataManager::Instance();
         if (!gameData) return;
-        // UNWIRED: ProductionSpeedUpManager.ShowRewardeddvert (until the panel exists the button stays hidden;
-        // then SetActive(!gameData->isEducationActive))
+        SetActive(!gameData->isEducationActive);
         if (!gameData->isEducationActive) UpdateView();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("ProductionSpeedUpUIButtonController.Process() | {0}", error.what()));

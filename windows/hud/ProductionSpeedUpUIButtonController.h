@@ -1,6 +1,6 @@
 #pragma once
 // The main screen's production speed-up button: the stock's time left while it lasts, a sticker while it is empty.
-// Shown only outside the tutorial; the tick keeps it current.
+// Shown only outside the tutorial; the tick keeps it current. A tap opens the speed-up panel.
 #include <string_view>
 
 #include "engine/form/WindowDescription.h"

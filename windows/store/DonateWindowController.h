@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/utils/GameEnums.h"
+#include "economy/advert/AdvertManager.h"
 #include "economy/advert/AdvertOutcome.h"
 #include "economy/advert/ShowResult.h"
 #include "economy/store/StoreProvider.h"
@@ -28,7 +29,7 @@ public:
     static constexpr std::string_view ADVERT_REWARD_SILVER_LABEL = "LBLY0639";
     static constexpr std::string_view ADVERT_REWARD_COINS_LABEL = "LBLY0640";
     static constexpr std::string_view ADVERT_SKIPPED_LABEL = AdvertOutcome::SKIPPED_LABEL;
-    static constexpr std::string_view ADVERT_UNAVAILABLE_LABEL = "ADVERT_UNAVAILABLE";
+    static constexpr std::string_view ADVERT_UNAVAILABLE_LABEL = AdvertManager::UNAVAILABLE_LABEL;
     static constexpr std::string_view ADVERT_LEFT_LABEL = "ADVERT_LEFT_TODAY";
     static constexpr std::string_view ADVERT_TRANS_ID = "TR_ID_15";
     static constexpr float ADVERT_BUTTONS_UPDATE_DELEY = 0.3f;

@@ -113,9 +113,7 @@ void DonateWindowController::EnableAdvertButtons(Currency currency) {
     if (engine::Text* loader = advert.loader.Get()) {
         const bool waiting = allowed && !ready;
         if (loader->GetGameObject().ActiveSelf() != waiting) loader->GetGameObject().SetActive(waiting);
-        // Where no advert service is, a marker would wait for ever: the caption says so instead.
-        const std::string_view label = AdvertProvider::Current() ? AdvertManager::LOADING_LABEL : ADVERT_UNAVAILABLE_LABEL;
-        const std::string text = LangManager::Translate(label);
+        const std::string text = LangManager::Translate(AdvertManager::WaitingLabel());
         if (loader->GetText() != text) loader->SetText(text);
     }
 }
