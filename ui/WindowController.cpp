@@ -16,6 +16,7 @@
 #include "factory/IsoObject.h"
 #include "factory/WorkshopState.h"
 #include "story/NotifCenterWindowController.h"
+#include "story/StoryStateEduTrigger_Rating.h"
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "ui/TabButtonIniter.h"
 #include "ui/WindowBottomDialogController.h"
@@ -127,7 +128,7 @@ void WindowController::CloseWindow() {
     if (WindowCounter() == 0 && !dynamic_cast<WindowBottomDialogController*>(this) &&
         StoryStateEduTrigger::IsEduTriggerActive()) {
         StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_Statistic>(), true);
-        // UNWIRED: StoryStateEduTrigger_Rating.DoStart (with validation)
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_Rating>(), true);
     }
     // UNWIRED: FeedbackController.ShowDialogStatic (the rate-us dialog when it is due)
 }

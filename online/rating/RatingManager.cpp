@@ -24,6 +24,9 @@
 #include "online/rating/RatingReply.h"
 #include "online/rating/RatingScore.h"
 #include "online/rating/RatingStatsManager.h"
+#include "online/rating/WindowContentRatingStats.h"
+#include "story/StoryStateEduTrigger_Rating.h"
+#include "story/StoryStateTypes.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowDefaultController.h"
 #include "windows/UIManager.h"
@@ -264,7 +267,7 @@ void RatingManager::OnChangeNameAnswer(const engine::HttpResult& answer, const s
         if (UIManager* hub = UIManager::Instance())
             hub->ShowDefaultWindow(static_cast<int>(WindowDefaultController::DefaultWindowType::Ratings));
     } else {
-        // UNWIRED: WindowContentRatingStats.UpdateViewStatic
+        WindowContentRatingStats::UpdateViewStatic();
     }
 }
 
@@ -296,7 +299,7 @@ void RatingManager::OnGetPlayerRatingValuesAnswer(const engine::HttpResult& answ
         const std::optional<RatingReply::Positions> positions = RatingReply::ParsePositions(reply->payload);
         if (!positions) return;
         RecordPositions(*positions);
-        // UNWIRED: WindowContentRatingStats.InitStatsStatic
+        WindowContentRatingStats::InitStatsStatic();
         if (GameDataManager* state = GameDataManager::Instance())
             state->lastGetPlayerRatingValuesRequest = Singleton::CurrentDateTime();
         return;
@@ -309,7 +312,8 @@ void RatingManager::OnGetPlayerRatingValuesAnswer(const engine::HttpResult& answ
 
 void RatingManager::ShowRatingsWindow() {
     ValidateAppVersion();
-    // UNWIRED: StoryStateEduTrigger.DoFinish (the Rating triggered lesson)
+    if (StoryStateEduTrigger::IsEduTriggerActive())
+        StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_Rating>(), true, false);
 }
 
 void RatingManager::ValidateAppVersion() {
