@@ -1,11 +1,11 @@
-// Pictures of the shop's machines and hires, the products window and the orders info window at each screen the
-// windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
-// of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
-// panel, of the day tasks, of the settings' profile and the promo-code window, of the leaderboard name editor, a list and the statistics tab, of
-// the status titles, of the special offer with its tile and of the promotion window, of the paid-service panel, of
-// the advert search on the hire tiles and the staff panel, and of the tutorial's arrow with its shadow over the
-// products window, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else
-// over the small state the fixture builds; they go beside it.
+// Pictures of the shop's machines and hires, the products window and the orders info window at each screen the windows
+// are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection, of the
+// statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status panel,
+// of the day tasks, of the settings' profile and the promo-code window, of the leaderboard name editor, a list and the
+// statistics tab, of the status titles, of the special offer with its tile and of the promotion window, of the
+// paid-service panel, of the advert search on the hire tiles and the staff panel, and of the tutorial's arrow with its
+// shadow over the products window, over the furnished workshop's save when the build has written it
+// (JOINERY_FIXTURE_DIR), else over the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -317,6 +317,10 @@ TEST_F(GameWindowsScreenshotTest, TheWorkshopListWithABuiltAndABuildingWorkshopI
 TEST_F(GameWindowsScreenshotTest, TheFactoryStatusPanelIsDrawn) {
     std::filesystem::create_directories(folder);
     if (!LoadFixtureSave()) DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+    // With the leaderboards: the flag beside the name and the buttons to the editor and to the leaderboards.
+    UseLeaderboards();
+    SettingManager::SetRatingName("Joinery Works");
+    SettingManager::SetRatingCountry(108);
     gameData->efficiencyRatingValue = 120;
     gameData->efficiencyRatingDiff = 20;
     gameData->profitGoldRatingValue = 48;
@@ -382,11 +386,7 @@ TEST_F(GameWindowsScreenshotTest, TheProfileWithItsPromoCodeButtonAndThePromoCod
 
 TEST_F(GameWindowsScreenshotTest, TheLeaderboardNameEditorAndItsCountryListAreDrawn) {
     std::filesystem::create_directories(folder);
-    DeploymentSettings deployment;
-    deployment.ratingKey = "Test-Salt01";
-    DeploymentSettings::Install(deployment);
-    OnlineWindows::Register();
-    OnlineWindows::Build(theme, *canvas);
+    UseLeaderboards();
     if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
     RatingNameEditWindow* editor = RatingNameEditWindow::Instance();
     ASSERT_TRUE(editor);
@@ -402,11 +402,7 @@ TEST_F(GameWindowsScreenshotTest, TheLeaderboardNameEditorAndItsCountryListAreDr
 
 TEST_F(GameWindowsScreenshotTest, ALeaderboardListWithTheOwnLineAndTheStatisticsTabAreDrawn) {
     std::filesystem::create_directories(folder);
-    DeploymentSettings deployment;
-    deployment.ratingKey = "Test-Salt01";
-    DeploymentSettings::Install(deployment);
-    OnlineWindows::Register();
-    OnlineWindows::Build(theme, *canvas);
+    UseLeaderboards();
     SettingManager::SetRatingName("Joinery Works");
     SettingManager::SetRatingCountry(108);
     gameData->ratingStatsManager = RatingStatsManager::Create();

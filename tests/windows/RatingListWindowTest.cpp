@@ -9,10 +9,8 @@
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
-#include "core/settings/DeploymentSettings.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/ui/UiProbe.h"
-#include "online/OnlineWindows.h"
 #include "online/rating/ContentDownloaderRating.h"
 #include "online/rating/RatingItemDescription.h"
 #include "online/rating/WindowTileIniterRatingLine.h"
@@ -28,11 +26,7 @@ using Tile = WindowTileIniterRatingLine;
 class RatingListWindowTest : public GameWindowsFixture {
 protected:
     RatingListWindowTest() {
-        DeploymentSettings deployment;
-        deployment.ratingKey = "Test-Salt01";
-        DeploymentSettings::Install(deployment);
-        OnlineWindows::Register();
-        OnlineWindows::Build(theme, *canvas);
+        UseLeaderboards();
     }
 
     // Opens the silver-profit tab and hands its downloader `reply` in place of the server.

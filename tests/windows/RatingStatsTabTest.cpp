@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "core/lang/LangManager.h"
-#include "core/settings/DeploymentSettings.h"
 #include "core/settings/SettingManager.h"
 #include "engine/ui/RectTransform.h"
-#include "online/OnlineWindows.h"
 #include "online/rating/RatingManager.h"
 #include "online/rating/RatingNameEditWindow.h"
 #include "online/rating/RatingStatsManager.h"
@@ -81,11 +79,7 @@ TEST_F(RatingGraphTest, TheHeaderWritesThePositionGroupedAndNothingForNone) {
 class RatingStatsTabTest : public GameWindowsFixture {
 protected:
     RatingStatsTabTest() {
-        DeploymentSettings deployment;
-        deployment.ratingKey = "Test-Salt01";
-        DeploymentSettings::Install(deployment);
-        OnlineWindows::Register();
-        OnlineWindows::Build(theme, *canvas);
+        UseLeaderboards();
         engine::GameObject::Create("RatingManager").AddComponent<RatingManager>();
         gameData->ratingStatsManager = RatingStatsManager::Create();
     }

@@ -9,11 +9,9 @@
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
-#include "core/settings/DeploymentSettings.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/net/HttpClient.h"
-#include "online/OnlineWindows.h"
 #include "online/rating/RatingManager.h"
 #include "online/rating/RatingNameEditWindow.h"
 #include "tests/support/FakeRatingScript.h"
@@ -159,16 +157,12 @@ TEST_F(FactoryStatusPanelTest, WithoutLeaderboardsThereIsNoButtonToThem) {
 class FactoryStatusLeaderboardTest : public FactoryStatusPanelTest {
 protected:
     FactoryStatusLeaderboardTest() {
-        DeploymentSettings deployment;
-        deployment.ratingKey = "Test-Salt01";
-        DeploymentSettings::Install(deployment);
+        UseLeaderboards();
         engine::HttpTransport::Install(client);
         config.SetServerNameURL(server.BaseUrl());
-        server.Serve("rating.php", joinery::testing::RatingScript("Test-Salt01", [](const auto& request) {
+        server.Serve("rating.php", joinery::testing::RatingScript(RatingSalt, [](const auto& request) {
                          return joinery::testing::FakeReply{.body = request.Field("Method") == "9" ? "1" : "0@1"};
                      }));
-        OnlineWindows::Register();
-        OnlineWindows::Build(theme, *canvas);
     }
     void TearDown() override {
         FactoryStatusPanelTest::TearDown();
