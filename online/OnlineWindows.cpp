@@ -1,13 +1,16 @@
 #include "online/OnlineWindows.h"
 
+#include "engine/object/Prefabs.h"
 #include "online/cloud/QuorCloudWindowController.h"
 #include "online/news/NewsUpdateWindowController.h"
 #include "online/news/NewsWindowController.h"
 #include "online/promo/PromocodeWindowController.h"
 #include "online/rating/RatingNameEditWindow.h"
-#include "online/review/FeedbackController.h"
+#include "online/rating/WindowContentRatingStats.h"
 #include "online/rating/WindowTileIniterRatingLine.h"
+#include "online/review/FeedbackController.h"
 #include "online/sync/ProfileSyncDialog.h"
+#include "windows/UIManager.h"
 
 namespace OnlineWindows {
 
@@ -30,6 +33,9 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas) {
     NewsUpdateWindowController::Build(theme, canvas);
     NewsWindowController::Build(theme, canvas);
     WindowTileIniterRatingLine::Register(theme);
+    WindowContentRatingStats::Register(theme);
+    if (UIManager* hub = UIManager::Instance())
+        hub->prefabRatingStatsWindowTab = engine::Handle(engine::Prefabs::Template(WindowContentRatingStats::TEMPLATE));
 }
 
 }  // namespace OnlineWindows

@@ -23,6 +23,7 @@
 #include "story/StoryStateEduTrigger.h"
 #include "story/StoryStateEduTrigger_NewWorkshop.h"
 #include "story/StoryStateEduTrigger_Premium.h"
+#include "story/StoryStateEduTrigger_Rating.h"
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "story/StoryStateHint.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -64,9 +65,10 @@ bool TriggerActive() {
     return StoryStateEduTrigger::IsStoryActiveEduTrigger(StoryStateType::Of<Trigger>());
 }
 
-// The improvement hints give way to the statistics lesson.
-// UNWIRED: StoryStateEduTrigger_Rating.IsStoryActiveEduTrigger (holds back hints 15 and 16)
-bool StatisticLessonActive() { return TriggerActive<StoryStateEduTrigger_Statistic>(); }
+// The improvement hints give way to the statistics and leaderboard lessons.
+bool StatisticOrRatingLessonActive() {
+    return TriggerActive<StoryStateEduTrigger_Statistic>() || TriggerActive<StoryStateEduTrigger_Rating>();
+}
 
 // Hint 11 comes first while the store is full.
 bool StoreHoldsBack() {
@@ -133,10 +135,10 @@ bool StoryStateHintManager::CanShowHint(HintType type) {
             return std::ranges::any_of(staff, [](const auto& man) { return man && man->IsReadyForLvlUp(); });
         }
         case HintType::MachineImprovementPerformance:
-            if (lvl < MACHINE_IMPROVEMENT_PERFORMANCE_LVL || StoreHoldsBack() || StatisticLessonActive()) return false;
+            if (lvl < MACHINE_IMPROVEMENT_PERFORMANCE_LVL || StoreHoldsBack() || StatisticOrRatingLessonActive()) return false;
             return MachineManager::CalcMachineImprovementAvgPerformance() < ALARM_IMPROVEMENT_PERCENT;
         case HintType::ProductImprovement:
-            if (lvl < PRODUCT_IMPROVEMENT_LVL || StoreHoldsBack() || StatisticLessonActive() ||
+            if (lvl < PRODUCT_IMPROVEMENT_LVL || StoreHoldsBack() || StatisticOrRatingLessonActive() ||
                 TriggerActive<StoryStateEduTrigger_Premium>())
                 return false;
             if (ResearchDataManager::CalcProductImprovementAvg() >= ALARM_IMPROVEMENT_PERCENT) return false;

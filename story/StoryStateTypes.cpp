@@ -13,6 +13,7 @@
 #include "story/StoryStateEdu_Worker.h"
 #include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "story/StoryStateEduTrigger_NewWorkshop.h"
+#include "story/StoryStateEduTrigger_Rating.h"
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "story/StoryStateEduTrigger_WSChangeColor.h"
 #include "story/StoryStateEduTrigger_MachineStore.h"
@@ -46,6 +47,7 @@ const std::vector<StoryStateType>& StoryStateTypes::Game() {
         StoryStateType::Of<StoryStateEduTrigger_FreeCoins>(),
         StoryStateType::Of<StoryStateEduTrigger_NewWorkshop>(),
         StoryStateType::Of<StoryStateEduTrigger_Statistic>(),
+        StoryStateType::Of<StoryStateEduTrigger_Rating>(),
         StoryStateType::Of<StoryStateEduTrigger_WSChangeColor>(),
         StoryStateType::Of<StoryStateEduTrigger_MachineStore>(),
         StoryStateType::Of<StoryStateEduTrigger_Premium>(),

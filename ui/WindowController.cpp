@@ -17,6 +17,7 @@
 #include "factory/WorkshopState.h"
 #include "story/NotifCenterWindowController.h"
 #include "online/review/FeedbackController.h"
+#include "story/StoryStateEduTrigger_Rating.h"
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "ui/TabButtonIniter.h"
 #include "ui/WindowBottomDialogController.h"
@@ -128,7 +129,7 @@ void WindowController::CloseWindow() {
     if (WindowCounter() == 0 && !dynamic_cast<WindowBottomDialogController*>(this) &&
         StoryStateEduTrigger::IsEduTriggerActive()) {
         StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_Statistic>(), true);
-        // UNWIRED: StoryStateEduTrigger_Rating.DoStart (with validation)
+        StoryStateEduTrigger::DoStart(StoryStateType::Of<StoryStateEduTrigger_Rating>(), true);
     }
     FeedbackController::ShowDialogStatic();
 }

@@ -71,19 +71,24 @@ std::shared_ptr<WindowTabContent> StaffList(std::unique_ptr<WindowTileListScroll
     return content;
 }
 
+// The help, and the column headers: the first over the players or countries, the level where the list has one, and
+// the value.
 struct RatingTexts {
     std::string_view helpHeader;
     std::string_view helpText;
+    std::string_view firstColumn;
+    bool levelColumn = false;
+    std::string_view lastColumn;
 };
 
 RatingTexts RatingTextsOf(ContentDownloaderType type) {
     switch (type) {
-        case ContentDownloaderType::RatingEfficiency: return {"LBLX0168", "LBLX0169"};
-        case ContentDownloaderType::RatingProfitRub: return {"LBLX0170", "LBLX0171"};
-        case ContentDownloaderType::RatingProfitGold: return {"LBLX0172", "LBLX0173"};
-        case ContentDownloaderType::RatingGetLvl: return {"LBLX0174", "LBLX0175"};
-        case ContentDownloaderType::RatingCountry: return {"LBLX0176", "LBLX0177"};
-        case ContentDownloaderType::RatingTopOverall: return {"LBLX0205", "LBLX0206"};
+        case ContentDownloaderType::RatingEfficiency: return {"LBLX0168", "LBLX0169", "LBLX0178", true, "LBLX0184"};
+        case ContentDownloaderType::RatingProfitRub: return {"LBLX0170", "LBLX0171", "LBLX0179", true, "LBLX0185"};
+        case ContentDownloaderType::RatingProfitGold: return {"LBLX0172", "LBLX0173", "LBLX0180", true, "LBLX0186"};
+        case ContentDownloaderType::RatingGetLvl: return {"LBLX0174", "LBLX0175", "LBLX0181", false, "LBLX0188"};
+        case ContentDownloaderType::RatingCountry: return {"LBLX0176", "LBLX0177", "LBLX0182", false, "LBLX0187"};
+        case ContentDownloaderType::RatingTopOverall: return {"LBLX0205", "LBLX0206", "LBLX0205", true, "LBLX0204"};
         case ContentDownloaderType::None: break;
     }
     return {};
@@ -187,8 +192,7 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentStatGraph() {
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentRatingStats() {
-    // UNWIRED: UIManager.prefabRatingStatsWindowTab (the player's own rating page)
-    return std::make_shared<WindowTabContent>();
+    return std::make_shared<WindowTabContentRatingStats>();
 }
 
 std::shared_ptr<WindowTabContent> WindowTab::TabContentRating(ContentDownloaderType type) {
@@ -198,6 +202,14 @@ std::shared_ptr<WindowTabContent> WindowTab::TabContentRating(ContentDownloaderT
     const RatingTexts texts = RatingTextsOf(type);
     content->helpHeader = std::string(texts.helpHeader);
     content->helpText = std::string(texts.helpText);
+    if (texts.firstColumn.empty()) return content;
+    content->AddTitleHeader(std::string(texts.firstColumn),
+                            UIElementIniter::Column(Edge::Left, {0.0f, 1.0f}, {.left = 20, .width = 350}));
+    if (texts.levelColumn)
+        content->AddTitleHeader("LBLX0183",
+                                UIElementIniter::Column(Edge::Right, {1.0f, 0.5f}, {.x = -400, .width = 200}));
+    content->AddTitleHeader(std::string(texts.lastColumn),
+                            UIElementIniter::Column(Edge::Right, {1.0f, 0.5f}, {.x = 0, .width = 295}));
     return content;
 }
 

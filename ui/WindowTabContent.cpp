@@ -54,6 +54,11 @@ engine::GameObject* WindowTabContentStatGraph::GetBackgroundPrefab() const {
     return hub ? hub->prefabStatGraphWindowTabPhone.Get() : nullptr;
 }
 
+engine::GameObject* WindowTabContentRatingStats::GetBackgroundPrefab() const {
+    const UIManager* hub = UIManager::Instance();
+    return hub ? hub->prefabRatingStatsWindowTab.Get() : nullptr;
+}
+
 engine::GameObject* WindowTabContentScrollH::GetBackgroundPrefab() const {
     return engine::Prefabs::Template(BACKGROUND_PREFAB);
 }

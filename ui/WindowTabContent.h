@@ -65,6 +65,12 @@ public:
     engine::GameObject* GetBackgroundPrefab() const override;
 };
 
+// The ratings window's statistics tab.
+class WindowTabContentRatingStats final : public WindowTabContent {
+public:
+    engine::GameObject* GetBackgroundPrefab() const override;
+};
+
 class WindowTabContentScroll : public WindowTabContent {
 public:
     static constexpr float SCALE_TILE_BIG_SCREEN = 0.7f;

@@ -109,6 +109,7 @@ public:
     engine::Handle<engine::GameObject> prefabProductStoreWindowTab;
     // The statistics window's page.
     engine::Handle<engine::GameObject> prefabStatGraphWindowTabPhone;
+    engine::Handle<engine::GameObject> prefabRatingStatsWindowTab;
     // A workshop of the workshop list.
     engine::Handle<engine::GameObject> prefabWindowTileGoToWorkshop;
     // The tutorial's arrow templates.

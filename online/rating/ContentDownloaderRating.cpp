@@ -125,10 +125,8 @@ void ContentDownloaderRating::ShowList() {
             break;
         }
     }
-    WindowContentScrollVController* list = windowContentScrollVController();
-    if (list && list->ratingBotLine)
-        list->ratingBotLine->SetActive(IsRatingBotLineShown(*own, static_cast<std::int32_t>(ratingPlayerList.size())));
-    // UNWIRED: WindowContentScrollVController.InitRatingBotLine (the own line's texts and flag)
+    if (WindowContentScrollVController* list = windowContentScrollVController())
+        list->InitRatingBotLine(*own, static_cast<std::int32_t>(ratingPlayerList.size()));
     ratingPlayerList.pop_back();
     if (auto* content = dynamic_cast<WindowTabContentScroll*>(windowTabContent))
         content->scrollItemList->InitFromList(ratingPlayerList);

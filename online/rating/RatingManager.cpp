@@ -24,6 +24,10 @@
 #include "online/rating/RatingReply.h"
 #include "online/rating/RatingScore.h"
 #include "online/rating/RatingStatsManager.h"
+#include "online/rating/WindowContentRatingStats.h"
+#include "online/review/FeedbackController.h"
+#include "story/StoryStateEduTrigger_Rating.h"
+#include "story/StoryStateTypes.h"
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowDefaultController.h"
 #include "windows/UIManager.h"
@@ -264,7 +268,7 @@ void RatingManager::OnChangeNameAnswer(const engine::HttpResult& answer, const s
         if (UIManager* hub = UIManager::Instance())
             hub->ShowDefaultWindow(static_cast<int>(WindowDefaultController::DefaultWindowType::Ratings));
     } else {
-        // UNWIRED: WindowContentRatingStats.UpdateViewStatic
+        WindowContentRatingStats::UpdateViewStatic();
     }
 }
 
@@ -296,7 +300,7 @@ void RatingManager::OnGetPlayerRatingValuesAnswer(const engine::HttpResult& answ
         const std::optional<RatingReply::Positions> positions = RatingReply::ParsePositions(reply->payload);
         if (!positions) return;
         RecordPositions(*positions);
-        // UNWIRED: WindowContentRatingStats.InitStatsStatic
+        WindowContentRatingStats::InitStatsStatic();
         if (GameDataManager* state = GameDataManager::Instance())
             state->lastGetPlayerRatingValuesRequest = Singleton::CurrentDateTime();
         return;
@@ -309,7 +313,8 @@ void RatingManager::OnGetPlayerRatingValuesAnswer(const engine::HttpResult& answ
 
 void RatingManager::ShowRatingsWindow() {
     ValidateAppVersion();
-    // UNWIRED: StoryStateEduTrigger.DoFinish (the Rating triggered lesson)
+    if (StoryStateEduTrigger::IsEduTriggerActive())
+        StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_Rating>(), true, false);
 }
 
 void RatingManager::ValidateAppVersion() {
@@ -335,8 +340,17 @@ void RatingManager::OnValidateAppVersionAnswer(const engine::HttpResult& answer)
         DoShowRatingsWindow();
         return;
     }
-    // UNWIRED: FeedbackController.FeedbackURL (the "LBLW0159" button to the store page; OK only without one)
-    InfoActionDialogController::ShowMessageStatic(OLD_VERSION_LABEL);
+    // An outdated build is sent to the store page when the deployment names one; without it only OK is offered.
+    InfoActionDialogController* dialog = InfoActionDialogController::Instance();
+    if (FeedbackController::FeedbackURL().empty() || !dialog) {
+        InfoActionDialogController::ShowMessageStatic(OLD_VERSION_LABEL);
+        return;
+    }
+    InfoActionDialogController::Request request;
+    request.message = LangManager::Translate(OLD_VERSION_LABEL);
+    request.leftButtonTxt = LangManager::Translate(UPDATE_GAME_LABEL);
+    request.leftButtonAction = [] { FeedbackController::OpenStorePage(); };
+    dialog->ShowDialog(std::move(request));
 }
 
 void RatingManager::DoShowRatingsWindow() {

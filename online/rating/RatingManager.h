@@ -34,6 +34,7 @@ public:
     static constexpr std::string_view MALFORMED_LABEL = "LBLX0163";
     static constexpr std::string_view RENAME_INTERVAL_LABEL = "LBLX0164";
     static constexpr std::string_view OLD_VERSION_LABEL = "LBLW0160";
+    static constexpr std::string_view UPDATE_GAME_LABEL = "LBLW0159";
     static constexpr std::string_view STORE_PAGE_LABEL = "LBLW0159";
 
     // The outcome of a rename, as the name editor shows it: Info is success.

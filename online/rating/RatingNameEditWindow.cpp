@@ -53,7 +53,10 @@ form::WindowDescription RatingNameEditWindow::Describe(const engine::Theme& them
                                 form::Picture({}, 1.0f).Id("flag").Size(FlagWidth, FlagHeight)})
                          .Gap(gap)
                          .FillWidth(),
-                     form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
+                     // The status line keeps its room while hidden, so a message does not move the button.
+                     form::Row({form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).FillWidth()})
+                         .FillWidth()
+                         .Height(InputHeight),
                      form::Row({form::Label(Translated(WAITING_LABEL)).Id("preloader"),
                                 form::Button(Translated(SAVE_LABEL), "buttonGreen")
                                     .Id("save")
@@ -214,7 +217,10 @@ void RatingNameEditWindow::ShowMessage(const std::string& text, MessageType type
 }
 
 void RatingNameEditWindow::ClearStatusbar() {
-    if (engine::Text* status = statusbarText.Get()) status->SetText("");
+    if (engine::Text* status = statusbarText.Get()) {
+        status->SetText("");
+        status->GetGameObject().SetActive(false);
+    }
 }
 
 void RatingNameEditWindow::SetActivePreloader(bool value) {

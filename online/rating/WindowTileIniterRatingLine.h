@@ -6,19 +6,14 @@
 #include "engine/look/Theme.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
-#include "engine/text/Text.h"
-#include "engine/widgets/UiImage.h"
+#include "online/rating/RatingLineViews.h"
 #include "ui/WindowTileIniter.h"
 
 class WindowTileIniterRatingLine final : public WindowTileIniter {
 public:
     static constexpr float RowHeight = 64.0f;
 
-    engine::Handle<engine::Text> positionText;
-    engine::Handle<engine::UiImage> flagImage;
-    engine::Handle<engine::Text> nameText;
-    engine::Handle<engine::Text> lvlText;
-    engine::Handle<engine::Text> ratingValueText;
+    RatingLineViews line;
     // Top, bottom, left, right.
     std::array<engine::Handle<engine::GameObject>, 4> redLineGO;
 

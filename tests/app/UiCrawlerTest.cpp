@@ -2,7 +2,8 @@
 // game, through the windows each opens (UiCrawler): no error logged, no control that does nothing, every window on
 // the screen, no label key and no text cut off. Every registered window is reached, or named below with what will
 // open it. A button put on the main screen that does nothing, or logs an error, is found. The deployment names the
-// fake server, which holds the own cloud accounts, so the sign-in shows.
+// fake server, which holds the own cloud accounts, so the sign-in shows, and the leaderboards' salt, so their button
+// and name editor show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "tests/app/WindowSightings.h"
 #include "tests/support/FakeCloudAccounts.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/FakeRatingScript.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/views/TradingExitWindowController.h"
 #include "ui/InfoActionDialogController.h"
@@ -57,8 +59,6 @@ struct Unopened {
 const std::vector<Unopened> NotOpenedYet{
     {"PrivacyPolicyWindow", "shown by the first scene until the policy is accepted; the crawl starts as "
                             "--accept-privacy-policy does, and the preloader's own tests tap it"},
-    {"CommonPreloader", "shown while the store answers a purchase, which the desktop cannot make (the store's "
-                        "own tests show it), or while a server request is waited for (online services issue)"},
     {"LoadScenePreloader", "shown while a save from the cloud replaces the game (online services issue)"},
     {"NewLevelInfoWindow", "opened by a level reached; the main road's test plays it, the crawl's purchases stay "
                            "short of a level"},
@@ -68,8 +68,6 @@ const std::vector<Unopened> NotOpenedYet{
                              "reward's played test crosses midnight"},
     {"WelcomeBackWindow", "opened on coming back after an absence only where adverts can come, which the desktop "
                           "has not; the daily reward's played test opens it over scripted adverts"},
-    {"RatingNameEditWindow", "opened by the rating button, shown only with the deployment's leaderboard salt, which "
-                             "the crawl's deployment has not; the name editor's own tests open it"},
     {"FeedbackWindow", "opened at the question's level with 80 experience, only with the deployment's store page, "
                        "which the crawl's deployment has not; the review's played test opens it"},
     {"NewsUpdateWindow", "opened once by the release migration of an old save; the news tests open it"},
@@ -104,6 +102,7 @@ protected:
     void OnProcessStart() override {
         DeploymentSettings deployment = DeploymentSettings::Current();
         deployment.serverNameURL = server.BaseUrl();
+        deployment.ratingKey = RatingSalt;
         DeploymentSettings::Install(deployment);
     }
     // A player who answered the sign-in request with Later two days before: the first tick asks again, and the
@@ -201,10 +200,16 @@ protected:
         EXPECT_TRUE(faults.empty()) << "faults found:" << found;
     }
 
+    // The leaderboards are on: the version check passes, and a registration the crawl cannot type a name for is
+    // never sent.
+    static constexpr const char* RatingSalt = "Test-Salt01";
     FakeGameServer server;
     FakeCloudAccounts accounts;
     bool served = [this] {
         server.Serve("cloud.php", accounts.Script());
+        server.Serve("rating.php", RatingScript(RatingSalt, [](const FakeRequest& request) {
+                         return FakeReply{.body = request.Field("Method") == "9" ? "1" : "0@1"};
+                     }));
         return true;
     }();
     static bool IsTradingButton(const engine::GameObject& object) {

@@ -8,16 +8,20 @@
 
 #include "core/Singleton.h"
 #include "core/save/PlayerState.h"
+#include "core/settings/DeploymentSettings.h"
 #include "core/settings/RemoteConfigManager.h"
+#include "core/settings/SettingManager.h"
 #include "economy/OrderManager.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/look/Theme.h"
 #include "factory/WorkshopState.h"
+#include "online/rating/RatingManager.h"
 #include "story/StoryStateEduTrigger_FreeCoins.h"
 #include "story/StoryStateEduTrigger_HeadEmpl.h"
 #include "story/StoryStateEduTrigger_MachineStore.h"
 #include "story/StoryStateEduTrigger_NewWorkshop.h"
 #include "story/StoryStateEduTrigger_Premium.h"
+#include "story/StoryStateEduTrigger_Rating.h"
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "story/StoryStateEduTrigger_TradingGame.h"
 #include "story/StoryStateEduTrigger_WSChangeColor.h"
@@ -71,6 +75,48 @@ TEST_F(TriggeredLessonsTest, StatisticsMayStartNearTheEndOfLevelSeven) {
         EXPECT_EQ(Trigger<StoryStateEduTrigger_Statistic>().ValidateActivate(), c.expected)
             << "level " << c.lvl << " share " << c.share;
     }
+}
+
+TEST_F(TriggeredLessonsTest, TheLeaderboardLessonMayStartFromLevelSixBeforeThePlayerHasAnIdentity) {
+    struct Case {
+        std::int32_t lvl;
+        bool leaderboards;
+        std::string guid;
+        bool expected;
+    };
+    // An identity once stored stays: its case comes last.
+    for (const Case& c : {Case{5, true, "", false}, Case{6, true, "", true}, Case{12, true, "", true},
+                          Case{6, false, "", false}, Case{6, true, "4f1c", false}}) {
+        DeploymentSettings deployment;
+        if (c.leaderboards) deployment.ratingKey = "Test-Salt01";
+        DeploymentSettings::Install(deployment);
+        SettingManager::SetRatingGuid(c.guid);
+        wallet.SetLvl(c.lvl);
+        auto& lesson = Trigger<StoryStateEduTrigger_Rating>();
+        EXPECT_EQ(lesson.ValidateActivate(), c.expected) << "level " << c.lvl << " guid '" << c.guid << "'";
+        EXPECT_EQ(lesson.IsAlreadyEducated(), !c.guid.empty());
+    }
+}
+
+TEST_F(TriggeredLessonsTest, TheLeaderboardLessonFollowsTheLastWindowAndEndsWhenTheLeaderboardsOpen) {
+    DeploymentSettings deployment;
+    deployment.ratingKey = "Test-Salt01";
+    DeploymentSettings::Install(deployment);
+    engine::Theme theme;
+    UiWindows::Register(theme);
+    engine::GameObject& canvas = engine::form::FormBuilder::MakeCanvas("Canvas");
+    InfoActionDialogController* dialog = InfoActionDialogController::Build(theme, canvas);
+    ASSERT_TRUE(dialog);
+    wallet.SetLvl(6);
+    const auto rating = Type<StoryStateEduTrigger_Rating>();
+    dialog->ShowMessage("one");
+    dialog->CloseWindow();
+    EXPECT_FALSE(StoryState::IsStoryActive(Type<StoryStateEduTrigger_Statistic>())) << "too early for it";
+    ASSERT_TRUE(StoryState::IsStoryActive(rating));
+
+    RatingManager& manager = engine::GameObject::Create("RatingManager").AddComponent<RatingManager>();
+    manager.ShowRatingsWindow();
+    EXPECT_TRUE(StoryState::IsStoryDone(rating));
 }
 
 TEST_F(TriggeredLessonsTest, TheTradingLessonMayStartOnATakenOrderAtLevelThreeOrOnExperienceAtLevelFour) {

@@ -11,6 +11,7 @@
 #include "core/assets/BundleAssetManager.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
+#include "core/settings/DeploymentSettings.h"
 #include "economy/OrderDescription.h"
 #include "economy/OrderItemRepository.h"
 #include "engine/app/Application.h"
@@ -24,6 +25,7 @@
 #include "factory/ResearchDataManager.h"
 #include "factory/Workshop.h"
 #include "factory/WorkshopState.h"
+#include "online/OnlineWindows.h"
 #include "personnel/EmplRepositoryIniter.h"
 #include "personnel/ManDescription.h"
 #include "personnel/ManState.h"
@@ -74,6 +76,16 @@ protected:
 
     // Frames of the whole application, long enough for shows and hides to end.
     void Frames(int count = 30) { app_->Step(count); }
+    // A deployment with the leaderboards' signing salt, and the online windows (the name editor, the list line and
+    // the statistics tab) built on the canvas.
+    static constexpr const char* RatingSalt = "Test-Salt01";
+    void UseLeaderboards() {
+        DeploymentSettings deployment;
+        deployment.ratingKey = RatingSalt;
+        DeploymentSettings::Install(deployment);
+        OnlineWindows::Register();
+        OnlineWindows::Build(theme, *canvas);
+    }
     // Taps the part of a form by id, as the mouse would, and lets the frames after it run.
     bool Tap(const engine::form::Form& form, std::string_view id) {
         const bool tapped = probe->Tap(form.GetObject(id));

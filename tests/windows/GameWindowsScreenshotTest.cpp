@@ -2,16 +2,18 @@
 // windows are checked at, of both Store tabs and the machine list, of the staff list and a machine's staff selection,
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
 // panel, of the day tasks, of the settings' profile and the promo-code window, of the rate-us window in its three
-// views and the game-update window, of the social link's icon, of the leaderboard name editor, of
-// the status titles, of the special offer with its tile and of the promotion window, of the paid-service panel, of
-// the advert search on the hire tiles and the staff panel, and of the tutorial's arrow with its shadow over the
-// products window, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else
-// over the small state the fixture builds; they go beside it.
+// views and the game-update window, of the social link's icon, of the leaderboard name editor, a list and the
+// statistics tab, of the status titles, of the special offer with its tile and of the promotion window, of the
+// paid-service panel, of the production speed-up's button and panel, of the advert search on the hire tiles and the
+// staff panel, and of the tutorial's arrow with its shadow over the products window and of its scene arrow over the
+// first machine, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over
+// the small state the fixture builds; they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <array>
 #include <optional>
 
 #include "core/lang/LangManager.h"
@@ -30,9 +32,13 @@
 #include "windows/settings/SettingWindowController.h"
 #include "windows/settings/SettingWindows.h"
 #include "online/promo/PromocodeWindowController.h"
+#include "online/rating/ContentDownloaderRating.h"
 #include "online/rating/RatingNameEditWindow.h"
 #include "online/news/NewsUpdateWindowController.h"
 #include "online/review/FeedbackController.h"
+#include "online/rating/RatingStatsManager.h"
+#include "core/settings/SettingManager.h"
+#include "engine/object/ObjectFind.h"
 #include "factory/FactoryStatsManager.h"
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/RemoteConfigManager.h"
@@ -349,6 +355,10 @@ TEST_F(GameWindowsScreenshotTest, TheWorkshopListWithABuiltAndABuildingWorkshopI
 TEST_F(GameWindowsScreenshotTest, TheFactoryStatusPanelIsDrawn) {
     std::filesystem::create_directories(folder);
     if (!LoadFixtureSave()) DebugQuor::Log("GameWindowsScreenshotTest | no fixture save: the built state is drawn");
+    // With the leaderboards: the flag beside the name and the buttons to the editor and to the leaderboards.
+    UseLeaderboards();
+    SettingManager::SetRatingName("Joinery Works");
+    SettingManager::SetRatingCountry(108);
     gameData->efficiencyRatingValue = 120;
     gameData->efficiencyRatingDiff = 20;
     gameData->profitGoldRatingValue = 48;
@@ -447,11 +457,7 @@ TEST_F(GameWindowsScreenshotTest, TheRateUsWindowInItsThreeViewsTheUpdateWindowA
 
 TEST_F(GameWindowsScreenshotTest, TheLeaderboardNameEditorAndItsCountryListAreDrawn) {
     std::filesystem::create_directories(folder);
-    DeploymentSettings deployment;
-    deployment.ratingKey = "Test-Salt01";
-    DeploymentSettings::Install(deployment);
-    OnlineWindows::Register();
-    OnlineWindows::Build(theme, *canvas);
+    UseLeaderboards();
     if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
     RatingNameEditWindow* editor = RatingNameEditWindow::Instance();
     ASSERT_TRUE(editor);
@@ -463,6 +469,29 @@ TEST_F(GameWindowsScreenshotTest, TheLeaderboardNameEditorAndItsCountryListAreDr
     EXPECT_TRUE(Picture("rating-name-editor.png"));
     editor->countryDropdown->Show();
     EXPECT_TRUE(Picture("rating-name-editor-countries.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, ALeaderboardListWithTheOwnLineAndTheStatisticsTabAreDrawn) {
+    std::filesystem::create_directories(folder);
+    UseLeaderboards();
+    SettingManager::SetRatingName("Joinery Works");
+    SettingManager::SetRatingCountry(108);
+    gameData->ratingStatsManager = RatingStatsManager::Create();
+    for (const auto& [ag, au, effective, common] :
+         {std::array{120, 48, 310, 200}, std::array{118, 50, 290, 180}, std::array{90, 55, 300, 150}})
+        gameData->ratingStatsManager->UpdateRatingPos(ag, au, effective, common);
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    hub->ShowDefaultWindow(static_cast<int>(Type::Ratings), 1);
+    app->Step(5);
+    const auto downloaders = engine::FindObjectsOfType<ContentDownloaderRating>();
+    ASSERT_EQ(downloaders.size(), 1u);
+    downloaders.front()->needRunRequest = false;
+    downloaders.front()->ProcessResponse(
+        "1@1&27&Barnwood Furniture Co&34&1284330|2&108&Oak and Ash&29&1012877|3&1&Cid&27&998004|"
+        "4&65&Sawdust Brothers&25&610420|5&41&Nordic Pine&24&500000|1204&108&Joinery Works&12&50211");
+    EXPECT_TRUE(Picture("rating-list.png"));
+    hub->windowControllerRating->ActiveTab(0);
+    EXPECT_TRUE(Picture("rating-stats.png"));
 }
 
 TEST_F(GameWindowsScreenshotTest, TheStatusTitlesTheSpecialOfferAndThePromotionAreDrawn) {

@@ -10,12 +10,15 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/UiImage.h"
+#include "online/rating/RatingLineViews.h"
+#include "online/rating/WindowTileIniterRatingLine.h"
 #include "story/NotifCenterClearAllButtonController.h"
 #include "ui/WindowTabContent.h"
 #include "ui/content/DefaultInfoPanelController.h"
 #include "ui/content/WindowContentScrollHController.h"
 #include "ui/content/WindowContentScrollVController.h"
 #include "windows/SalaryInfoPanelController.h"
+#include "windows/tiles/TileViews.h"
 
 namespace ContentPanels {
 namespace {
@@ -113,6 +116,31 @@ void BuildTopButton(const engine::Theme& theme, engine::GameObject& root, Window
     panel.topButton = engine::Handle(&button);
 }
 
+// The player's own leaderboard line along the panel's bottom, in the columns of the list's rows; hidden until a
+// leaderboard shows it.
+void BuildRatingBotLine(const engine::Theme& theme, engine::GameObject& root, WindowContentScrollVController& panel) {
+    engine::RectTransform& strip = engine::RectTransform::Create("RatingBotLine", &root);
+    strip.SetAnchors({0, 0}, {1, 0});
+    strip.SetPivot({0.5f, 0});
+    strip.SetSizeDelta({0, WindowTileIniterRatingLine::RowHeight});
+    strip.GetGameObject().AddComponent<engine::UiImage>().SetColor(theme.ColorOf("tile"));
+    engine::GameObject& line = ThemedUi::Stretch("RatingLine", strip.GetGameObject()).GetGameObject();
+    engine::form::Form& built = TileViews::BuildBody(theme, RatingLineViews::Columns(theme), line);
+    const RatingLineViews views = RatingLineViews::Bind(built);
+    panel.ratingPositionBotLineText = views.positionText;
+    panel.flagImage = views.flagImage;
+    panel.ratingNameBotLineText = views.nameText;
+    panel.ratingLvlBotLineText = views.lvlText;
+    panel.ratingValueBotLineText = views.ratingValueText;
+    engine::GameObject& info = ThemedUi::Stretch("RatingInfo", line).GetGameObject();
+    panel.ratingInfoText = engine::Handle(
+        &ThemedUi(theme).Label(info, "", engine::form::TextLook{"body", "text", false}, engine::TextAnchor::MiddleCenter));
+    panel.ratingInfoText->SetRaycastTarget(false);
+    panel.ratingBotLine = engine::Handle(&line);
+    panel.botLineRectTransform = engine::Handle(&strip);
+    strip.GetGameObject().SetActive(false);
+}
+
 // The info panel along the row's right side, hidden until a tab names a panel of its own for it.
 void BuildInfoPanel(const engine::Theme& theme, engine::GameObject& root, WindowContentScrollHController& panel) {
     engine::RectTransform& strip = engine::RectTransform::Create("InfoPanel", &root);
@@ -149,6 +177,7 @@ void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
     BuildHeaderTitlePlace(root, panel);
     BuildSalaryInfoPanel(theme, root, panel);
     BuildTopButton(theme, root, panel);
+    BuildRatingBotLine(theme, root, panel);
     panel.initTileColor = true;
     engine::GameObject& preloader = ThemedUi::Stretch("Preloader", root).GetGameObject();
     preloader.SetActive(false);

@@ -10,7 +10,10 @@
 #include "core/GameManager.h"
 #include "core/lang/LangManager.h"
 #include "core/utils/DebugQuor.h"
+#include "online/rating/ContentDownloaderRating.h"
+#include "online/rating/RatingLineViews.h"
 #include "ui/WindowTabContent.h"
+#include "windows/tiles/TileViews.h"
 
 namespace {
 
@@ -68,8 +71,8 @@ void WindowContentScrollVController::InitHeaderTitle() {
         if (const engine::GameObject* strip = botPanel.Get())
             if (const auto* rect = strip->GetComponent<engine::RectTransform>())
                 bottom = std::max(bottom, rect->Rect().height);
-        if (engine::RectTransform* view = ScrollViewRectTransform())
-            view->SetOffsetMin({view->OffsetMin().x, bottom});
+        bottomStripsHeight_ = bottom;
+        ApplyBottomEdge();
         GameManager* gameManager = GameManager::Instance();
         const engine::GameObject* prefab = headerTitleText.Get();
         if (shown && (!place || !prefab || !gameManager)) {
@@ -175,8 +178,42 @@ void WindowContentScrollVController::InitWindowTileIniter(WindowTileIniter& wind
     if (initTileColor) windowTileIniter.SetTileColor(StripeOf(index));
 }
 
+void WindowContentScrollVController::InitRatingBotLine(const RatingItemDescription& ratingItemDescription,
+                                                       std::int32_t listLen) {
+    try {
+        const bool shown = ContentDownloaderRating::IsRatingBotLineShown(ratingItemDescription, listLen);
+        TileViews::SetShown(ratingBotLine, shown);
+        if (shown) {
+            const bool ranked = ratingItemDescription.position > 0;
+            const RatingLineViews line{ratingPositionBotLineText, flagImage, ratingNameBotLineText,
+                                       ratingLvlBotLineText, ratingValueBotLineText};
+            line.SetShown(ranked);
+            if (ranked) line.Show(ratingItemDescription);
+            TileViews::SetShown(ratingInfoText, !ranked);
+            if (!ranked) TileViews::SetText(ratingInfoText, ratingItemDescription.infoStr);
+        }
+        InitBotLine(shown);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowContentScrollVController.InitRatingBotLine() | {0}", error.what()));
+    }
+}
+
 void WindowContentScrollVController::HideRatingBotLine() {
     if (ratingBotLine) ratingBotLine->SetActive(false);
+    InitBotLine(false);
+}
+
+void WindowContentScrollVController::InitBotLine(bool shown) {
+    if (engine::RectTransform* strip = botLineRectTransform.Get()) TileViews::SetShown(&strip->GetGameObject(), shown);
+    ApplyBottomEdge();
+}
+
+void WindowContentScrollVController::ApplyBottomEdge() {
+    float bottom = bottomStripsHeight_;
+    const engine::RectTransform* strip = botLineRectTransform.Get();
+    if (strip && strip->GetGameObject().ActiveSelf()) bottom = std::max(bottom, strip->Rect().height);
+    if (engine::RectTransform* view = ScrollViewRectTransform(); view && view->OffsetMin().y != bottom)
+        view->SetOffsetMin({view->OffsetMin().x, bottom});
 }
 
 template <class Matches>

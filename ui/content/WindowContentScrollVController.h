@@ -12,16 +12,27 @@
 #include "engine/object/Handle.h"
 #include "engine/view/UIButton.h"
 #include "engine/text/Text.h"
+#include "engine/widgets/UiImage.h"
 #include "ui/content/WindowContentScrollController.h"
 
 class ItemDescription;
+class RatingItemDescription;
 class SceneObjectState;
 
 class WindowContentScrollVController : public WindowContentScrollController {
 public:
     engine::Handle<engine::GameObject> preloaderGO;
     engine::Handle<engine::Text> messageText;
+    // The strip along the bottom holding the player's own line of a leaderboard (ratingBotLine), hidden elsewhere:
+    // his place, flag, name, level and value when he is ranked, else only ratingInfoText.
+    engine::Handle<engine::RectTransform> botLineRectTransform;
     engine::Handle<engine::GameObject> ratingBotLine;
+    engine::Handle<engine::Text> ratingPositionBotLineText;
+    engine::Handle<engine::Text> ratingNameBotLineText;
+    engine::Handle<engine::Text> ratingLvlBotLineText;
+    engine::Handle<engine::Text> ratingValueBotLineText;
+    engine::Handle<engine::Text> ratingInfoText;
+    engine::Handle<engine::UiImage> flagImage;
     // The template of a header caption, and the row the captions stand in above the list; the list moves down
     // below that row while it holds captions.
     engine::Handle<engine::GameObject> headerTitleText;
@@ -58,6 +69,8 @@ public:
     int CalcOffsetTiles() override;
     void InitWindowTileIniter(WindowTileIniter& windowTileIniter, const std::shared_ptr<IUIWindowTile>& entry,
                               int index) override;
+    // The own line of a list of listLen received lines, itself among them.
+    void InitRatingBotLine(const RatingItemDescription& ratingItemDescription, std::int32_t listLen);
     void HideRatingBotLine() override;
     // Each logs and changes nothing when the entry has no live tile.
     void HideTile(const IUIWindowTile* entry) override;
@@ -72,6 +85,11 @@ public:
     void ReinitTileColors();
 
 private:
+    // The list ends above the bottom strips and the own line, whichever is taller.
+    void InitBotLine(bool shown);
+    void ApplyBottomEdge();
+    float bottomStripsHeight_ = 0.0f;
+
     template <class Matches>
     void HideUITile(Matches matches);
 };

@@ -23,6 +23,8 @@ namespace {
 namespace form = engine::form;
 using Type = WindowContentStatGraph::StatGraphType;
 
+// The factory's efficiency against the best reachable at its level, as the leaderboards score it.
+constexpr std::string_view EFFICIENCY_BAR_LABEL = "LBLX0184";
 constexpr float ButtonColumnWidth = 300.0f;
 constexpr float LineHeight = 40.0f;
 constexpr float GaugeWidth = 300.0f;
@@ -84,6 +86,17 @@ form::Part Describe(const engine::Theme& theme) {
                                               form::Button("?", "buttonBlue").Id("efficiencyInfo")
                                                   .Size(SmallButton, SmallButton)})
                                        .Gap(gap),
+                                   form::Row({form::Label(LangManager::Translate(EFFICIENCY_BAR_LABEL))
+                                                  .Text({"body", "text", true})
+                                                  .Size(ButtonColumnWidth, LineHeight),
+                                              form::Progress(0.0f).Id("efficiencyBar").Fill(1.0f, 0.0f)
+                                                  .Height(LineHeight / 2),
+                                              form::Label("").Id("efficiencyPercent").Text({"body", "text", true})
+                                                  .Align(engine::TextAnchor::MiddleRight)
+                                                  .Size(CellWidth, LineHeight)})
+                                       .Gap(gap)
+                                       .Align(engine::TextAnchor::MiddleLeft)
+                                       .FillWidth(),
                                    Table(0), Table(1), Table(2), Table(3)})
                          .Id("efficiencyContent")
                          .Gap(gap)
@@ -171,6 +184,8 @@ void Register(const engine::Theme& theme) {
             page.statTableControllers[i] = engine::Handle(&table);
         }
         for (std::size_t i = 0; i < page.graphTabButtons.size(); ++i) BindButton(theme, page, body, i);
+        page.efficiencyProgressbar = body.GetObject("efficiencyBar");
+        page.efficiencyPercentText = body.Get<engine::Text>("efficiencyPercent");
         auto& info = body.Get<engine::UIButton>("efficiencyInfo");
         page.efficiencyInfoButton = engine::RectTransform::Of(info.GetGameObject());
         info.OnClick().AddListener([handle = engine::Handle(&page)] {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -11,6 +12,7 @@
 #include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
 #include "economy/OrderActiveState.h"
+#include "engine/form/ThemedControls.h"
 #include "economy/OrderDescription.h"
 #include "factory/FactoryStatsManager.h"
 #include "factory/MachineDescription.h"
@@ -21,6 +23,7 @@
 #include "factory/WorkshopState.h"
 #include "personnel/HRManager.h"
 #include "personnel/HeadEmplDataManager.h"
+#include "online/rating/RatingScore.h"
 #include "ui/InfoCloudDialog.h"
 #include "story/tasks/PlayerTaskManager.h"
 
@@ -184,9 +187,20 @@ void WindowContentStatGraph::InitFactoryEfficiencyTab() {
                     {Count(tasks ? tasks->dayDoneCnt : 0), Count(tasks ? tasks->weekDoneCnt : 0),
                      Count(tasks ? tasks->monthDoneCnt : 0), Count(tasks ? tasks->gameTimeDoneCnt : 0)});
     }
-    // UNWIRED: RatingManager.CalcEfficiency (the efficiency bar; not shown until the ratings exist)
-    // UNWIRED: RatingManager.CalcMaxEfficiency (the efficiency bar's scale)
-    // UNWIRED: PlayerTaskManager.CalcDonePercentForRating (the efficiency bar's task share)
+    const float efficiency = CalcEfficiencyPercent(false);
+    if (engine::GameObject* bar = efficiencyProgressbar.Get()) engine::form::ThemedControls::SetProgress(*bar, efficiency);
+    if (engine::Text* text = efficiencyPercentText.Get())
+        text->SetText(Singleton::Int2PercentStr(static_cast<std::int32_t>(std::lround(efficiency * 100.0f))));
+}
+
+float WindowContentStatGraph::CalcEfficiencyPercent(bool percent) {
+    const float efficiency = static_cast<float>(RatingScore::CalcEfficiency());
+    const float maximum = RatingScore::CalcMaxEfficiency();
+    const float share = maximum > 0.0f ? std::min(efficiency / maximum, 1.0f) : 0.0f;
+    const GameDataManager* gameData = GameDataManager::Instance();
+    PlayerTaskManager* tasks = gameData ? gameData->playerTaskManager.get() : nullptr;
+    const float result = 0.8f * share + 0.2f * (tasks ? tasks->CalcDonePercentForRating() : 0.0f);
+    return percent ? result * 100.0f : result;
 }
 
 void WindowContentStatGraph::ShowEfficiencyInfo() {

@@ -47,6 +47,9 @@ public:
     static Series SeriesOf(StatGraphType type, const FactoryStatsManager& stats);
     // The date of a line's i-th value: today minus i days.
     static engine::DateTime PointDate(engine::DateTime today, std::size_t index);
+    // 0.8 x the efficiency score over its maximum (at most 1, 0 without a maximum) + 0.2 x the share of tasks done;
+    // a fraction, or times 100 with `percent`.
+    static float CalcEfficiencyPercent(bool percent);
 
     engine::Handle<engine::LineChart> graphChart;
     engine::Handle<engine::Text> graphNameText;
@@ -57,6 +60,9 @@ public:
     std::array<engine::Handle<StatIndicatorController>, 4> statIndicatorControllers;
     std::array<engine::Handle<StatTableController>, 4> statTableControllers;
     engine::Handle<engine::RectTransform> efficiencyInfoButton;
+    // The overall efficiency: the leaderboards' efficiency score over the best reachable, and the tasks done.
+    engine::Handle<engine::GameObject> efficiencyProgressbar;
+    engine::Handle<engine::Text> efficiencyPercentText;
     // In the order of StatGraphType.
     std::array<engine::Handle<GraphTabButtonController>, GRAPH_TYPE_COUNT> graphTabButtons;
 

@@ -20,6 +20,11 @@ namespace {
 namespace form = engine::form;
 
 constexpr std::string_view TITLE_LABEL = "FACTORY_STATUS_TITLE";
+constexpr std::string_view EDIT_NAME_LABEL = "RATING_EDIT_NAME";
+constexpr std::string_view LEADERBOARDS_LABEL = "FACTORY_STATUS_LEADERBOARDS";
+constexpr float FlagWidth = 48.0f;
+constexpr float FlagHeight = 32.0f;
+constexpr float ButtonWidth = 260.0f;
 constexpr float WindowWidth = 860.0f;
 constexpr float StatusIconSize = 120.0f;
 constexpr float StarSize = 40.0f;
@@ -55,7 +60,14 @@ form::WindowDescription Describe(const engine::Theme& theme) {
              Line({form::Picture({}, 1.0f).Id("statusIcon").Size(StatusIconSize, StatusIconSize),
                    form::Column({form::Label("").Id("status").Text({"title", "text", true}).FillWidth(),
                                  form::Row({star(1), star(2), star(3)}).Gap(gap),
-                                 form::Label("").Id("playerName").FillWidth()})
+                                 form::Row({form::Picture({}, 1.0f).Id("flag").Size(FlagWidth, FlagHeight),
+                                            form::Label("").Id("playerName").FillWidth(),
+                                            form::Button(LangManager::Translate(EDIT_NAME_LABEL), "buttonBlue")
+                                                .Id("editName")
+                                                .Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
+                                     .Gap(gap)
+                                     .Align(engine::TextAnchor::MiddleLeft)
+                                     .FillWidth()})
                        .Gap(gap)
                        .FillWidth()},
                   gap * 2.0f),
@@ -71,7 +83,12 @@ form::WindowDescription Describe(const engine::Theme& theme) {
                   gap),
              RatingLine("FACTORY_STATUS_RATING_EFFICIENCY", "efficiency", gap),
              RatingLine("FACTORY_STATUS_RATING_GOLD", "profitGold", gap),
-             RatingLine("FACTORY_STATUS_RATING_RUB", "profitRub", gap)})
+             RatingLine("FACTORY_STATUS_RATING_RUB", "profitRub", gap),
+             Line({form::Spacer(),
+                   form::Button(LangManager::Translate(LEADERBOARDS_LABEL), "buttonGreen")
+                       .Id("leaderboards")
+                       .Size(ButtonWidth, theme.SpacingOf("buttonHeight"))},
+                  gap)})
             .Width(WindowWidth)
             .Pad(theme.SpacingOf("padding"))
             .Gap(gap);
@@ -121,8 +138,15 @@ FactoryPanelWindowController* FactoryPanelWindowController::Build(const engine::
         form->Get<engine::UiImage>("profitGoldIcon").SetSprite(icons->ratingProfitAuIcon);
         form->Get<engine::UiImage>("profitRubIcon").SetSprite(icons->ratingProfitAgIcon);
     }
-    // UNWIRED: RatingManager.EditPlayerNameOnClick (the name's edit button; none until the leaderboards exist)
-    // UNWIRED: RatingManager.ShowRatingWindow (the leaderboard button; none until the leaderboards exist)
+    content.flagImage = form->Get<engine::UiImage>("flag");
+    content.editNameButton = form->Get<engine::UIButton>("editName");
+    content.ratingButton = form->Get<engine::UIButton>("leaderboards");
+    content.editNameButton->OnClick().AddListener([] {
+        if (RatingManager* rating = RatingManager::Instance()) rating->EditPlayerNameOnClick();
+    });
+    content.ratingButton->OnClick().AddListener([] {
+        if (RatingManager* rating = RatingManager::Instance()) rating->ShowRatingsWindow();
+    });
     content.ClearRatingValues();
     window.factoryStatusController = engine::Handle(&content);
     form->Hide(true);

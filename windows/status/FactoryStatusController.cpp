@@ -12,6 +12,8 @@
 #include "core/utils/DebugQuor.h"
 #include "economy/PlayerStatusDescription.h"
 #include "factory/FactoryStatsManager.h"
+#include "online/rating/RatingLineViews.h"
+#include "online/rating/RatingManager.h"
 #include "windows/tiles/TileViews.h"
 
 namespace {
@@ -52,6 +54,10 @@ void FactoryStatusController::InitView() {
         if (engine::UiImage* icon = statusIcon.Get()) icon->SetSprite(GetPlayerStatusDescription().IconSprite());
         InitStarIcons();
         InitViewDynamicControls();
+        // Without the deployment's signing salt there is no leaderboard to open nor a name to send.
+        const bool leaderboards = RatingManager::LeaderboardsOn();
+        TileViews::SetShown(editNameButton, leaderboards);
+        TileViews::SetShown(ratingButton, leaderboards);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("FactoryStatusController.InitView() | {0}", error.what()));
     }
@@ -89,8 +95,7 @@ void FactoryStatusController::Update() {
 void FactoryStatusController::InitPlayerName() {
     const std::string name = SettingManager::RatingName();
     Write(playerNameText, name.empty() ? LangManager::Translate(NO_NAME_LABEL) : name);
-    // UNWIRED: RatingManager.GetFlagSprite (the country's flag, and the name's edit button moved past it; neither
-    // stands in the panel until the leaderboards exist)
+    RatingLineViews::ShowFlag(flagImage, SettingManager::RatingCountry());
 }
 
 void FactoryStatusController::InitRatingValues(std::int32_t efficiency, std::int32_t profitGold,

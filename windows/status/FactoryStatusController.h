@@ -1,6 +1,6 @@
 #pragma once
 // The content of the factory status panel: the status title with its badge and one to three stars by level, the
-// leaderboard name, today's and yesterday's income redrawn every frame, and the three leaderboard positions with
+// leaderboard name and flag, today's and yesterday's income redrawn every frame, and the three leaderboard positions with
 // their changes since the positions before.
 #include <cstdint>
 #include <memory>
@@ -30,6 +30,9 @@ public:
     engine::Handle<engine::Text> rubTextToday;
     engine::Handle<engine::Text> goldTextToday;
     engine::Handle<engine::Text> playerNameText;
+    // The stored country's flag beside the name, shown when there is one.
+    engine::Handle<engine::UiImage> flagImage;
+    engine::Handle<engine::UIButton> editNameButton;
     engine::Handle<engine::Text> efficiencyRatingText;
     engine::Handle<engine::Text> profitGoldRatingText;
     engine::Handle<engine::Text> profitRubRatingText;

@@ -1,6 +1,6 @@
 // The leaderboards' requests against the fake server's "rating.php", which checks the signature with the test's
 // salt: the forms in the server's field order, the rename and its outcomes, the own positions with the
-// re-registration, the version check, and nothing sent while the deployment has no salt.
+// re-registration, the version check with its store-page offer, and nothing sent while the deployment has no salt.
 #include "online/rating/RatingManager.h"
 
 #include <fmt/format.h>
@@ -16,9 +16,15 @@
 #include "core/settings/DeploymentSettings.h"
 #include "core/settings/RemoteConfigManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/app/DesktopServices.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/look/Theme.h"
 #include "engine/object/GameObject.h"
+#include "engine/text/Text.h"
 #include "online/rating/RatingStatsManager.h"
 #include "tests/core/server/OnlineTest.h"
+#include "ui/InfoActionDialogController.h"
+#include "ui/UiWindows.h"
 #include "tests/support/FakeRatingScript.h"
 
 namespace online::testing {
@@ -195,6 +201,42 @@ TEST_F(RatingRequestTest, OwnPositionsAreAskedOnlyWhenRegisteredAndTheIntervalPa
     EXPECT_EQ(Requests().size(), 1u) << "one in flight at a time";
     EXPECT_EQ(gameData->ratingStatsManager->RatingPosCommonCur(), 10);
     EXPECT_EQ(gameData->lastGetPlayerRatingValuesRequest, Singleton::CurrentDateTime());
+}
+
+// An outdated build hears so; where the deployment names a store page the dialog's one button opens it.
+TEST_F(RatingRequestTest, AnOutdatedBuildIsOfferedTheStorePageOnlyWhenThereIsOne) {
+    struct Opener final : engine::UrlOpener {
+        bool Open(const std::string& url) override {
+            opened.push_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    } opener;
+    const engine::DesktopServices::Binding binding = engine::DesktopServices::Use(opener);
+    engine::Theme theme;
+    UiWindows::Register(theme);
+    InfoActionDialogController& dialog =
+        *InfoActionDialogController::Build(theme, engine::form::FormBuilder::MakeCanvas("Canvas"));
+    Answer("0");
+    const auto outdated = [&] {
+        const std::size_t before = Requests().size();
+        manager.ValidateAppVersion();
+        FramesUntil([&] { return Requests().size() > before && dialog.IsActive(); });
+        ASSERT_TRUE(dialog.IsActive());
+        EXPECT_EQ(dialog.messageText->GetText(), LangManager::Translate(RatingManager::OLD_VERSION_LABEL));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(outdated());
+    EXPECT_FALSE(dialog.leftButton->GetGameObject().ActiveSelf()) << "no store page: OK only";
+    dialog.CloseWindow();
+
+    DeploymentSettings settings = DeploymentSettings::Current();
+    settings.storePageUrl = "https://store.test/joinery";
+    DeploymentSettings::Install(settings);
+    ASSERT_NO_FATAL_FAILURE(outdated());
+    ASSERT_TRUE(dialog.leftButton->GetGameObject().ActiveSelf());
+    dialog.leftButton->OnClick().Invoke();
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://store.test/joinery"});
 }
 
 TEST_F(RatingRequestTest, WithoutASaltNothingIsSent) {

@@ -3,6 +3,7 @@
 // last choice is kept.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "core/lang/DurationExtensions.h"
 #include "core/lang/LangManager.h"
 #include "core/utils/SceneService.h"
+#include "engine/form/ThemedControls.h"
+#include "online/rating/RatingScore.h"
+#include "story/tasks/PlayerTaskManager.h"
 #include "factory/FactoryStatsManager.h"
 #include "personnel/HeadEmplDataManager.h"
 #include "tests/windows/GameWindowsFixture.h"
@@ -85,6 +89,19 @@ TEST_F(StatGraphPageTest, ItOpensOnTheEfficiencyViewWithItsGaugesAndTables) {
     EXPECT_EQ(cells(1)[0], "1") << "the manager of a new game";
     EXPECT_EQ(cells(2), (std::vector<std::string>{"2", "0", "0", "0"}));
     EXPECT_TRUE(page.graphTabButtons[static_cast<int>(Type::FactoryEfficiency)]->IsPressed());
+}
+
+TEST_F(StatGraphPageTest, TheEfficiencyBarCountsAScoreAboveItsMaximumAsTheMaximum) {
+    // The fixture's unlocked products and researches are worth more than the best its level reaches.
+    Singleton::Instance().orderItemRepository = std::make_shared<OrderItemRepository>();
+    ASSERT_GT(static_cast<float>(RatingScore::CalcEfficiency()), RatingScore::CalcMaxEfficiency());
+    WindowContentStatGraph& page = Open();
+    const float tasks = gameData->playerTaskManager->CalcDonePercentForRating();
+    const float shown = engine::form::ThemedControls::Progress(*page.efficiencyProgressbar);
+    EXPECT_FLOAT_EQ(shown, 0.8f + 0.2f * tasks);
+    EXPECT_FLOAT_EQ(WindowContentStatGraph::CalcEfficiencyPercent(true), 100.0f * shown);
+    EXPECT_EQ(page.efficiencyPercentText->GetText(),
+              Singleton::Int2PercentStr(static_cast<std::int32_t>(std::lround(shown * 100.0f))));
 }
 
 TEST_F(StatGraphPageTest, EachButtonDrawsItsViewsThirtyDaysFromTheStatistics) {

@@ -1,12 +1,21 @@
 // The factory status panel from the top bar: the title with its badge and stars by level, the name or its stand-in,
-// the day's and yesterday's income, and the stored leaderboard positions with their changes.
+// the day's and yesterday's income, and the stored leaderboard positions with their changes; with leaderboards, the
+// country's flag and the buttons to the name editor and to the leaderboards.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <memory>
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "core/settings/RemoteConfigManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/net/HttpClient.h"
+#include "online/rating/RatingManager.h"
+#include "online/rating/RatingNameEditWindow.h"
+#include "tests/support/FakeRatingScript.h"
+#include "tests/support/PumpHttp.h"
 #include "economy/PlayerStatusManager.h"
 #include "engine/form/Form.h"
 #include "tests/windows/GameWindowsFixture.h"
@@ -136,6 +145,66 @@ TEST_F(FactoryStatusPanelTest, NewPositionsAreStoredWithTheirChangesAndDrawnInTh
     OpenFromTheTopBar();
     EXPECT_EQ(content.efficiencyRatingText->GetText(), "150");
     EXPECT_EQ(content.profitGoldRatingDifferentText->GetText(), "(+23)");
+}
+
+TEST_F(FactoryStatusPanelTest, WithoutLeaderboardsThereIsNoButtonToThem) {
+    FactoryStatusController& content = Content(OpenFromTheTopBar());
+    EXPECT_FALSE(content.editNameButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(content.ratingButton->GetGameObject().ActiveSelf());
+}
+
+// Against the fake server's "rating.php", which answers the version check.
+class FactoryStatusLeaderboardTest : public FactoryStatusPanelTest {
+protected:
+    FactoryStatusLeaderboardTest() {
+        UseLeaderboards();
+        engine::HttpTransport::Install(client);
+        config.SetServerNameURL(server.BaseUrl());
+        server.Serve("rating.php", joinery::testing::RatingScript(RatingSalt, [](const auto& request) {
+                         return joinery::testing::FakeReply{.body = request.Field("Method") == "9" ? "1" : "0@1"};
+                     }));
+    }
+    void TearDown() override {
+        FactoryStatusPanelTest::TearDown();
+        engine::HttpTransport::Install(nullptr);
+    }
+    bool FramesUntil(const std::function<bool()>& done) {
+        return joinery::testing::PumpUntil(*client, done, [this] { Frames(1); });
+    }
+
+    std::shared_ptr<engine::HttpClient> client = std::make_shared<engine::HttpClient>();
+    joinery::testing::FakeGameServer server;
+    RemoteConfigManager& config = engine::GameObject::Create("config").AddComponent<RemoteConfigManager>();
+    RatingManager& rating = engine::GameObject::Create("RatingManager").AddComponent<RatingManager>();
+};
+
+TEST_F(FactoryStatusLeaderboardTest, TheNameHasItsFlagAndTheButtonsOpenTheEditorAndTheLeaderboards) {
+    Window& window = OpenFromTheTopBar();
+    FactoryStatusController& content = Content(window);
+    EXPECT_FALSE(Shown(content.flagImage)) << "no country chosen";
+    SettingManager::SetRatingName("Woodworks");
+    SettingManager::SetRatingCountry(108);
+    Window::RefreshRatings(INT_MIN, INT_MIN, INT_MIN, true);
+    EXPECT_TRUE(Shown(content.flagImage));
+    EXPECT_EQ(content.flagImage->Sprite(), RatingManager::GetFlagSprite(108));
+    ASSERT_TRUE(content.editNameButton->GetGameObject().ActiveInHierarchy());
+    // The edit button stands past the flag, on the name's line.
+    const auto flag = engine::UiProbe::ScreenRect(content.flagImage->GetGameObject());
+    const auto edit = engine::UiProbe::ScreenRect(content.editNameButton->GetGameObject());
+    ASSERT_TRUE(flag && edit);
+    EXPECT_GT(edit->x, flag->x + flag->width);
+
+    EXPECT_TRUE(probe->Tap(content.editNameButton->GetGameObject()));
+    Frames();
+    RatingNameEditWindow* editor = RatingNameEditWindow::Instance();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->IsActive());
+    editor->CloseWindow();
+    Frames();
+
+    EXPECT_TRUE(probe->Tap(content.ratingButton->GetGameObject()));
+    EXPECT_TRUE(FramesUntil([&] { return hub->windowControllerRating->IsActive(); }))
+        << "the version check answered, the leaderboards open";
 }
 
 }  // namespace
