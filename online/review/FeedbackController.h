@@ -78,6 +78,8 @@ public:
 
     // The store page of the store the build sells through; on the desktop the deployment's "storePageUrl".
     static std::string FeedbackURL();
+    // The browser on FeedbackURL; logged and nothing opened without one.
+    static void OpenStorePage();
     // Each one-second tick: the in-app review's retries.
     static void ProcessTimer();
     static void RequestReviewFlowAndroid();
@@ -102,7 +104,6 @@ private:
     };
     static Statics statics_;
 
-    static void OpenStorePage();
     static void DropReview();
     void ShowStarsView();
     void CloseAnswered(FeedbackState state);

@@ -227,7 +227,8 @@ TEST_F(RatingRequestTest, AnOutdatedBuildIsOfferedTheStorePageOnlyWhenThereIsOne
     };
 
     ASSERT_NO_FATAL_FAILURE(outdated());
-    EXPECT_FALSE(dialog.leftButton->GetGameObject().ActiveSelf()) << "no store page: OK only";
+    dialog.leftButton->OnClick().Invoke();
+    EXPECT_TRUE(opener.opened.empty()) << "no store page: the button is a plain OK";
     dialog.CloseWindow();
 
     DeploymentSettings settings = DeploymentSettings::Current();
