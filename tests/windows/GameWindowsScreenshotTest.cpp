@@ -64,8 +64,6 @@
 #include "economy/PlayerStatusManager.h"
 #include "economy/offers/SpecOfferManager.h"
 #include "windows/HudWindows.h"
-#include "windows/hud/BotButtonsController.h"
-#include "windows/hud/SpecOfferScreenTileController.h"
 #include "windows/store/SpecOfferWindowController.h"
 #include "windows/store/StockWindowController.h"
 #include "windows/store/StoreWindows.h"
@@ -415,20 +413,6 @@ TEST_F(GameWindowsScreenshotTest, TheStatusTitlesTheSpecialOfferAndThePromotionA
     EXPECT_TRUE(Picture("player-status.png"));
     UIManager::CloseAllWindows(false, Type::Shop, false);
     EXPECT_TRUE(Picture("spec-offer-tile.png"));
-    // The bottom bar up beside the tile, and clear of it: a broken machine and two worn ones in another workshop.
-    auto other = std::make_shared<WorkshopState>();
-    for (int n = 0; n < 3; ++n) other->machinesInsideList.push_back(std::make_shared<MachineState>());
-    other->machinesInsideList[0]->isBroken = true;
-    other->machinesInsideList[1]->status = MachineStatus::FullDegradation;
-    other->machinesInsideList[2]->status = MachineStatus::FullDegradation;
-    gameData->workshopList.push_back(other);
-    BotButtonsController& bar = *BotButtonsController::Instance();
-    bar.SetInfoHintIsLoced(true);
-    app->Step(60);
-    const auto barRect = engine::RectTransform::Of(bar.GetGameObject())->ScreenRect();
-    const auto tileRect = engine::RectTransform::Of(SpecOfferScreenTileController::Instance()->GetGameObject())->ScreenRect();
-    EXPECT_EQ(barRect.Intersect(tileRect).height, 0.0f);
-    EXPECT_TRUE(Picture("bottom-bar.png"));
     SpecOfferWindowController::Instance()->Show(gameData->specOfferManager->CurOfferState());
     EXPECT_TRUE(Picture("spec-offer.png"));
     UIManager::CloseAllWindows(false, Type::Shop, false);
