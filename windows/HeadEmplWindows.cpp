@@ -28,6 +28,11 @@ namespace form = engine::form;
 constexpr float CloseSize = 48.0f;
 constexpr float CardWidth = 330.0f;
 constexpr float CardIcon = 88.0f;
+// Room for a role's name on two lines above its bar and premium line, so that the cards of a row stand equally tall
+// whatever their names.
+constexpr float CardHeight = 140.0f;
+// Large enough for the coin on the premium button to read.
+constexpr float PremiumButtonSize = 48.0f;
 constexpr float SmallIcon = 36.0f;
 constexpr float BarHeight = 14.0f;
 constexpr float LevelBarWidth = 300.0f;
@@ -55,7 +60,8 @@ form::Part Line(std::string id) { return form::Label("").Id(std::move(id)); }
 
 std::string CardId(std::string_view part, int n) { return fmt::format("card{0}{1}", part, n); }
 
-// One role: its picture (the card's tap), its name, its level bar, and the premium offer or smile.
+// One role: its picture (the card's tap), its name, its level bar, and the premium offer or smile. The premium line
+// keeps its height with neither shown, so a card not hired stands as tall as a hired one.
 form::Part Card(int n, const engine::Theme& theme) {
     const float gap = theme.SpacingOf("gap");
     return form::Row({form::Picture({}, 1.0f).Id(CardId("Icon", n)).Size(CardIcon, CardIcon),
@@ -63,18 +69,19 @@ form::Part Card(int n, const engine::Theme& theme) {
                                     form::Progress(0.0f).Id(CardId("Bar", n)).FillWidth().Height(BarHeight),
                                     form::Row({form::IconButton(engine::IconKind::Gold, "buttonGreen")
                                                    .Id(CardId("Premium", n))
-                                                   .Size(SmallIcon, SmallIcon),
+                                                   .Size(PremiumButtonSize, PremiumButtonSize),
                                                form::Icon(engine::IconKind::Check)
                                                    .Id(CardId("Smile", n))
                                                    .Size(SmallIcon, SmallIcon)})
                                         .Gap(gap)
                                         .Align(engine::TextAnchor::MiddleLeft)
-                                        .FillWidth()})
+                                        .FillWidth()
+                                        .Height(PremiumButtonSize)})
                           .Gap(gap)
                           .FillWidth()})
         .Gap(gap)
         .Align(engine::TextAnchor::MiddleLeft)
-        .Width(CardWidth);
+        .Size(CardWidth, CardHeight);
 }
 
 form::Part Money(engine::IconKind currency, std::string id) {

@@ -45,7 +45,7 @@ void PlayedGameFixture::Start(bool newGame) {
     GameScenes::Register(theme, newGame);
     engine::SceneManager::LoadScene(GameScenes::FirstScene);
     auto headless = std::make_unique<engine::HeadlessBackend>(startTime_, engine::HeadlessBackend::DefaultFrameDelta,
-                                                              ScreenSize);
+                                                              screen);
     backend = headless.get();
     app_ = std::make_unique<engine::Application>(std::move(headless));
     probe = std::make_unique<engine::UiProbe>(engine::HeadlessUiDriver(*app_, *backend));

@@ -78,6 +78,8 @@ protected:
     const std::set<std::string>& UnboundButtons() const { return unbound_; }
 
     engine::Theme theme;
+    // The screen the next Start opens on.
+    engine::PixelSize screen = ScreenSize;
     std::unique_ptr<engine::UiProbe> probe;
     engine::HeadlessBackend* backend = nullptr;
 

@@ -4,7 +4,8 @@
 // its question; the machine window's worker choice attaches another worker; the next breakdown's repair takes the
 // paid repairer without a new hire; and after a restart the new name is still his. No button shown does nothing.
 // The paid services of the machine window and the staff list are played on the same factory: a fast repair short
-// of gold and then bought, and paying everyone at once from the staff list's top button.
+// of gold and then bought, paying everyone at once from the staff list's top button, and the second product bought
+// whole (its machine and worker) from the orders window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "core/save/PlayerState.h"
 #include "core/utils/Random.h"
 #include "economy/OrderActiveState.h"
+#include "economy/PayableServiceItemDescription.h"
 #include "economy/OrderDescription.h"
 #include "economy/OrderItemRepository.h"
 #include "engine/app/InputEvent.h"
@@ -131,12 +133,19 @@ protected:
     }
     void OpenMachineWindow() {
         ASSERT_NO_FATAL_FAILURE(CollectIfDue());
+        ASSERT_NO_FATAL_FAILURE(CloseBubble());
         AuditButtons();
         TapScene(MachineSpot());
         ASSERT_TRUE(MachineWindow().IsActive());
         InfoCloudDialog& bubble = *InfoCloudDialog::Instance();
         for (int hint = 0; hint < MaxHintsInARow && bubble.IsActive(); ++hint)
             ASSERT_TRUE(TapButton(bubble.closeButton));
+    }
+    // A bubble over the screen (the bottom bar's, once it rises) is read and closed before the floor is tapped.
+    void CloseBubble() {
+        if (InfoCloudDialog& bubble = *InfoCloudDialog::Instance(); bubble.IsActive()) {
+            ASSERT_TRUE(TapButton(bubble.closeButton));
+        }
     }
     void CloseMachineWindow() {
         if (MachineWindow().IsActive()) {
@@ -146,9 +155,10 @@ protected:
         for (int hint = 0; hint < MaxHintsInARow && bubble.IsActive(); ++hint)
             ASSERT_TRUE(TapButton(bubble.closeButton));
     }
-    // The first product of the shipped table, unlocked from its card and taken on the machine.
-    void RunFirstProduct() {
-        const auto product = OrderItemRepository::Instance()->FindOrder(OrderItemRepository::Id2OrderId("1"), true);
+    // A product of the shipped table unlocked from its card in the products window; the orders window shows it.
+    void UnlockProduct(std::string_view number) {
+        const auto product =
+            OrderItemRepository::Instance()->FindOrder(OrderItemRepository::Id2OrderId(std::string(number)), true);
         ASSERT_TRUE(product);
         ASSERT_TRUE(TapButton(Hub().productListButton));
         WindowTileIniterProductListCell* cell = nullptr;
@@ -157,6 +167,11 @@ protected:
         ASSERT_NE(cell, nullptr);
         ASSERT_TRUE(TapButton(cell->unlockButton));
         ASSERT_TRUE(TapButton(ProductUnlockWindowController::Instance()->buyAgButton));
+        ASSERT_TRUE(WindowOrdersInfoController::Instance()->IsActive());
+    }
+    // The first product, unlocked and taken on the machine.
+    void RunFirstProduct() {
+        ASSERT_NO_FATAL_FAILURE(UnlockProduct("1"));
         ASSERT_TRUE(TapButton(WindowOrdersInfoController::Instance()->acceptButton));
         AuditButtons();
         TapScene(MachineSpot());
@@ -383,6 +398,49 @@ TEST_F(StaffThroughTheUiTest, ABrokenMachineIsRepairedForGoldAndEveryoneIsPaidAt
     Frames(2);
     EXPECT_FALSE(payAll->Interactable()) << "nobody owes any more";
     ASSERT_NO_FATAL_FAILURE(CloseStaffList());
+    AuditButtons();
+
+    std::string unbound;
+    for (const std::string& path : UnboundButtons()) unbound += "\n  " + path;
+    EXPECT_TRUE(UnboundButtons().empty()) << "buttons that do nothing:" << unbound;
+}
+
+TEST_F(StaffThroughTheUiTest, TheSecondProductIsBoughtWholeFromTheOrdersWindow) {
+    Random::InitState(11);
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    EndTutorial();
+    AuditButtons();
+    ASSERT_NO_FATAL_FAILURE(BuyMachine());
+    for (const ManType type : {ManType::Worker, ManType::Engineer})
+        ASSERT_NO_FATAL_FAILURE(Hire(type));
+    ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineShop, "close")));
+    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+    ASSERT_NO_FATAL_FAILURE(RunFirstProduct());
+
+    // The second product wants a machine and a worker the factory has free no more: its buy-all hires, buys and
+    // places them, charges its fee and starts the order.
+    Wallet().SetMoneyGold(1000.0);
+    Wallet().SetMoneyRUB(1000000.0);
+    ASSERT_NO_FATAL_FAILURE(UnlockProduct("2"));
+    const std::size_t machines = Singleton::Instance().workshopState->machinesInsideList.size();
+    const std::size_t staff = HRManager::GetEmpsList().size();
+    ASSERT_TRUE(TapButton(WindowOrdersInfoController::Instance()->buyAllButton));
+    ASSERT_TRUE(Info().IsActive());
+    const auto offer = std::dynamic_pointer_cast<PayableServiceItemDescription>(Info().itemDescription);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Type(), PayableServiceItemDescription::ServiceType::BuyAll);
+    const double gold = Wallet().MoneyGold();
+    ASSERT_TRUE(TapService("serviceBuyGoldBig"));
+    EXPECT_GT(Singleton::Instance().workshopState->machinesInsideList.size(), machines);
+    EXPECT_GT(HRManager::GetEmpsList().size(), staff);
+    EXPECT_LT(Wallet().MoneyGold(), gold) << "the fee";
+    ASSERT_EQ(GameDataManager::Instance()->orderActiveList.size(), 2u);
+    ASSERT_TRUE(Dialog().IsActive());
+    EXPECT_EQ(Dialog().messageText->GetText(), LangManager::Translate("LBLW0146"));
+    const bool right = Dialog().rightButton->GetGameObject().ActiveInHierarchy();
+    ASSERT_TRUE(TapButton(right ? Dialog().rightButton : Dialog().leftButton));
+    Wait(1.0);
+    EXPECT_EQ(GameDataManager::Instance()->orderActiveList.back()->CurStatus(), OrderActiveState::Status::Process);
     AuditButtons();
 
     std::string unbound;

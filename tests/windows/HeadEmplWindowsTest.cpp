@@ -10,13 +10,18 @@
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
 #include "core/settings/RemoteConfigManager.h"
+#include "economy/PayableServiceItemDescription.h"
+#include "engine/form/FormCheck.h"
 #include "engine/form/ThemedControls.h"
 #include "engine/look/SpriteName.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/widgets/UiImage.h"
 #include "factory/FactoryStatsManager.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "personnel/HeadEmplState.h"
 #include "tests/windows/GameWindowsFixture.h"
+#include "ui/EntityInfoWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/HeadEmplInfoWindowController.h"
 #include "windows/HeadEmplWindowController.h"
@@ -160,6 +165,42 @@ TEST_F(HeadEmplWindowsTest, ARunningPremiumShowsTheSmileTheMarksAndTheCountdownI
     cfo.ProcessPremiumTimer();
     EXPECT_EQ(panel.premiumTimerText->GetText(),
               UIManager::Int2TimeStrWithNoDays(static_cast<std::int32_t>(cfo.PremiumTimeLeft()), true));
+}
+
+TEST_F(HeadEmplWindowsTest, AHiredRoleOffersItsPremiumOnItsCardAndTheCardsStillFitEveryScreen) {
+    // Hired without premium (the manager, the CFO), hired with it (HR) and not hired (the rest), under names of one
+    // and two lines: cards side by side, which must stand equally tall.
+    State(Type::CFO).isActive = true;
+    HeadEmplState& hr = State(Type::HR);
+    hr.isActive = true;
+    hr.SetActivePremium(true);
+    HeadEmplWindowController::Show();
+    Frames();
+    const WindowTileIniterHeadEmpl& cfo = *List().GetTile(Type::CFO);
+    EXPECT_TRUE(Shown(cfo.payPremiumButton.Get()));
+    EXPECT_TRUE(Shown(List().GetTile(Type::Manager)->payPremiumButton.Get()));
+    EXPECT_FALSE(Shown(List().GetTile(Type::HR)->payPremiumButton.Get()));
+    EXPECT_FALSE(Shown(List().GetTile(Type::HeadOfLaboratory)->payPremiumButton.Get()));
+
+    const engine::PixelSize shown = engine::UiScreen::Size();
+    for (const engine::PixelSize screen : engine::form::FormCheck::Screens) {
+        engine::UiScreen::SetSize(screen);
+        engine::UiSystem::RebuildLayout();
+        const engine::Rect bounds{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        EXPECT_EQ(engine::form::FormCheck::Layout(FormOf(List()), bounds), std::vector<std::string>{})
+            << screen.width << "x" << screen.height;
+    }
+    engine::UiScreen::SetSize(shown);
+    engine::UiSystem::RebuildLayout();
+
+    // The card's button opens the role's premium offer.
+    EntityInfoWindowController& info = *EntityInfoWindowController::Build(theme, *canvas);
+    ASSERT_TRUE(probe->Tap(cfo.payPremiumButton->GetGameObject()));
+    Frames();
+    ASSERT_TRUE(info.IsActive());
+    const auto offer = std::dynamic_pointer_cast<PayableServiceItemDescription>(info.itemDescription);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Type(), PayableServiceItemDescription::ServiceType::HeadEmplPremium);
 }
 
 TEST_F(HeadEmplWindowsTest, AClosedWindowFollowsNeitherTheWalletNorTheCards) {

@@ -39,10 +39,7 @@ void WindowTileIniterHeadEmpl::UpdateView() {
                                                                          : defaultProgressColor,
                                              barRadius);
         const PremiumView premium = PremiumViewFor(state->IsActive(), state->IsPremiumActive());
-        // The card's premium button stays hidden: shown, it makes a hired card's row taller than the others. The
-        // info panel's premium button buys it.
-        (void)premium.payPremiumButton;
-        TileViews::SetShown(payPremiumButton, false);
+        TileViews::SetShown(payPremiumButton, premium.payPremiumButton);
         TileViews::SetShown(premiumSmile, premium.premiumSmile);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterHeadEmpl.UpdateView() | {0}", error.what()));
