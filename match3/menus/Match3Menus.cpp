@@ -163,7 +163,7 @@ form::WindowDescription DescribeBoostShop(const engine::Theme& theme) {
                                       form::Row({form::Icon(engine::IconKind::Gold).Size(CurrencySize, CurrencySize),
                                                  form::Button("", "buttonGreen")
                                                      .Id(fmt::format("BuyBoost{0}", n))
-                                                     .Size(RewardWidth - CurrencySize, theme.SpacingOf("buttonHeight"))})
+                                                     .Size(RewardWidth - CurrencySize - 8.0f, theme.SpacingOf("buttonHeight"))})
                                           .Gap(8)
                                           .Align(engine::TextAnchor::MiddleCenter)})
                             .Id(fmt::format("BoostBackground{0}", n))
