@@ -35,6 +35,7 @@
 #include "factory/Workshop.h"
 #include "factory/WorkshopAnimator.h"
 #include "factory/WorkshopFloor.h"
+#include "match3/menus/Match3Menus.h"
 #include "match3/play/Match3Screen.h"
 #include "online/OnlineWindows.h"
 #include "online/analytics/AnalyticsController.h"
@@ -60,6 +61,8 @@
 #include "windows/HudWindows.h"
 #include "windows/MainScreen.h"
 #include "windows/UIManager.h"
+#include "windows/match3/Match3LvlListWindowController.h"
+#include "windows/match3/Match3Windows.h"
 #include "windows/settings/SettingWindows.h"
 #include "windows/reward/RewardWindows.h"
 #include "windows/store/StoreWindows.h"
@@ -147,6 +150,8 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     if (TradingGameManager* trading = TradingScreen::Build(theme, canvas)) trading->mainSceneBackground = floor;
     // The match-3 board stands at a place of its own, its panels hidden until a level starts.
     Match3Screen::Build(theme, canvas, &hub);
+    Match3Windows::Build(theme, canvas, hub);
+    Match3Menus::Build(theme, canvas);
     GameWindows::Build(theme, canvas, hub);
     HudWindows::Build(theme, canvas, hub);
     SettingWindows::Build(theme, canvas);
@@ -181,6 +186,8 @@ void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     PreloaderWindows::Register();
     PreloaderOverlays::Register();
     TradingWindows::Register();
+    Match3Menus::Register(theme);
+    Match3LvlListWindowController::Register(theme);
     engine::SceneManager::Register(std::string(FirstScene), [&theme] { BuildFirstScene(theme); });
     engine::SceneManager::Register(std::string(Singleton::WORKSHOP_SCENE_NAME), [&theme, newGame] {
         BuildMainScene(theme, newGame);

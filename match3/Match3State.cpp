@@ -4,6 +4,7 @@
 #include "match3/meta/Match3DataManager.h"
 #include "match3/meta/Match3Manager.h"
 #include "match3/meta/Match3RewardManager.h"
+#include "match3/play/BoostIcon.h"
 #include "match3/play/MusicBase.h"
 
 void ResetMatch3State() {
@@ -12,4 +13,5 @@ void ResetMatch3State() {
     Match3Manager::ResetStatics();
     LevelManager::ResetStatics();
     MusicBase::ResetStatics();
+    InitScript::openLevel = 0;
 }

@@ -12,6 +12,7 @@
 #include "windows/NotifCenterWindows.h"
 #include "windows/PlayerTaskWindows.h"
 #include "windows/UIManager.h"
+#include "windows/match3/Match3LvlListWindowController.h"
 
 namespace MainScreen {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 namespace form = engine::form;
 using Type = UIManager::DefaultWindowType;
 
-// Seven fit across the narrowest screen.
-constexpr float MainButtonWidth = 170.0f;
+// Eight fit across the narrowest screen.
+constexpr float MainButtonWidth = 150.0f;
 // The row keeps clear of the screen's lower edge.
 constexpr float MainButtonsLift = -24.0f;
 
@@ -64,7 +65,8 @@ form::WindowDescription DescribeMainButtons(const engine::Theme& theme) {
                           MainButton("store", STORE_LABEL, theme), MainButton("rating", RATING_LABEL, theme),
                           MainButton("trading", TRADING_LABEL, theme),
                           MainButton("notifCenter", NOTIF_CENTER_LABEL, theme),
-                          MainButton("playerTask", PlayerTaskWindows::BUTTON_LABEL, theme)})
+                          MainButton("playerTask", PlayerTaskWindows::BUTTON_LABEL, theme),
+                          MainButton("match3", MATCH3_LABEL, theme)})
                    .Gap(theme.SpacingOf("gap"));
     return row;
 }
@@ -109,6 +111,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager& hu
     NotifCenterWindows::Build(theme, canvas, hub, buttons->Get<engine::UIButton>("notifCenter"));
     PlayerTaskWindows::Build(theme, hub, buttons->Get<engine::UIButton>("playerTask"));
     buttons->GetGameObject().AddComponent<TradingGameButtonShow>().button = hub.tradingGameButton;
+    buttons->Get<engine::UIButton>("match3").OnClick().AddListener([] { Match3LvlListWindowController::Show(); });
 }
 
 }  // namespace MainScreen

@@ -18,6 +18,7 @@ inline constexpr std::string_view STORE_LABEL = "LBLJ0002";
 inline constexpr std::string_view RATING_LABEL = "LBLJ0003";
 inline constexpr std::string_view TRADING_LABEL = "LBLJ0004";
 inline constexpr std::string_view NOTIF_CENTER_LABEL = "NOTIF_CENTER_BUTTON";
+inline constexpr std::string_view MATCH3_LABEL = "LBLJ0005";
 
 // Registers the main screen's descriptions.
 void Register();

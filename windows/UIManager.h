@@ -96,6 +96,8 @@ public:
     engine::Handle<engine::GameObject> prefabWindowTileBuyItem;
     engine::Handle<engine::GameObject> prefabWindowTileRecruitMan;
     engine::Handle<engine::GameObject> prefabWindowTileProductListCell;
+    // A row of six match-3 levels.
+    engine::Handle<engine::GameObject> prefabMatch3LvlList;
     // A row of four warehouse cells.
     engine::Handle<engine::GameObject> prefabWindowTileMachineStoreLine;
     // A machine of the machine list.

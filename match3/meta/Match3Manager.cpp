@@ -6,12 +6,17 @@
 #include <optional>
 
 #include "core/GameManager.h"
+#include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/PlayerState.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Clock.h"
+#include "match3/board/LevelManager.h"
+#include "match3/menus/AnimationManager.h"
+#include "match3/play/BoostIcon.h"
+#include "windows/match3/Match3LvlListWindowController.h"
 
 Match3Manager* Match3Manager::Instance() { return SceneService<Match3Manager>::Find(); }
 
@@ -45,6 +50,27 @@ const Match3LvlInfo* Match3Manager::GetLvlInfo(std::int32_t lvlNum) {
     return &lvlInfoDict.emplace(lvlNum, *info).first->second;
 }
 
+void Match3Manager::ShowCanvases(bool shown) {
+    if (engine::GameObject* canvases = match3CanvasesGO.Get()) canvases->SetActive(shown);
+}
+
+void Match3Manager::RunMatch3Game(std::int32_t level) {
+    try {
+        ShowCanvases(true);
+        Singleton::match3OpenLevel = level;
+        // The play menu reads the level's target and limit.
+        if (LevelManager* runner = LevelManager::Instance()) {
+            LevelManager::OnMenuPlay.Raise();
+            runner->LoadLevel();
+            runner->InitBlocks();
+        }
+        InitScript::openLevel = level;
+        AnimationManager::ShowMenu(AnimationManager::MENU_PLAY);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("Match3Manager.RunMatch3Game() {0}", error.what()));
+    }
+}
+
 void Match3Manager::StopMainGame() {
     try {
         if (GameManager* game = GameManager::Instance()) game->StopMainGame();
@@ -57,8 +83,9 @@ void Match3Manager::StopMainGame() {
 void Match3Manager::StopMatch3Game() {
     try {
         match3IsRunned = false;
+        ShowCanvases(false);
         if (GameManager* game = GameManager::Instance()) game->StartMainGame();
-        // UNWIRED: Match3LvlListWindowController.Show (the level list opens again on leaving a level)
+        Match3LvlListWindowController::Show();
         AddOneExp();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("Match3Manager.StopMatch3Game() {0}", error.what()));

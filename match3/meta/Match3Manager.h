@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
 #include "engine/routine/Routine.h"
 #include "match3/board/Match3LvlInfo.h"
@@ -18,15 +20,20 @@ public:
 
     void Start() override;
 
+    // A level tile's tap: the minigame's canvases and the level's play menu over the running factory.
+    void RunMatch3Game(std::int32_t level);
     // The summary of a level, read on first request; nullptr when its file cannot be read.
     const Match3LvlInfo* GetLvlInfo(std::int32_t lvlNum);
     // The factory stops while a level runs (the runner calls it when it prepares one).
     void StopMainGame();
-    // Back to the running factory after the win or failed menu.
+    // Back to the running factory and the level list after the win or failed menu.
     void StopMatch3Game();
+    // The minigame's canvases, hidden while no level is chosen.
+    void ShowCanvases(bool shown);
     // One experience point when a win asked for it.
     static void AddOneExp();
 
+    engine::Handle<engine::GameObject> match3CanvasesGO;
     std::map<std::int32_t, Match3LvlInfo> lvlInfoDict;
     bool loadingLvlInfoInProcess = false;
     bool lvlInfoIsLoaded = false;

@@ -4,9 +4,11 @@
 
 #include "core/Singleton.h"
 #include "match3/board/LevelManager.h"
+#include "match3/menus/BoostShop.h"
 #include "match3/meta/Match3DataManager.h"
 
 void InitScript::SpendBoost(BoostType boostType) { Match3DataManager::SpendBoost(boostType); }
+void InitScript::BuyBoost(BoostType boostType, std::int32_t count) { Match3DataManager::BuyBoost(boostType, count); }
 
 namespace {
 
@@ -64,6 +66,10 @@ void BoostIcon::UnLockBoost() {
     ShowChild("Indicator", true);
 }
 
+void BoostIcon::OpenBoostShop() {
+    if (BoostShop* shop = BoostShop::Find()) shop->SetBoost(type);
+}
+
 void BoostIcon::UnCheckBoost() {
     LevelManager* level = LevelManager::Instance();
     if (!level) return;
@@ -87,7 +93,7 @@ void BoostIcon::ActivateBoost() {
     const Match3GameState state = level->gameStatus();
     if (locked_ || (state != Match3GameState::Map && state != Match3GameState::Playing)) return;
     if (Match3DataManager::CountBoost(type) < 1) {
-        // UNWIRED: BoostShop.SetBoost (the shop opens for an empty stock)
+        OpenBoostShop();
         return;
     }
     if (type == BoostType::Colorful_bomb) level->BoostColorfullBomb = 1;

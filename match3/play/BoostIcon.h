@@ -1,6 +1,8 @@
 #pragma once
 // A booster button, on the board or in the play menu: it shows the player's stock of its booster, is armed by a
 // press (a pre-level booster is ticked instead) and locked while another booster waits.
+#include <cstdint>
+
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
 #include "engine/text/Text.h"
@@ -8,8 +10,9 @@
 
 class BoostIcon final : public engine::Behaviour {
 public:
-    // The press.
+    // The press: with no stock the booster shop opens.
     void ActivateBoost();
+    void OpenBoostShop();
     // The waiting in-play booster is cancelled, nothing spent.
     void UnCheckBoost();
     void Check();
@@ -34,7 +37,9 @@ private:
     bool locked_ = false;
 };
 
-// The level runner's spending of a booster.
+// The level runner's spending of a booster, the shop's purchase and the level the play menu opened.
 namespace InitScript {
 void SpendBoost(BoostType boostType);
+void BuyBoost(BoostType boostType, std::int32_t count);
+inline std::int32_t openLevel = 0;
 }

@@ -10,7 +10,9 @@
 #include "engine/time/Time.h"
 #include "engine/view/Animator.h"
 #include "match3/board/LevelManager.h"
+#include "match3/menus/AnimationManager.h"
 #include "match3/meta/Match3DataManager.h"
+#include "match3/meta/Match3Manager.h"
 #include "match3/meta/Match3RewardManager.h"
 #include "match3/play/AI.h"
 #include "match3/play/BoostIcon.h"
@@ -62,7 +64,8 @@ void LevelManager::EnterState(Match3GameState value) {
             OnMapState.Raise();
             break;
         case Match3GameState::PrepareGame:
-            // UNWIRED: Match3Manager.StopMainGame (the factory's tick stops while a level runs)
+            // The factory's tick stops while a level runs.
+            if (Match3Manager* manager = Match3Manager::Instance()) manager->StopMainGame();
             ++passLevelCounter;
             if (!PrepareGame()) SetGameStatus(Match3GameState::Map);
             break;
@@ -71,8 +74,7 @@ void LevelManager::EnterState(Match3GameState value) {
             StartHintSearch();
             break;
         case Match3GameState::GameOver:
-            // UNWIRED: MenuFailedWindowController.Show (the failed window; its object stands in meanwhile)
-            ActivateUnder("Match3CanvasGlobal", "MenuFailed");
+            AnimationManager::ShowMenu(AnimationManager::MENU_FAILED);
             OnLose.Raise();
             if (AnalyticsController* analytics = AnalyticsController::Instance())
                 analytics->Match3EventLoseLvl(currentLevel, Limit() <= 0);
@@ -89,7 +91,7 @@ void LevelManager::EnterState(Match3GameState value) {
         case Match3GameState::WaitForPopup:
             InitLevel();
             OnLevelLoaded.Raise();
-            // UNWIRED: Match3Manager.match3IsRunned (set while a level runs)
+            Match3Manager::match3IsRunned = true;
             // The factory camera's pan would pull the view back over the floor at the first touch of the board;
             // the factory's return switches it on again.
             if (UIManager* ui = UIManager::Instance())
@@ -98,8 +100,7 @@ void LevelManager::EnterState(Match3GameState value) {
                 analytics->Match3EventStartLvl(currentLevel);
             break;
         case Match3GameState::PreFailed:
-            // UNWIRED: PreFailedWindowController.Show (the pre-failed window; its object stands in meanwhile)
-            ActivateUnder("Match3CanvasGlobal", "PreFailed");
+            AnimationManager::ShowMenu(AnimationManager::PRE_FAILED);
             break;
         default:
             break;
@@ -251,8 +252,7 @@ void LevelManager::Win() {
     if (storedStars < stars) Match3DataManager::SetLvlStarts(currentLevel, stars);
     if (Match3DataManager::GetLvlScore(currentLevel, 0) < Score()) Match3DataManager::SetLvlScore(currentLevel, Score());
     Match3DataManager::IncLoop();
-    // UNWIRED: MenuCompleteWindowController.Show (the complete window; its object stands in meanwhile)
-    ActivateUnder("Match3CanvasGlobal", "MenuComplete");
+    AnimationManager::ShowMenu(AnimationManager::MENU_COMPLETE);
     OnWin.Raise();
     if (AnalyticsController* analytics = AnalyticsController::Instance())
         analytics->Match3EventWinLvl(currentLevel, stars);

@@ -20,6 +20,7 @@
 #include "engine/view/UIButton.h"
 #include "match3/board/LevelManager.h"
 #include "match3/board/Match3Look.h"
+#include "match3/menus/AnimationManager.h"
 #include "match3/play/BoostIcon.h"
 #include "match3/play/Counter_.h"
 #include "windows/UIManager.h"
@@ -38,6 +39,8 @@ constexpr float MarkSize = 44.0f;
 constexpr float BannerWidth = 900.0f;
 constexpr float BannerHeight = 180.0f;
 constexpr int BannerOrder = 5;
+constexpr float BannerSeconds = 1.5f;
+constexpr std::string_view PAUSE_LABEL = "M3_MENU_PAUSE_TITLE";
 // Behind the cells and wide enough for any screen's shape at the board's camera size.
 constexpr int BackingOrder = -10;
 constexpr engine::Vector2 BackingSize{90.0f, 40.0f};
@@ -91,15 +94,6 @@ form::Part BoostButton(const Booster& booster) {
         .On({form::Backdrop::Style::Flat, "panel", "panelRadius"});
 }
 
-std::string BoostPicture(BoostType type) {
-    switch (type) {
-        case BoostType::Bomb: return engine::Match3Art::EffectName(engine::Match3Effect::Burst);
-        case BoostType::Hand: return engine::SpriteName::Icon(engine::IconKind::Pointer, static_cast<int>(PictureSize));
-        case BoostType::Random_color: return engine::Match3Art::BombName();
-        default: return {};
-    }
-}
-
 void ShowPicture(engine::GameObject& frame, const std::string& sprite) {
     engine::GameObject* icon = frame.FindChild("Icon");
     engine::GameObject* picture = icon ? icon->FindChild("Picture") : nullptr;
@@ -132,6 +126,9 @@ void BuildBanners(const engine::Theme& theme, engine::GameObject& canvas) {
             text->SetText(LangManager::Translate(TARGET_REACHED_LABEL));
         if (engine::GameObject* target = banner.GetGameObject().FindChild("TargetDescription1"))
             target->AddComponent<Counter_>().normalColorText = theme.ColorOf("text");
+        // The target banner's end lets the board come in; the reshuffle's goes by itself.
+        if (std::string_view(name) != "PreCompleteBanner")
+            banner.GetGameObject().AddComponent<AnimationManager>().appearSeconds = BannerSeconds;
         banner.GetGameObject().SetActive(false);
     }
 }
@@ -145,6 +142,7 @@ void BindBoosters(const form::Form& screen, LevelManager& runner) {
             if (auto* text = object.FindChild("Icon")->GetComponent<engine::Text>())
                 text->SetText(fmt::format("+{0}", booster.type == BoostType::ExtraMoves ? LevelManager::EXTRA_MOVES
                                                                                        : LevelManager::EXTRA_SECONDS));
+        // The extra moves' and seconds' icon is the number they add, with no picture to show.
         ShowPicture(object, BoostPicture(booster.type));
         engine::GameObject& image = *object.FindChild("Indicator")->FindChild("Image");
         icon.boostCount = image.FindChild("Count")->GetComponent<engine::Text>();
@@ -159,6 +157,21 @@ void BindBoosters(const form::Form& screen, LevelManager& runner) {
 }
 
 }  // namespace
+
+std::string BoostPicture(BoostType type) {
+    constexpr int Pixels = static_cast<int>(PictureSize);
+    switch (type) {
+        case BoostType::ExtraMoves: return engine::SpriteName::Emblem(engine::EmblemSymbol::Plus, {0.25f, 0.65f, 0.35f, 1.0f});
+        case BoostType::ExtraTime: return engine::SpriteName::Emblem(engine::EmblemSymbol::Clock, {0.25f, 0.5f, 0.85f, 1.0f});
+        case BoostType::Packages: return engine::Match3Art::PieceName(0, engine::Match3PieceForm::Package);
+        case BoostType::Stripes: return engine::Match3Art::PieceName(0, engine::Match3PieceForm::Horizontal);
+        case BoostType::Bomb: return engine::Match3Art::EffectName(engine::Match3Effect::Burst);
+        case BoostType::Hand: return engine::SpriteName::Icon(engine::IconKind::Pointer, Pixels);
+        case BoostType::Colorful_bomb:
+        case BoostType::Random_color: return engine::Match3Art::BombName();
+        default: return {};
+    }
+}
 
 form::WindowDescription Describe(const engine::Theme& theme) {
     const float gap = theme.SpacingOf("gap");
@@ -181,7 +194,10 @@ form::WindowDescription Describe(const engine::Theme& theme) {
                         Frame({Number("TargetDescription1", "small"), Number("TargetScore")}, "ScoreTarget",
                               TargetWidth * 2.0f),
                         Frame({Number("Score"), form::Row(std::move(stars)).Id("Stars").Gap(gap)}, "ScorePanel",
-                              TargetWidth * 1.6f)})
+                              TargetWidth * 1.6f),
+                        form::Button(LangManager::Translate(PAUSE_LABEL), "buttonBlue")
+                            .Id("PauseButton")
+                            .Size(BoostWidth, theme.SpacingOf("buttonHeight"))})
                  .Gap(gap)
                  .Align(engine::TextAnchor::UpperCenter)
                  .FillWidth(),
@@ -217,6 +233,11 @@ LevelManager* Build(const engine::Theme& theme, engine::GameObject& canvas, UIMa
         for (const char* counter : Counters)
             screen.GetObject(counter).AddComponent<Counter_>().normalColorText = theme.ColorOf("text");
         BindBoosters(screen, runner);
+        screen.Get<engine::UIButton>("PauseButton").OnClick().AddListener([] {
+            if (const LevelManager* level = LevelManager::Instance();
+                level && level->gameStatus() == Match3GameState::Playing)
+                AnimationManager::ShowMenu(AnimationManager::MENU_PAUSE);
+        });
         screen.GetGameObject().SetActive(false);
 
         // The score pop-ups float over the board and take no taps.

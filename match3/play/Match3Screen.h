@@ -2,12 +2,14 @@
 // The match-3 board inside the workshop scene: the runner on an object of its own at a world place far from every
 // workshop's floor, a backing behind the board, and on the canvas the level's panels (targets, counters, stars,
 // in-play boosters), the score pop-ups' layer and the banners, all hidden until a level starts.
+#include <string>
 #include <string_view>
 
 #include "engine/form/WindowDescription.h"
 #include "engine/look/Theme.h"
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
+#include "match3/meta/BoostType.h"
 
 class LevelManager;
 class UIManager;
@@ -26,6 +28,8 @@ inline constexpr float CameraSize = 8.0f;
 inline constexpr float CameraSize4x3 = 10.0f;
 
 engine::form::WindowDescription Describe(const engine::Theme& theme);
+// A booster's picture, on the board and in the shop.
+std::string BoostPicture(BoostType type);
 // The runner and its panels, hidden; the hub (when given) learns the match-3 camera's place. nullptr, logged, when
 // building fails.
 LevelManager* Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager* hub);

@@ -24,14 +24,13 @@
 #include "trading/rules/TradingGameManager.h"
 #include "windows/HeadEmplWindowController.h"
 #include "windows/UIManager.h"
+#include "windows/match3/Match3LvlListWindowController.h"
 
 namespace player_task_kinds {
 
 bool GoToBuilt(PlayerTaskGoTo target) {
     switch (target) {
         case PlayerTaskGoTo::None:
-        // UNWIRED: Match3LvlListWindowController.Show (the match-3 level list)
-        case PlayerTaskGoTo::Match3LvlList:
             return false;
         default:
             return true;
@@ -70,6 +69,9 @@ void RunGoTo(PlayerTaskGoTo target) {
             break;
         case PlayerTaskGoTo::TradingGame:
             if (TradingGameManager* trading = TradingGameManager::Instance()) trading->StartTradingGame();
+            break;
+        case PlayerTaskGoTo::Match3LvlList:
+            Match3LvlListWindowController::Show();
             break;
         default:
             break;

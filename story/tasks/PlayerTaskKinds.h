@@ -167,8 +167,6 @@ public:
         InitReward();
         reqQty = REQ_QTY_LVL_FACTOR;
     }
-    // UNWIRED: Match3LvlListWindowController.Show (the level list; until then no day offers the kind)
-    bool CanAdd2List() const override { return false; }
     static constexpr auto Fields = SAVED_TABLE(PlayerTaskStateDayMatch3, PlayerTaskStateDayBase,
         SAVED_FIELD(PlayerTaskStateDayMatch3, reqQty));
 };
@@ -220,8 +218,6 @@ public:
 class PlayerTaskStateMatch3Star3 final : public PlayerTaskFixed<PlayerTaskStateWeekBase> {
 public:
     JOINERY_PLAYER_TASK_FIGURES(PlayerTaskStateMatch3Star3, 5, 0.1f, 0.1f, 0.0f, 1, "LTRG0020", Match3LvlList)
-    // UNWIRED: LevelManager.CheckCollectedTarget (a three-star win; until then no week offers the kind)
-    bool CanAdd2List() const override { return false; }
     static constexpr auto Fields = SAVED_TABLE(PlayerTaskStateMatch3Star3, PlayerTaskStateWeekBase);
 };
 

@@ -40,6 +40,7 @@
 #include "tests/app/WindowSightings.h"
 #include "tests/support/FakeCloudAccounts.h"
 #include "tests/support/FakeGameServer.h"
+#include "match3/menus/AnimationManager.h"
 #include "tests/support/FakeRatingScript.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/views/TradingExitWindowController.h"
@@ -72,7 +73,19 @@ const std::vector<Unopened> NotOpenedYet{
                        "which the crawl's deployment has not; the review's played test opens it"},
     {"NewsUpdateWindow", "opened once by the release migration of an old save; the news tests open it"},
     {"NewsWindow", "opened by nothing: the news goes to the main engineer's window"},
+    {"MenuComplete", "opened by a won match-3 level, which the crawl never starts; the match-3 flow's played test wins one"},
+    {"PreFailed", "opened by a match-3 level out of moves or seconds; the match-3 menus' tests open it"},
+    {"MenuFailed", "opened by a lost match-3 level; the match-3 menus' tests open it"},
+    {"MenuPause", "opened by the board's pause button while a match-3 level runs; the match-3 menus' tests open it"},
+    {"BoostShop", "opened by an empty booster of a running match-3 level; the match-3 menus' tests open it"},
 };
+
+// A match-3 level's Play stops the factory the crawl walks through; the match-3 flow's played test plays it.
+bool IsMatch3Play(const engine::GameObject& object) {
+    const engine::GameObject* menu = AnimationManager::FindMenu(AnimationManager::MENU_PLAY);
+    const auto* form = menu ? menu->GetComponent<engine::form::Form>() : nullptr;
+    return form && &form->GetObject("play") == &object;
+}
 
 // The new game's confirmation would wipe the workshop the crawl walks through; SettingsThroughTheUiTest plays it.
 bool IsNewGameConfirmation(const engine::GameObject& object) {
@@ -164,7 +177,8 @@ protected:
                            },
                            [this] { Settle(); },
                            [this](const engine::GameObject& object) {
-                               return IsNewGameConfirmation(object) || (tradingLast && IsTradingButton(object));
+                               return IsNewGameConfirmation(object) || IsMatch3Play(object) ||
+                                      (tradingLast && IsTradingButton(object));
                            },
                            [this] {
                                return std::to_string(engine::AppLifecycle::QuitRequests()) + " " +

@@ -43,16 +43,19 @@ public:
     // Makes a level manager, starts the level as the play menu and its banner would and plays it to its end.
     SolverRun Play(std::int32_t level, std::uint32_t seed);
 
-private:
     struct Move {
         std::int32_t col = 0, row = 0;
         // To the right or down.
         bool across = true;
         std::int64_t value = 0;
     };
+    // The swap it would make on the idle board; a played test drags it on the screen.
     std::optional<Move> Choose(const LevelManager& level) const;
-    void Perform(LevelManager& level, const Move& move);
+    // Playing, and nothing moves or waits.
     static bool Settled(const LevelManager& level);
+
+private:
+    void Perform(LevelManager& level, const Move& move);
 
     StepFrame step_;
 };

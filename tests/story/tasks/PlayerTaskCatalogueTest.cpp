@@ -39,14 +39,19 @@ TEST_F(PlayerTaskCatalogueTest, TheSalaryTaskComesWithADebtOrAPaydayToday) {
     EXPECT_EQ(task.GoToActionAvailable(), HRManager::HasSalaryDebt());
 }
 
-TEST_F(PlayerTaskCatalogueTest, TheTradingOrderTaskIsOfferedAndLeadsToTheMinigameAsTheHeadEmployeeTasksToTheirWindow) {
+TEST_F(PlayerTaskCatalogueTest, TheMinigameTasksAreOfferedAndLeadToTheirMinigamesAsTheHeadEmployeeTasksToTheirWindow) {
     PlayerTaskStateDayTradingOrder trading;
     trading.Init();
     EXPECT_TRUE(trading.CanAdd2List()) << "every day may offer it now that the minigame stands";
     EXPECT_EQ(trading.reqQty, PlayerTaskStateDayTradingOrder::REQ_QTY_LVL_FACTOR);
     EXPECT_TRUE(player_task_kinds::GoToBuilt(PlayerTaskGoTo::TradingGame));
     EXPECT_TRUE(player_task_kinds::GoToBuilt(PlayerTaskGoTo::HeadEmpl));
-    EXPECT_FALSE(player_task_kinds::GoToBuilt(PlayerTaskGoTo::Match3LvlList)) << "its level list is not built";
+    EXPECT_TRUE(player_task_kinds::GoToBuilt(PlayerTaskGoTo::Match3LvlList));
+    PlayerTaskStateDayMatch3 match3;
+    match3.Init();
+    EXPECT_TRUE(match3.CanAdd2List()) << "every day may offer it now that the level list stands";
+    EXPECT_EQ(match3.reqQty, PlayerTaskStateDayMatch3::REQ_QTY_LVL_FACTOR);
+    EXPECT_TRUE(PlayerTaskStateMatch3Star3().CanAdd2List());
 }
 
 TEST_F(PlayerTaskCatalogueTest, TheHeadEmployeeKindsLookAtEightRolesAndNeverTheManager) {

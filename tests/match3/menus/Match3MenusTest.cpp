@@ -1,0 +1,212 @@
+// The minigame's menus over a running level: the failed menu's retry, the pause menu's ways back to play, the Gold
+// continue, the win menu's stars and rewards, a play menu left without Play, and the booster shop.
+#include <gtest/gtest.h>
+
+#include "core/Singleton.h"
+#include "core/save/GameDataManager.h"
+#include "core/save/PlayerState.h"
+#include "core/settings/RemoteConfigManager.h"
+#include "core/utils/AssetFolder.h"
+#include "engine/form/Form.h"
+#include "engine/form/FormBuilder.h"
+#include "engine/look/Theme.h"
+#include "engine/time/Time.h"
+#include "match3/menus/AnimationManager.h"
+#include "match3/menus/BoostShop.h"
+#include "match3/menus/Match3Menus.h"
+#include "match3/meta/Match3DataManager.h"
+#include "match3/meta/Match3Manager.h"
+#include "match3/meta/Match3Purchase.h"
+#include "match3/meta/Match3RewardManager.h"
+#include "match3/play/BoostIcon.h"
+#include "tests/match3/play/RunnerFixture.h"
+#include "ui/WindowController.h"
+
+namespace joinery::testing {
+namespace {
+
+class Match3MenusTest : public RunnerFixture {
+protected:
+    Match3MenusTest() : theme(engine::Theme::Load(AssetFolder::Path() / "theme.json")) {
+        Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
+        Singleton::Instance().gameDataManager->playerState = PlayerState::Create();
+        canvas = &engine::form::FormBuilder::MakeCanvas("Canvas");
+        manager = Match3Menus::Build(theme, *canvas);
+    }
+
+    static AnimationManager& Menu(std::string_view name) {
+        return *AnimationManager::FindMenu(name)->GetComponent<AnimationManager>();
+    }
+    static bool Shown(std::string_view name) {
+        engine::GameObject* menu = AnimationManager::FindMenu(name);
+        return menu && menu->ActiveInHierarchy() && menu->GetComponent<WindowController>()->IsActive();
+    }
+    static engine::GameObject& Part(std::string_view menu, std::string_view id) {
+        return AnimationManager::FindMenu(menu)->GetComponent<engine::form::Form>()->GetObject(id);
+    }
+    // A level as its tile starts it, then played up to Playing.
+    LevelManager& Run(int level) {
+        manager->RunMatch3Game(level);
+        Idle(0.5f);
+        Menu(AnimationManager::MENU_PLAY).Play();
+        return StartShipped(level);
+    }
+    PlayerState& Wallet() { return *Singleton::Instance().gameDataManager->playerState; }
+
+    engine::Theme theme;
+    engine::GameObject* canvas = nullptr;
+    Match3Manager* manager = nullptr;
+};
+
+TEST_F(Match3MenusTest, TheFailedMenusPlayRetriesTheSameLevelFromItsPlayMenu) {
+    LevelManager& runner = Run(2);
+    runner.SetLimit(0);
+    runner.CheckWinLose();
+    ASSERT_EQ(runner.gameStatus(), Match3GameState::PreFailed);
+    Idle(0.5f);
+    ASSERT_TRUE(Shown(AnimationManager::PRE_FAILED));
+
+    Menu(AnimationManager::PRE_FAILED).GiveUp();
+    Idle(0.5f);
+    EXPECT_EQ(runner.gameStatus(), Match3GameState::GameOver);
+    ASSERT_TRUE(Shown(AnimationManager::MENU_FAILED));
+
+    Menu(AnimationManager::MENU_FAILED).Play();
+    Idle(0.5f);
+    EXPECT_EQ(runner.gameStatus(), Match3GameState::Map);
+    EXPECT_FALSE(Match3Manager::match3IsRunned);
+    EXPECT_FALSE(Shown(AnimationManager::MENU_FAILED));
+    EXPECT_TRUE(Shown(AnimationManager::MENU_PLAY));
+    EXPECT_EQ(Singleton::match3OpenLevel, 2);
+}
+
+TEST_F(Match3MenusTest, ThePauseMenuResumesByPlayAndByClosing) {
+    for (void (AnimationManager::*leave)() : {&AnimationManager::Play, &AnimationManager::CloseMenu}) {
+        LevelManager& runner = Run(1);
+        ASSERT_TRUE(AnimationManager::ShowMenu(AnimationManager::MENU_PAUSE));
+        Step(0.1f);
+        ASSERT_EQ(runner.gameStatus(), Match3GameState::Pause);
+        EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+        (Menu(AnimationManager::MENU_PAUSE).*leave)();
+        EXPECT_EQ(runner.gameStatus(), Match3GameState::Playing);
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+        Idle(0.5f);
+        EXPECT_FALSE(Shown(AnimationManager::MENU_PAUSE));
+        Fresh();
+        Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
+        Singleton::Instance().gameDataManager->playerState = PlayerState::Create();
+        canvas = &engine::form::FormBuilder::MakeCanvas("Canvas");
+        manager = Match3Menus::Build(theme, *canvas);
+    }
+}
+
+TEST_F(Match3MenusTest, TheGoldContinueAddsTheExtraMovesOnceAndNeedsThePrice) {
+    const RemoteConfigManager* config = RemoteConfigManager::Instance();
+    const std::int32_t price = std::max(1, config ? config->Match3PriceContinueGame() : 1);
+    LevelManager& runner = Run(1);
+    Wallet().SetMoneyGold(price);
+    runner.SetLimit(0);
+    runner.CheckWinLose();
+    Idle(0.5f);
+    auto& buy = *Part(AnimationManager::PRE_FAILED, "buyContinue").GetComponent<engine::UIButton>();
+    ASSERT_TRUE(buy.Interactable());
+
+    Menu(AnimationManager::PRE_FAILED).BuyFailed(&buy);
+    EXPECT_EQ(Wallet().MoneyGold(), 0.0);
+    EXPECT_EQ(runner.gameStatus(), Match3GameState::Playing);
+    EXPECT_EQ(runner.Limit(), LevelManager::EXTRA_FAILED_MOVES);
+    EXPECT_FALSE(buy.Interactable());
+
+    // Out again with nothing left to pay: the offer stays and the level waits.
+    Idle(1.0f);
+    runner.SetLimit(0);
+    runner.CheckWinLose();
+    Idle(0.5f);
+    EXPECT_TRUE(buy.Interactable());
+    Menu(AnimationManager::PRE_FAILED).BuyFailed(&buy);
+    EXPECT_EQ(runner.gameStatus(), Match3GameState::PreFailed);
+    EXPECT_TRUE(Shown(AnimationManager::PRE_FAILED));
+    EXPECT_EQ(runner.Limit(), 0);
+}
+
+TEST_F(Match3MenusTest, TheWinMenuShowsTheStarsOneByOneAndOnlyTheCurrenciesWon) {
+    LevelManager& runner = Run(50);
+    runner.stars = 2;
+    Match3RewardManager::Instance().RewardPlayer(50, 2);
+    ASSERT_TRUE(AnimationManager::ShowMenu(AnimationManager::MENU_COMPLETE));
+    const auto star = [](int n) {
+        return AnimationManager::FindMenu(AnimationManager::MENU_COMPLETE)
+            ->GetComponent<engine::form::Form>()
+            ->GetObject("Star" + std::to_string(n))
+            .ActiveSelf();
+    };
+    Step(0.1f);
+    EXPECT_FALSE(star(1));
+    Idle(0.3f);
+    EXPECT_TRUE(star(1));
+    EXPECT_FALSE(star(2));
+    Idle(0.5f);
+    EXPECT_TRUE(star(2));
+    Idle(1.0f);
+    EXPECT_FALSE(star(3));
+
+    const auto row = [](std::string_view id) {
+        return Part(AnimationManager::MENU_COMPLETE, id).Parent()->ActiveSelf();
+    };
+    EXPECT_TRUE(row("rewardAg"));
+    EXPECT_TRUE(row("rewardAu"));
+    EXPECT_FALSE(row("rewardRb"));
+    EXPECT_EQ(Part(AnimationManager::MENU_COMPLETE, "rewardAg").GetComponent<engine::Text>()->GetText(),
+              Singleton::Int2Str(Match3RewardManager::Instance().FullRewardAg(), true));
+}
+
+TEST_F(Match3MenusTest, APlayMenuLeftWithoutPlayHidesTheMinigameOverTheRunningFactory) {
+    manager->RunMatch3Game(3);
+    Idle(0.5f);
+    ASSERT_TRUE(Shown(AnimationManager::MENU_PLAY));
+    EXPECT_EQ(InitScript::openLevel, 3);
+    Menu(AnimationManager::MENU_PLAY).CloseMenu();
+    Idle(0.5f);
+    EXPECT_FALSE(manager->match3CanvasesGO->ActiveSelf());
+    EXPECT_EQ(LevelManager::Instance() ? LevelManager::Instance()->gameStatus() : Match3GameState::Map,
+              Match3GameState::Map);
+    EXPECT_FALSE(Match3Manager::match3IsRunned);
+}
+
+}  // namespace
+}  // namespace joinery::testing
+
+namespace joinery::testing {
+namespace {
+
+TEST_F(Match3MenusTest, AnEmptyBoosterOpensTheShopWhoseBoughtPackFillsTheStock) {
+    LevelManager& runner = Run(1);
+    auto& icon = engine::GameObject::Create("BoostBomb").AddComponent<BoostIcon>();
+    icon.type = BoostType::Bomb;
+    ASSERT_EQ(Match3DataManager::CountBoost(BoostType::Bomb), 0);
+    icon.ActivateBoost();
+    Idle(0.5f);
+    ASSERT_TRUE(Shown(AnimationManager::BOOST_SHOP));
+    EXPECT_EQ(runner.ActivatedBoost(), runner.emptyBoostIcon.Get()) << "nothing is armed";
+    const Match3Purchase::BoostPack pack = Match3Purchase::Pack(1);
+    const auto text = [](const char* id) {
+        return Part(AnimationManager::BOOST_SHOP, id).GetComponentInChildren<engine::Text>(true)->GetText();
+    };
+    EXPECT_EQ(text("Count2"), "x" + std::to_string(pack.count));
+    EXPECT_EQ(text("BuyBoost2"), std::to_string(pack.price));
+
+    // One Gold short: nothing is bought and the shop stays.
+    Wallet().SetMoneyGold(pack.price - 1);
+    BoostShop::Find()->BuyBoost(1);
+    EXPECT_EQ(Match3DataManager::CountBoost(BoostType::Bomb), 0);
+    EXPECT_EQ(Wallet().MoneyGold(), pack.price - 1);
+    Wallet().SetMoneyGold(pack.price);
+    BoostShop::Find()->BuyBoost(1);
+    Idle(0.5f);
+    EXPECT_EQ(Match3DataManager::CountBoost(BoostType::Bomb), pack.count);
+    EXPECT_EQ(Wallet().MoneyGold(), 0.0);
+    EXPECT_FALSE(Shown(AnimationManager::BOOST_SHOP));
+}
+
+}  // namespace
+}  // namespace joinery::testing
