@@ -13,10 +13,11 @@ add_library(joinery_test_support STATIC ${test_support_sources})
 target_include_directories(joinery_test_support PUBLIC ${JOINERY_ROOT})
 target_link_libraries(joinery_test_support PUBLIC PkgConfig::HTTPLIB Threads::Threads)
 
-# joinery_tests(<target> <folder under tests/> [FLAT] LIBS ... [ARGS ...]): one test executable per folder, one CTest
-# entry that runs it with ARGS. FLAT leaves out the subfolders, for a folder whose subfolders have suites of their own.
+# joinery_tests(<target> <folder under tests/> [FLAT] [NO_TEST] LIBS ... [ARGS ...]): one test executable per folder,
+# one CTest entry that runs it with ARGS. FLAT leaves out the subfolders, for a folder whose subfolders have suites of
+# their own; NO_TEST leaves the entries to the caller.
 function(joinery_tests target folder)
-  cmake_parse_arguments(ARG "FLAT" "" "LIBS;ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT;NO_TEST" "" "LIBS;ARGS" ${ARGN})
   if(ARG_FLAT)
     file(GLOB test_sources CONFIGURE_DEPENDS ${JOINERY_ROOT}/tests/${folder}/*.cpp)
   else()
@@ -30,6 +31,9 @@ function(joinery_tests target folder)
   # Tests read the shipped files from the sources, wherever the build folder is.
   target_compile_definitions(${target} PRIVATE JOINERY_SOURCE_DIR="${JOINERY_ROOT}")
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} joinery_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_NO_TEST)
+    return()
+  endif()
   add_test(NAME ${target} COMMAND ${target} ${ARG_ARGS})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

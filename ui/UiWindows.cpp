@@ -76,6 +76,13 @@ form::Part ActionButton(const engine::Theme& theme, std::string caption, std::st
         .Size(width, theme.SpacingOf("buttonHeight"));
 }
 
+form::Part WaitingActionRow(const engine::Theme& theme, std::string waiting, std::string caption, std::string id,
+                            float width) {
+    return CentredRow({form::Label(std::move(waiting)).Id("preloader"),
+                       ActionButton(theme, std::move(caption), "buttonGreen", std::move(id), width)},
+                      theme.SpacingOf("gap"));
+}
+
 form::Part CaptionedValue(std::string_view caption, std::string valueId) {
     return form::Row({form::Label(LangManager::Translate(caption)).Text({"body", "textMuted"}).FillWidth(),
                       form::Label("").Id(std::move(valueId)).FillWidth()})

@@ -40,6 +40,9 @@ engine::form::Part DialogPanel(const engine::Theme& theme, std::vector<engine::f
 // A button of the theme's height, with its caption, colour and id.
 engine::form::Part ActionButton(const engine::Theme& theme, std::string caption, std::string color, std::string id,
                                 float width);
+// A request's row: the waiting caption "preloader", shown while the answer is awaited, beside the green button `id`.
+engine::form::Part WaitingActionRow(const engine::Theme& theme, std::string waiting, std::string caption,
+                                    std::string id, float width);
 // A caption in the muted colour and, beside it, the value a window writes by its id.
 engine::form::Part CaptionedValue(std::string_view caption, std::string valueId);
 // The RUB and gold buttons "buyAg" and "buyAu", each after its currency's icon, centred.

@@ -63,17 +63,14 @@ PromocodeWindowController* PromocodeWindowController::Instance() {
 }
 
 form::WindowDescription PromocodeWindowController::Describe(const engine::Theme& theme) {
-    const float gap = theme.SpacingOf("gap");
     form::WindowDescription window;
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
     window.root = UiWindows::DialogPanel(
         theme,
         {UiWindows::TitleRow(theme), form::Spacer().Id("code").FillWidth().Height(InputHeight),
          form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).FillWidth(),
-         UiWindows::CentredRow({form::Label(Translated(WAITING_LABEL)).Id("preloader"),
-                                UiWindows::ActionButton(theme, Translated(ACTIVATE_LABEL), "buttonGreen", "activate",
-                                                        ButtonWidth)},
-                               gap)},
+         UiWindows::WaitingActionRow(theme, Translated(WAITING_LABEL), Translated(ACTIVATE_LABEL), "activate",
+                                     ButtonWidth)},
         WindowWidth);
     return window;
 }

@@ -45,28 +45,20 @@ form::WindowDescription RatingNameEditWindow::Describe(const engine::Theme& them
     const float gap = theme.SpacingOf("gap");
     form::WindowDescription window;
     window.category = std::string(WindowController::WINDOW_VIEW_CATEGORY_NAME);
-    window.root =
-        form::Panel({UiWindows::TitleRow(theme), form::Label(Translated(NAME_LABEL)).FillWidth(),
-                     form::Spacer().Id("name").FillWidth().Height(InputHeight),
-                     form::Label(Translated(COUNTRY_LABEL)).FillWidth(),
-                     form::Row({form::Spacer().Id("country").FillWidth().Height(InputHeight),
-                                form::Picture({}, 1.0f).Id("flag").Size(FlagWidth, FlagHeight)})
-                         .Gap(gap)
-                         .FillWidth(),
-                     // The status line keeps its room while hidden, so a message does not move the button.
-                     form::Row({form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).FillWidth()})
-                         .FillWidth()
-                         .Height(InputHeight),
-                     form::Row({form::Label(Translated(WAITING_LABEL)).Id("preloader"),
-                                form::Button(Translated(SAVE_LABEL), "buttonGreen")
-                                    .Id("save")
-                                    .Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
-                         .Gap(gap)
-                         .Align(engine::TextAnchor::MiddleCenter)
-                         .FillWidth()})
-            .Width(WindowWidth)
-            .Pad(theme.SpacingOf("padding"))
-            .Gap(gap);
+    window.root = UiWindows::DialogPanel(
+        theme,
+        {UiWindows::TitleRow(theme), form::Label(Translated(NAME_LABEL)).FillWidth(),
+         form::Spacer().Id("name").FillWidth().Height(InputHeight), form::Label(Translated(COUNTRY_LABEL)).FillWidth(),
+         form::Row({form::Spacer().Id("country").FillWidth().Height(InputHeight),
+                    form::Picture({}, 1.0f).Id("flag").Size(FlagWidth, FlagHeight)})
+             .Gap(gap)
+             .FillWidth(),
+         // The status line keeps its room while hidden, so a message does not move the button.
+         form::Row({form::Label("").Id("status").Align(engine::TextAnchor::MiddleCenter).FillWidth()})
+             .FillWidth()
+             .Height(InputHeight),
+         UiWindows::WaitingActionRow(theme, Translated(WAITING_LABEL), Translated(SAVE_LABEL), "save", ButtonWidth)},
+        WindowWidth);
     return window;
 }
 
