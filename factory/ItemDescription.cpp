@@ -20,6 +20,8 @@
 #include "story/StoryStateEdu.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
+#include "windows/tiles/WindowTileIniterNewLvlInfo.h"
+#include "engine/object/Prefabs.h"
 
 namespace {
 
@@ -67,8 +69,8 @@ std::int32_t ItemDescription::FinishResearchPrice(std::int32_t researchPrice, do
 }
 
 engine::GameObject* ItemDescription::GetTilePrefab(ItemPrefabType prefabType) {
-    // UNWIRED: UIManager.prefabWindowTileNewLvlInfo (the level-up window's tile, for NewLvlInfo)
-    if (prefabType == ItemPrefabType::NewLvlInfo) return nullptr;
+    // The level-up window registers its tile's template when it is built.
+    if (prefabType == ItemPrefabType::NewLvlInfo) return engine::Prefabs::Template(WindowTileIniterNewLvlInfo::TEMPLATE);
     const UIManager* hub = UIManager::Instance();
     return hub ? hub->prefabWindowTileBuyItem.Get() : nullptr;
 }

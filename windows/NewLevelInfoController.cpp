@@ -1,4 +1,5 @@
 #include "windows/NewLevelInfoController.h"
+#include "windows/tiles/WindowTileIniterNewLvlInfo.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "engine/form/Form.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
+#include "engine/look/SpriteName.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "factory/AllItemsRepository.h"
@@ -37,6 +39,10 @@ namespace form = engine::form;
 constexpr float WindowWidth = 760.0f;
 constexpr float ButtonWidth = 240.0f;
 constexpr float RewardHeight = 90.0f;
+constexpr float RewardIcon = 64.0f;
+constexpr float RewardTextWidth = 420.0f;
+constexpr float ItemGap = 12.0f;
+constexpr int IconPixels = 64;
 constexpr float FlightIcon = 64.0f;
 constexpr float FlightWidth = 420.0f;
 // Levels up to this one pay silver, the later ones gold.
@@ -65,17 +71,27 @@ form::WindowDescription NewLevelInfoController::Describe(const engine::Theme& th
                                       .Align(engine::TextAnchor::MiddleCenter)
                                       .Height(RewardHeight)
                                       .FillWidth(),
-                                  form::Row({form::Label("")
+                                  form::Row({form::Icon(engine::IconKind::RUB)
+                                                 .Id("rewardIcon")
+                                                 .Size(RewardIcon, RewardIcon),
+                                             form::Label("")
                                                  .Id("reward")
                                                  .Text({"title", "text", true, 16})
-                                                 .Align(engine::TextAnchor::MiddleCenter)
-                                                 .Height(RewardHeight)
-                                                 .FillWidth()})
+                                                 .Align(engine::TextAnchor::MiddleLeft)
+                                                 .Size(RewardTextWidth, RewardHeight)})
                                       .Id("rewardPanel")
+                                      .Gap(gap)
+                                      .Align(engine::TextAnchor::MiddleCenter)
                                       .FillWidth(),
                                   form::Label(LangManager::Translate(NEW_ITEMS_LABEL))
                                       .Id("newItems")
                                       .Align(engine::TextAnchor::MiddleCenter)
+                                      .FillWidth(),
+                                  form::Row({})
+                                      .Id("items")
+                                      .Gap(ItemGap)
+                                      .Align(engine::TextAnchor::MiddleCenter)
+                                      .Height(WindowTileIniterNewLvlInfo::TILE_SIZE)
                                       .FillWidth(),
                                   form::Row({form::Button(LangManager::Translate(ADVERT_LABEL), "buttonBlue")
                                                  .Id("x2")
@@ -97,11 +113,16 @@ void NewLevelInfoController::Register() { form::WindowDescriptions::Register(std
 
 NewLevelInfoController* NewLevelInfoController::Build(const engine::Theme& theme, engine::GameObject& canvas) {
     RegisterFlightTemplate(theme);
+    WindowTileIniterNewLvlInfo::RegisterTemplate(theme);
     form::Form* built = form::FormBuilder(theme).Build(Name, canvas);
     if (!built) return nullptr;
     auto& window = built->GetGameObject().AddComponent<NewLevelInfoController>();
     window.lvlText = built->Get<engine::Text>("lvl");
     window.rewardText = built->Get<engine::Text>("reward");
+    window.rewardIconImage = built->Get<engine::UiImage>("rewardIcon");
+    window.rewardTextColorRub = theme.ColorOf("text");
+    window.rewardTextColorGold = theme.ColorOf("progress");
+    window.itemRow = built->GetObject("items");
     window.newItemsLabel = built->Get<engine::Text>("newItems");
     window.rewardPanel = built->GetObject("rewardPanel");
     window.rewardContent = built->GetObject("reward");
@@ -153,9 +174,9 @@ void NewLevelInfoController::ShowLevelInfoWindow() {
 
 void NewLevelInfoController::AddReward4Lvl() {
     if (CurrentLvl() > LAST_SILVER_LVL)
-        currentRewardAu_ += std::llround(static_cast<double>(GetReward4Lvl()) * GOLD_REWARD_FACTOR);
+        SetCurrentRewardAu(CurrentRewardAu() + std::llround(static_cast<double>(GetReward4Lvl()) * GOLD_REWARD_FACTOR));
     else
-        currentRewardAg_ += GetReward4Lvl();
+        SetCurrentRewardAg(CurrentRewardAg() + GetReward4Lvl());
 }
 
 void NewLevelInfoController::ShowLevelInfo() {
@@ -165,7 +186,7 @@ void NewLevelInfoController::ShowLevelInfo() {
     InitItemList();
     InitRewardText();
     if (engine::Text* lvl = lvlText.Get()) lvl->SetText(std::to_string(CurrentLvl()));
-    // UNWIRED: WindowTileIniterNewLvlInfo.InitTile (the row of the level's new items)
+    InitItemRow();
     if (EveryDayRewardAddButton* button = everyDayRewardAddButton_2.Get()) button->Restart();
     if (engine::GameObject* x2 = addButtonX2BigWindow.Get()) x2->SetActive(AdvertButtonIsVisible());
     ShowWindow(0);
@@ -185,12 +206,40 @@ void NewLevelInfoController::InitItemList() {
     if (engine::Text* label = newItemsLabel.Get()) label->GetGameObject().SetActive(!currentItemList.empty());
 }
 
+void NewLevelInfoController::InitItemRow() {
+    engine::GameObject* row = itemRow.Get();
+    GameManager* game = GameManager::Instance();
+    if (!row || !game) return;
+    // Rebuilt from scratch; the old tiles leave the row's layout at once and the scene at the frame's end.
+    for (engine::GameObject* tile : std::vector<engine::GameObject*>(row->Children())) {
+        tile->SetActive(false);
+        game->DestroyGOUI(tile);
+    }
+    row->SetActive(!currentItemList.empty());
+    for (const auto& item : currentItemList) {
+        const engine::GameObject* prefab = item->GetTilePrefab(ItemPrefabType::NewLvlInfo);
+        engine::GameObject* tile = prefab ? game->InstantiateUIObject(*prefab) : nullptr;
+        if (!tile) continue;
+        tile->SetParent(row, false);
+        if (auto* filler = tile->GetComponent<WindowTileIniter>()) {
+            filler->itemDescription = item;
+            filler->SetSourceObject(item);
+            filler->SetWindowController(this);
+            filler->Init();
+        }
+    }
+}
+
 void NewLevelInfoController::InitRewardText() {
-    const bool gold = currentRewardAu_ > 0;
-    const auto amount = static_cast<std::int32_t>(std::min<std::int64_t>(gold ? currentRewardAu_ : currentRewardAg_,
+    const bool gold = CurrentRewardAu() > 0;
+    const auto amount = static_cast<std::int32_t>(std::min<std::int64_t>(gold ? CurrentRewardAu() : CurrentRewardAg(),
                                                                         INT32_MAX));
-    if (engine::Text* reward = rewardText.Get())
+    if (engine::Text* reward = rewardText.Get()) {
         reward->SetText(UIManager::BuildCurrencyStr(gold ? Currency::Gold : Currency::RUB, amount, true));
+        reward->SetColor(gold ? rewardTextColorGold : rewardTextColorRub);
+    }
+    if (engine::UiImage* icon = rewardIconImage.Get())
+        icon->SetSprite(engine::SpriteName::Icon(gold ? engine::IconKind::Gold : engine::IconKind::RUB, IconPixels));
     if (engine::GameObject* panel = rewardPanel.Get()) panel->SetActive(true);
 }
 
@@ -214,8 +263,8 @@ void NewLevelInfoController::ShowAdvert() {
 void NewLevelInfoController::RewardAdvert(ShowResult result) {
     try {
         if (!AdvertOutcome::Finished(result, "NewLevelInfoController") || advertIsShown) return;
-        currentRewardAg_ *= 2;
-        currentRewardAu_ *= 2;
+        SetCurrentRewardAg(CurrentRewardAg() * 2);
+        SetCurrentRewardAu(CurrentRewardAu() * 2);
         InitRewardText();
         advertIsShown = true;
         AdvertManager::SetAdvertLastTimeCurrent();
@@ -236,14 +285,14 @@ void NewLevelInfoController::PayPendingRewards() {
         }
         PlayerState* wallet = GameDataManager::Instance() ? GameDataManager::Instance()->playerState.get() : nullptr;
         if (!wallet) return;
-        if (window->currentRewardAg_ > 0)
-            wallet->CommitBuyTrans("TR_ID_9", Currency::RUB, static_cast<double>(window->currentRewardAg_), 0, true,
+        if (window->CurrentRewardAg() > 0)
+            wallet->CommitBuyTrans("TR_ID_9", Currency::RUB, static_cast<double>(window->CurrentRewardAg()), 0, true,
                                    false, true);
-        if (window->currentRewardAu_ > 0)
-            wallet->CommitBuyTrans("TR_ID_14", Currency::Gold, static_cast<double>(window->currentRewardAu_), 0, true,
+        if (window->CurrentRewardAu() > 0)
+            wallet->CommitBuyTrans("TR_ID_14", Currency::Gold, static_cast<double>(window->CurrentRewardAu()), 0, true,
                                    false, true);
-        window->currentRewardAg_ = 0;
-        window->currentRewardAu_ = 0;
+        window->SetCurrentRewardAg(0);
+        window->SetCurrentRewardAu(0);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("NewLevelInfoController.PayPendingRewards() | {0}", error.what()));
     }
@@ -252,8 +301,8 @@ void NewLevelInfoController::PayPendingRewards() {
 void NewLevelInfoController::DropPendingRewards() {
     lvlUpCounter_ = 0;
     if (NewLevelInfoController* window = Instance()) {
-        window->currentRewardAg_ = 0;
-        window->currentRewardAu_ = 0;
+        window->SetCurrentRewardAg(0);
+        window->SetCurrentRewardAu(0);
     }
 }
 
@@ -271,18 +320,18 @@ void NewLevelInfoController::CloseWindow() {
         UIManager::RewardAnimationType flight = UIManager::RewardAnimationType::None;
         PlayerState* wallet = GameDataManager::Instance() ? GameDataManager::Instance()->playerState.get() : nullptr;
         // Each reward is forgotten as it is paid, so a second close pays nothing.
-        if (wallet && currentRewardAg_ > 0) {
-            wallet->CommitBuyTrans("TR_ID_9", Currency::RUB, static_cast<double>(currentRewardAg_), 0, true, false,
+        if (wallet && CurrentRewardAg() > 0) {
+            wallet->CommitBuyTrans("TR_ID_9", Currency::RUB, static_cast<double>(CurrentRewardAg()), 0, true, false,
                                    true);
             flight = UIManager::RewardAnimationType::Ag;
         }
-        if (wallet && currentRewardAu_ > 0) {
-            wallet->CommitBuyTrans("TR_ID_14", Currency::Gold, static_cast<double>(currentRewardAu_), 0, true, false,
+        if (wallet && CurrentRewardAu() > 0) {
+            wallet->CommitBuyTrans("TR_ID_14", Currency::Gold, static_cast<double>(CurrentRewardAu()), 0, true, false,
                                    true);
             flight = UIManager::RewardAnimationType::Au;
         }
-        currentRewardAg_ = 0;
-        currentRewardAu_ = 0;
+        SetCurrentRewardAg(0);
+        SetCurrentRewardAu(0);
         RewardAnimation(rewardContent.Get(), flight);
         WindowController::CloseWindow();
         if (!MessageAfterClosing.empty()) {
@@ -310,7 +359,11 @@ void NewLevelInfoController::RewardAnimation(engine::GameObject* object, UIManag
         const bool gold = type == UIManager::RewardAnimationType::Au;
         parts->GetObject("iconAg").SetActive(!gold);
         parts->GetObject("iconAu").SetActive(gold);
-        if (const engine::Text* shown = rewardText.Get()) parts->Get<engine::Text>("text").SetText(shown->GetText());
+        if (const engine::Text* shown = rewardText.Get()) {
+            auto& text = parts->Get<engine::Text>("text");
+            text.SetText(shown->GetText());
+            text.SetColor(shown->Color());
+        }
     }
     copy->GetTransform().SetPosition(object->GetTransform().Position());
     if (engine::GameObject* panel = rewardPanel.Get()) panel->SetActive(false);

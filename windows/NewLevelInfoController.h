@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save/PlayerState.h"
 #include "core/utils/GameEnums.h"
 #include "engine/form/WindowDescription.h"
 #include "engine/look/Theme.h"
@@ -14,6 +15,8 @@
 #include "engine/object/Handle.h"
 #include "engine/text/Text.h"
 #include "engine/view/UIButton.h"
+#include "engine/widgets/UiImage.h"
+#include "engine/math/Color.h"
 #include "ui/WindowController.h"
 #include "windows/UIManager.h"
 #include "economy/advert/ShowResult.h"
@@ -40,6 +43,11 @@ public:
     engine::Handle<EveryDayRewardAddButton> everyDayRewardAddButton_2;
     // The doubling was used for the shown level.
     bool advertIsShown = false;
+    engine::Handle<engine::UiImage> rewardIconImage;
+    engine::Color rewardTextColorRub = engine::Color::White();
+    engine::Color rewardTextColorGold = engine::Color::White();
+    // The row of the shown level's new entries, one tile each.
+    engine::Handle<engine::GameObject> itemRow;
     engine::Handle<engine::GameObject> rewardPanel;
     engine::Handle<engine::GameObject> rewardContent;
     std::vector<std::shared_ptr<ItemDescription>> currentItemList;
@@ -63,8 +71,11 @@ public:
 
     std::int32_t GetReward4Lvl() const;
     Currency GetRewardCurrency() const;
-    std::int64_t CurrentRewardAg() const { return currentRewardAg_; }
-    std::int64_t CurrentRewardAu() const { return currentRewardAu_; }
+    // Held in the wallet's digit disguise, as the balances are.
+    std::int64_t CurrentRewardAg() const { return PlayerState::Decrypt(currentRewardAgStr); }
+    std::int64_t CurrentRewardAu() const { return PlayerState::Decrypt(currentRewardAuStr); }
+    void SetCurrentRewardAg(std::int64_t value) { currentRewardAgStr = PlayerState::Encrypt(value); }
+    void SetCurrentRewardAu(std::int64_t value) { currentRewardAuStr = PlayerState::Encrypt(value); }
     // A level is on screen, from its showing until the window closes.
     static bool IsActivated() { return isActivated_; }
     bool IsBigWindow() const { return !currentItemList.empty(); }
@@ -99,13 +110,14 @@ private:
     void ShowLevelInfo();
     void AddReward4Lvl();
     void InitItemList();
+    void InitItemRow();
     void InitRewardText();
     // A copy of the reward at its place, in the hub's top layer, flies to the counter of the type.
     void RewardAnimation(engine::GameObject* object, UIManager::RewardAnimationType type);
     static void RegisterFlightTemplate(const engine::Theme& theme);
 
-    std::int64_t currentRewardAg_ = 0;
-    std::int64_t currentRewardAu_ = 0;
+    std::string currentRewardAgStr = PlayerState::Encrypt(0);
+    std::string currentRewardAuStr = PlayerState::Encrypt(0);
     static inline std::int32_t lvlUpCounter_ = 0;
     static inline bool isActivated_ = false;
 };

@@ -5,15 +5,17 @@
 // views and the game-update window, of the social link's icon, of the leaderboard name editor, a list and the
 // statistics tab, of the status titles, of the special offer with its tile and of the promotion window, of the
 // paid-service panel, of the production speed-up's button and panel, of the advert search on the hire tiles and the
-// staff panel, and of the tutorial's arrow with its shadow over the products window and of its scene arrow over the
-// first machine, over the furnished workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over
-// the small state the fixture builds; they go beside it.
+// staff panel, of the tutorial's arrow with its shadow over the products window and of its scene arrow over the
+// first machine, and of the level-up window with its new entries and with a gold reward, over the furnished
+// workshop's save when the build has written it (JOINERY_FIXTURE_DIR), else over the small state the fixture builds;
+// they go beside it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "core/lang/LangManager.h"
@@ -81,6 +83,8 @@
 #include "economy/PlayerStatusManager.h"
 #include "economy/offers/SpecOfferManager.h"
 #include "windows/HudWindows.h"
+#include "windows/NewLevelInfoController.h"
+#include "factory/AllItemsRepository.h"
 #include "windows/store/SpecOfferWindowController.h"
 #include "windows/store/StockWindowController.h"
 #include "windows/store/StoreWindows.h"
@@ -606,6 +610,25 @@ TEST_F(GameWindowsScreenshotTest, TheTutorialsSceneArrowOverTheFirstMachineIsDra
 
     ASSERT_NE(StoryStateEdu_Profit::ActivateSceneViewForFirstMachine(*lesson, true), nullptr);
     EXPECT_TRUE(Picture("tutorial-first-machine.png"));
+}
+
+TEST_F(GameWindowsScreenshotTest, TheLevelUpWindowWithTheMostNewEntriesAndWithGoldIsDrawn) {
+    std::filesystem::create_directories(folder);
+    HudWindows::Register();
+    HudWindows::Build(theme, *canvas, *hub);
+    std::map<std::int32_t, int> entries;
+    for (const auto& item : AllItemsRepository::Instance().itemList)
+        if (item && item->ShowInLvlInfoWindow() && item->playerLvl >= 2) ++entries[item->playerLvl];
+    ASSERT_FALSE(entries.empty());
+    const std::int32_t busiest = std::ranges::max_element(entries, {}, [](const auto& e) { return e.second; })->first;
+    if (!OpenScreen()) GTEST_SKIP() << "no video driver to draw the windows with";
+    for (const std::int32_t lvl : {busiest, 5}) {
+        if (NewLevelInfoController::IsActivated()) NewLevelInfoController::Instance()->CloseWindow();
+        gameData->playerState->SetLvl(lvl - 1);
+        gameData->playerState->AddExp(gameData->playerState->GetExp4LvlUp());
+        NewLevelInfoController::ShowLevelInfoWindow();
+        EXPECT_TRUE(Picture(fmt::format("level-up-{0}.png", lvl)));
+    }
 }
 
 }  // namespace
