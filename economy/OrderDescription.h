@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object/Handle.h"
 #include "engine/platform/Bytes.h"
 #include "engine/serial/Dictionary.h"
 #include "factory/ItemDescription.h"
@@ -23,6 +24,7 @@ class MachineDescription;
 class MachineState;
 class ManDescription;
 class OrderActiveState;
+class WindowTileIniterProductListCell;
 
 class OrderDescription final : public ItemDescription {
 public:
@@ -189,6 +191,12 @@ public:
     // Running orders of this product; 0 without a saved game.
     std::int32_t GetQtyActiveOrders() const;
     std::int32_t ActiveQty() const { return GetQtyActiveOrders(); }
+    // The products window's card that shows this product, so that an unlock, a research or a new run shows on it.
+    void LinkCellView(WindowTileIniterProductListCell* cell);
+    // The linked card while it still shows this product (a reused card may show another by now); else nullptr.
+    WindowTileIniterProductListCell* CellView() const;
+    void UpdateWindowCellView() const;
+    void UpdateActiveOrderQtyView() const;
     // The currency the product earns in; nullopt for CurrencyType::None.
     std::optional<Currency> EarningCurrency() const;
     // The two values of level 1..5, the gold one in its held form; another level is logged and ignored.
@@ -255,4 +263,5 @@ private:
     LevelBytes qualityProfitAgB_;
     LevelBytes qualityProfitAuOrigB_;
     std::array<std::int32_t, QUALITY_MAX> qualityResearchTime_{};
+    engine::Handle<WindowTileIniterProductListCell> cellView_;
 };

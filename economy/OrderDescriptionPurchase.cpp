@@ -14,6 +14,8 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/TextFormat.h"
 #include "economy/OrderDescription.h"
+#include "factory/AllItemsRepository.h"
+#include "windows/tiles/WindowTileIniterProductListCell.h"
 #include "factory/ResearchDataManager.h"
 #include "personnel/HRManager.h"
 #include "story/NotifCenterDataManager.h"
@@ -34,6 +36,15 @@ bool CommitSpend(std::string_view transId, Currency currency, std::int64_t price
     GameDataManager* gameData = GameDataManager::Instance();
     if (!gameData || !gameData->playerState) return false;
     return gameData->playerState->CommitBuyTrans(transId, currency, -static_cast<double>(price), 0, true, true, true);
+}
+
+// The product's card, if shown, leaves its lock (and takes the lesson's marks) at once.
+void ShowUnlockOnCell(const std::string& id) {
+    const auto product = std::dynamic_pointer_cast<OrderDescription>(AllItemsRepository::Instance().Find(id, false));
+    if (WindowTileIniterProductListCell* cell = product ? product->CellView() : nullptr) {
+        cell->UpdateViewByState();
+        cell->InitEduView();
+    }
 }
 
 }  // namespace
@@ -61,7 +72,7 @@ bool OrderDescription::UnlockProduct(Currency currency) {
                 if (ResearchDataManager::IsProductUnlocked(id) || !CommitSpend(UNLOCK_TRANS_ID, currency, price))
                     return;
                 ResearchDataManager::UnlockProduct(id);
-                // UNWIRED: WindowTileIniterProductListCell.UpdateViewState (a linked cell; its tutorial view for "3")
+                ShowUnlockOnCell(id);
                 if (NotifCenterDataManager* centre = NotifCenterDataManager::Instance())
                     centre->SetIsReadByType(NotifCenterDataManager::MessageType::NewProductAvailable, id);
                 StoryStateEdu::SendAnalyticsTakeFirstOrderOnLvl2("NLvlStep1_ProductUnlocked", "");

@@ -99,7 +99,7 @@ void OrderManager::TakeOrder(const std::shared_ptr<OrderDescription>& product,
         order->CalcNewStatus(false);
         if (MaterialManager* materials = Singleton::Instance().materialManager.get())
             materials->SpendMaterials(*product);
-        // UNWIRED: OrderDescription.UpdateActiveOrderQtyView (the product's order count in the product list)
+        product->UpdateActiveOrderQtyView();
         WindowOrdersInfoController::UpdateViewIfActive();
         if (product->IsFirstOrder())
             StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_RunProduct1>(), true);

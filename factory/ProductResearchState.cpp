@@ -9,18 +9,14 @@ std::shared_ptr<ProductResearchState> ProductResearchState::Construct(const ::Or
     auto research = SceneObjectState::Create<ProductResearchState>(orderDescription.ItemId());
     research->orderId = orderDescription.ItemId();
     research->lvl = lvl;
-    // UNWIRED: WindowTileIniterProductListCell.UpdateImproveView (the product cell the research is linked to)
-    // UNWIRED: ImproveProductLvlUIController.UpdateView (the quality control the research is linked to)
+    // The product keeps the link to its card, and the quality controls read the research each frame themselves.
     research->UIViewUpdate(Status::None);
     research->totalTime = orderDescription.GetQualityResearchTime(lvl);
     return research;
 }
 
 void ProductResearchState::Update(double deltaTime, double preProcessedTime) {
-    // UNWIRED: WindowTileIniterProductListCell.UpdateImproveView (links the product's shown cell when none is)
     ItemResearchState::Update(deltaTime, preProcessedTime);
-    // UNWIRED: ImproveProductLvlUIController.SetResearchPercent (progress, time left and view of the linked control,
-    // and ReadyToBuy for the next level's control once finished)
 }
 
 void ProductResearchState::FinishAction() {

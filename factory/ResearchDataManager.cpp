@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/lang/LangManager.h"
+#include "factory/AllItemsRepository.h"
 #include "core/save/GameDataManager.h"
 #include "core/save/LoadedValue.h"
 #include "core/utils/DebugQuor.h"
@@ -16,6 +17,7 @@
 #include "ui/InfoActionDialogController.h"
 #include "ui/WindowTileIniter.h"
 #include "windows/WindowOrdersInfoController.h"
+#include "windows/tiles/WindowTileIniterProductListCell.h"
 #include "story/tasks/PlayerTaskManager.h"
 #include "story/StoryStateEdu_Quality.h"
 #include "story/StoryStateEdu_Product.h"
@@ -148,7 +150,7 @@ void ResearchDataManager::StartProductResearch(const OrderDescription& orderDesc
         productResearchList.push_back(research);
         research->SetStatus(Status::Started);
         StoryStateEdu::SetStoryDoneEdu(StoryStateType::Of<StoryStateEdu_QualityAg>(), true);
-        // UNWIRED: WindowTileIniterProductListCell.UpdateImproveView (the product cell's running-improvement view)
+        if (WindowTileIniterProductListCell* cell = orderDescription.CellView()) cell->UpdateImproveView(true);
         PlayerTaskState::AddDoneQtyByType<PlayerTaskStateProductImproveSameTime>(
             static_cast<std::int32_t>(productResearchList.size()));
     } catch (const std::exception& error) {
@@ -164,7 +166,10 @@ void ResearchDataManager::FinishProductResearch(const std::string& orderId, std:
             return;
         }
         productQualityDict[orderId] = lvl;
-        // UNWIRED: WindowTileIniterProductListCell.UpdateViewQuality (the product cell, if shown, with lvl)
+        const auto product =
+            std::dynamic_pointer_cast<OrderDescription>(AllItemsRepository::Instance().Find(orderId, false));
+        if (WindowTileIniterProductListCell* cell = product ? product->CellView() : nullptr)
+            cell->UpdateViewQuality(lvl);
         // The quality controls follow the research themselves.
         if (WindowOrdersInfoController* window = WindowOrdersInfoController::Instance();
             window && window->IsActive())

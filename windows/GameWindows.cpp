@@ -16,7 +16,9 @@
 #include "engine/look/SpriteName.h"
 #include "engine/object/Prefabs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/view/Animator.h"
+#include "economy/OrderDescription.h"
 #include "engine/widgets/UiImage.h"
 #include "personnel/HeadEmplDescriptionRoles.h"
 #include "ui/UIIconRepository.h"
@@ -313,6 +315,15 @@ void BindCell(const form::Form& body, std::int32_t n, WindowTileIniterProductLis
     cell.improveQualityProgressBG = body.GetObject(IdOf("cellImprove", n));
     cell.improveQualityProgressFill = body.GetObject(IdOf("cellImprove", n));
     cell.qualityProgressBarImproveIndicator = body.GetObject(IdOf("cellImproveMark", n));
+    // Placed by the card over the research bar, one fifth of it wide: on the level being researched.
+    engine::GameObject& mark = body.GetObject(IdOf("cellImproveMark", n));
+    if (auto* element = mark.GetComponent<engine::LayoutElement>()) element->SetIgnoreLayout(true);
+    auto& markRect = engine::RectTransform::Require(mark);
+    markRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    markRect.SetPivot({0.0f, 0.5f});
+    markRect.SetSizeDelta({CellSize / OrderDescription::QUALITY_MAX, SmallIcon});
+    markRect.SetAnchoredPosition({0.0f, 0.0f});
+    cell.improveAnimator = cell.GetGameObject().AddComponent<engine::Animator>();
     cell.productButton = body.Get<engine::UIButton>(IdOf("cellInfo", n));
     cell.productInfoButton = cell.productButton;
     cell.unlockButton = body.Get<engine::UIButton>(IdOf("cellUnlock", n));

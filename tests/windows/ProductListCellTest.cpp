@@ -6,7 +6,9 @@
 #include "core/utils/TextFormat.h"
 #include "engine/form/ThemedControls.h"
 #include "engine/object/Prefabs.h"
+#include "engine/ui/RectTransform.h"
 #include "factory/ProductListLineItemDescription.h"
+#include "factory/ResearchDataManager.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "windows/tiles/WindowTileIniterProductList.h"
 #include "windows/tiles/WindowTileIniterProductListCell.h"
@@ -96,6 +98,62 @@ TEST_F(ProductListCellTest, QualityLevelThreeFillsThreeFifthsOfTheBar) {
     cell.UpdateViewQuality(3);
     EXPECT_FLOAT_EQ(engine::form::ThemedControls::Progress(*cell.qualityProgressBar), 0.6f);
     EXPECT_EQ(cell.qualityText->GetText(), "3");
+}
+
+TEST_F(ProductListCellTest, TheShownCardFollowsItsProductsUnlockAndResearchAtOnce) {
+    player().SetMoneyRUB(1'000'000);
+    const auto product = NewProduct(1, false);
+    WindowTileIniterProductListCell& cell = *Row({product}).cell[0];
+    ASSERT_EQ(cell.CurrentViewState(), State::LockedBuy);
+
+    ASSERT_TRUE(product->UnlockProduct(Currency::RUB));
+    EXPECT_EQ(cell.CurrentViewState(), State::Unlocked) << "the card leaves its lock without being made again";
+    EXPECT_FALSE(Shown(&cell.unlockButton->GetGameObject()));
+
+    ResearchDataManager& research = *ResearchDataManager::Instance();
+    research.StartProductResearch(*product, 1);
+    EXPECT_TRUE(Shown(cell.improveQualityProgressBG.Get())) << "the research shows before the card's next refresh";
+    research.FinishProductResearch(product->ItemId(), 1);
+    EXPECT_EQ(cell.qualityText->GetText(), "1");
+    EXPECT_FLOAT_EQ(engine::form::ThemedControls::Progress(*cell.qualityProgressBar), 0.2f);
+}
+
+TEST_F(ProductListCellTest, WhileALevelIsResearchedItsIndicatorStandsOnItAndPulses) {
+    const auto product = NewProduct(1, false);
+    Unlock(*product);
+    WindowTileIniterProductListCell& cell = *Row({product}).cell[0];
+    ResearchDataManager& research = *ResearchDataManager::Instance();
+    research.FinishProductResearch(product->ItemId(), 3);
+    research.StartProductResearch(*product, 4);
+    Frames();
+    engine::GameObject& indicator = *cell.qualityProgressBarImproveIndicator;
+    ASSERT_TRUE(indicator.ActiveSelf());
+    const auto& rect = *indicator.GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 3.0f * rect.Rect().width) << "three levels reached";
+    EXPECT_GT(rect.Rect().width, 0.0f);
+    EXPECT_FALSE(Shown(cell.qualityIconImage.Get()));
+    EXPECT_TRUE(cell.improveAnimator->GetBool(WindowTileIniterProductListCell::ANI_PARM_IMPROVE_ACTIVE));
+    EXPECT_NE(indicator.GetTransform().LocalScale().x, 1.0f) << "the indicator pulses while the research runs";
+
+    research.FinishProductResearch(product->ItemId(), 4);
+    research.RemoveProductResearchState(*research.FindProductResearchState(product->ItemId()));
+    Frames(60);
+    EXPECT_FALSE(indicator.ActiveSelf());
+    EXPECT_FALSE(cell.improveAnimator->GetBool(WindowTileIniterProductListCell::ANI_PARM_IMPROVE_ACTIVE));
+    EXPECT_EQ(indicator.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(Shown(cell.qualityIconImage.Get()));
+}
+
+TEST_F(ProductListCellTest, ACardReusedForAnotherProductIsNotDrawnWithTheFirstOnesLevel) {
+    const auto first = NewProduct(1, false);
+    const auto second = NewProduct(1, false);
+    Unlock(*first);
+    Unlock(*second);
+    WindowTileIniterProductListCell& cell = *Row({first}).cell[0];
+    cell.InitView(second);
+    EXPECT_EQ(first->CellView(), nullptr);
+    ResearchDataManager::Instance()->FinishProductResearch(first->ItemId(), 4);
+    EXPECT_EQ(cell.qualityText->GetText(), "0") << "the card shows the second product";
 }
 
 }  // namespace

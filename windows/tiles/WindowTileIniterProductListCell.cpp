@@ -14,6 +14,8 @@
 #include "economy/OrderDescription.h"
 #include "economy/offers/SpecOfferManager.h"
 #include "engine/form/ThemedControls.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
 #include "factory/ProductResearchState.h"
 #include "factory/ResearchDataManager.h"
@@ -70,9 +72,9 @@ void WindowTileIniterProductListCell::InitView(std::shared_ptr<OrderDescription>
         orderDescription_ = std::move(product);
         GetGameObject().SetActive(orderDescription_ != nullptr);
         if (!orderDescription_) return;
-        // UNWIRED: OrderDescription.LinkCellView (the product refreshes its card when unlocked, researched or run)
+        orderDescription_->LinkCellView(this);
         UpdateView();
-        UpdateImproveView();
+        UpdateImproveView(true);
         InitEduView();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterProductListCell.InitView() | {0}", error.what()));
@@ -138,17 +140,29 @@ void WindowTileIniterProductListCell::UpdateOrderQtyText() {
     if (orderDescription_) SetText(orderQtyText, Singleton::Int2Str(orderDescription_->GetQtyActiveOrders(), true));
 }
 
-void WindowTileIniterProductListCell::UpdateImproveView() {
+void WindowTileIniterProductListCell::UpdateImproveView(bool updateAnimations) {
     try {
         if (!orderDescription_) return;
         const auto research = ResearchDataManager::FindProductResearchState(orderDescription_->ItemId());
         const bool active = research != nullptr;
+        if (engine::Animator* animator = improveAnimator.Get();
+            updateAnimations && animator && animator->GetBool(ANI_PARM_IMPROVE_ACTIVE) != active) {
+            animator->SetBool(ANI_PARM_IMPROVE_ACTIVE, active);
+            PulseImproveIndicator(active);
+        }
         const bool qualityShown = qualityText && qualityText->GetGameObject().ActiveSelf();
         SetShown(qualityIconImage, qualityShown && !active);
         SetShown(improveQualityProgressBG, active);
         if (active && improveQualityProgressFill)
             engine::form::ThemedControls::SetProgress(*improveQualityProgressFill, research->ProgressPercent());
-        SetShown(qualityProgressBarImproveIndicator, active);
+        engine::GameObject* indicator = qualityProgressBarImproveIndicator.Get();
+        if (!indicator || indicator->ActiveSelf() == active) return;
+        // The indicator stands on the level being researched: as many of its widths in as levels are reached.
+        if (auto* rect = indicator->GetComponent<engine::RectTransform>(); rect && active) {
+            const float level = static_cast<float>(ResearchDataManager::GetProductQualityLvl(orderDescription_->ItemId()));
+            rect->SetAnchoredPosition({rect->Rect().width * level, rect->AnchoredPosition().y});
+        }
+        indicator->SetActive(active);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowTileIniterProductListCell.UpdateImproveView() | {0}", error.what()));
     }
@@ -158,9 +172,20 @@ void WindowTileIniterProductListCell::Update() {
     improveStateViewUpdateDelay += engine::Time::DeltaTime();
     if (improveStateViewUpdateDelay <= IMPROVE_STATE_VIEW_UPDATE_DELAY) return;
     improveStateViewUpdateDelay = 0.0f;
-    // The product does not tell its card yet, so the card looks itself.
+    // A level reached and a research's progress are not told to the card, so it looks itself.
     UpdateViewByState();
-    UpdateImproveView();
+    UpdateImproveView(true);
+}
+
+void WindowTileIniterProductListCell::PulseImproveIndicator(bool on) {
+    engine::GameObject* indicator = qualityProgressBarImproveIndicator.Get();
+    if (!indicator) return;
+    engine::Tweens::Kill(*indicator);
+    indicator->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (on)
+        engine::Tweens::ScaleTo(*indicator, {IMPROVE_PULSE_SCALE, IMPROVE_PULSE_SCALE, 1.0f}, IMPROVE_PULSE_SECONDS)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetLink(*indicator);
 }
 
 void WindowTileIniterProductListCell::ShowOrderInfoWindow() {

@@ -7,6 +7,7 @@
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
 #include "engine/text/Text.h"
+#include "engine/view/Animator.h"
 #include "engine/view/UIButton.h"
 #include "engine/widgets/UiImage.h"
 
@@ -17,6 +18,9 @@ public:
     enum class ViewState : std::int32_t { LockedLvl = 0, LockedBuy = 1, Unlocked = 2 };
     static constexpr std::string_view AVAILABLE_LVL_LABEL = "LBLW0096";
     static constexpr float IMPROVE_STATE_VIEW_UPDATE_DELAY = 0.5f;
+    static constexpr std::string_view ANI_PARM_IMPROVE_ACTIVE = "ImproveActive";
+    static constexpr float IMPROVE_PULSE_SCALE = 1.25f;
+    static constexpr float IMPROVE_PULSE_SECONDS = 0.5f;
 
     // What the state is decided on.
     struct ViewFacts {
@@ -47,6 +51,8 @@ public:
     engine::Handle<engine::Text> orderQtyText;
     engine::Handle<engine::GameObject> improveQualityProgressBG;
     engine::Handle<engine::GameObject> improveQualityProgressFill;
+    // Its "ImproveActive" says a research runs; the research indicator pulses meanwhile.
+    engine::Handle<engine::Animator> improveAnimator;
     float improveStateViewUpdateDelay = 0.0f;
 
     const std::shared_ptr<OrderDescription>& GetOrderDescription() const { return orderDescription_; }
@@ -59,7 +65,8 @@ public:
     void UpdateViewByState();
     void UpdateViewQuality(std::int32_t level);
     void UpdateOrderQtyText();
-    void UpdateImproveView();
+    // With updateAnimations, the research's pulse starts or stops with it.
+    void UpdateImproveView(bool updateAnimations);
     ViewState CurrentViewState() const { return viewState_; }
 
     void ShowOrderInfoWindow();
@@ -69,6 +76,8 @@ public:
     void Update() override;
 
 private:
+    void PulseImproveIndicator(bool on);
+
     std::shared_ptr<OrderDescription> orderDescription_;
     ViewState viewState_ = ViewState::LockedLvl;
 };
