@@ -13,6 +13,8 @@
 #include "core/utils/DebugQuor.h"
 #include "factory/MaterialDescription.h"
 #include "factory/MaterialStoreCellState.h"
+#include "engine/object/ObjectFind.h"
+#include "windows/tiles/WindowTileIniterStoreMaterial.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
 #include "windows/WindowOrdersInfoController.h"
@@ -154,7 +156,8 @@ void MaterialManager::SellMaterial(MaterialStoreCellState& cell, float value) {
         }
         cell.qty -= sold;
         if (cell.qty <= 0.0f) cell.SetEmpty();
-        // UNWIRED: WindowTileIniterStoreMaterial.Init (every material cell's tile on screen refills itself)
+        for (WindowTileIniterStoreMaterial* tile : engine::FindObjectsOfType<WindowTileIniterStoreMaterial>())
+            tile->Init();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("MaterialManager.SellMaterial() | {0}", error.what()));
     }

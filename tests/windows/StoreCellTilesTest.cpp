@@ -148,6 +148,12 @@ TEST_F(StoreCellTilesTest, AMaterialCellSoldFromItsTileIsPaidAndEmptied) {
     tile.sellButton = parts.Get<engine::UIButton>("sell");
     tile.sceneObjectState = cell;
     tile.Init();
+    // A second tile of the same cell elsewhere on screen.
+    const form::Form& other = TileParts({form::Label("").Id("qty")}, 400);
+    auto& twin = other.GetGameObject().AddComponent<WindowTileIniterStoreMaterial>();
+    twin.qtyText = other.Get<engine::Text>("qty");
+    twin.sceneObjectState = cell;
+    twin.Init();
     Frames();
     ASSERT_TRUE(Shown(tile.sellButton));
     EXPECT_EQ(tile.qtyText->GetText(), "5/8");
@@ -160,6 +166,7 @@ TEST_F(StoreCellTilesTest, AMaterialCellSoldFromItsTileIsPaidAndEmptied) {
     EXPECT_DOUBLE_EQ(wallet().MoneyRUB(), 1000.0 + 5 * 5000.0 * MaterialManager::SELL_PRICE_FACTOR);
     EXPECT_TRUE(cell->IsBlank());
     EXPECT_FALSE(Shown(tile.sellButton)) << "the tile redrawn empty";
+    EXPECT_FALSE(Shown(twin.qtyText)) << "every tile of the cell on screen is redrawn";
 }
 
 }  // namespace

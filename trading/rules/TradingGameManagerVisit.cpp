@@ -42,7 +42,8 @@ void TradingGameManager::StartTradingGame() {
         if (engine::GameObject* screen = tradingUI.Get()) screen->SetActive(true);
         InitMachineSlotView();
         if (TradingOrderGenerator* generator = TradingOrderGenerator::Instance()) generator->ResetTrading(true);
-        // UNWIRED: WindowController.CloseIfActive (the player-task window)
+        if (UIManager* hub = UIManager::Instance())
+            if (WindowDefaultController* tasks = hub->windowControllerPlayerTask.Get()) tasks->CloseIfActive();
         if (TradingEdu::IsActive()) {
             TradingEdu::SendEduAnalytics("TradingEduFirstEvent");
             StoryStateEduTrigger::DoFinish(StoryStateType::Of<StoryStateEduTrigger_TradingGame>(), true, false);
