@@ -20,7 +20,9 @@
 #include "factory/WorkshopFloor.h"
 #include "personnel/ManController.h"
 #include "personnel/ManDescription.h"
+#include "personnel/EngineerController.h"
 #include "personnel/RepairerController.h"
+#include "personnel/WorkerController.h"
 
 namespace {
 
@@ -67,10 +69,12 @@ void StaffView(engine::GameObject& root, ManType type) {
         figure->SetSize(WorkshopFloor::ArtToWorld(engine::FigureArt::Size));
         figure->SetPivot(FigureFeet);
     }
-    if (type == ManType::Repairer)
-        root.AddComponent<RepairerController>();
-    else
-        root.AddComponent<ManController>();
+    switch (type) {
+        case ManType::Worker: root.AddComponent<WorkerController>(); break;
+        case ManType::Engineer: root.AddComponent<EngineerController>(); break;
+        case ManType::Repairer: root.AddComponent<RepairerController>(); break;
+        default: root.AddComponent<ManController>(); break;
+    }
 }
 
 std::unique_ptr<AssetPackage> MachinePackage(std::string_view fileName) {

@@ -10,6 +10,9 @@
 
 #include "core/assets/AssetPackages.h"
 #include "core/assets/GamePackages.h"
+#include "personnel/EngineerController.h"
+#include "personnel/RepairerController.h"
+#include "personnel/WorkerController.h"
 #include "engine/look/ProceduralSprites.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -139,6 +142,26 @@ TEST_F(GamePackagesTest, ModelsAndWallsArePaintedInCode) {
     EXPECT_EQ(GamePackages::Open("machine_none"), nullptr);
     EXPECT_EQ(GamePackages::Open("worker4"), nullptr);
     EXPECT_EQ(GamePackages::Open("workshopblueatlas"), nullptr);
+}
+
+TEST_F(GamePackagesTest, EachStaffFigureCarriesTheViewOfItsKind) {
+    struct Case {
+        const char* file;
+        bool (*kind)(const engine::GameObject&);
+    };
+    const Case cases[] = {
+        {"worker2", [](const engine::GameObject& o) { return o.GetComponent<WorkerController>() != nullptr; }},
+        {"engineer0", [](const engine::GameObject& o) { return o.GetComponent<EngineerController>() != nullptr; }},
+        {"repairer3", [](const engine::GameObject& o) { return o.GetComponent<RepairerController>() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<AssetPackage> package = GamePackages::Open(c.file);
+        ASSERT_NE(package, nullptr) << c.file;
+        const engine::GameObject* figure = package->LoadAsset(c.file);
+        ASSERT_NE(figure, nullptr) << c.file;
+        EXPECT_TRUE(c.kind(*figure)) << c.file;
+        EXPECT_EQ(figure->GetComponents<ManController>().size(), 1u) << c.file << ": one figure view";
+    }
 }
 
 TEST_F(GamePackagesTest, AnOverlongNameIsRefusedBeforeAnyLookUp) {
