@@ -1,5 +1,5 @@
 // The HUD on the real scenes, played through the UI probe: a level-up reward and a machine's collected profit fly
-// to their counters on screen, the bottom bar stays down while its buttons wait for their offers, the
+// to their counters on screen, the bottom bar slides up with profit waiting, the
 // not-enough-money prompt offers the store, and no control showing on the way does nothing.
 #include <gtest/gtest.h>
 
