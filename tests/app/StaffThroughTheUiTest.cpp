@@ -181,6 +181,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
     }
 
+    // A new game past the tutorial: a machine, its worker and engineer and a repairer hired, the first product run.
+    void StartTheFirstProductWithARepairer(std::shared_ptr<ManState>& repairer) {
+        Random::InitState(11);
+        ASSERT_NO_FATAL_FAILURE(Start(true));
+        EndTutorial();
+        AuditButtons();
+        ASSERT_NO_FATAL_FAILURE(BuyMachine());
+        for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
+            ASSERT_NO_FATAL_FAILURE(Hire(type));
+        ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineShop, "close")));
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+        for (const auto& man : HRManager::GetEmpsList())
+            if (man->manType == ManType::Repairer) repairer = man;
+        ASSERT_TRUE(repairer);
+        ASSERT_NO_FATAL_FAILURE(RunFirstProduct());
+    }
+
     static EntityInfoWindowController& Info() { return *EntityInfoWindowController::Instance(); }
     // A buy button of the paid-service panel; near payday the guard may ask first, and the player goes on.
     bool TapService(std::string_view button) {
@@ -344,20 +361,8 @@ TEST_F(StaffThroughTheUiTest, StaffArePaidRenamedDismissedChosenAndRepairFromThe
 
 
 TEST_F(StaffThroughTheUiTest, ABrokenMachineIsRepairedForGoldAndEveryoneIsPaidAtOnce) {
-    Random::InitState(11);
-    ASSERT_NO_FATAL_FAILURE(Start(true));
-    EndTutorial();
-    AuditButtons();
-    ASSERT_NO_FATAL_FAILURE(BuyMachine());
-    for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
-        ASSERT_NO_FATAL_FAILURE(Hire(type));
-    ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineShop, "close")));
-    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
     std::shared_ptr<ManState> repairer;
-    for (const auto& man : HRManager::GetEmpsList())
-        if (man->manType == ManType::Repairer) repairer = man;
-    ASSERT_TRUE(repairer);
-    ASSERT_NO_FATAL_FAILURE(RunFirstProduct());
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstProductWithARepairer(repairer));
 
     // A breakdown: the fast repair with 9 gold offers money and repairs nothing.
     ASSERT_NO_FATAL_FAILURE(PlayUntil([this] { return machine->IsBroken(); }, 30 * 24));
@@ -407,20 +412,8 @@ TEST_F(StaffThroughTheUiTest, ABrokenMachineIsRepairedForGoldAndEveryoneIsPaidAt
 }
 
 TEST_F(StaffThroughTheUiTest, AWornOutMachineIsOverhauledByTheRepairerAndAgainAtOnceForGold) {
-    Random::InitState(11);
-    ASSERT_NO_FATAL_FAILURE(Start(true));
-    EndTutorial();
-    AuditButtons();
-    ASSERT_NO_FATAL_FAILURE(BuyMachine());
-    for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
-        ASSERT_NO_FATAL_FAILURE(Hire(type));
-    ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineShop, "close")));
-    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
     std::shared_ptr<ManState> repairer;
-    for (const auto& man : HRManager::GetEmpsList())
-        if (man->manType == ManType::Repairer) repairer = man;
-    ASSERT_TRUE(repairer);
-    ASSERT_NO_FATAL_FAILURE(RunFirstProduct());
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstProductWithARepairer(repairer));
 
     // The machine's life played out, an hour at a time: salaries paid from the list, breakdowns repaired by the
     // repairer from the machine window, profit collected.
