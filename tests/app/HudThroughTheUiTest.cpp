@@ -1,5 +1,5 @@
 // The HUD on the real scenes, played through the UI probe: a level-up reward and a machine's collected profit fly
-// to their counters on screen, the bottom bar stays down while its buttons wait for their offers, the
+// to their counters on screen, the bottom bar slides up with profit waiting, the
 // not-enough-money prompt offers the store, and no control showing on the way does nothing.
 #include <gtest/gtest.h>
 
@@ -89,18 +89,14 @@ TEST_F(HudThroughTheUiTest, RewardsFlyToTheirCountersAndNoControlShowingDoesNoth
     ASSERT_NO_FATAL_FAILURE(BuyMachine());
     MachineController& view = *machine->GetController<MachineController>(true);
 
-    // From level 4 with profit waiting the bar would slide up; its buttons wait for their offers, so it stays down.
+    // From level 4 with profit waiting the bottom bar slides up; the tap on the machine reads its bubble first.
     Wallet().SetLvl(BotButtonsController::START_LVL);
     // The profit of cycles run, set as the order would leave it.
     machine->profitRub = 400.0f;
     machine->profitExp = 3.0f;
     Settle();
     ASSERT_TRUE(view.GetComponent<MachineView>()->RewardIsActive());
-    const BotButtonsController& bottomBar = *BotButtonsController::Instance();
-    EXPECT_FALSE(bottomBar.CurrentActiveStatus());
-    const auto barRect = engine::UiProbe::ScreenRect(bottomBar.GetGameObject());
-    ASSERT_TRUE(barRect);
-    EXPECT_GE(barRect->y, static_cast<float>(ScreenSize.height) - 1.0f) << "the bar lies below the screen";
+    EXPECT_TRUE(BotButtonsController::Instance()->CurrentActiveStatus());
 
     // A tap on the machine collects: the silver flies from the machine to the silver counter, the experience to
     // its bar.

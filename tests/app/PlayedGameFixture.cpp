@@ -8,6 +8,7 @@
 #include "app/GameScenes.h"
 #include "core/GameManager.h"
 #include "core/Singleton.h"
+#include "core/lang/LangManager.h"
 #include "core/preload/PreloaderController.h"
 #include "core/utils/AssetFolder.h"
 #include "engine/app/HeadlessUiDriver.h"
@@ -23,7 +24,9 @@
 #include "factory/CamController.h"
 #include "factory/MachineController.h"
 #include "story/MainEngineerMessageWindowController.h"
+#include "ui/InfoCloudDialog.h"
 #include "ui/WindowController.h"
+#include "windows/hud/BotButtonsController.h"
 #include "tests/app/ButtonBindings.h"
 
 namespace joinery::testing {
@@ -130,10 +133,22 @@ void PlayedGameFixture::ReadMessages() {
     }
 }
 
+void PlayedGameFixture::ReadBarBubble() {
+    InfoCloudDialog* bubble = InfoCloudDialog::Instance();
+    if (!bubble || !bubble->IsActive() ||
+        bubble->titleText->GetText() != LangManager::Translate(BotButtonsController::INFO_TITLE_LABEL))
+        return;
+    probe->Tap(bubble->closeButton->GetGameObject());
+    Settle();
+}
+
 bool PlayedGameFixture::Tap(const engine::GameObject& object) {
     if (const MainEngineerMessageWindowController* window = ShownMessage();
         window && !IsInside(object, window->GetGameObject()))
         ReadMessages();
+    if (const InfoCloudDialog* bubble = InfoCloudDialog::Instance();
+        bubble && !IsInside(object, bubble->GetGameObject()))
+        ReadBarBubble();
     const bool tapped = probe->Tap(object);
     Settle();
     return tapped;
@@ -156,6 +171,7 @@ engine::Vector3 PlayedGameFixture::MachinePoint(const MachineController& machine
 
 void PlayedGameFixture::TapScene(engine::Vector3 world) {
     ReadMessages();
+    ReadBarBubble();
     const engine::Vector2 at = ScreenPoint(world);
     probe->Drag(at, at, 1);
     Settle();
@@ -163,6 +179,7 @@ void PlayedGameFixture::TapScene(engine::Vector3 world) {
 
 void PlayedGameFixture::DragScene(engine::Vector3 world, engine::Vector2 offsetPixels) {
     ReadMessages();
+    ReadBarBubble();
     const engine::Vector2 from = ScreenPoint(world);
     probe->Drag(from, from + offsetPixels, 12);
     Settle();

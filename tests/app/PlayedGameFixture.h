@@ -51,12 +51,17 @@ protected:
     void Wait(double seconds);
 
     // A tap on a UI object, then the frames after it; false when the object is not on screen. The main engineer's
-    // messages that came on the way are read first (ReadMessages), unless the tap is in his window.
+    // messages that came on the way are read first (ReadMessages), unless the tap is in his window, and so is the
+    // bottom bar's explaining bubble (ReadBarBubble), unless the tap is on it.
     bool Tap(const engine::GameObject& object);
     // Each message of the main engineer on screen closed by its Continue, as a player reads them; a test that looks
     // at one does so before its next tap.
     void ReadMessages();
-    // A press and release at that point of the workshop, as the main camera shows it.
+    // The bubble that explains the bottom bar, once a game, closed by its button when it shows: it darkens the
+    // whole screen until then. A test that looks at it does so before its next tap.
+    void ReadBarBubble();
+    // A press and release at that point of the workshop, as the main camera shows it, after the messages and the
+    // bar's bubble are read.
     void TapScene(engine::Vector3 world);
     void DragScene(engine::Vector3 world, engine::Vector2 offsetPixels);
     static engine::Vector2 ScreenPoint(engine::Vector3 world);

@@ -5,7 +5,8 @@
 // paid repairer without a new hire; and after a restart the new name is still his. No button shown does nothing.
 // The paid services of the machine window and the staff list are played on the same factory: a fast repair short
 // of gold and then bought, paying everyone at once from the staff list's top button, and the second product bought
-// whole (its machine and worker) from the orders window.
+// whole (its machine and worker) from the orders window; a machine run to full wear overhauled by its repairer for
+// silver, and once worn out again overhauled at once for gold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +181,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
     }
 
+    // A new game past the tutorial: a machine, its worker and engineer and a repairer hired, the first product run.
+    void StartTheFirstProductWithARepairer(std::shared_ptr<ManState>& repairer) {
+        Random::InitState(11);
+        ASSERT_NO_FATAL_FAILURE(Start(true));
+        EndTutorial();
+        AuditButtons();
+        ASSERT_NO_FATAL_FAILURE(BuyMachine());
+        for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
+            ASSERT_NO_FATAL_FAILURE(Hire(type));
+        ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineShop, "close")));
+        ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
+        for (const auto& man : HRManager::GetEmpsList())
+            if (man->manType == ManType::Repairer) repairer = man;
+        ASSERT_TRUE(repairer);
+        ASSERT_NO_FATAL_FAILURE(RunFirstProduct());
+    }
+
     static EntityInfoWindowController& Info() { return *EntityInfoWindowController::Instance(); }
     // A buy button of the paid-service panel; near payday the guard may ask first, and the player goes on.
     bool TapService(std::string_view button) {
@@ -343,20 +361,8 @@ TEST_F(StaffThroughTheUiTest, StaffArePaidRenamedDismissedChosenAndRepairFromThe
 
 
 TEST_F(StaffThroughTheUiTest, ABrokenMachineIsRepairedForGoldAndEveryoneIsPaidAtOnce) {
-    Random::InitState(11);
-    ASSERT_NO_FATAL_FAILURE(Start(true));
-    EndTutorial();
-    AuditButtons();
-    ASSERT_NO_FATAL_FAILURE(BuyMachine());
-    for (const ManType type : {ManType::Worker, ManType::Engineer, ManType::Repairer})
-        ASSERT_NO_FATAL_FAILURE(Hire(type));
-    ASSERT_TRUE(TapChecked(Part(*Hub().windowControllerMachineShop, "close")));
-    ASSERT_NO_FATAL_FAILURE(CloseLevelWindow());
     std::shared_ptr<ManState> repairer;
-    for (const auto& man : HRManager::GetEmpsList())
-        if (man->manType == ManType::Repairer) repairer = man;
-    ASSERT_TRUE(repairer);
-    ASSERT_NO_FATAL_FAILURE(RunFirstProduct());
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstProductWithARepairer(repairer));
 
     // A breakdown: the fast repair with 9 gold offers money and repairs nothing.
     ASSERT_NO_FATAL_FAILURE(PlayUntil([this] { return machine->IsBroken(); }, 30 * 24));
@@ -398,6 +404,84 @@ TEST_F(StaffThroughTheUiTest, ABrokenMachineIsRepairedForGoldAndEveryoneIsPaidAt
     Frames(2);
     EXPECT_FALSE(payAll->Interactable()) << "nobody owes any more";
     ASSERT_NO_FATAL_FAILURE(CloseStaffList());
+    AuditButtons();
+
+    std::string unbound;
+    for (const std::string& path : UnboundButtons()) unbound += "\n  " + path;
+    EXPECT_TRUE(UnboundButtons().empty()) << "buttons that do nothing:" << unbound;
+}
+
+TEST_F(StaffThroughTheUiTest, AWornOutMachineIsOverhauledByTheRepairerAndAgainAtOnceForGold) {
+    std::shared_ptr<ManState> repairer;
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstProductWithARepairer(repairer));
+
+    // The machine's life played out, an hour at a time: salaries paid from the list, breakdowns repaired by the
+    // repairer from the machine window, profit collected.
+    const auto wearOut = [this] {
+        for (int hour = 0; hour < 10 * 24 && !machine->IsFullDegradation(); ++hour) {
+            Wait(3600.0);
+            if (HRManager::HasSalaryDebt()) {
+                ASSERT_NO_FATAL_FAILURE(PayEveryoneFromTheList());
+            }
+            if (machine->IsBroken() && !machine->IsRepaired()) {
+                ASSERT_NO_FATAL_FAILURE(OpenMachineWindow());
+                ASSERT_TRUE(TapChecked(Part(MachineWindow(), "repair")));
+                ASSERT_TRUE(machine->IsRepaired());
+            }
+            ASSERT_NO_FATAL_FAILURE(CollectIfDue());
+        }
+        ASSERT_TRUE(machine->IsFullDegradation());
+    };
+    ASSERT_NO_FATAL_FAILURE(wearOut());
+
+    // Worn out, the machine window offers only its two overhauls; the repairers' one, bought for silver, sends the
+    // free repairer, and the order runs again once the overhaul time has passed.
+    ASSERT_NO_FATAL_FAILURE(OpenMachineWindow());
+    for (const auto& [id, shown] : {std::pair{"repair", false}, std::pair{"repairFast", false},
+                                    std::pair{"overhaul", true}, std::pair{"overhaulFast", true}})
+        EXPECT_EQ(Part(MachineWindow(), id).ActiveInHierarchy(), shown) << id;
+    ASSERT_TRUE(TapChecked(Part(MachineWindow(), "overhaul")));
+    ASSERT_TRUE(Info().IsActive());
+    const auto byRepairer = std::dynamic_pointer_cast<PayableServiceItemDescription>(Info().itemDescription);
+    ASSERT_TRUE(byRepairer);
+    EXPECT_EQ(byRepairer->Type(), PayableServiceItemDescription::ServiceType::OverhaulMachineRUB);
+    const double rub = Wallet().MoneyRUB();
+    ASSERT_TRUE(TapService("serviceBuyRub"));
+    EXPECT_LT(Wallet().MoneyRUB(), rub);
+    ASSERT_TRUE(machine->IsRepaired());
+    EXPECT_EQ(machine->repairerId, repairer->sceneObjectId);
+    ASSERT_NO_FATAL_FAILURE(CloseMachineWindow());
+    const double overhaul = machine->RestoreCurrentTimeInt();
+    ASSERT_GT(overhaul, 0.0);
+    for (double waited = 0.0; waited < overhaul + 3600.0 && machine->IsFullDegradation(); waited += 3600.0) {
+        Wait(3600.0);
+        if (HRManager::HasSalaryDebt()) {
+            ASSERT_NO_FATAL_FAILURE(PayEveryoneFromTheList());
+        }
+    }
+    ASSERT_FALSE(machine->IsFullDegradation()) << "overhauled within its time";
+    Wait(2.0);
+    EXPECT_FALSE(machine->IsRepaired()) << "the repairer is released";
+    EXPECT_EQ(order->CurStatus(), OrderActiveState::Status::Process);
+
+    // Worn out again (the new life's last hour played), the fast overhaul for gold gives a new life at once.
+    machine->degradation = static_cast<float>(machine->LifeTime() - 3600);
+    ASSERT_NO_FATAL_FAILURE(wearOut());
+    ASSERT_NO_FATAL_FAILURE(OpenMachineWindow());
+    ASSERT_TRUE(TapChecked(Part(MachineWindow(), "overhaulFast")));
+    ASSERT_TRUE(Info().IsActive());
+    const auto fast = std::dynamic_pointer_cast<PayableServiceItemDescription>(Info().itemDescription);
+    ASSERT_TRUE(fast);
+    EXPECT_EQ(fast->Type(), PayableServiceItemDescription::ServiceType::OverhaulMachine);
+    ASSERT_GT(fast->priceGold(), 0.0f);
+    const double gold = Wallet().MoneyGold();
+    ASSERT_TRUE(TapService("serviceBuyGoldBig"));
+    EXPECT_FALSE(machine->IsFullDegradation());
+    EXPECT_DOUBLE_EQ(Wallet().MoneyGold(), gold - fast->priceGold());
+    EXPECT_FALSE(Info().IsActive());
+    ASSERT_NO_FATAL_FAILURE(CloseMachineWindow());
+    Wait(1.0);
+    EXPECT_EQ(order->CurStatus(), OrderActiveState::Status::Process);
     AuditButtons();
 
     std::string unbound;

@@ -3,7 +3,7 @@
 // of the statistics' efficiency view and income graph, of the workshop list, its colour window and the factory status
 // panel, of the day tasks, of the settings' profile and the promo-code window, of the rate-us window in its three
 // views and the game-update window, of the social link's icon, of the leaderboard name editor, a list and the
-// statistics tab, of the status titles, of the special offer with its tile and of the promotion window, of the
+// statistics tab, of the status titles, of the special offer with its tile, the bottom bar and the promotion window, of the
 // paid-service panel, of the production speed-up's button and panel, of the advert search on the hire tiles and the
 // staff panel, of the tutorial's arrow with its shadow over the products window and of its scene arrow over the
 // first machine, and of the level-up window with its new entries and with a gold reward, over the furnished
@@ -85,6 +85,8 @@
 #include "windows/HudWindows.h"
 #include "windows/NewLevelInfoController.h"
 #include "factory/AllItemsRepository.h"
+#include "windows/hud/BotButtonsController.h"
+#include "windows/hud/SpecOfferScreenTileController.h"
 #include "windows/store/SpecOfferWindowController.h"
 #include "windows/store/StockWindowController.h"
 #include "windows/store/StoreWindows.h"
@@ -516,6 +518,23 @@ TEST_F(GameWindowsScreenshotTest, TheStatusTitlesTheSpecialOfferAndThePromotionA
     EXPECT_TRUE(Picture("player-status.png"));
     UIManager::CloseAllWindows(false, Type::Shop, false);
     EXPECT_TRUE(Picture("spec-offer-tile.png"));
+    // The bottom bar up under the tile, and clear of it: a broken machine and two worn ones in another workshop.
+    auto other = std::make_shared<WorkshopState>();
+    for (int n = 0; n < 3; ++n) other->machinesInsideList.push_back(std::make_shared<MachineState>());
+    other->machinesInsideList[0]->isBroken = true;
+    other->machinesInsideList[1]->status = MachineStatus::FullDegradation;
+    other->machinesInsideList[2]->status = MachineStatus::FullDegradation;
+    gameData->workshopList.push_back(other);
+    BotButtonsController& bar = *BotButtonsController::Instance();
+    bar.SetInfoHintIsLoced(true);
+    app->Step(60);
+    const engine::Rect barRect = engine::RectTransform::Of(bar.GetGameObject())->ScreenRect();
+    const engine::Rect tileRect =
+        engine::RectTransform::Of(SpecOfferScreenTileController::Instance()->GetGameObject())->ScreenRect();
+    EXPECT_TRUE(bar.CurrentActiveStatus());
+    EXPECT_EQ(barRect.Intersect(tileRect).height, 0.0f);
+    EXPECT_TRUE(Picture("bottom-bar.png"));
+    gameData->workshopList.pop_back();
     SpecOfferWindowController::Instance()->Show(gameData->specOfferManager->CurOfferState());
     EXPECT_TRUE(Picture("spec-offer.png"));
     UIManager::CloseAllWindows(false, Type::Shop, false);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "core/save/GameDataManager.h"
@@ -31,9 +32,10 @@ namespace form = engine::form;
 
 constexpr float ActionSize = 96.0f;
 constexpr float BadgeSize = 44.0f;
-constexpr float BarHeight = 120.0f;
+// Two rows of actions, each row padded and the rows a gap apart.
+float BarHeightOf(const engine::Theme& theme) { return 2.0f * ActionSize + 3.0f * theme.SpacingOf("gap"); }
 // The bar slides its whole height in a fifth of a second.
-constexpr float SlideSpeed = BarHeight * 5.0f;
+constexpr float SlidesPerSecond = 5.0f;
 constexpr auto ShownLift = static_cast<float>(engine::PanelArt::ShadowMargin);
 // Where the explaining bubble's top left stands on its centred canvas: over the bottom of the screen, in its middle,
 // so that it is read whole on every screen shape.
@@ -73,19 +75,22 @@ BotButtonsController::ButtonFacts FactsOf(const engine::Handle<engine::UIButton>
 BotButtonsController* BotButtonsController::Instance() { return SceneService<BotButtonsController>::Find(); }
 
 form::WindowDescription BotButtonsController::Describe(const engine::Theme& theme) {
+    const float gap = theme.SpacingOf("gap");
+    const auto row = [gap](std::vector<form::Part> parts) {
+        return form::Row(std::move(parts)).Gap(gap).Align(engine::TextAnchor::MiddleLeft).FillWidth();
+    };
     form::WindowDescription bar;
-    // The bottom-left corner, clear of the main buttons in the middle; lifted off the screen's edges by the panel's
-    // shadow, which reaches past it.
+    // The bottom-left corner, lifted off the screen's edges by the panel's shadow, which reaches past it. Two rows
+    // keep it narrow, left of the main buttons in the middle and below the machines the camera shows.
     bar.placement.anchor = {0.0f, 1.0f};
     bar.placement.offset = {ShownLift, -ShownLift};
-    bar.root = form::Panel({form::Row({Action(engine::IconKind::Pointer, "overhaulAll"), Badge("wornBadge"),
-                                       Action(engine::IconKind::RUB, "getAllProfit"),
-                                       Action(engine::IconKind::Check, "repairAll"), Badge("brokenBadge"),
-                                       Action(engine::IconKind::Gold, "payAllSalary")})
-                                .Gap(theme.SpacingOf("gap"))
-                                .Align(engine::TextAnchor::MiddleCenter)})
-                   .Height(BarHeight)
-                   .Pad(theme.SpacingOf("gap"));
+    bar.root = form::Panel({form::Column({row({Action(engine::IconKind::Pointer, "overhaulAll"), Badge("wornBadge"),
+                                               Action(engine::IconKind::RUB, "getAllProfit")}),
+                                          row({Action(engine::IconKind::Check, "repairAll"), Badge("brokenBadge"),
+                                               Action(engine::IconKind::Gold, "payAllSalary")})})
+                                .Gap(gap)})
+                   .Height(BarHeightOf(theme))
+                   .Pad(gap);
     return bar;
 }
 
@@ -95,10 +100,8 @@ BotButtonsController* BotButtonsController::Build(const engine::Theme& theme, en
     form::Form* built = form::FormBuilder(theme).Build(Name, canvas);
     if (!built) return nullptr;
     auto& bar = built->GetGameObject().AddComponent<BotButtonsController>();
-    // Each bulk action opens its paid offer. The buttons stay hidden for now: once shown, the bar covers the spot
-    // where the first machine stands on the main screen, so that machine could not be tapped while it shows.
+    // Each bulk action opens its paid offer.
     const auto button = [&](std::string_view id) {
-        built->GetObject(id).SetActive(false);
         return engine::Handle<engine::UIButton>(built->Get<engine::UIButton>(id));
     };
     const auto bind = [&](std::string_view id, void (*opener)()) {
@@ -116,7 +119,7 @@ BotButtonsController* BotButtonsController::Build(const engine::Theme& theme, en
     bar.machineFullDegradationCounterText = built->Get<engine::Text>("wornBadgeCounter");
     bar.machineBrokenCounterBackground = built->GetObject("brokenBadge");
     bar.machineFullDegradationCounterBackground = built->GetObject("wornBadge");
-    bar.hideSpeed = SlideSpeed;
+    bar.hideSpeed = BarHeightOf(theme) * SlidesPerSecond;
     return &bar;
 }
 
@@ -125,7 +128,7 @@ engine::RectTransform* BotButtonsController::Bar() { return GetGameObject().GetC
 void BotButtonsController::Start() {
     try {
         const engine::RectTransform* bar = Bar();
-        const float height = bar && bar->SizeDelta().y > 0.0f ? bar->SizeDelta().y : BarHeight;
+        const float height = bar && bar->SizeDelta().y > 0.0f ? bar->SizeDelta().y : hideSpeed / SlidesPerSecond;
         // Hidden, not even the top of its shadow shows.
         hidenPos = {ShownLift, -height - ShownLift};
         HideFast();

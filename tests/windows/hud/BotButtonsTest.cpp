@@ -153,7 +153,10 @@ TEST_F(BotButtonsTest, TheExplainingBubbleIsAskedOnlyOnAFreeScreenUntilClosedOnc
 }
 
 TEST_F(BotButtonsTest, WithItsButtonsHiddenTheBarStaysDownWhateverWaits) {
-    // As built: shown, the bar would cover the first machine's spot.
+    for (auto* button : {&bar->overhaulAllMachinesButton, &bar->getAllProfitButton, &bar->repaireAllMachinesButton,
+                         &bar->payAllSalaryButton})
+        EXPECT_TRUE((*button)->GetGameObject().ActiveSelf()) << "as built, every button shows";
+    ShowButtons(false);
     MachineState& machine = AddMachine();
     machine.isBroken = true;
     machine.profitRub = 100.0f;
