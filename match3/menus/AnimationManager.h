@@ -28,7 +28,9 @@ public:
     static constexpr std::string_view BOOST_SHOP = "BoostShop";
     static constexpr std::string_view BOOST_INFO = "BoostInfo";
     static constexpr std::string_view TUTORIAL = "Tutorial";
+    static constexpr std::string_view MENU_PRE_GAME_OVER = "MenuPreGameOver";
     static constexpr std::string_view TRANS_ID_CONTINUE = "TR_ID_M3_3";
+    static constexpr std::string_view TRANS_ID_PRE_GAME_OVER = "TR_ID_M3_5";
     // The stars of the win menu come one by one.
     static constexpr float STAR_INTERVAL = 0.5f;
 
@@ -38,6 +40,8 @@ public:
     engine::Handle<engine::Text> rbRewardText;
     // The pre-failed menu's Gold continue, usable again whenever the menu shows.
     engine::Handle<engine::UIButton> moveBuyButton;
+    // The booster descriptions opened by ShowInfo.
+    engine::Handle<WindowController> boostInfoWindowController;
     // How long the appear lasts before OnFinished; a banner stays this long.
     float appearSeconds = 0.3f;
 
@@ -57,6 +61,12 @@ public:
     void GiveUp();
     void BackToMap();
     void Next() { Close(); }
+    // The tutorial's pages, this menu closed.
+    void Info();
+    void ShowInfo();
+    void PlayTutorial();
+    // The level lost: the failed menu, this one hidden.
+    void ShowGameOver();
     void BuyCoins();
     void PlaySoundButton();
     // The end of the appear time.
