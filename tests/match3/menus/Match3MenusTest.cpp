@@ -1,79 +1,15 @@
 // The minigame's menus over a running level: the failed menu's retry, the pause menu's ways back to play, the Gold
-// continue, the win menu's stars and rewards, a play menu left without Play, and the booster shop.
+// continues, the win menu's stars and rewards, a play menu left without Play, the booster shop and info, the target
+// views and failed checks, and the tutorial's pages.
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
-#include "core/assets/BundleAssetManager.h"
 #include "core/lang/LangManager.h"
-#include "core/save/GameDataManager.h"
-#include "core/save/PlayerState.h"
-#include "core/settings/RemoteConfigManager.h"
-#include "core/utils/AssetFolder.h"
-#include "engine/form/Form.h"
-#include "engine/form/FormBuilder.h"
-#include "engine/look/Theme.h"
-#include "engine/time/Time.h"
-#include "engine/widgets/UiImage.h"
-#include "match3/menus/AnimationManager.h"
-#include "match3/menus/BoostShop.h"
-#include "match3/menus/Match3Menus.h"
-#include "match3/meta/Match3DataManager.h"
-#include "match3/meta/Match3Manager.h"
-#include "match3/meta/Match3Purchase.h"
-#include "match3/meta/Match3RewardManager.h"
-#include "match3/play/BoostIcon.h"
-#include "tests/match3/play/RunnerFixture.h"
-#include "ui/WindowController.h"
+#include "tests/match3/menus/Match3MenusFixture.h"
 
 namespace joinery::testing {
 namespace {
 
-class Match3MenusTest : public RunnerFixture {
-protected:
-    Match3MenusTest() : theme(engine::Theme::Load(AssetFolder::Path() / "theme.json")) {
-        Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
-        Singleton::Instance().gameDataManager->playerState = PlayerState::Create();
-        canvas = &engine::form::FormBuilder::MakeCanvas("Canvas");
-        manager = Match3Menus::Build(theme, *canvas);
-    }
-
-    static AnimationManager& Menu(std::string_view name) {
-        return *AnimationManager::FindMenu(name)->GetComponent<AnimationManager>();
-    }
-    static bool Shown(std::string_view name) {
-        engine::GameObject* menu = AnimationManager::FindMenu(name);
-        return menu && menu->ActiveInHierarchy() && menu->GetComponent<WindowController>()->IsActive();
-    }
-    static engine::GameObject& Part(std::string_view menu, std::string_view id) {
-        return AnimationManager::FindMenu(menu)->GetComponent<engine::form::Form>()->GetObject(id);
-    }
-    // A level as its tile starts it, then played up to Playing.
-    LevelManager& Run(int level) {
-        manager->RunMatch3Game(level);
-        Idle(0.5f);
-        Menu(AnimationManager::MENU_PLAY).Play();
-        return StartShipped(level);
-    }
-    PlayerState& Wallet() { return *Singleton::Instance().gameDataManager->playerState; }
-    static engine::GameObject& PartOf(std::string_view menu, std::string_view id) { return Part(menu, id); }
-    static bool ActiveIn(std::string_view menu, std::string_view id) { return Part(menu, id).ActiveSelf(); }
-    static std::string PictureOf(std::string_view menu, std::string_view id) {
-        const auto* image = Part(menu, id).GetComponentInChildren<engine::UiImage>(true);
-        return image ? image->Sprite() : std::string{};
-    }
-    // A new world with the menus built again, for the next case of a table.
-    void Rebuild() {
-        Fresh();
-        Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
-        Singleton::Instance().gameDataManager->playerState = PlayerState::Create();
-        canvas = &engine::form::FormBuilder::MakeCanvas("Canvas");
-        manager = Match3Menus::Build(theme, *canvas);
-    }
-
-    engine::Theme theme;
-    engine::GameObject* canvas = nullptr;
-    Match3Manager* manager = nullptr;
-};
+using Match3MenusTest = Match3MenusFixture;
 
 TEST_F(Match3MenusTest, TheFailedMenusPlayRetriesTheSameLevelFromItsPlayMenu) {
     LevelManager& runner = Run(2);
@@ -109,11 +45,7 @@ TEST_F(Match3MenusTest, ThePauseMenuResumesByPlayAndByClosing) {
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
         Idle(0.5f);
         EXPECT_FALSE(Shown(AnimationManager::MENU_PAUSE));
-        Fresh();
-        Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
-        Singleton::Instance().gameDataManager->playerState = PlayerState::Create();
-        canvas = &engine::form::FormBuilder::MakeCanvas("Canvas");
-        manager = Match3Menus::Build(theme, *canvas);
+        Rebuild();
     }
 }
 
