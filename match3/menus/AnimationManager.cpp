@@ -99,6 +99,12 @@ void AnimationManager::OnEnable() {
             SoundBase::PlayAny(&SoundBase::gameOver);
             if (engine::UIButton* buy = moveBuyButton.Get()) buy->SetInteractable(true);
         }
+        if (name == MENU_PRE_GAME_OVER)
+            if (engine::UIButton* buy = moveBuyButton.Get())
+                if (auto* price = buy->GetGameObject().GetComponentInChildren<engine::Text>(true))
+                    price->SetText(fmt::format("{0}", std::max(1, RemoteConfigManager::Instance()
+                                                                      ? RemoteConfigManager::Instance()->Match3PriceContinueGame()
+                                                                      : 1)));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("AnimationManager.OnEnable() {0}: {1}", MenuName(), error.what()));
     }

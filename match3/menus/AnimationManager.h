@@ -38,7 +38,7 @@ public:
     engine::Handle<engine::Text> agRewardText;
     engine::Handle<engine::Text> auRewardText;
     engine::Handle<engine::Text> rbRewardText;
-    // The pre-failed menu's Gold continue, usable again whenever the menu shows.
+    // The Gold continue: on the pre-failed menu usable again whenever it shows, on "MenuPreGameOver" priced then.
     engine::Handle<engine::UIButton> moveBuyButton;
     // The booster descriptions opened by ShowInfo.
     engine::Handle<WindowController> boostInfoWindowController;

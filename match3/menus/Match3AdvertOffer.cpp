@@ -28,14 +28,16 @@ void Match3AdvertOffer::Update() {
 
 void Match3AdvertOffer::Refresh() {
     try {
-        engine::UIButton* offer = button.Get();
-        if (!offer) return;
+        engine::UIButton* pressed = button.Get();
+        engine::GameObject* shown = offer.Get();
+        if (!pressed || !shown) return;
         const bool offered = AdvertProvider::Current() != nullptr && !advertIsShown && (!wanted || wanted());
-        offer->GetGameObject().SetActive(offered);
+        shown->SetActive(offered);
+        pressed->GetGameObject().SetActive(offered);
         if (!offered) return;
         advertIsReady = AdvertManager::Instance().AdvertIsReady(skipShowDelay);
         const bool ready = AdvertButtonIsVisible();
-        AdvertButtonLook::Show(ready, offer, gray.Get(), advertTextFree.Get(), advertLoading.Get());
+        AdvertButtonLook::Show(ready, pressed, gray.Get(), advertTextFree.Get(), advertLoading.Get());
         if (engine::GameObject* icon = advertEnableIcon.Get()) icon->SetActive(ready);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("Match3AdvertOffer.Refresh() {0}", error.what()));

@@ -17,6 +17,8 @@ public:
     static constexpr float UPDATE_INTERVAL = 0.2f;
 
     engine::Handle<engine::UIButton> button;
+    // What shows and hides with the offer: the button, or a part holding it.
+    engine::Handle<engine::GameObject> offer;
     engine::Handle<GrayscaleImage> gray;
     engine::Handle<engine::GameObject> advertEnableIcon;
     engine::Handle<engine::GameObject> advertTextFree;

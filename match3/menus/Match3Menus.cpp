@@ -311,8 +311,8 @@ void FillBoostProducts(BoostShop& shop) {
 void FillBoostInfo(const form::Form& info) {
     for (const BoostType type : InfoBoosts) {
         const auto n = static_cast<std::int32_t>(type);
-        if (engine::GameObject* icon = info.GetGameObject().FindChild(fmt::format("InfoIcon{0}", n)))
-            if (auto* fit = icon->GetComponentInChildren<form::PictureFit>(true)) fit->Show(Match3Screen::BoostPicture(type), {});
+        if (auto* fit = info.GetObject(fmt::format("InfoIcon{0}", n)).GetComponentInChildren<form::PictureFit>(true))
+            fit->Show(Match3Screen::BoostPicture(type), {});
         if (engine::Text* text = info.Find<engine::Text>(fmt::format("InfoText{0}", n)))
             text->SetText(LangManager::Translate(BoostDescriptions[static_cast<std::size_t>(n)]));
     }
@@ -327,12 +327,13 @@ Match3AdvertOffer& AddOffer(form::Form& menu, std::string_view id, const engine:
     if (engine::Text* caption = button.GetGameObject().GetComponentInChildren<engine::Text>(true))
         offer.advertTextFree = engine::Handle(&caption->GetGameObject());
     offer.advertLoading = engine::Handle(&AdvertButtonLook::AddWaitingMarker(button.GetGameObject(), theme));
+    offer.offer = engine::Handle(&button.GetGameObject());
     button.GetGameObject().SetActive(false);
     return offer;
 }
 
 // The target views' handles; the failed menus' also get their marks and counts.
-PrePlay& BindTargets(form::Form& menu, bool failed) {
+PrePlay& BindTargets(form::Form& menu, bool failed, const engine::Theme& theme) {
     auto& targets = menu.GetGameObject().AddComponent<PrePlay>();
     targets.isMenuPlay = !failed;
     targets.isMenuFailed = failed;
@@ -347,8 +348,12 @@ PrePlay& BindTargets(form::Form& menu, bool failed) {
         Match3Screen::ShowPicture(menu.GetObject(star), engine::SpriteName::Icon(engine::IconKind::Xp, StarPixels));
     if (!failed) return targets;
     auto& checks = menu.GetGameObject().AddComponent<MenuFailedController>();
-    const auto mark = [&menu](const char* id, const char* suffix) {
-        return engine::Handle(&menu.GetObject(fmt::format("{0}{1}", id, suffix)));
+    // The marks are white shapes: a met target's green, a failed one's red.
+    const auto mark = [&menu, &theme](const char* id, const char* suffix) {
+        engine::GameObject& object = menu.GetObject(fmt::format("{0}{1}", id, suffix));
+        if (auto* image = object.GetComponent<engine::UiImage>())
+            image->SetColor(theme.ColorOf(std::string_view(suffix) == "True" ? "buttonGreen" : "buttonRed"));
+        return engine::Handle(&object);
     };
     const auto count = [&menu](const char* id) { return engine::Handle(menu.Find<engine::Text>(fmt::format("{0}Count", id))); };
     checks.ingr1CheckTrue = mark("Ingr1", "True");
@@ -413,18 +418,13 @@ using Forms = std::map<std::string_view, form::Form*>;
 
 AnimationManager& MenuOf(const form::Form& form) { return *form.GetGameObject().GetComponent<AnimationManager>(); }
 
-std::int32_t ContinuePrice() {
-    const RemoteConfigManager* config = RemoteConfigManager::Instance();
-    return std::max(1, config ? config->Match3PriceContinueGame() : 1);
-}
-
-void WirePlay(const Forms& forms) {
+void WirePlay(const Forms& forms, const engine::Theme& theme) {
     form::Form& play = *forms.at(AnimationManager::MENU_PLAY);
     AnimationManager& playMenu = MenuOf(play);
     playMenu.agRewardText = play.Find<engine::Text>("agReward");
     playMenu.auRewardText = play.Find<engine::Text>("auReward");
     playMenu.rbRewardText = play.Find<engine::Text>("rbReward");
-    BindTargets(play, false);
+    BindTargets(play, false, theme);
     for (const auto& [id, type] : PreLevelBoosts) Match3Screen::BindBoost(play.GetObject(id), type);
     form::Form& info = *forms.at(AnimationManager::BOOST_INFO);
     FillBoostInfo(info);
@@ -459,7 +459,7 @@ void WirePreFailed(const Forms& forms, const engine::Theme& theme) {
     if (engine::Text* offer = preFailed.Find<engine::Text>("offer"))
         offer->SetText(LangManager::Translate(PRE_FAILED_TEXT_LABEL));
 
-    MenuFailedController& checks = *BindTargets(preFailed, true).menuFailedController;
+    MenuFailedController& checks = *BindTargets(preFailed, true, theme).menuFailedController;
     checks.continueGamePriceText = buy.GetGameObject().GetComponentInChildren<engine::Text>(true);
     checks.SetAdvert(AddOffer(preFailed, "advertContinue", theme), preFailedMenu);
     preFailed.Get<engine::UIButton>("advertContinue").OnClick().AddListener([handle = engine::Handle(&checks)] {
@@ -467,7 +467,7 @@ void WirePreFailed(const Forms& forms, const engine::Theme& theme) {
     });
 
     form::Form& preGameOver = *forms.at(AnimationManager::MENU_PRE_GAME_OVER);
-    WindowTileIniter::SetTextButtonStc(preGameOver.Get<engine::UIButton>("play"), fmt::format("{0}", ContinuePrice()));
+    MenuOf(preGameOver).moveBuyButton = engine::Handle(&preGameOver.Get<engine::UIButton>("play"));
 }
 
 void WirePauseAndTutorial(const Forms& forms) {
@@ -505,7 +505,10 @@ void WireShop(const Forms& forms, const engine::Theme& theme) {
         });
     }
     shop.advertDescriptionText = shopForm.Find<engine::Text>("advertDescription");
-    shop.SetAdvert(AddOffer(shopForm, "advertBuy", theme));
+    Match3AdvertOffer& advert = AddOffer(shopForm, "advertBuy", theme);
+    // The whole column goes with the offer, its count too.
+    advert.offer = engine::Handle(&shopForm.GetObject("BoostBackgroundAdvert"));
+    shop.SetAdvert(advert);
     shopForm.Get<engine::UIButton>("advertBuy").OnClick().AddListener([handle = engine::Handle(&shop)] {
         if (BoostShop* live = handle.Get()) live->ShowAdvert();
     });
@@ -527,10 +530,10 @@ Match3Manager* Build(const engine::Theme& theme, engine::GameObject& canvas) {
         holder.GetGameObject().SetActive(false);
         Forms forms;
         for (const MenuKind& kind : Menus) forms[kind.name] = &BuildMenu(theme, holder.GetGameObject(), kind.name);
-        WirePlay(forms);
+        WirePlay(forms, theme);
         WireComplete(forms, theme);
         WirePreFailed(forms, theme);
-        BindTargets(*forms.at(AnimationManager::MENU_FAILED), true);
+        BindTargets(*forms.at(AnimationManager::MENU_FAILED), true, theme);
         WirePauseAndTutorial(forms);
         WireShop(forms, theme);
 

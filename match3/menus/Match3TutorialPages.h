@@ -10,7 +10,7 @@
 
 class Match3TutorialPages final : public engine::Behaviour {
 public:
-    // The frame whose "Icon" shows the page.
+    // The frame whose picture shows the page.
     engine::Handle<engine::GameObject> picture;
     engine::Handle<engine::Text> text;
     engine::Handle<engine::Text> pageText;
