@@ -176,6 +176,8 @@ void AnimationManager::Close() {
 
 void AnimationManager::PlaySoundButton() { SoundBase::Play(&SoundBase::click); }
 
+void AnimationManager::SwishSound() { SoundBase::PlayAny(&SoundBase::swish); }
+
 void AnimationManager::Play() {
     try {
         PlaySoundButton();

@@ -69,6 +69,8 @@ public:
     void ShowGameOver();
     void BuyCoins();
     void PlaySoundButton();
+    // A page or panel sliding by.
+    void SwishSound();
     // The end of the appear time.
     void OnFinished();
 

@@ -199,7 +199,11 @@ form::WindowDescription DescribeMenuFailed(const engine::Theme& theme) {
 form::WindowDescription DescribePreFailed(const engine::Theme& theme) {
     return Menu(theme,
                 {Title(Heading(LangManager::Translate(PRE_FAILED_TITLE_LABEL)), false), Targets(theme, true),
-                 Text("", "offer")},
+                 form::Row({form::Picture({}, 1.0f).Id("boostIconBuy").Size(CurrencySize * 1.5f, CurrencySize * 1.5f),
+                            Text("", "offer")})
+                     .Gap(8)
+                     .Align(engine::TextAnchor::MiddleCenter)
+                     .FillWidth()},
                 {form::Row({form::Icon(engine::IconKind::Gold).Size(CurrencySize, CurrencySize),
                             form::Button("", "buttonGreen").Id("buyContinue").Size(ButtonWidth, theme.SpacingOf("buttonHeight"))})
                      .Gap(8)
@@ -461,6 +465,9 @@ void WirePreFailed(const Forms& forms, const engine::Theme& theme) {
 
     MenuFailedController& checks = *BindTargets(preFailed, true, theme).menuFailedController;
     checks.continueGamePriceText = buy.GetGameObject().GetComponentInChildren<engine::Text>(true);
+    checks.boostIconBuy = &preFailed.GetObject("boostIconBuy");
+    checks.spriteBoostMoves = Match3Screen::BoostPicture(BoostType::ExtraMoves);
+    checks.spriteBoostTime = Match3Screen::BoostPicture(BoostType::ExtraTime);
     checks.SetAdvert(AddOffer(preFailed, "advertContinue", theme), preFailedMenu);
     preFailed.Get<engine::UIButton>("advertContinue").OnClick().AddListener([handle = engine::Handle(&checks)] {
         if (MenuFailedController* live = handle.Get()) live->ShowAdvertPrefail();
@@ -483,9 +490,11 @@ void WirePauseAndTutorial(const Forms& forms) {
     Bind(tutorial, "playTutorial", &AnimationManager::PlayTutorial, MenuOf(tutorial));
     for (const auto& [id, turn] :
          {std::pair{"previous", &Match3TutorialPages::Previous}, std::pair{"next", &Match3TutorialPages::Next}})
-        tutorial.Get<engine::UIButton>(id).OnClick().AddListener([handle = engine::Handle(&pages), turn] {
-            if (Match3TutorialPages* live = handle.Get()) (live->*turn)();
-        });
+        tutorial.Get<engine::UIButton>(id).OnClick().AddListener(
+            [handle = engine::Handle(&pages), menu = engine::Handle(&MenuOf(tutorial)), turn] {
+                if (AnimationManager* live = menu.Get()) live->SwishSound();
+                if (Match3TutorialPages* live = handle.Get()) (live->*turn)();
+            });
 }
 
 void WireShop(const Forms& forms, const engine::Theme& theme) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/settings/RemoteConfigManager.h"
+#include "engine/form/PictureFit.h"
 #include "match3/board/LevelManager.h"
 #include "match3/menus/AnimationManager.h"
 #include "match3/menus/Match3AdvertOffer.h"
@@ -72,6 +73,11 @@ void MenuFailedController::OnEnable() {
     const RemoteConfigManager* config = RemoteConfigManager::Instance();
     if (engine::Text* price = continueGamePriceText.Get())
         price->SetText(fmt::format("{0}", std::max(1, config ? config->Match3PriceContinueGame() : 1)));
+    if (engine::GameObject* icon = boostIconBuy.Get())
+        if (auto* fit = icon->GetComponentInChildren<engine::form::PictureFit>(true)) {
+            const LevelManager* runner = LevelManager::Instance();
+            fit->Show(runner && runner->limitType == Match3LimitType::TIME ? spriteBoostTime : spriteBoostMoves, {});
+        }
     if (Match3AdvertOffer* offer = useAdvertButton ? advert.Get() : nullptr) offer->ResetOffer();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The failed and continue menus' checks: per target of the level a true or a failed mark, and beside a failed mark
 // what is left of it (the count still to collect, the blocks left, the first star's score).
+#include <string>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/routine/Behaviour.h"
@@ -18,6 +20,10 @@ public:
     engine::Handle<engine::GameObject> singleTargetCheckTrue, singleTargetCheckFailed;
     engine::Handle<engine::Text> ingr1Text, ingr2Text, scoreText, singleTrgetText, starText;
     engine::Handle<engine::Text> continueGamePriceText;
+    // What the continue adds: the extra moves' picture on a move level, the extra time's on a time level.
+    engine::Handle<engine::GameObject> boostIconBuy;
+    std::string spriteBoostMoves;
+    std::string spriteBoostTime;
     // The continue for an advert, on the pre-failed menu only.
     bool useAdvertButton = false;
     engine::Handle<Match3AdvertOffer> advert;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lang/LangManager.h"
+#include "match3/play/Match3Screen.h"
 #include "tests/match3/menus/Match3MenusFixture.h"
 
 namespace joinery::testing {
@@ -218,6 +219,8 @@ TEST_F(Match3MenusTest, TheFailedChecksMarkWhatIsLeftOfTheTargets) {
     EXPECT_TRUE(on("StarTargetFailed"));
     EXPECT_FALSE(on("ScoreTarget"));
     EXPECT_FALSE(on("Blocks"));
+    EXPECT_EQ(PictureOf(AnimationManager::PRE_FAILED, "boostIconBuy"), Match3Screen::BoostPicture(BoostType::ExtraMoves))
+        << "the continue adds moves on a move level";
 
     // Given up, the failed menu marks the same.
     Menu(AnimationManager::PRE_FAILED).GiveUp();
