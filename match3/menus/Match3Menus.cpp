@@ -79,6 +79,9 @@ constexpr float TargetPicture = 64.0f;
 constexpr float MarkSize = 36.0f;
 constexpr float InfoIconSize = 56.0f;
 constexpr float TutorialPictureWidth = 480.0f;
+constexpr float BoostRowHeight = 170.0f;
+// The shop's three packs and its advert booster side by side.
+constexpr float ShopColumnWidth = 190.0f;
 
 // The play menu's boosters before the level, as the runner places them.
 constexpr std::array<std::pair<const char*, BoostType>, 3> PreLevelBoosts{
@@ -131,7 +134,7 @@ form::Part TargetView(const char* id, bool checks) {
         count.push_back(form::Icon(engine::IconKind::Check).Id(fmt::format("{0}True", id)).Size(MarkSize, MarkSize));
         count.push_back(form::Icon(engine::IconKind::Close).Id(fmt::format("{0}Failed", id)).Size(MarkSize, MarkSize));
     }
-    return form::Column({form::Picture({}, 1.0f).Id("Icon").Size(TargetPicture, TargetPicture),
+    return form::Column({form::Picture({}, 1.0f).Id(fmt::format("{0}Icon", id)).Size(TargetPicture, TargetPicture),
                          form::Row(std::move(count)).Gap(4).Align(engine::TextAnchor::MiddleCenter)})
         .Id(id)
         .Gap(4)
@@ -167,12 +170,11 @@ form::WindowDescription DescribeMenuPlay(const engine::Theme& theme) {
                             .Gap(4)
                             .Align(engine::TextAnchor::MiddleCenter)
                             .Width(RewardWidth));
-    std::vector<form::Part> boosts;
-    for (const auto& [id, type] : PreLevelBoosts) boosts.push_back(Match3Screen::BoostButton(id, type));
     return Menu(theme,
                 {Title(Heading("", "Level"), true), Text("", "TargetDescription1"), Targets(theme, false),
                  form::Row(std::move(stars)).Id("RewardBackground").Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth(),
-                 form::Row(std::move(boosts)).Id("Boosts").Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth()},
+                 // The pre-level boosters are the board's own buttons, built into the row with the menu.
+                 form::Row({}).Id("Boosts").Gap(gap).Align(engine::TextAnchor::MiddleCenter).FillWidth().Height(BoostRowHeight)},
                 {MenuButton(BOOSTERS_INFO_LABEL, "boostInfo", "buttonBlue", theme),
                  MenuButton(PLAY_LABEL, "play", "buttonGreen", theme)});
 }
@@ -274,22 +276,22 @@ form::WindowDescription DescribeBoostShop(const engine::Theme& theme) {
                                       form::Row({form::Icon(engine::IconKind::Gold).Size(CurrencySize, CurrencySize),
                                                  form::Button("", "buttonGreen")
                                                      .Id(fmt::format("BuyBoost{0}", n))
-                                                     .Size(RewardWidth - CurrencySize - 8.0f, theme.SpacingOf("buttonHeight"))})
+                                                     .Size(ShopColumnWidth - CurrencySize - 8.0f, theme.SpacingOf("buttonHeight"))})
                                           .Gap(8)
                                           .Align(engine::TextAnchor::MiddleCenter)})
                             .Id(fmt::format("BoostBackground{0}", n))
                             .Gap(4)
                             .Align(engine::TextAnchor::MiddleCenter)
-                            .Width(RewardWidth));
+                            .Width(ShopColumnWidth));
     // The booster for an advert beside the packs.
     packs.push_back(form::Column({form::Label("").Id("advertDescription").Text({"title", "text", true})
                                       .Align(engine::TextAnchor::MiddleCenter)
                                       .FillWidth(),
-                                  MenuButton(ADVERT_FREE_LABEL, "advertBuy", "buttonBlue", theme).Width(RewardWidth - CurrencySize - 8.0f)})
+                                  MenuButton(ADVERT_FREE_LABEL, "advertBuy", "buttonBlue", theme).Width(ShopColumnWidth - CurrencySize - 8.0f)})
                         .Id("BoostBackgroundAdvert")
                         .Gap(4)
                         .Align(engine::TextAnchor::MiddleCenter)
-                        .Width(RewardWidth));
+                        .Width(ShopColumnWidth));
     return Menu(theme,
                 {Title(Heading(LangManager::Translate(BOOST_SHOP_TITLE_LABEL)), true),
                  form::Row({form::Icon(engine::IconKind::Xp).Id("boostIcon").Size(StarSize * 1.5f, StarSize * 1.5f),
@@ -347,9 +349,11 @@ PrePlay& BindTargets(form::Form& menu, bool failed, const engine::Theme& theme) 
     targets.scoreTargetObject = &menu.GetObject("ScoreTarget");
     targets.starObject = &menu.GetObject("StarTarget");
     constexpr int StarPixels = static_cast<int>(TargetPicture);
-    Match3Screen::ShowPicture(menu.GetObject("Blocks"), engine::Match3Art::LayerName(engine::Match3Layer::Block));
-    for (const char* star : {"ScoreTarget", "StarTarget"})
-        Match3Screen::ShowPicture(menu.GetObject(star), engine::SpriteName::Icon(engine::IconKind::Xp, StarPixels));
+    const auto picture = [&menu](const char* id, std::string sprite) {
+        if (auto* fit = menu.GetObject(id).GetComponentInChildren<form::PictureFit>(true)) fit->Show(std::move(sprite), {});
+    };
+    picture("Blocks", engine::Match3Art::LayerName(engine::Match3Layer::Block));
+    for (const char* star : {"ScoreTarget", "StarTarget"}) picture(star, engine::SpriteName::Icon(engine::IconKind::Xp, StarPixels));
     if (!failed) return targets;
     auto& checks = menu.GetGameObject().AddComponent<MenuFailedController>();
     // The marks are white shapes: a met target's green, a failed one's red.
@@ -429,7 +433,10 @@ void WirePlay(const Forms& forms, const engine::Theme& theme) {
     playMenu.auRewardText = play.Find<engine::Text>("auReward");
     playMenu.rbRewardText = play.Find<engine::Text>("rbReward");
     BindTargets(play, false, theme);
-    for (const auto& [id, type] : PreLevelBoosts) Match3Screen::BindBoost(play.GetObject(id), type);
+    for (const auto& [id, type] : PreLevelBoosts)
+        Match3Screen::BindBoost(form::FormBuilder(theme).Build(Match3Screen::BoostButton(id, type), play.GetObject("Boosts"), id)
+                                    .GetGameObject(),
+                                type);
     form::Form& info = *forms.at(AnimationManager::BOOST_INFO);
     FillBoostInfo(info);
     playMenu.boostInfoWindowController = engine::Handle(info.GetGameObject().GetComponent<WindowController>());

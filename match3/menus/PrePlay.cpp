@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/utils/DebugQuor.h"
+#include "engine/form/PictureFit.h"
 #include "engine/text/Text.h"
 #include "match3/board/LevelManager.h"
 #include "match3/menus/MenuFailedController.h"
-#include "match3/play/Match3Screen.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ void PrePlay::InitTargets() {
                     if (isMenuFailed) shown = set[i];
                     if (isMenuPlay && counts[i] <= 0 && counts[1 - i] > 0) shown = false;
                     Show(*views[i], shown);
-                    if (engine::GameObject* view = views[i]->Get()) Match3Screen::ShowPicture(*view, sprites[i]);
+                    if (engine::GameObject* view = views[i]->Get())
+                        if (auto* fit = view->GetComponentInChildren<engine::form::PictureFit>(true)) fit->Show(sprites[i], {});
                     SetCount(*views[i], counts[i]);
                 }
                 break;
