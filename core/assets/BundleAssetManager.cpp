@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "core/utils/TextHelpers.h"
+#include "engine/look/Match3TutorialArt.h"
 #include "online/analytics/AnalyticsController.h"
 #include "personnel/ManDescription.h"
 
@@ -97,6 +98,18 @@ void BundleAssetManager::UnloadUnusedWorkshopSprite() {
         if (entry.value != currentWorkshopColor)
             if (std::unique_ptr<AssetPackage>* bundle = WorkshopBundle(entry.value)) bundle->reset();
 }
+
+std::string BundleAssetManager::GetMatch3TutorialSprite(int num) {
+    UnloadMatch3TutorialSprite();
+    if (num < 1 || num > engine::Match3TutorialArt::Pages) {
+        DebugQuor::LogWarning(fmt::format("BundleAssetManager.GetMatch3TutorialSprite() | no page {0}", num));
+        return {};
+    }
+    match3TutorialSpriteBundle = fmt::format("{0}{1}", MATCH3_TUTORIAL_SPRITE, num);
+    return match3TutorialSpriteBundle;
+}
+
+void BundleAssetManager::UnloadMatch3TutorialSprite() { match3TutorialSpriteBundle.clear(); }
 
 std::string BundleAssetManager::WorkshopColorSpriteAtlasName(WSColor color) {
     return TextHelpers::ToLowerAscii(fmt::format("{0}{1}{2}", WORKSHOP_SPRITE_PREFIX, WSColorName(color), ATLAS_SUFIX));

@@ -22,6 +22,7 @@ public:
     static constexpr std::string_view WORKSHOP_SPRITE_PREFIX = "Workshop";
     static constexpr std::string_view ATLAS_SUFIX = "Atlas";
     static constexpr int WORKSHOP_SPRITE_COUNT = 4;
+    static constexpr std::string_view MATCH3_TUTORIAL_SPRITE = "m3tutorial_";
 
     static BundleAssetManager* Instance();
 
@@ -46,6 +47,11 @@ public:
     // The numbered picture of the colour's atlas in the package; empty when it has none.
     static std::string GetWorkshopColorSprite(const AssetPackage& bundle, WSColor color, int num);
 
+    // A match-3 tutorial page's picture ("m3tutorial_" + num, painted in code); empty for a page there is none of.
+    std::string GetMatch3TutorialSprite(int num);
+    // Forgets the page handed out last.
+    void UnloadMatch3TutorialSprite();
+
     std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> prefabList;
     std::map<std::string, std::unique_ptr<AssetPackage>, std::less<>> assetBundleList;
     std::vector<std::string> workshopSpriteList;
@@ -53,6 +59,8 @@ public:
     std::unique_ptr<AssetPackage> workshopRedBundle;
     std::unique_ptr<AssetPackage> workshopOrangeBundle;
     WSColor currentWorkshopColor = WSColor::Blue;
+    // The tutorial page handed out last, or empty.
+    std::string match3TutorialSpriteBundle;
 
 private:
     // The slot of a coloured workshop's wall package; nullptr for blue.

@@ -11,6 +11,7 @@
 #include "engine/look/IconArt.h"
 #include "engine/look/IsoArt.h"
 #include "engine/look/Match3Art.h"
+#include "engine/look/Match3TutorialArt.h"
 #include "engine/look/PanelArt.h"
 #include "engine/look/SpriteName.h"
 
@@ -132,6 +133,9 @@ void ProceduralSprites::RegisterBuiltIns() {
     Register("workshop", OfColor(&EmblemArt::Workshop));
     Register("flag", &PaintFlag);
     Register(std::string(Match3Art::Kind), &Match3Art::Paint);
+    for (int page = 1; page <= Match3TutorialArt::Pages; ++page)
+        Register(Match3TutorialArt::PageName(page),
+                 [page](Arguments arguments) { return Match3TutorialArt::Paint(page, arguments); });
     Register("goods", [this](Arguments arguments) -> std::optional<Image> {
         if (arguments.size() < 2 || arguments.size() > 3) return std::nullopt;
         const std::optional<GoodsShape> shape = GoodsArt::ParseShape(arguments[0]);

@@ -99,6 +99,12 @@ void AnimationManager::OnEnable() {
             SoundBase::PlayAny(&SoundBase::gameOver);
             if (engine::UIButton* buy = moveBuyButton.Get()) buy->SetInteractable(true);
         }
+        if (name == MENU_PRE_GAME_OVER)
+            if (engine::UIButton* buy = moveBuyButton.Get())
+                if (auto* price = buy->GetGameObject().GetComponentInChildren<engine::Text>(true))
+                    price->SetText(fmt::format("{0}", std::max(1, RemoteConfigManager::Instance()
+                                                                      ? RemoteConfigManager::Instance()->Match3PriceContinueGame()
+                                                                      : 1)));
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("AnimationManager.OnEnable() {0}: {1}", MenuName(), error.what()));
     }
@@ -170,6 +176,8 @@ void AnimationManager::Close() {
 
 void AnimationManager::PlaySoundButton() { SoundBase::Play(&SoundBase::click); }
 
+void AnimationManager::SwishSound() { SoundBase::PlayAny(&SoundBase::swish); }
+
 void AnimationManager::Play() {
     try {
         PlaySoundButton();
@@ -192,6 +200,12 @@ void AnimationManager::Play() {
         } else if (name == MENU_PAUSE) {
             SetRunner(Match3GameState::Playing);
             Close();
+        } else if (name == MENU_PRE_GAME_OVER) {
+            // The continue goes on with the extra moves or seconds, as the pre-failed menu's does; a refused
+            // charge leaves the menu open.
+            const RemoteConfigManager* config = RemoteConfigManager::Instance();
+            if (Match3Purchase::PayGold(TRANS_ID_PRE_GAME_OVER, config ? config->Match3PriceContinueGame() : 1))
+                GoOnFailed();
         }
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("AnimationManager.Play() {0}: {1}", MenuName(), error.what()));
@@ -203,6 +217,10 @@ void AnimationManager::CloseMenu() {
         const std::string& name = MenuName();
         const bool quiet = name == BOOST_SHOP || name == BOOST_INFO || name == TUTORIAL;
         if (!quiet) PlaySoundButton();
+        if (name == MENU_PRE_GAME_OVER) {
+            ShowGameOver();
+            return;
+        }
         Close();
         if (name == MENU_PLAY) {
             // Left without Play: the list over the running factory.
@@ -215,8 +233,8 @@ void AnimationManager::CloseMenu() {
         } else if (name == MENU_FAILED) {
             SetRunner(Match3GameState::Map);
             if (Match3Manager* manager = Match3Manager::Instance()) manager->StopMatch3Game();
-        } else if (name == MENU_PAUSE) {
-            // No scene to go back to: closing resumes as Play does.
+        } else if (name == MENU_PAUSE || name == TUTORIAL) {
+            // No scene to go back to: closing resumes as Play does (the tutorial opens from the paused level).
             if (LevelManager* runner = LevelManager::Instance();
                 runner && runner->gameStatus() == Match3GameState::Pause)
                 runner->SetGameStatus(Match3GameState::Playing);
@@ -256,6 +274,29 @@ void AnimationManager::GiveUp() {
 
 void AnimationManager::BackToMap() {
     engine::Time::SetTimeScale(1.0f);
+    Close();
+    SetRunner(Match3GameState::GameOver);
+}
+
+void AnimationManager::Info() {
+    if (ShowMenu(TUTORIAL)) Close();
+}
+
+void AnimationManager::ShowInfo() {
+    if (WindowController* info = boostInfoWindowController.Get()) info->ShowWindow(0);
+}
+
+void AnimationManager::PlayTutorial() {
+    PlaySoundButton();
+    Close();
+    if (LevelManager* runner = LevelManager::Instance();
+        runner && runner->gameStatus() == Match3GameState::Pause)
+        runner->SetGameStatus(Match3GameState::Playing);
+}
+
+void AnimationManager::ShowGameOver() {
+    // The failed menu is this game's game-over menu; the runner's game over shows it.
+    SoundBase::PlayAny(&SoundBase::gameOver);
     Close();
     SetRunner(Match3GameState::GameOver);
 }

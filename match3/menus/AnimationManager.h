@@ -28,7 +28,9 @@ public:
     static constexpr std::string_view BOOST_SHOP = "BoostShop";
     static constexpr std::string_view BOOST_INFO = "BoostInfo";
     static constexpr std::string_view TUTORIAL = "Tutorial";
+    static constexpr std::string_view MENU_PRE_GAME_OVER = "MenuPreGameOver";
     static constexpr std::string_view TRANS_ID_CONTINUE = "TR_ID_M3_3";
+    static constexpr std::string_view TRANS_ID_PRE_GAME_OVER = "TR_ID_M3_5";
     // The stars of the win menu come one by one.
     static constexpr float STAR_INTERVAL = 0.5f;
 
@@ -36,8 +38,10 @@ public:
     engine::Handle<engine::Text> agRewardText;
     engine::Handle<engine::Text> auRewardText;
     engine::Handle<engine::Text> rbRewardText;
-    // The pre-failed menu's Gold continue, usable again whenever the menu shows.
+    // The Gold continue: on the pre-failed menu usable again whenever it shows, on "MenuPreGameOver" priced then.
     engine::Handle<engine::UIButton> moveBuyButton;
+    // The booster descriptions opened by ShowInfo.
+    engine::Handle<WindowController> boostInfoWindowController;
     // How long the appear lasts before OnFinished; a banner stays this long.
     float appearSeconds = 0.3f;
 
@@ -57,8 +61,16 @@ public:
     void GiveUp();
     void BackToMap();
     void Next() { Close(); }
+    // The tutorial's pages, this menu closed.
+    void Info();
+    void ShowInfo();
+    void PlayTutorial();
+    // The level lost: the failed menu, this one hidden.
+    void ShowGameOver();
     void BuyCoins();
     void PlaySoundButton();
+    // A page or panel sliding by.
+    void SwishSound();
     // The end of the appear time.
     void OnFinished();
 

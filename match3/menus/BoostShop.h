@@ -14,6 +14,7 @@
 #include "match3/meta/Match3Purchase.h"
 
 class AnimationManager;
+class Match3AdvertOffer;
 
 struct BoostProduct {
     std::string icon;
@@ -34,6 +35,10 @@ public:
     std::array<engine::Handle<engine::Text>, Match3Purchase::PACK_COUNT> countTexts;
     std::array<engine::Handle<engine::Text>, Match3Purchase::PACK_COUNT> priceTexts;
     engine::Handle<AnimationManager> animationManager;
+    // The booster for an advert: a pack of the first pack's count.
+    bool useAdvertButton = false;
+    engine::Handle<Match3AdvertOffer> advert;
+    engine::Handle<engine::Text> advertDescriptionText;
 
     // The shop under "Match3CanvasGlobal", or nullptr.
     static BoostShop* Find();
@@ -41,4 +46,6 @@ public:
     void SetBoost(BoostType type);
     // A pack's button.
     void BuyBoost(std::int32_t num);
+    void SetAdvert(Match3AdvertOffer& offer);
+    void ShowAdvert();
 };

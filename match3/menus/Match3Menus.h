@@ -1,7 +1,7 @@
 #pragma once
-// The minigame's menus in the main scene: under "Match3CanvasGlobal" the play, booster shop, win, pre-failed,
-// failed and pause menus, each a window with its AnimationManager, and the Match3Manager that shows them, all hidden until a level
-// is chosen.
+// The minigame's menus in the main scene: under "Match3CanvasGlobal" the play, booster shop, booster info, tutorial,
+// Gold continue, win, pre-failed, failed and pause menus, each a window with its AnimationManager, and the
+// Match3Manager that shows them, all hidden until a level is chosen.
 #include <string_view>
 
 #include "engine/look/Theme.h"

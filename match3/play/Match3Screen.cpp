@@ -71,35 +71,6 @@ form::Part Frame(std::vector<form::Part> children, std::string id, float width) 
         .On({form::Backdrop::Style::Flat, "panel", "panelRadius"});
 }
 
-form::Part Target(std::string id, std::string counter) {
-    return Frame({form::Picture({}, 1.0f).Id("Icon").Size(PictureSize, PictureSize), Number(std::move(counter))},
-                 std::move(id), TargetWidth);
-}
-
-// The picture (or, for the extra moves and seconds, the number they add), the lock, and the stock with its tick
-// and its "Plus" for an empty stock.
-form::Part BoostButton(const Booster& booster) {
-    const bool added = booster.type == BoostType::ExtraMoves || booster.type == BoostType::ExtraTime;
-    form::Part icon = (added ? Number("Icon") : form::Picture({}, 1.0f).Id("Icon")).Size(PictureSize, PictureSize);
-    return form::Column({std::move(icon), form::Icon(engine::IconKind::Close).Id("Lock").Size(MarkSize, MarkSize),
-                         form::Row({form::Column({form::Icon(engine::IconKind::Check).Id("Check").Size(MarkSize, MarkSize),
-                                                  Number("Count", "body")})
-                                        .Id("Image"),
-                                    form::Icon(engine::IconKind::Gold).Id("Plus").Size(MarkSize, MarkSize)})
-                             .Id("Indicator")
-                             .Align(engine::TextAnchor::MiddleCenter)})
-        .Id(booster.id)
-        .Size(BoostWidth, BoostHeight)
-        .Align(engine::TextAnchor::MiddleCenter)
-        .On({form::Backdrop::Style::Flat, "panel", "panelRadius"});
-}
-
-void ShowPicture(engine::GameObject& frame, const std::string& sprite) {
-    engine::GameObject* icon = frame.FindChild("Icon");
-    engine::GameObject* picture = icon ? icon->FindChild("Picture") : nullptr;
-    if (auto* fit = picture ? picture->GetComponent<form::PictureFit>() : nullptr) fit->Show(sprite, {});
-}
-
 form::WindowDescription Banner(form::Part content) {
     form::WindowDescription banner;
     banner.order = BannerOrder;
@@ -134,29 +105,60 @@ void BuildBanners(const engine::Theme& theme, engine::GameObject& canvas) {
 }
 
 void BindBoosters(const form::Form& screen, LevelManager& runner) {
-    for (const Booster& booster : Boosters) {
-        engine::GameObject& object = screen.GetObject(booster.id);
-        auto& icon = object.AddComponent<BoostIcon>();
-        icon.type = booster.type;
-        if (booster.type == BoostType::ExtraMoves || booster.type == BoostType::ExtraTime)
-            if (auto* text = object.FindChild("Icon")->GetComponent<engine::Text>())
-                text->SetText(fmt::format("+{0}", booster.type == BoostType::ExtraMoves ? LevelManager::EXTRA_MOVES
-                                                                                       : LevelManager::EXTRA_SECONDS));
-        // The extra moves' and seconds' icon is the number they add, with no picture to show.
-        ShowPicture(object, BoostPicture(booster.type));
-        engine::GameObject& image = *object.FindChild("Indicator")->FindChild("Image");
-        icon.boostCount = image.FindChild("Count")->GetComponent<engine::Text>();
-        image.FindChild("Check")->SetActive(false);
-        object.FindChild("Lock")->SetActive(false);
-        engine::Handle<BoostIcon> handle = icon;
-        object.AddComponent<engine::UIButton>().OnClick().AddListener([handle] {
-            if (BoostIcon* pressed = handle.Get()) pressed->ActivateBoost();
-        });
-        runner.InGameBoosts.emplace_back(icon);
-    }
+    for (const Booster& booster : Boosters)
+        runner.InGameBoosts.emplace_back(&BindBoost(screen.GetObject(booster.id), booster.type));
 }
 
 }  // namespace
+
+void ShowPicture(engine::GameObject& frame, const std::string& sprite) {
+    engine::GameObject* icon = frame.FindChild("Icon");
+    engine::GameObject* picture = icon ? icon->FindChild("Picture") : nullptr;
+    if (auto* fit = picture ? picture->GetComponent<form::PictureFit>() : nullptr) fit->Show(sprite, {});
+}
+
+form::Part TargetPanel(std::string id, std::string counter) {
+    return Frame({form::Picture({}, 1.0f).Id("Icon").Size(PictureSize, PictureSize), Number(std::move(counter))},
+                 std::move(id), TargetWidth);
+}
+
+// The picture (or, for the extra moves and seconds, the number they add), the lock, and the stock with its tick
+// and its "Plus" for an empty stock.
+form::Part BoostButton(std::string id, BoostType type) {
+    const bool added = type == BoostType::ExtraMoves || type == BoostType::ExtraTime;
+    form::Part icon = (added ? Number("Icon") : form::Picture({}, 1.0f).Id("Icon")).Size(PictureSize, PictureSize);
+    return form::Column({std::move(icon), form::Icon(engine::IconKind::Close).Id("Lock").Size(MarkSize, MarkSize),
+                         form::Row({form::Column({form::Icon(engine::IconKind::Check).Id("Check").Size(MarkSize, MarkSize),
+                                                  Number("Count", "body")})
+                                        .Id("Image"),
+                                    form::Icon(engine::IconKind::Gold).Id("Plus").Size(MarkSize, MarkSize)})
+                             .Id("Indicator")
+                             .Align(engine::TextAnchor::MiddleCenter)})
+        .Id(std::move(id))
+        .Size(BoostWidth, BoostHeight)
+        .Align(engine::TextAnchor::MiddleCenter)
+        .On({form::Backdrop::Style::Flat, "panel", "panelRadius"});
+}
+
+BoostIcon& BindBoost(engine::GameObject& object, BoostType type) {
+    auto& icon = object.AddComponent<BoostIcon>();
+    icon.type = type;
+    if (type == BoostType::ExtraMoves || type == BoostType::ExtraTime)
+        if (auto* text = object.FindChild("Icon")->GetComponent<engine::Text>())
+            text->SetText(fmt::format("+{0}", type == BoostType::ExtraMoves ? LevelManager::EXTRA_MOVES
+                                                                           : LevelManager::EXTRA_SECONDS));
+    // The extra moves' and seconds' icon is the number they add, with no picture to show.
+    ShowPicture(object, BoostPicture(type));
+    engine::GameObject& image = *object.FindChild("Indicator")->FindChild("Image");
+    icon.boostCount = image.FindChild("Count")->GetComponent<engine::Text>();
+    image.FindChild("Check")->SetActive(false);
+    object.FindChild("Lock")->SetActive(false);
+    engine::Handle<BoostIcon> handle = icon;
+    object.AddComponent<engine::UIButton>().OnClick().AddListener([handle] {
+        if (BoostIcon* pressed = handle.Get()) pressed->ActivateBoost();
+    });
+    return icon;
+}
 
 std::string BoostPicture(BoostType type) {
     constexpr int Pixels = static_cast<int>(PictureSize);
@@ -180,17 +182,17 @@ form::WindowDescription Describe(const engine::Theme& theme) {
     for (int i = 1; i <= 3; ++i)
         stars.push_back(form::Icon(engine::IconKind::Xp).Id(fmt::format("Star{0}", i)).Size(MarkSize, MarkSize));
     std::vector<form::Part> boosters;
-    for (const Booster& booster : Boosters) boosters.push_back(BoostButton(booster));
+    for (const Booster& booster : Boosters) boosters.push_back(BoostButton(booster.id, booster.type));
     form::WindowDescription screen;
     screen.placement.fillWidth = true;
     screen.placement.fillHeight = true;
     screen.root =
         form::Column(
             {form::Row({Frame({Number("Level", "body"), Number("Limit")}, "LimitPanel", TargetWidth * 1.6f),
-                        form::Row({Target("Ingr1", "TargetIngr1"), Target("Ingr2", "TargetIngr2")})
+                        form::Row({TargetPanel("Ingr1", "TargetIngr1"), TargetPanel("Ingr2", "TargetIngr2")})
                             .Id("TargetBlock")
                             .Gap(gap),
-                        Target("Blocks", "TargetBlocks"),
+                        TargetPanel("Blocks", "TargetBlocks"),
                         Frame({Number("TargetDescription1", "small"), Number("TargetScore")}, "ScoreTarget",
                               TargetWidth * 2.0f),
                         Frame({Number("Score"), form::Row(std::move(stars)).Id("Stars").Gap(gap)}, "ScorePanel",

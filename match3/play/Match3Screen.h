@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/form/Part.h"
 #include "engine/form/WindowDescription.h"
 #include "engine/look/Theme.h"
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "match3/meta/BoostType.h"
 
+class BoostIcon;
 class LevelManager;
 class UIManager;
 
@@ -30,6 +32,14 @@ inline constexpr float CameraSize4x3 = 10.0f;
 engine::form::WindowDescription Describe(const engine::Theme& theme);
 // A booster's picture, on the board and in the shop.
 std::string BoostPicture(BoostType type);
+// A target's frame: its picture ("Icon") over its count (`counter`); also the menus' target views.
+engine::form::Part TargetPanel(std::string id, std::string counter);
+// Shows the sprite on a frame's "Icon".
+void ShowPicture(engine::GameObject& frame, const std::string& sprite);
+// A booster button ("Icon", "Lock", "Indicator" with "Image/Check", "Image/Count" and "Plus"), on the board and in
+// the play menu, and its BoostIcon bound to a press.
+engine::form::Part BoostButton(std::string id, BoostType type);
+BoostIcon& BindBoost(engine::GameObject& object, BoostType type);
 // The runner and its panels, hidden; the hub (when given) learns the match-3 camera's place. nullptr, logged, when
 // building fails.
 LevelManager* Build(const engine::Theme& theme, engine::GameObject& canvas, UIManager* hub);

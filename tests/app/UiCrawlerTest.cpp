@@ -19,6 +19,7 @@
 #include "core/settings/DeploymentSettings.h"
 #include "core/settings/SettingManager.h"
 #include "core/save/GameDataManager.h"
+#include "core/tick/Timer.h"
 #include "core/utils/Random.h"
 #include "engine/app/AppLifecycle.h"
 #include "engine/app/DesktopServices.h"
@@ -27,8 +28,10 @@
 #include "engine/form/WindowDescriptions.h"
 #include "engine/log/Log.h"
 #include "engine/object/Destruction.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiProbe.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/UiImage.h"
 #include "online/sync/ProfileSyncDialog.h"
@@ -40,12 +43,16 @@
 #include "tests/app/WindowSightings.h"
 #include "tests/support/FakeCloudAccounts.h"
 #include "tests/support/FakeGameServer.h"
+#include "match3/board/LevelManager.h"
 #include "match3/menus/AnimationManager.h"
+#include "match3/play/Match3Screen.h"
 #include "tests/support/FakeRatingScript.h"
 #include "trading/rules/TradingGameManager.h"
 #include "trading/views/TradingExitWindowController.h"
 #include "ui/InfoActionDialogController.h"
 #include "windows/UIManager.h"
+#include "windows/match3/Match3LvlListWindowController.h"
+#include "windows/tiles/WindowTileIniterMatch3LvlTile.h"
 #include "windows/settings/SettingWindowController.h"
 
 namespace joinery::testing {
@@ -73,11 +80,10 @@ const std::vector<Unopened> NotOpenedYet{
                        "which the crawl's deployment has not; the review's played test opens it"},
     {"NewsUpdateWindow", "opened once by the release migration of an old save; the news tests open it"},
     {"NewsWindow", "opened by nothing: the news goes to the main engineer's window"},
-    {"MenuComplete", "opened by a won match-3 level, which the crawl never starts; the match-3 flow's played test wins one"},
-    {"PreFailed", "opened by a match-3 level out of moves or seconds; the match-3 menus' tests open it"},
-    {"MenuFailed", "opened by a lost match-3 level; the match-3 menus' tests open it"},
-    {"MenuPause", "opened by the board's pause button while a match-3 level runs; the match-3 menus' tests open it"},
-    {"BoostShop", "opened by an empty booster of a running match-3 level; the match-3 menus' tests open it"},
+    {"MenuComplete", "opened by a won match-3 level, which the crawl's level does not win; the match-3 flow's played "
+                     "test wins one"},
+    {"MenuPreGameOver", "opened by nothing in this game: a level out of moves offers its continue on the pre-failed "
+                        "menu; the match-3 menus' tests open it"},
 };
 
 // A match-3 level's Play stops the factory the crawl walks through; the match-3 flow's played test plays it.
@@ -245,6 +251,51 @@ protected:
         EXPECT_FALSE(trading->tradingUI->ActiveInHierarchy());
     }
 
+    // One match-3 level and its menus after the crawl, whose taps stop short of Play (it stops the factory the crawl
+    // walks through; the crawl itself reaches the play menu's booster info and shop): the pause menu and the
+    // tutorial's pages, the moves run out into the pre-failed menu, given up into the failed menu, and closed back to
+    // the running factory.
+    void VisitMatch3Last() {
+        const auto part = [](std::string_view menu, std::string_view id) -> engine::GameObject& {
+            return AnimationManager::FindMenu(menu)->GetComponent<engine::form::Form>()->GetObject(id);
+        };
+        const auto tap = [this](const engine::GameObject& object) {
+            ASSERT_TRUE(probe->Tap(object)) << object.Name();
+            Settle();
+        };
+        ASSERT_NO_FATAL_FAILURE(tap(UIManager::Instance()->mainButtonsPanel->GetComponent<engine::form::Form>()->GetObject("match3")));
+        ASSERT_TRUE(Match3LvlListWindowController::IsShown());
+        WindowTileIniterMatch3LvlTile* first = nullptr;
+        for (auto* tile : engine::FindObjectsOfType<WindowTileIniterMatch3LvlTile>())
+            if (tile->match3LvlInfo && tile->match3LvlInfo->LvlNum() == 1 && tile->GetGameObject().ActiveInHierarchy())
+                first = tile;
+        ASSERT_NE(first, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(first->GetGameObject()));
+        ASSERT_NO_FATAL_FAILURE(tap(part(AnimationManager::MENU_PLAY, "play")));
+        LevelManager& runner = *LevelManager::Instance();
+        for (int frame = 0; frame < 600 && runner.gameStatus() != Match3GameState::Playing; ++frame) Frames(1);
+        ASSERT_EQ(runner.gameStatus(), Match3GameState::Playing);
+
+        engine::GameObject* board = engine::UiProbe::Find("Canvas")->FindChild(Match3Screen::Name);
+        ASSERT_NE(board, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(board->GetComponent<engine::form::Form>()->GetObject("PauseButton")));
+        ASSERT_NO_FATAL_FAILURE(tap(part(AnimationManager::MENU_PAUSE, "info")));
+        ASSERT_NO_FATAL_FAILURE(tap(part(AnimationManager::TUTORIAL, "next")));
+        ASSERT_NO_FATAL_FAILURE(tap(part(AnimationManager::TUTORIAL, "playTutorial")));
+        ASSERT_EQ(runner.gameStatus(), Match3GameState::Playing);
+
+        // The crawl plays no moves: the level's limit is spent at once.
+        runner.SetLimit(0);
+        runner.CheckWinLose();
+        Settle();
+        ASSERT_EQ(runner.gameStatus(), Match3GameState::PreFailed);
+        ASSERT_NO_FATAL_FAILURE(tap(part(AnimationManager::PRE_FAILED, "giveUp")));
+        ASSERT_EQ(runner.gameStatus(), Match3GameState::GameOver);
+        ASSERT_NO_FATAL_FAILURE(tap(part(AnimationManager::MENU_FAILED, "close")));
+        EXPECT_TRUE(Match3LvlListWindowController::IsShown());
+        EXPECT_FALSE(Timer::Instance()->isStoped) << "the factory runs again";
+    }
+
     WindowSightings sightings{theme};
     bool tradingLast = false;
     std::vector<std::string> faults;
@@ -267,6 +318,7 @@ TEST_F(UiCrawlerTest, EveryControlOfTheFurnishedWorkshopDoesSomethingAndEveryWin
     tradingLast = true;
     ASSERT_NO_FATAL_FAILURE(Crawl());
     ASSERT_NO_FATAL_FAILURE(VisitTradingLast());
+    ASSERT_NO_FATAL_FAILURE(VisitMatch3Last());
 
     std::string missing;
     for (const auto& [name, describe] : engine::form::WindowDescriptions::All()) {

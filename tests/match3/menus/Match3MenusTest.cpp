@@ -1,62 +1,16 @@
 // The minigame's menus over a running level: the failed menu's retry, the pause menu's ways back to play, the Gold
-// continue, the win menu's stars and rewards, a play menu left without Play, and the booster shop.
+// continues, the win menu's stars and rewards, a play menu left without Play, the booster shop and info, the target
+// views and failed checks, and the tutorial's pages.
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
-#include "core/save/GameDataManager.h"
-#include "core/save/PlayerState.h"
-#include "core/settings/RemoteConfigManager.h"
-#include "core/utils/AssetFolder.h"
-#include "engine/form/Form.h"
-#include "engine/form/FormBuilder.h"
-#include "engine/look/Theme.h"
-#include "engine/time/Time.h"
-#include "match3/menus/AnimationManager.h"
-#include "match3/menus/BoostShop.h"
-#include "match3/menus/Match3Menus.h"
-#include "match3/meta/Match3DataManager.h"
-#include "match3/meta/Match3Manager.h"
-#include "match3/meta/Match3Purchase.h"
-#include "match3/meta/Match3RewardManager.h"
-#include "match3/play/BoostIcon.h"
-#include "tests/match3/play/RunnerFixture.h"
-#include "ui/WindowController.h"
+#include "core/lang/LangManager.h"
+#include "match3/play/Match3Screen.h"
+#include "tests/match3/menus/Match3MenusFixture.h"
 
 namespace joinery::testing {
 namespace {
 
-class Match3MenusTest : public RunnerFixture {
-protected:
-    Match3MenusTest() : theme(engine::Theme::Load(AssetFolder::Path() / "theme.json")) {
-        Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
-        Singleton::Instance().gameDataManager->playerState = PlayerState::Create();
-        canvas = &engine::form::FormBuilder::MakeCanvas("Canvas");
-        manager = Match3Menus::Build(theme, *canvas);
-    }
-
-    static AnimationManager& Menu(std::string_view name) {
-        return *AnimationManager::FindMenu(name)->GetComponent<AnimationManager>();
-    }
-    static bool Shown(std::string_view name) {
-        engine::GameObject* menu = AnimationManager::FindMenu(name);
-        return menu && menu->ActiveInHierarchy() && menu->GetComponent<WindowController>()->IsActive();
-    }
-    static engine::GameObject& Part(std::string_view menu, std::string_view id) {
-        return AnimationManager::FindMenu(menu)->GetComponent<engine::form::Form>()->GetObject(id);
-    }
-    // A level as its tile starts it, then played up to Playing.
-    LevelManager& Run(int level) {
-        manager->RunMatch3Game(level);
-        Idle(0.5f);
-        Menu(AnimationManager::MENU_PLAY).Play();
-        return StartShipped(level);
-    }
-    PlayerState& Wallet() { return *Singleton::Instance().gameDataManager->playerState; }
-
-    engine::Theme theme;
-    engine::GameObject* canvas = nullptr;
-    Match3Manager* manager = nullptr;
-};
+using Match3MenusTest = Match3MenusFixture;
 
 TEST_F(Match3MenusTest, TheFailedMenusPlayRetriesTheSameLevelFromItsPlayMenu) {
     LevelManager& runner = Run(2);
@@ -92,11 +46,7 @@ TEST_F(Match3MenusTest, ThePauseMenuResumesByPlayAndByClosing) {
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
         Idle(0.5f);
         EXPECT_FALSE(Shown(AnimationManager::MENU_PAUSE));
-        Fresh();
-        Singleton::Instance().gameDataManager = std::make_shared<GameDataManager>();
-        Singleton::Instance().gameDataManager->playerState = PlayerState::Create();
-        canvas = &engine::form::FormBuilder::MakeCanvas("Canvas");
-        manager = Match3Menus::Build(theme, *canvas);
+        Rebuild();
     }
 }
 
@@ -206,6 +156,165 @@ TEST_F(Match3MenusTest, AnEmptyBoosterOpensTheShopWhoseBoughtPackFillsTheStock) 
     EXPECT_EQ(Match3DataManager::CountBoost(BoostType::Bomb), pack.count);
     EXPECT_EQ(Wallet().MoneyGold(), 0.0);
     EXPECT_FALSE(Shown(AnimationManager::BOOST_SHOP));
+}
+
+}  // namespace
+}  // namespace joinery::testing
+
+namespace joinery::testing {
+namespace {
+
+TEST_F(Match3MenusTest, ThePlayMenuShowsTheLevelsTargetViews) {
+    struct Case {
+        int level;
+        bool ingr1, ingr2, blocks, score;
+        const char* firstCount;
+    };
+    // A score level, one collect item (its empty second hidden), two, a blocks level, two ingredients.
+    const Case cases[] = {{1, false, false, false, true, nullptr},
+                          {2, true, false, false, false, "14"},
+                          {4, true, true, false, false, "10"},
+                          {11, false, false, true, false, nullptr},
+                          {17, true, true, false, false, "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelManager& runner = Manager();
+        runner.ingrediendSprites = {"", "ingr:1", "ingr:2", "item:0", "item:1", "item:2", "item:3", "item:4", "item:5"};
+        manager->RunMatch3Game(c.level);
+        Idle(0.5f);
+        ASSERT_TRUE(Shown(AnimationManager::MENU_PLAY));
+        EXPECT_EQ(ActiveIn(AnimationManager::MENU_PLAY, "Ingr1"), c.ingr1);
+        EXPECT_EQ(ActiveIn(AnimationManager::MENU_PLAY, "Ingr2"), c.ingr2);
+        EXPECT_EQ(ActiveIn(AnimationManager::MENU_PLAY, "Blocks"), c.blocks);
+        EXPECT_EQ(ActiveIn(AnimationManager::MENU_PLAY, "ScoreTarget"), c.score);
+        EXPECT_FALSE(ActiveIn(AnimationManager::MENU_PLAY, "StarTarget"));
+        if (c.firstCount)
+            EXPECT_EQ(PartOf(AnimationManager::MENU_PLAY, "Ingr1Count").GetComponent<engine::Text>()->GetText(),
+                      c.firstCount);
+        if (c.level == 2) EXPECT_EQ(PictureOf(AnimationManager::MENU_PLAY, "Ingr1"), "item:1");
+        Menu(AnimationManager::MENU_PLAY).CloseMenu();
+        Idle(0.5f);
+    }
+}
+
+TEST_F(Match3MenusTest, TheFailedChecksMarkWhatIsLeftOfTheTargets) {
+    // Level 4 collects two items: the first is done, three of the second are left, and the score is short.
+    LevelManager& runner = Run(4);
+    runner.SetIngrCountTarget(0, 0);
+    runner.SetIngrCountTarget(1, 3);
+    LevelManager::SetScore(0);
+    runner.SetLimit(0);
+    runner.CheckWinLose();
+    Idle(0.5f);
+    ASSERT_TRUE(Shown(AnimationManager::PRE_FAILED));
+    const auto on = [](std::string_view id) { return ActiveIn(AnimationManager::PRE_FAILED, id); };
+    EXPECT_TRUE(on("Ingr1True"));
+    EXPECT_FALSE(on("Ingr1Failed"));
+    EXPECT_FALSE(on("Ingr1Count")) << "a met target shows no count";
+    EXPECT_FALSE(on("Ingr2True"));
+    EXPECT_TRUE(on("Ingr2Failed"));
+    EXPECT_TRUE(on("Ingr2Count"));
+    EXPECT_EQ(PartOf(AnimationManager::PRE_FAILED, "Ingr2Count").GetComponent<engine::Text>()->GetText(), "3");
+    EXPECT_TRUE(on("StarTarget"));
+    EXPECT_TRUE(on("StarTargetFailed"));
+    EXPECT_FALSE(on("ScoreTarget"));
+    EXPECT_FALSE(on("Blocks"));
+    EXPECT_EQ(PictureOf(AnimationManager::PRE_FAILED, "boostIconBuy"), Match3Screen::BoostPicture(BoostType::ExtraMoves))
+        << "the continue adds moves on a move level";
+
+    // Given up, the failed menu marks the same.
+    Menu(AnimationManager::PRE_FAILED).GiveUp();
+    Idle(0.5f);
+    ASSERT_TRUE(Shown(AnimationManager::MENU_FAILED));
+    EXPECT_TRUE(ActiveIn(AnimationManager::MENU_FAILED, "Ingr2Failed"));
+    EXPECT_TRUE(ActiveIn(AnimationManager::MENU_FAILED, "Ingr1True"));
+}
+
+TEST_F(Match3MenusTest, TheGoldContinueMenuPaysOrStaysAndItsCloseLosesTheLevel) {
+    const RemoteConfigManager* config = RemoteConfigManager::Instance();
+    const std::int32_t price = std::max(1, config ? config->Match3PriceContinueGame() : 1);
+    struct Case {
+        double gold;
+        bool continues;
+    };
+    // Exactly the price is enough; one short is not.
+    for (const Case c : {Case{static_cast<double>(price), true}, Case{static_cast<double>(price - 1), false}}) {
+        SCOPED_TRACE(c.gold);
+        LevelManager& runner = Run(1);
+        Wallet().SetMoneyGold(c.gold);
+        runner.SetLimit(0);
+        ASSERT_TRUE(AnimationManager::ShowMenu(AnimationManager::MENU_PRE_GAME_OVER));
+        Idle(0.5f);
+        Menu(AnimationManager::MENU_PRE_GAME_OVER).Play();
+        Idle(0.5f);
+        EXPECT_EQ(Shown(AnimationManager::MENU_PRE_GAME_OVER), !c.continues);
+        if (c.continues) {
+            EXPECT_EQ(Wallet().MoneyGold(), 0.0);
+            EXPECT_EQ(runner.gameStatus(), Match3GameState::Playing);
+            EXPECT_EQ(runner.Limit(), LevelManager::EXTRA_FAILED_MOVES);
+        } else {
+            EXPECT_EQ(Wallet().MoneyGold(), c.gold);
+            EXPECT_EQ(runner.Limit(), 0);
+            Menu(AnimationManager::MENU_PRE_GAME_OVER).CloseMenu();
+            Idle(0.5f);
+            EXPECT_FALSE(Shown(AnimationManager::MENU_PRE_GAME_OVER));
+            EXPECT_EQ(runner.gameStatus(), Match3GameState::GameOver);
+            EXPECT_TRUE(Shown(AnimationManager::MENU_FAILED));
+        }
+        Rebuild();
+    }
+}
+
+TEST_F(Match3MenusTest, ThePauseMenusHowToPlayTurnsTheTutorialsPagesAndPlayResumes) {
+    for (bool byPlay : {true, false}) {
+        SCOPED_TRACE(byPlay);
+        auto& assets = engine::GameObject::Create("BundleAssetManager").AddComponent<BundleAssetManager>();
+        LevelManager& runner = Run(1);
+        ASSERT_TRUE(AnimationManager::ShowMenu(AnimationManager::MENU_PAUSE));
+        Step(0.1f);
+        Menu(AnimationManager::MENU_PAUSE).Info();
+        Idle(0.5f);
+        EXPECT_FALSE(Shown(AnimationManager::MENU_PAUSE));
+        ASSERT_TRUE(Shown(AnimationManager::TUTORIAL));
+        EXPECT_EQ(runner.gameStatus(), Match3GameState::Pause) << "the level waits while the pages show";
+
+        const auto page = [] { return PictureOf(AnimationManager::TUTORIAL, "Page"); };
+        auto& previous = *PartOf(AnimationManager::TUTORIAL, "previous").GetComponent<engine::UIButton>();
+        auto& next = *PartOf(AnimationManager::TUTORIAL, "next").GetComponent<engine::UIButton>();
+        EXPECT_EQ(page(), "m3tutorial_1");
+        previous.OnClick().Invoke();
+        EXPECT_EQ(page(), "m3tutorial_1") << "no page before the first";
+        for (int n = 0; n < 6; ++n) next.OnClick().Invoke();
+        EXPECT_EQ(page(), "m3tutorial_5") << "none after the last";
+        EXPECT_EQ(assets.match3TutorialSpriteBundle, "m3tutorial_5");
+        EXPECT_NE(PartOf(AnimationManager::TUTORIAL, "PageText").GetComponent<engine::Text>()->GetText(), "M3_TUTORIAL_5");
+
+        AnimationManager& tutorial = Menu(AnimationManager::TUTORIAL);
+        byPlay ? tutorial.PlayTutorial() : tutorial.CloseMenu();
+        Idle(0.5f);
+        EXPECT_FALSE(Shown(AnimationManager::TUTORIAL));
+        EXPECT_EQ(runner.gameStatus(), Match3GameState::Playing);
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+        EXPECT_TRUE(assets.match3TutorialSpriteBundle.empty()) << "the page is let go with the menu";
+        Rebuild();
+    }
+}
+
+TEST_F(Match3MenusTest, ThePlayMenusBoostersButtonShowsWhatEachBoosterDoes) {
+    manager->RunMatch3Game(1);
+    Idle(0.5f);
+    PartOf(AnimationManager::MENU_PLAY, "boostInfo").GetComponent<engine::UIButton>()->OnClick().Invoke();
+    Idle(0.5f);
+    ASSERT_TRUE(Shown(AnimationManager::BOOST_INFO));
+    EXPECT_TRUE(Shown(AnimationManager::MENU_PLAY)) << "the play menu waits under it";
+    for (const auto& [type, key] : {std::pair{BoostType::Packages, "M3_BOOST_PACKAGES"}, std::pair{BoostType::Hand, "M3_BOOST_HAND"}}) {
+        const std::string id = "InfoText" + std::to_string(static_cast<int>(type));
+        EXPECT_EQ(PartOf(AnimationManager::BOOST_INFO, id).GetComponent<engine::Text>()->GetText(), LangManager::Translate(key));
+    }
+    Menu(AnimationManager::BOOST_INFO).CloseMenu();
+    Idle(0.5f);
+    EXPECT_FALSE(Shown(AnimationManager::BOOST_INFO));
+    EXPECT_TRUE(Shown(AnimationManager::MENU_PLAY));
 }
 
 }  // namespace
