@@ -12,6 +12,7 @@
 #include "core/utils/DebugQuor.h"
 #include "online/rating/ContentDownloaderRating.h"
 #include "online/rating/RatingLineViews.h"
+#include "story/MainEngineerMessageWindowController.h"
 #include "ui/WindowTabContent.h"
 #include "windows/tiles/TileViews.h"
 
@@ -68,6 +69,10 @@ void WindowContentScrollVController::InitHeaderTitle() {
                     bottom = std::max(bottom, rect->Rect().height);
             }
         }
+        if (engine::UIButton* help = helpButton.Get()) {
+            const bool helpShown = content && !content->helpText.empty();
+            if (help->GetGameObject().ActiveSelf() != helpShown) help->GetGameObject().SetActive(helpShown);
+        }
         if (const engine::GameObject* strip = botPanel.Get())
             if (const auto* rect = strip->GetComponent<engine::RectTransform>())
                 bottom = std::max(bottom, rect->Rect().height);
@@ -100,6 +105,18 @@ void WindowContentScrollVController::InitHeaderTitle() {
         changeLangCounter = language;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowContentScrollVController.InitHeaderTitle() | {0}", error.what()));
+    }
+}
+
+void WindowContentScrollVController::HelpButtonOnClick() {
+    try {
+        const auto* content = dynamic_cast<WindowTabContentScrollV*>(WindowTabContent());
+        MainEngineerMessageWindowController* engineer = MainEngineerMessageWindowController::Instance();
+        if (!content || content->helpText.empty() || !engineer) return;
+        engineer->ShowOnlyTextMessage(LangManager::Translate(content->helpText),
+                                      LangManager::Translate(content->helpHeader), nullptr);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowContentScrollVController.HelpButtonOnClick() | {0}", error.what()));
     }
 }
 
