@@ -17,6 +17,7 @@
 #include "ui/content/DefaultInfoPanelController.h"
 #include "ui/content/WindowContentScrollHController.h"
 #include "ui/content/WindowContentScrollVController.h"
+#include "ui/content/WindowContentScrollVLowController.h"
 #include "windows/SalaryInfoPanelController.h"
 #include "windows/tiles/TileViews.h"
 
@@ -244,6 +245,10 @@ void Register(const engine::Theme& theme) {
     if (!engine::Prefabs::Contains(WindowTabContentScrollVNotifCenter::BACKGROUND_PREFAB))
         engine::Prefabs::Register(std::string(WindowTabContentScrollVNotifCenter::BACKGROUND_PREFAB),
                                   [&theme](engine::GameObject& root) { BuildNotifCenter(theme, root); });
+    if (!engine::Prefabs::Contains(SCROLL_V_LOW_PREFAB))
+        engine::Prefabs::Register(std::string(SCROLL_V_LOW_PREFAB), [](engine::GameObject& root) {
+            BuildScrollView(root, Axis::Vertical, root.AddComponent<WindowContentScrollVLowController>());
+        });
     if (!engine::Prefabs::Contains(WindowTabContentScrollH::BACKGROUND_PREFAB))
         engine::Prefabs::Register(std::string(WindowTabContentScrollH::BACKGROUND_PREFAB),
                                   [&theme](engine::GameObject& root) {
