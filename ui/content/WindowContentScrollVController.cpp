@@ -14,6 +14,7 @@
 #include "online/rating/RatingLineViews.h"
 #include "story/MainEngineerMessageWindowController.h"
 #include "ui/WindowTabContent.h"
+#include "ui/content/VerticalContentFit.h"
 #include "windows/tiles/TileViews.h"
 
 namespace {
@@ -162,15 +163,9 @@ engine::Vector2 WindowContentScrollVController::CalcTileOffset(engine::RectTrans
 void WindowContentScrollVController::RecalcContentSize(bool savePosition) {
     engine::RectTransform* place = ScrollPlaceRectTransform();
     if (!place) return;
-    engine::ScrollRect* scroll = scrollRect.Get();
-    AsOneMove([&] {
-        const float saved = scroll ? scroll->VerticalNormalizedPosition() : 0.0f;
-        place->SetSizeDelta({0.0f, 0.0f});
-        place->SetAnchoredPosition({0.0f, 0.0f});
-        if (!uiTileList.empty())
-            place->SetSizeDelta({0.0f, tileHeight * static_cast<float>(scrollItemListTmp->Count())});
-        if (savePosition && scroll) scroll->SetVerticalNormalizedPosition(saved);
-    });
+    // Windowed lists keep room for every visible entry.
+    const float height = uiTileList.empty() ? 0.0f : tileHeight * static_cast<float>(scrollItemListTmp->Count());
+    AsOneMove([&] { VerticalContentFit::Fit(*place, scrollRect.Get(), height, savePosition); });
 }
 
 int WindowContentScrollVController::CalcOffsetTiles() {

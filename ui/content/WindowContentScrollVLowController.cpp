@@ -1,6 +1,6 @@
 #include "ui/content/WindowContentScrollVLowController.h"
 
-#include "engine/widgets/ScrollRect.h"
+#include "ui/content/VerticalContentFit.h"
 
 engine::Vector2 WindowContentScrollVLowController::CalcTileOffset(engine::RectTransform& tile,
                                                                   const engine::GameObject& prefab, int index,
@@ -15,14 +15,8 @@ engine::Vector2 WindowContentScrollVLowController::CalcTileOffset(engine::RectTr
 void WindowContentScrollVLowController::RecalcContentSize(bool savePosition) {
     engine::RectTransform* place = ScrollPlaceRectTransform();
     if (!place) return;
-    engine::ScrollRect* scroll = scrollRect.Get();
-    AsOneMove([&] {
-        const float saved = scroll ? scroll->VerticalNormalizedPosition() : 0.0f;
-        place->SetSizeDelta({0.0f, 0.0f});
-        place->SetAnchoredPosition({0.0f, 0.0f});
-        if (!uiTileList.empty()) place->SetSizeDelta({0.0f, scorllPlaceHeight});
-        if (savePosition && scroll) scroll->SetVerticalNormalizedPosition(saved);
-    });
+    const float height = uiTileList.empty() ? 0.0f : scorllPlaceHeight;
+    AsOneMove([&] { VerticalContentFit::Fit(*place, scrollRect.Get(), height, savePosition); });
 }
 
 void WindowContentScrollVLowController::SetScrollPosition(int tileNum) {
