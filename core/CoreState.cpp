@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Singleton.h"
+#include "core/assets/ResourceManager.h"
 #include "core/lang/LangManager.h"
 #include "core/pool/PoolManager.h"
 #include "core/save/AbstractDataSaveManager.h"
@@ -27,6 +28,7 @@ void ResetCoreState() {
     SettingManager::ResetStatics();
     LangManager::ResetStatics();
     PoolManager::ResetStatics();
+    ResourceManager::ResetStatics();
     RemoteConfigService::ResetStatics();
     DeploymentSettings::ResetStatics();
     ServerAddress::ResetStatics();

@@ -20,6 +20,7 @@
 #include "economy/offers/SpecOfferManager.h"
 #include "economy/store/PurchaseController.h"
 #include "engine/object/SceneManager.h"
+#include "engine/scene/ScreenSleep.h"
 #include "engine/serial/Writer.h"
 #include "factory/WorkshopItemRepository.h"
 #include "online/analytics/AnalyticsController.h"
@@ -108,6 +109,7 @@ std::vector<GameManager::StartStep> GameManager::StartSteps() {
     auto firstStart = std::make_shared<bool>(false);
     return {
         {1, [firstStart](GameManager&) {
+             engine::ScreenSleep::SetTimeout(engine::SleepTimeout::NeverSleep);
              TarvDiagnostic::IStartKey(START_KEY);
              *firstStart = Singleton::IsFirstRunGame();
              StepFirstStartOnDevice();

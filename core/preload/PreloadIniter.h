@@ -1,7 +1,11 @@
 #pragma once
 // Fits the input's drag threshold to the screen's density when the first scene starts, so that a tap on a dense
-// screen is not taken for a drag; the trading game switches between the two thresholds kept here.
+// screen is not taken for a drag; the trading game switches between the two thresholds kept here. It also gives the
+// first scene's texts that no translated label looks after the bold sans face the labels use.
 #include <cstdint>
+#include <string>
+
+#include "engine/render/Font.h"
 
 #include "engine/routine/Behaviour.h"
 
@@ -21,11 +25,21 @@ public:
     static std::int32_t DragThresholdFor(float dpi);
     // Keeps the event system's threshold and puts the device's in its place.
     void InitDragThreshold();
+    // Every text of the loaded scenes, inactive ones included, but those in the display face or under a translated
+    // label, gets androidArialBoldFont.
+    void InitFonts();
+
+    // Set in the scene.
+    std::string androidArialBoldFont = engine::Font::BoldFamily;
+    std::string passionOneFont = engine::Font::DisplayFamily;
 
     std::int32_t DefaultPixelDragThreshold = DEFAULT_DRAG_THRESHOLD;
     std::int32_t CustomPixelDragThreshold = DEFAULT_DRAG_THRESHOLD;
     bool IsPixelDragThresholdModified = false;
 
 protected:
-    void Start() override { InitDragThreshold(); }
+    void Start() override {
+        InitFonts();
+        InitDragThreshold();
+    }
 };

@@ -9,6 +9,7 @@
 #include "core/utils/DebugQuor.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/scene/ScreenSleep.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
 
@@ -19,6 +20,7 @@ std::string PreloaderController::PercentText(float progress) {
 
 void PreloaderController::Start() {
     try {
+        engine::ScreenSleep::SetTimeout(engine::SleepTimeout::NeverSleep);
         if (engine::Preferences::HasKey(PRIVACY_POLICY_PREFS_KEY) || !privacyPolicyWindow) {
             ShowLoadingView();
             return;

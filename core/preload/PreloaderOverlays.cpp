@@ -6,6 +6,7 @@
 #include "core/lang/LangManager.h"
 #include "core/preload/CommonPreloaderController.h"
 #include "core/preload/LoadScenePreloaderController.h"
+#include "core/preload/LoadSceneProgressController.h"
 #include "core/preload/PreloaderWindows.h"
 #include "core/preload/SaveDataPreloader.h"
 #include "engine/form/FormBuilder.h"
@@ -73,7 +74,9 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas) {
         saving->GetGameObject().SetActive(false);
     }
     if (form::Form* loading = builder.Build(LoadScenePreloader, canvas)) {
-        loading->GetGameObject().AddComponent<LoadScenePreloaderController>();
+        auto& window = loading->GetGameObject().AddComponent<LoadScenePreloaderController>();
+        loading->GetGameObject().AddComponent<LoadSceneProgressController>().preloaderController =
+            engine::Handle(&window);
         loading->Hide(true);
     }
     if (form::Form* language = builder.Build(ChangeLanguagePreloader, canvas)) {

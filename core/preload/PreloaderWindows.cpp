@@ -4,6 +4,7 @@
 
 #include "core/lang/LangManager.h"
 #include "core/preload/PreloaderController.h"
+#include "core/preload/PrivacyPolicy.h"
 #include "engine/form/FormBuilder.h"
 #include "engine/form/WindowDescriptions.h"
 #include "engine/view/UIButton.h"
@@ -72,6 +73,7 @@ void Build(const engine::Theme& theme, engine::GameObject& canvas, PreloaderCont
     const form::FormBuilder builder(theme);
     if (form::Form* policy = builder.Build(PrivacyPolicyWindow, canvas)) {
         policy->Hide(true);
+        policy->GetGameObject().AddComponent<PrivacyPolicy>();
         controller.privacyPolicyWindow = policy->View();
         policy->Get<engine::UIButton>("accept").OnClick().AddListener(
             [&controller] { controller.AcceptPrivacyPolicy(); });

@@ -132,6 +132,7 @@ bool SdlBackend::IsSoftware() const { return window_->software; }
 Renderer& SdlBackend::BeginFrame() { return window_->renderer; }
 
 void SdlBackend::PollEvents(std::vector<PlatformEvent>& events) {
+    ApplySleepTimeout();
     if (SDL_GetWindowFlags(window_->window.get()) & SDL_WINDOW_MINIMIZED) SDL_WaitEventTimeout(nullptr, HiddenWaitMs);
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -151,6 +152,17 @@ void SdlBackend::Present() {
     }
     SDL_RenderPresent(window_->sdl.get());
     if (window_->software) PaceFrame();
+}
+
+void SdlBackend::ApplySleepTimeout() {
+    const SleepTimeout wanted = ScreenSleep::Timeout();
+    if (appliedSleepTimeout_ == wanted) return;
+    appliedSleepTimeout_ = wanted;
+    // SDL keeps the screen awake from the moment video starts; until the game asks for that, the system decides.
+    if (wanted == SleepTimeout::NeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void SdlBackend::PaceFrame() {

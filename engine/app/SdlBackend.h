@@ -10,6 +10,7 @@
 
 #include "engine/app/Backend.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/scene/ScreenSleep.h"
 
 namespace engine {
 
@@ -56,12 +57,15 @@ private:
     struct Window;
     explicit SdlBackend(std::unique_ptr<Window> window);
     void PaceFrame();
+    // Switches the system's screen saver when the screen's sleep timeout changed since the last frame.
+    void ApplySleepTimeout();
 
     std::unique_ptr<Window> window_;
     std::uint64_t lastCounter_ = 0;  // at the previous NextFrameDelta
     std::uint64_t lastPresent_ = 0;  // at the end of the previous paced Present
     bool captureRequested_ = false;
     std::optional<Image> capture_;
+    std::optional<SleepTimeout> appliedSleepTimeout_;  // none before the first frame
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/scene/ScreenSleep.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,7 @@ void Screen::Reset() {
     orientation_ = ScreenOrientation::LandscapeLeft;
     deviceOrientation_ = DeviceOrientation::LandscapeLeft;
     insets_ = {};
+    ScreenSleep::Reset();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "core/server/ServerTimeManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/scene/ScreenSleep.h"
 #include "story/StoryStateEdu_Hello.h"
 #include "tests/core/GameManagerTest.h"
 
@@ -69,6 +70,7 @@ TEST_F(GameManagerTest, TheWholeSequenceOfAFreshDeviceEndsInAPlayableSavedState)
     EXPECT_TRUE(live.isEducationActive);
     EXPECT_TRUE(live.isOrderPorfitLocked);
     EXPECT_TRUE(StoryState::IsStoryActive(StoryStateType::Of<StoryStateEdu_Hello>()));
+    EXPECT_EQ(engine::ScreenSleep::Timeout(), engine::SleepTimeout::NeverSleep) << "the screen stays lit";
     EXPECT_EQ(AllReports(), 0u);
 }
 

@@ -14,6 +14,8 @@
 #include "online/rating/ContentDownloaderRating.h"
 #include "online/rating/RatingItemDescription.h"
 #include "online/rating/WindowTileIniterRatingLine.h"
+#include "story/MainEngineerMessageWindowController.h"
+#include "story/StoryWindows.h"
 #include "tests/windows/GameWindowsFixture.h"
 #include "ui/content/WindowContentScrollVController.h"
 
@@ -128,6 +130,33 @@ TEST_F(RatingListWindowTest, TheOwnLineUnderTheListShowsHisRankOrOnlyItsInfoText
     Frames(2);
     EXPECT_FALSE(panel.botLineRectTransform->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(panel.scrollView->GetComponent<engine::RectTransform>()->OffsetMin().y, 0.0f);
+}
+
+TEST_F(RatingListWindowTest, TheHelpButtonShowsTheListsHelpFromTheMainEngineer) {
+    StoryWindows::Register();
+    MainEngineerMessageWindowController* engineer = MainEngineerMessageWindowController::Build(theme, *canvas);
+    ASSERT_TRUE(engineer);
+    ShowReply("1@1&27&Bob&7&99|1&27&Bob&7&99");
+    WindowContentScrollVController& panel = Panel();
+    ASSERT_TRUE(panel.helpButton);
+    ASSERT_TRUE(panel.helpButton->GetGameObject().ActiveInHierarchy()) << "the silver leaderboard has a help text";
+    ASSERT_TRUE(probe->Tap(panel.helpButton->GetGameObject()));
+    Frames();
+    ASSERT_TRUE(engineer->IsActive());
+    EXPECT_EQ(engineer->headerText->GetText(), LangManager::Translate("LBLX0170"));
+    EXPECT_EQ(engineer->onlyTxtContentText->GetText(), LangManager::Translate("LBLX0171"));
+    engineer->CloseWindow();
+    Frames();
+
+    // A list without a help text keeps the button hidden.
+    UIManager::Instance()->ShowDefaultWindow(static_cast<int>(Type::EmplList), 0);
+    Frames();
+    const auto panels = engine::FindObjectsOfType<WindowContentScrollVController>();
+    const auto staff = std::ranges::find_if(panels, [&](WindowContentScrollVController* other) {
+        return other != &panel && other->GetGameObject().ActiveInHierarchy();
+    });
+    ASSERT_NE(staff, panels.end());
+    EXPECT_FALSE((*staff)->helpButton->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/content/DefaultInfoPanelController.h"
 #include "ui/content/WindowContentScrollHController.h"
 #include "ui/content/WindowContentScrollVController.h"
+#include "ui/content/WindowContentScrollVLowController.h"
 #include "windows/SalaryInfoPanelController.h"
 #include "windows/tiles/TileViews.h"
 
@@ -32,6 +33,10 @@ constexpr float CLEAR_ALL_WIDTH = 240.0f;
 // The lists' one top button pays all salaries (the staff lists are the only ones that activate it).
 constexpr std::string_view TOP_BUTTON_LABEL = "LBLY0215";
 constexpr float TOP_BUTTON_WIDTH = 320.0f;
+constexpr std::string_view HELP_BUTTON_LABEL = "LIST_HELP_BUTTON";
+// In the header row, past the end of the leaderboards' first column (the lists with a help text).
+constexpr float HELP_BUTTON_X = 376.0f;
+constexpr float HELP_BUTTON_WIDTH = 130.0f;
 
 // The scroll view over the whole panel; its content starts at the top (vertical) or the left (horizontal).
 void BuildScrollView(engine::GameObject& root, Axis axis, WindowContentScrollController& panel) {
@@ -72,6 +77,22 @@ void BuildHeaderTitlePlace(engine::GameObject& root, WindowContentScrollVControl
     place.GetGameObject().SetActive(false);
     panel.headerTitlePlace = engine::Handle(&place.GetGameObject());
     panel.headerTitleText = engine::Handle(engine::Prefabs::Template(HEADER_TITLE_PREFAB));
+}
+
+// The help button over the header row (the row holds only captions), hidden until a content names a help text.
+void BuildHelpButton(const engine::Theme& theme, engine::GameObject& root, WindowContentScrollVController& panel) {
+    engine::RectTransform& place = engine::RectTransform::Create("HelpButton", &root);
+    place.SetAnchors({0, 1}, {0, 1});
+    place.SetPivot({0, 0.5f});
+    place.SetAnchoredPosition({HELP_BUTTON_X, -HEADER_TITLE_HEIGHT / 2.0f});
+    place.SetSizeDelta({HELP_BUTTON_WIDTH, HEADER_TITLE_HEIGHT - theme.SpacingOf("gap") / 2.0f});
+    engine::UIButton& button =
+        ThemedUi(theme).Button(place.GetGameObject(), LangManager::Translate(HELP_BUTTON_LABEL), "buttonBlue");
+    button.OnClick().AddListener([handle = engine::Handle(&panel)] {
+        if (WindowContentScrollVController* live = handle.Get()) live->HelpButtonOnClick();
+    });
+    place.GetGameObject().SetActive(false);
+    panel.helpButton = engine::Handle(&button);
 }
 
 // A caption stretched over the header row; its column's layout places it.
@@ -175,6 +196,7 @@ void BuildVertical(const engine::Theme& theme, engine::GameObject& root) {
     auto& panel = root.AddComponent<WindowContentScrollVController>();
     BuildScrollView(root, Axis::Vertical, panel);
     BuildHeaderTitlePlace(root, panel);
+    BuildHelpButton(theme, root, panel);
     BuildSalaryInfoPanel(theme, root, panel);
     BuildTopButton(theme, root, panel);
     BuildRatingBotLine(theme, root, panel);
@@ -223,6 +245,10 @@ void Register(const engine::Theme& theme) {
     if (!engine::Prefabs::Contains(WindowTabContentScrollVNotifCenter::BACKGROUND_PREFAB))
         engine::Prefabs::Register(std::string(WindowTabContentScrollVNotifCenter::BACKGROUND_PREFAB),
                                   [&theme](engine::GameObject& root) { BuildNotifCenter(theme, root); });
+    if (!engine::Prefabs::Contains(SCROLL_V_LOW_PREFAB))
+        engine::Prefabs::Register(std::string(SCROLL_V_LOW_PREFAB), [](engine::GameObject& root) {
+            BuildScrollView(root, Axis::Vertical, root.AddComponent<WindowContentScrollVLowController>());
+        });
     if (!engine::Prefabs::Contains(WindowTabContentScrollH::BACKGROUND_PREFAB))
         engine::Prefabs::Register(std::string(WindowTabContentScrollH::BACKGROUND_PREFAB),
                                   [&theme](engine::GameObject& root) {

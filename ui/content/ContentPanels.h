@@ -9,6 +9,8 @@
 namespace ContentPanels {
 
 inline constexpr std::string_view HEADER_TITLE_PREFAB = "WindowContentHeaderTitle";
+// A bare vertical list with gaps between its tiles (WindowContentScrollVLowController), for windows that show one.
+inline constexpr std::string_view SCROLL_V_LOW_PREFAB = "WindowContentScrollVLow";
 // The height of a vertical list's header row.
 inline constexpr float HEADER_TITLE_HEIGHT = 44.0f;
 // The width of the info panel beside a horizontal list.

@@ -12,7 +12,9 @@
 #include "core/utils/DebugQuor.h"
 #include "online/rating/ContentDownloaderRating.h"
 #include "online/rating/RatingLineViews.h"
+#include "story/MainEngineerMessageWindowController.h"
 #include "ui/WindowTabContent.h"
+#include "ui/content/VerticalContentFit.h"
 #include "windows/tiles/TileViews.h"
 
 namespace {
@@ -68,6 +70,10 @@ void WindowContentScrollVController::InitHeaderTitle() {
                     bottom = std::max(bottom, rect->Rect().height);
             }
         }
+        if (engine::UIButton* help = helpButton.Get()) {
+            const bool helpShown = content && !content->helpText.empty();
+            if (help->GetGameObject().ActiveSelf() != helpShown) help->GetGameObject().SetActive(helpShown);
+        }
         if (const engine::GameObject* strip = botPanel.Get())
             if (const auto* rect = strip->GetComponent<engine::RectTransform>())
                 bottom = std::max(bottom, rect->Rect().height);
@@ -100,6 +106,18 @@ void WindowContentScrollVController::InitHeaderTitle() {
         changeLangCounter = language;
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowContentScrollVController.InitHeaderTitle() | {0}", error.what()));
+    }
+}
+
+void WindowContentScrollVController::HelpButtonOnClick() {
+    try {
+        const auto* content = dynamic_cast<WindowTabContentScrollV*>(WindowTabContent());
+        MainEngineerMessageWindowController* engineer = MainEngineerMessageWindowController::Instance();
+        if (!content || content->helpText.empty() || !engineer) return;
+        engineer->ShowOnlyTextMessage(LangManager::Translate(content->helpText),
+                                      LangManager::Translate(content->helpHeader), nullptr);
+    } catch (const std::exception& error) {
+        DebugQuor::LogError(fmt::format("WindowContentScrollVController.HelpButtonOnClick() | {0}", error.what()));
     }
 }
 
@@ -145,15 +163,9 @@ engine::Vector2 WindowContentScrollVController::CalcTileOffset(engine::RectTrans
 void WindowContentScrollVController::RecalcContentSize(bool savePosition) {
     engine::RectTransform* place = ScrollPlaceRectTransform();
     if (!place) return;
-    engine::ScrollRect* scroll = scrollRect.Get();
-    AsOneMove([&] {
-        const float saved = scroll ? scroll->VerticalNormalizedPosition() : 0.0f;
-        place->SetSizeDelta({0.0f, 0.0f});
-        place->SetAnchoredPosition({0.0f, 0.0f});
-        if (!uiTileList.empty())
-            place->SetSizeDelta({0.0f, tileHeight * static_cast<float>(scrollItemListTmp->Count())});
-        if (savePosition && scroll) scroll->SetVerticalNormalizedPosition(saved);
-    });
+    // Windowed lists keep room for every visible entry.
+    const float height = uiTileList.empty() ? 0.0f : tileHeight * static_cast<float>(scrollItemListTmp->Count());
+    AsOneMove([&] { VerticalContentFit::Fit(*place, scrollRect.Get(), height, savePosition); });
 }
 
 int WindowContentScrollVController::CalcOffsetTiles() {

@@ -41,6 +41,8 @@ public:
     engine::Handle<engine::GameObject> salaryInfoPanel;
     // Shown for the contents that activate it, running their action; it takes taps while the content allows.
     engine::Handle<engine::UIButton> topButton;
+    // Shown for the contents that name a help text; opens the main engineer's message with it.
+    engine::Handle<engine::UIButton> helpButton;
     // A strip of the panel's own along its bottom (the notification centre's clear-all), always shown.
     engine::Handle<engine::GameObject> botPanel;
     bool initTileColor = false;
@@ -63,6 +65,8 @@ public:
     // The tiles, then the header captions.
     void InitScrollView(bool reinit) override;
     void InitHeaderTitle();
+    // The main engineer's message with the content's helpText under its helpHeader, both translated.
+    void HelpButtonOnClick();
     // The top button follows the content's BotButtonEnable.
     void Update() override;
     void RecalcContentSize(bool savePosition) override;

@@ -5,6 +5,7 @@
 
 #include "core/preload/CommonPreloaderController.h"
 #include "core/preload/LoadScenePreloaderController.h"
+#include "core/preload/LoadSceneProgressController.h"
 #include "core/preload/PreloaderOverlays.h"
 #include "core/preload/SaveDataPreloader.h"
 #include "engine/form/FormBuilder.h"
@@ -79,6 +80,14 @@ TEST_F(PreloaderOverlaysTest, TheCloudRestoreWindowClosesItselfAfterFourSeconds)
     For(3.5f);
     EXPECT_TRUE(loading->IsActive());
     For(1.0f);
+    EXPECT_FALSE(loading->IsActive());
+
+    // Its progress may close it sooner.
+    loading->Show();
+    For(1.0f);
+    auto* progress = loading->GetComponent<LoadSceneProgressController>();
+    ASSERT_TRUE(progress);
+    progress->HidePreloader();
     EXPECT_FALSE(loading->IsActive());
 }
 

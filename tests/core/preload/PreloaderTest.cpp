@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lang/LangTextLabel.h"
 #include "core/preload/PreloadIniter.h"
 #include "core/preload/PreloaderController.h"
 #include "core/preload/PreloaderWindows.h"
@@ -11,7 +12,10 @@
 #include "engine/look/Theme.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Font.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/ScreenSleep.h"
+#include "engine/text/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/support/GameTest.h"
 
@@ -46,6 +50,7 @@ TEST_F(PreloaderTest, ThePolicyWindowWaitsForAcceptanceAndIsNotShownAgain) {
     PreloaderController& controller = Build(std::string(MainScene));
     Frames(10);
     EXPECT_NE(controller.privacyPolicyWindow->Visibility(), engine::UIView::VisibilityState::NotVisible);
+    EXPECT_EQ(engine::ScreenSleep::Timeout(), engine::SleepTimeout::NeverSleep) << "the screen stays lit";
     EXPECT_FALSE(controller.loadingIsStarted);
     EXPECT_EQ(mainSceneBuilt, 0);
 
@@ -60,6 +65,7 @@ TEST_F(PreloaderTest, AnyStoredAcceptanceGoesStraightToTheLoad) {
     PreloaderController& controller = Build(std::string(MainScene));
     Frames(1);
     EXPECT_EQ(controller.privacyPolicyWindow->Visibility(), engine::UIView::VisibilityState::NotVisible);
+    EXPECT_EQ(engine::ScreenSleep::Timeout(), engine::SleepTimeout::NeverSleep);
     // The main scene replaces the first one, the controller with it.
     Frames(20);
     EXPECT_EQ(mainSceneBuilt, 1);
@@ -100,6 +106,28 @@ TEST_F(PreloaderTest, TheDragThresholdFollowsTheScreenDensity) {
         EXPECT_TRUE(initer.IsPixelDragThresholdModified);
         EXPECT_FLOAT_EQ(engine::EventSystem::Current().DragThreshold(), static_cast<float>(c.threshold));
     }
+}
+
+TEST_F(PreloaderTest, TextsOutsideTheLabelsAndTheDisplayFaceTurnBold) {
+    const auto text = [](const char* name, const char* font, bool active) -> engine::Text& {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        auto& text = object.AddComponent<engine::Text>();
+        text.SetFont(font);
+        object.SetActive(active);
+        return text;
+    };
+    engine::Text& plain = text("plain", engine::Font::DefaultFamily, true);
+    engine::Text& hidden = text("hidden", engine::Font::DefaultFamily, false);
+    engine::Text& display = text("display", engine::Font::DisplayFamily, true);
+    engine::Text& labelled = text("labelled", engine::Font::DefaultFamily, true);
+    labelled.GetGameObject().AddComponent<LangTextLabel>();
+    labelled.SetFont(engine::Font::DefaultFamily);
+    engine::GameObject::Create("Initer").AddComponent<PreloadIniter>();
+    Step();
+    EXPECT_EQ(plain.Font(), engine::Font::BoldFamily);
+    EXPECT_EQ(hidden.Font(), engine::Font::BoldFamily) << "inactive texts too";
+    EXPECT_EQ(display.Font(), engine::Font::DisplayFamily);
+    EXPECT_EQ(labelled.Font(), engine::Font::DefaultFamily) << "its label chooses its face";
 }
 
 }  // namespace

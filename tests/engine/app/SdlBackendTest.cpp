@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/log/CapturingSink.h"
+#include "engine/scene/ScreenSleep.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,24 @@ TEST_F(SdlBackendTest, ReportsWindowCloseAsQuit) {
     backend_->PollEvents(events);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(std::get<LifecycleEvent>(events[0]), LifecycleEvent::Quit);
+}
+
+TEST_F(SdlBackendTest, KeepsTheScreenAwakeOnlyWhileTheGameAsks) {
+    ASSERT_NE(backend_, nullptr);
+    struct ScreenBack {
+        ~ScreenBack() { ScreenSleep::Reset(); }
+    } screenBack;
+    std::vector<PlatformEvent> events;
+    backend_->PollEvents(events);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "until the game asks, the system decides";
+
+    ScreenSleep::SetTimeout(SleepTimeout::NeverSleep);
+    backend_->PollEvents(events);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+
+    ScreenSleep::SetTimeout(SleepTimeout::SystemSetting);
+    backend_->PollEvents(events);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 TEST_F(SdlBackendTest, FrameDeltaStartsAtOneSixtiethAndStaysBounded) {

@@ -1,0 +1,5 @@
+#include "core/preload/LoadSceneProgressController.h"
+
+void LoadSceneProgressController::HidePreloader() {
+    if (LoadScenePreloaderController* window = preloaderController.Get()) window->Hide();
+}
