@@ -136,8 +136,11 @@ int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, cons
         engine::Log::Error("No screenshot was written to " + file.string());
         return ExitFailure;
     }
-    engine::Log::Info("Screenshot of frame " + std::to_string(engine::Time::FrameCount()) + " written to " +
-                      file.string());
+    // Said on the standard output too: which frame was pictured is what a start-up measurement reads.
+    const std::string written =
+        "Screenshot of frame " + std::to_string(engine::Time::FrameCount()) + " written to " + file.string();
+    engine::Log::Info(written);
+    std::printf("%s\n", written.c_str());
     return ExitOk;
 }
 
