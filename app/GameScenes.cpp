@@ -25,6 +25,7 @@
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Prefabs.h"
 #include "engine/object/SceneManager.h"
+#include "engine/routine/Behaviour.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/scene/Camera2D.h"
 #include "engine/scene/TouchCamera.h"
@@ -132,6 +133,18 @@ engine::TouchCamera& BuildWorkshopView(engine::Handle<engine::GameObject>& floor
     return touch;
 }
 
+// Set late in the main scene's first frame, when every Start of that frame (the start sequence's among them) has
+// run; cleared as the scene is built.
+bool mainSceneStarted = false;
+
+class StartMark final : public engine::Behaviour {
+public:
+    void LateUpdate() override {
+        mainSceneStarted = true;
+        SetEnabled(false);
+    }
+};
+
 void BuildMainScene(const engine::Theme& theme, bool newGame) {
     BuildServices();
     engine::Handle<engine::GameObject> floor;
@@ -169,9 +182,15 @@ void BuildMainScene(const engine::Theme& theme, bool newGame) {
     // Last, so that the sequence finds the scene whole.
     hubObject.AddComponent<GameManager>();
     if (newGame) engine::GameObject::Create("NewGame").AddComponent<NewGameOnStart>();
+    mainSceneStarted = false;
+    engine::GameObject::Create("StartMark").AddComponent<StartMark>();
 }
 
 }  // namespace
+
+bool GameScenes::MainSceneStarted() {
+    return mainSceneStarted && engine::SceneManager::GetActiveScene().Name() == Singleton::WORKSHOP_SCENE_NAME;
+}
 
 void GameScenes::Register(const engine::Theme& theme, bool newGame) {
     UiWindows::Register(theme);

@@ -16,6 +16,8 @@ public:
     // Registers both scenes and the windows they build; load FirstScene. `theme` must outlive the scenes. With
     // `newGame` the main scene starts a new game once its start sequence has run (NewGameOnStart).
     static void Register(const engine::Theme& theme, bool newGame);
+    // The main scene is the active one and its start sequence has run: the next frame lays out what it brought up.
+    static bool MainSceneStarted();
 };
 
 }  // namespace joinery

@@ -37,14 +37,17 @@
 #include "engine/render/PngFile.h"
 #include "engine/routine/World.h"
 #include "engine/time/SystemClock.h"
+#include "engine/time/Time.h"
 
 namespace {
 
 constexpr int ExitOk = 0;
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
-// Frames drawn before a screenshot is kept, so that everything started on the first frame has settled.
+// Frames drawn before a showcase's screenshot is kept, so that everything started on the first frame has settled.
 constexpr int ScreenshotFrames = 3;
+// The longest a game's screenshot waits for the main scene, in seconds of play: unpaced, frames come at any rate.
+constexpr double MainSceneWaitLimit = 60.0;
 constexpr std::string_view UiDemo = "ui";
 constexpr std::string_view WindowsDemo = "windows";
 // Showcase screenshots are judged at the size the interface is laid out for.
@@ -109,9 +112,22 @@ void ConfigureGame(const engine::LaunchOptions& options) {
 }
 
 // With --frames the picture is the last of that many frames, so a scene loaded in the background can be shown.
+// Without, a game whose privacy policy is accepted is pictured in the first frame laid out after its main scene
+// started (a saved game shows its factory, a new game its first screen); otherwise, as a showcase, after a few.
 int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, const std::filesystem::path& file,
-                      int frames) {
-    app.Step(frames - 1);
+                      std::optional<int> frames, bool mainScene) {
+    if (frames || !mainScene) {
+        app.Step(frames.value_or(ScreenshotFrames) - 1);
+    } else {
+        while (!joinery::GameScenes::MainSceneStarted()) {
+            if (engine::Time::UnscaledTimeSinceStart() > MainSceneWaitLimit || app.Step(1) == 0) {
+                engine::Log::Error("The main scene did not start within " + std::to_string(MainSceneWaitLimit) +
+                                   " s of play; no screenshot of it was written to " + file.string());
+                app.Finish();
+                return ExitFailure;
+            }
+        }
+    }
     window.CaptureNextFrame();
     const bool drawn = app.Step(1) == 1;
     app.Finish();
@@ -120,7 +136,11 @@ int RunWithScreenshot(engine::Application& app, engine::SdlBackend& window, cons
         engine::Log::Error("No screenshot was written to " + file.string());
         return ExitFailure;
     }
-    engine::Log::Info("Screenshot written to " + file.string());
+    // Said on the standard output too: which frame was pictured is what a start-up measurement reads.
+    const std::string written =
+        "Screenshot of frame " + std::to_string(engine::Time::FrameCount()) + " written to " + file.string();
+    engine::Log::Info(written);
+    std::printf("%s\n", written.c_str());
     return ExitOk;
 }
 
@@ -173,7 +193,9 @@ int Run(const engine::LaunchOptions& options) {
     InstallQuitSignals();
     int status = ExitOk;
     if (options.screenshot)
-        status = RunWithScreenshot(app, *window, *options.screenshot, options.frames.value_or(ScreenshotFrames));
+        status = RunWithScreenshot(app, *window, *options.screenshot, options.frames,
+                                   !options.demo && engine::Preferences::GetInt(
+                                                        PreloaderController::PRIVACY_POLICY_PREFS_KEY, 0) == 1);
     else
         RunFrames(app, options.frames);
     // Objects go (their OnDestroy runs) while the engine is whole, not among static destructors.

@@ -70,7 +70,7 @@ GameScreen::~GameScreen() {
     joinery::testing::ResetWorldAndGame();
 }
 
-std::optional<std::string> GameScreen::Load() {
+std::optional<std::string> GameScreen::Load(View view) {
     // As the executable starts the game: the log in the data folder, the policy accepted, the first scene.
     DebugQuor::UseDefaultSink();
     engine::Preferences::SetInt(PreloaderController::PRIVACY_POLICY_PREFS_KEY, 1);
@@ -80,9 +80,13 @@ std::optional<std::string> GameScreen::Load() {
         if (frame == LoadFrameLimit) return "the main scene did not show the saved workshop";
         Frame();
     }
-    engine::GameObject::Create("WalletTicker").AddComponent<WalletTicker>();
+    if (view != View::Settled) engine::GameObject::Create("WalletTicker").AddComponent<WalletTicker>();
     UIManager* hub = UIManager::Instance();
     if (!hub) return "the main scene has no UI hub";
+    if (view != View::ShopOpen) {
+        app_.Step(SettleFrames);
+        return std::nullopt;
+    }
     hub->ShowDefaultWindow(static_cast<int>(WindowDefaultController::DefaultWindowType::Shop), 0);
     app_.Step(SettleFrames);
     WindowDefaultController* shop = hub->windowControllerMachineShop.Get();

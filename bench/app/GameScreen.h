@@ -1,7 +1,8 @@
 #pragma once
 // The game's main screen as the executable shows it, drawn by SDL's software renderer: the game's own scenes, the
 // privacy policy accepted as --accept-privacy-policy does, the workshop of a saved game loaded by the main scene's
-// start sequence, the shop open over it, and the wallet changing every frame so that the HUD's counters tick.
+// start sequence, and, as the view asks, the shop open over it and the wallet changing every frame so that the HUD's
+// counters tick.
 #include <optional>
 #include <string>
 
@@ -26,14 +27,20 @@ public:
         int staff = 0;
     };
 
+    enum class View {
+        ShopOpen,  // the shop over the factory, the counters ticking
+        NoWindow,  // the factory alone, the counters ticking
+        Settled,   // the factory alone, nothing ticking
+    };
+
     GameScreen(engine::PixelSize size, FixtureDataFolder data);
     ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
-    // Runs frames until the saved workshop stands on the main scene, then opens the shop and lets it settle;
+    // Runs frames until the saved workshop stands on the main scene, then sets up the view and lets it settle;
     // what went wrong, when it did.
-    std::optional<std::string> Load();
+    std::optional<std::string> Load(View view);
     // One whole frame, as the executable's frame loop runs it.
     void Frame() { app_.Step(1); }
     // Clearing and presenting one frame on the same renderer, nothing drawn.

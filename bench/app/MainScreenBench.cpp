@@ -1,8 +1,10 @@
 // One frame of the game's main screen under SDL's software renderer, beside clearing and presenting one frame of
 // the same size on the same renderer: the frame's cost is read as a multiple of filling the screen once ("ratio").
 // The screen is the game itself (GameScreen) over a copy of the furnished workshop's save, which the factory suite
-// writes: the floor full of machines with their staff and walls, the HUD ticking, the shop open. Without that save
-// the benchmark says how to make it and measures nothing.
+// writes: the floor full of machines with their staff and walls, seen three ways (the shop open with the HUD
+// ticking, no window with the HUD ticking, and settled: no window, nothing ticking). Without that save the benchmark
+// says how to make it and measures nothing. The goals: the shop open within 10 clears-and-presents, no window
+// within 5, settled within 3.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,7 +49,7 @@ std::optional<std::string> Unexpected(const GameScreen::Counts& counts) {
     return std::nullopt;
 }
 
-void BM_MainScreenFrame(benchmark::State& state) {
+void MainScreenFrame(benchmark::State& state, GameScreen::View view) {
     std::string error;
     std::optional<FixtureDataFolder> data = FixtureDataFolder::Copy(error);
     if (!data) {
@@ -55,7 +57,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
         return;
     }
     GameScreen screen(SizeOf(state), std::move(*data));
-    std::optional<std::string> failure = screen.Load();
+    std::optional<std::string> failure = screen.Load(view);
     const GameScreen::Counts counts = screen.Count();
     if (!failure) failure = Unexpected(counts);
     if (failure) {
@@ -77,7 +79,12 @@ void BM_MainScreenFrame(benchmark::State& state) {
     state.counters["clear_ms"] = clearMs;
     state.counters["ratio"] = frameMs / clearMs;
 }
-BENCHMARK(BM_MainScreenFrame)->Args({1920, 1080})->Args({1280, 720})->Unit(benchmark::kMillisecond);
+void BM_MainScreenShopOpen(benchmark::State& state) { MainScreenFrame(state, GameScreen::View::ShopOpen); }
+void BM_MainScreenNoWindow(benchmark::State& state) { MainScreenFrame(state, GameScreen::View::NoWindow); }
+void BM_MainScreenSettled(benchmark::State& state) { MainScreenFrame(state, GameScreen::View::Settled); }
+BENCHMARK(BM_MainScreenShopOpen)->Args({1920, 1080})->Args({1280, 720})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainScreenNoWindow)->Args({1920, 1080})->Args({1280, 720})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainScreenSettled)->Args({1920, 1080})->Args({1280, 720})->Unit(benchmark::kMillisecond);
 
 // What a frame is measured against: the same renderer cleared and presented, nothing drawn.
 void BM_ClearAndPresent(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Backend.h"
+#include "engine/render/FrameComposer.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/text/CachedFontMetrics.h"
 #include "engine/text/RendererFontMetrics.h"
@@ -27,13 +28,19 @@ public:
 
     void PollEvents(std::vector<engine::PlatformEvent>& /*events*/) override {}
     float NextFrameDelta() override;
-    engine::Renderer& BeginFrame() override { return target_.GetRenderer(); }
-    void Present() override { target_.Present(); }
+    // The game's frames are composed, as in the game's window.
+    engine::Renderer& BeginFrame() override { return frames_; }
+    void Present() override {
+        frames_.EndFrame();
+        target_.Present();
+    }
 
+    // Draws straight onto the screen, as the frame measured against does.
     engine::Renderer& GetRenderer() { return target_.GetRenderer(); }
 
 private:
     engine::SoftwareTarget target_;
+    engine::FrameComposer frames_{target_.GetRenderer()};
     // Texts measure with the faces they are drawn in, as in the game's window.
     engine::RendererFontMetrics measured_{target_.GetRenderer()};
     engine::CachedFontMetrics metrics_{measured_};

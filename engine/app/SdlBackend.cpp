@@ -16,6 +16,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/log/Log.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/FrameComposer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/text/CachedFontMetrics.h"
 #include "engine/text/RendererFontMetrics.h"
@@ -82,6 +83,7 @@ struct SdlBackend::Window {
     WindowPtr window;
     SdlRendererPtr sdl;
     SdlRenderer renderer;
+    FrameComposer frames{renderer};
     // Texts measure with the faces they are drawn in, so they wrap on screen as their layout expects.
     RendererFontMetrics measuredText{renderer};
     CachedFontMetrics textMetrics{measuredText};
@@ -92,6 +94,7 @@ struct SdlBackend::Window {
     std::optional<Audio::Binding> audioBinding =
         audio ? std::optional<Audio::Binding>(Audio::Use(*audio)) : std::nullopt;
     bool software;
+    bool offScreen = DrawsOffScreen(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "");
 };
 
 SdlBackend::Opened SdlBackend::Open(const WindowSettings& settings, SpriteSource* sprites) {
@@ -129,7 +132,7 @@ SdlBackend::~SdlBackend() = default;
 
 bool SdlBackend::IsSoftware() const { return window_->software; }
 
-Renderer& SdlBackend::BeginFrame() { return window_->renderer; }
+Renderer& SdlBackend::BeginFrame() { return window_->frames; }
 
 void SdlBackend::PollEvents(std::vector<PlatformEvent>& events) {
     ApplySleepTimeout();
@@ -146,12 +149,14 @@ float SdlBackend::NextFrameDelta() {
 }
 
 void SdlBackend::Present() {
+    window_->frames.EndFrame();
     if (captureRequested_) {
         captureRequested_ = false;
         capture_ = window_->renderer.ReadPixels();
     }
     SDL_RenderPresent(window_->sdl.get());
-    if (window_->software) PaceFrame();
+    // A window nobody sees (offscreen or dummy) has nobody to pace for: its frames come as fast as they are drawn.
+    if (window_->software && !window_->offScreen) PaceFrame();
 }
 
 void SdlBackend::ApplySleepTimeout() {

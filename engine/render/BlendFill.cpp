@@ -8,10 +8,17 @@ namespace {
 
 constexpr unsigned Mul(unsigned a, unsigned b) { return a * b / 255; }
 
-// a * b / 255 for bytes by adds and shifts alone, so that a row of bytes goes through vector registers.
-constexpr std::uint8_t MulBytes(unsigned a, unsigned b) {
-    const unsigned n = a * b;
-    return static_cast<std::uint8_t>((n + (n >> 8) + 1) >> 8);
+// Two channels of a pixel, one in each 16-bit half of a word.
+constexpr std::uint32_t Halves = 0x00FF00FFu;
+
+// Each byte of `pixel` times `rest` / 255, by adds and shifts alone, two channels at a time in the halves of a word:
+// a product of two bytes and its rounding stay under 65536, so no half carries into the other.
+inline std::uint32_t ScaleChannels(std::uint32_t pixel, std::uint32_t rest) {
+    const auto scale = [rest](std::uint32_t two) {
+        const std::uint32_t n = two * rest;
+        return ((n + ((n >> 8) & Halves) + 0x00010001u) >> 8) & Halves;
+    };
+    return scale(pixel & Halves) | (scale((pixel >> 8) & Halves) << 8);
 }
 
 }  // namespace
@@ -23,23 +30,19 @@ bool BlendFill(SDL_Surface& surface, SDL_Rect rect, SDL_Color color) {
     SDL_GetClipRect(&surface, &clip);
     if (!SDL_IntersectRect(&rect, &clip, &area)) return true;
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
-    const unsigned rest = 255u - color.a;
-    // The bytes of a pixel in memory: blue, green, red, alpha.
-    const std::uint8_t blue = static_cast<std::uint8_t>(Mul(color.b, color.a));
-    const std::uint8_t green = static_cast<std::uint8_t>(Mul(color.g, color.a));
-    const std::uint8_t red = static_cast<std::uint8_t>(Mul(color.r, color.a));
-    const std::uint8_t alpha = color.a;
+    const std::uint32_t rest = 255u - color.a;
+    // The colour premultiplied as the screen's word holds it: alpha, red, green, blue from the top byte down. No
+    // channel of the sum passes 255, so adding words adds channels.
+    const std::uint32_t added = (std::uint32_t{color.a} << 24) | (Mul(color.r, color.a) << 16) |
+                                (Mul(color.g, color.a) << 8) | Mul(color.b, color.a);
     // Plain locals: the pixels are bytes, which the compiler must otherwise assume may overlap anything.
     const int left = area.x, top = area.y, width = area.w, height = area.h, pitch = surface.pitch;
     auto* const pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (int y = top; y < top + height; ++y) {
-        std::uint8_t* __restrict row = pixels + static_cast<std::ptrdiff_t>(y) * pitch + left * 4;
-        for (int x = 0; x < width; ++x) {
-            row[x * 4] = static_cast<std::uint8_t>(MulBytes(rest, row[x * 4]) + blue);
-            row[x * 4 + 1] = static_cast<std::uint8_t>(MulBytes(rest, row[x * 4 + 1]) + green);
-            row[x * 4 + 2] = static_cast<std::uint8_t>(MulBytes(rest, row[x * 4 + 2]) + red);
-            row[x * 4 + 3] = static_cast<std::uint8_t>(MulBytes(rest, row[x * 4 + 3]) + alpha);
-        }
+        // The surface's rows hold whole 32-bit pixels, aligned as SDL allocates them.
+        auto* __restrict row =
+            reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch) + left;
+        for (int x = 0; x < width; ++x) row[x] = ScaleChannels(row[x], rest) + added;
     }
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // A translucent rectangle blended straight onto a 32-bit surface by SDL's own rule for blended fills (the colour
-// premultiplied, each channel of what is below scaled by the rest of the alpha, every product divided by 255), in a
-// loop the compiler vectorises: SDL's own blended fill goes pixel by pixel through its format helpers.
+// premultiplied, each channel of what is below scaled by the rest of the alpha, every product divided by 255), every
+// channel of a pixel at once in one word: SDL's own blended fill goes pixel by pixel through its format helpers.
 #include <SDL.h>
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-// One recorded draw call with every argument it was given and the clip in force.
+// One recorded draw call with every argument it was given and the clip in force; equal commands draw the same.
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,17 +15,23 @@ namespace engine {
 
 struct ClearCommand {
     Color color;
+
+    friend bool operator==(const ClearCommand&, const ClearCommand&) = default;
 };
 
 struct FillRectCommand {
     Rect rect;
     Color color;
+
+    friend bool operator==(const FillRectCommand&, const FillRectCommand&) = default;
 };
 
 struct DrawRectCommand {
     Rect rect;
     Color color;
     float width = 1.0f;
+
+    friend bool operator==(const DrawRectCommand&, const DrawRectCommand&) = default;
 };
 
 struct LineCommand {
@@ -33,23 +39,31 @@ struct LineCommand {
     Vector2 to;
     Color color;
     float width = 1.0f;
+
+    friend bool operator==(const LineCommand&, const LineCommand&) = default;
 };
 
 struct FillPolygonCommand {
     std::vector<Vector2> points;
     Color color;
+
+    friend bool operator==(const FillPolygonCommand&, const FillPolygonCommand&) = default;
 };
 
 struct DrawPolygonCommand {
     std::vector<Vector2> points;
     Color color;
     float width = 1.0f;
+
+    friend bool operator==(const DrawPolygonCommand&, const DrawPolygonCommand&) = default;
 };
 
 struct SpriteCommand {
     std::string name;
     Rect destination;
     Color tint;
+
+    friend bool operator==(const SpriteCommand&, const SpriteCommand&) = default;
 };
 
 struct SpriteMeshCommand {
@@ -57,6 +71,8 @@ struct SpriteMeshCommand {
     std::vector<SpriteVertex> triangles;
     Color tint;
     SpriteShading shading = SpriteShading::Normal;
+
+    friend bool operator==(const SpriteMeshCommand&, const SpriteMeshCommand&) = default;
 };
 
 struct TextCommand {
@@ -64,6 +80,8 @@ struct TextCommand {
     Font font;
     Color color;
     Vector2 position;  // top-left of the line box, after alignment
+
+    friend bool operator==(const TextCommand&, const TextCommand&) = default;
 };
 
 using DrawOperation = std::variant<ClearCommand, FillRectCommand, DrawRectCommand, LineCommand, FillPolygonCommand,
@@ -72,6 +90,8 @@ using DrawOperation = std::variant<ClearCommand, FillRectCommand, DrawRectComman
 struct DrawCommand {
     DrawOperation operation;
     std::optional<Rect> clip;
+
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 }  // namespace engine

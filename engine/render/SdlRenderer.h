@@ -26,6 +26,9 @@ public:
     PixelSize ScreenSize() const override;
     // What has been drawn so far (an empty image when the renderer cannot read back).
     Image ReadPixels() const;
+    // The software screen's surface with everything queued drawn on it, for reading and writing its pixels; nullptr
+    // for an accelerated renderer.
+    SDL_Surface* DirectScreen() { return pictures_.DirectScreen(); }
 
 protected:
     void DoClear(Color color) override;

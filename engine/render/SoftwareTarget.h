@@ -12,7 +12,7 @@ public:
     // null.
     explicit SoftwareTarget(PixelSize size, SpriteSource* sprites = nullptr, FontLibrary fonts = {});
 
-    Renderer& GetRenderer() { return renderer_; }
+    SdlRenderer& GetRenderer() { return renderer_; }
     Image ReadPixels() const { return renderer_.ReadPixels(); }
     // Ends the frame as a window would: SDL draws what it queued.
     void Present();

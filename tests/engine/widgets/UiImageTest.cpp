@@ -8,6 +8,8 @@
 #include <map>
 
 #include "engine/render/SoftwareTarget.h"
+#include "engine/object/Destruction.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/engine/widgets/WidgetTest.h"
 
@@ -183,6 +185,55 @@ TEST_F(UiImageTest, ASlicedPanelAtFractionsOfAPixelIsCutOnWholePixels) {
     }
     // The pieces still tile the rectangle, its edges rounded (100 to 401, 201 to 301): no gap, no overlap.
     EXPECT_FLOAT_EQ(MeshArea(meshes[0]), 301.0f * 100.0f);
+}
+
+// The pixels of the same: on SDL's software renderer, through the pictures it keeps of meshes (the second drawing
+// of a mesh is its picture), an opaque panel scaled to each screen the windows are checked at shows no line of
+// background between its pieces, the right and bottom ones included.
+TEST_F(UiImageTest, ASlicedPanelShowsNoSeamOnTheScreensWindowsAreCheckedAt) {
+    Sprites sprites;
+    sprites.AddSolid("panel", {58, 62});
+    const Rect panels[] = {{100.4f, 200.6f, 300.3f, 100.2f}, {13.7f, 41.2f, 517.9f, 333.3f},
+                           {640.5f, 77.7f, 1001.1f, 63.4f}};
+    const PixelSize screens[] = {{1280, 720}, {1920, 1080}, {2340, 1080}};
+    for (const PixelSize screen : screens) {
+        UiScreen::SetSize(screen);
+        auto& scaler = canvas->GetGameObject().AddComponent<CanvasScaler>();
+        scaler.Apply();
+        for (const Rect& panel : panels) {
+            SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height << ", panel at " << panel.x);
+            RectTransform& rect = Place("Panel", Root(), {panel.x, panel.y}, {panel.width, panel.height});
+            UiImage& image = rect.GetGameObject().AddComponent<UiImage>();
+            image.SetSprite("panel");
+            image.SetType(UiImage::Type::Sliced);
+            image.SetBorder({28, 32, 28, 28});
+            UiSystem::RebuildLayout();
+
+            SoftwareTarget target(screen, &sprites);
+            for (int time = 0; time < 2; ++time) {
+                target.GetRenderer().Clear(Color::Black());
+                UiSystem::Draw(target.GetRenderer());
+            }
+            const engine::Image shown = target.ReadPixels();
+            const float scale = canvas->ScaleFactor();
+            const int left = static_cast<int>(std::round(panel.x * scale)),
+                      top = static_cast<int>(std::round(panel.y * scale)),
+                      right = static_cast<int>(std::round(panel.XMax() * scale)),
+                      bottom = static_cast<int>(std::round(panel.YMax() * scale));
+            // The outermost rows and columns are left out: where a rounded half lands is not the question.
+            int background = 0;
+            for (int y = top + 1; y < bottom - 1; ++y)
+                for (int x = left + 1; x < right - 1; ++x)
+                    if (shown.At(x, y) != Pixel{255, 255, 255, 255}) ++background;
+            EXPECT_EQ(background, 0);
+            EXPECT_EQ(shown.At(left - 1, top + 1), (Pixel{0, 0, 0, 255}));
+            EXPECT_EQ(shown.At(right, bottom - 2), (Pixel{0, 0, 0, 255}));
+            Destroy(&rect.GetGameObject());
+            ObjectWorld::EndFrame();
+        }
+        Destroy(&scaler);
+        ObjectWorld::EndFrame();
+    }
 }
 
 TEST_F(UiImageTest, ImagesScrolledOutOfTheirMaskAreNotDrawnAtAll) {
