@@ -163,7 +163,7 @@ void AbstractDataSaveManager::WriteMirroredFile(const std::string& file, const s
     }
     if (prefs) batch.Publish(*prefs);
     batch.SyncFolders();
-    if (prefs && !engine::PreferencesInBatch::Published(batch, *prefs))
+    if (engine::Preferences::IsOpen() && !(prefs && engine::PreferencesInBatch::Published(batch, *prefs)))
         DebugQuor::LogError("AbstractDataSaveManager.FlushPrefs() the preferences were not written");
     if (!copy) return;
     batch.Publish(*copy);
