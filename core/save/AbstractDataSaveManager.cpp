@@ -10,9 +10,11 @@
 #include "core/save/SaveFile.h"
 #include "core/save/SaveFrame.h"
 #include "core/utils/DebugQuor.h"
+#include "engine/platform/AtomicBatch.h"
 #include "engine/platform/Base64.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/PreferencesInBatch.h"
 #include "engine/serial/FieldCopy.h"
 #include "engine/serial/Reader.h"
 #include "engine/serial/Writer.h"
@@ -129,7 +131,7 @@ bool MirrorCouldHide(std::optional<engine::DateTime> saveTime) {
 
 }  // namespace
 
-void AbstractDataSaveManager::WriteMirroredFile(const std::string& file) const {
+void AbstractDataSaveManager::WriteMirroredFile(const std::string& file, const std::string& follower) const {
     const std::optional<engine::DateTime> saveTime = FrameSaveTime();
     const engine::Bytes bytes = SaveFrame::Wrap(Serialize(), saveTime);
     // A crash from here on must leave no mirror that would hide the file: one saved earlier loses to it anyway (and
@@ -138,10 +140,46 @@ void AbstractDataSaveManager::WriteMirroredFile(const std::string& file) const {
         ClearPrefsMirror();
     else
         engine::Preferences::SetString(PREFSKEY_GAMEDATA, "");
-    SaveFile::WriteAll(file, bytes);
-    // The bytes just written whole: the file holds exactly these.
+    // The file and the preferences holding the new mirror are each a whole copy of this save, so a crash may leave
+    // either one new: their temporaries go to the disk side by side and are waited for once.
+    engine::AtomicBatch batch;
+    const std::size_t main = SaveFile::Stage(batch, file, bytes);
     SaveToPrefs(bytes);
-    FlushPrefs();
+    const std::optional<std::size_t> prefs = engine::PreferencesInBatch::Stage(batch);
+    std::optional<std::size_t> copy;
+    if (!follower.empty()) {
+        try {
+            copy = SaveFile::Stage(batch, follower, bytes);
+        } catch (const std::exception& error) {
+            LogFollowerFailure(follower, error);
+        }
+    }
+    batch.SyncStaged();
+    batch.Publish(main);
+    if (const std::exception_ptr error = batch.Error(main)) {
+        // The mirror stays empty, as the file it would mirror was not written.
+        engine::Preferences::SetString(PREFSKEY_GAMEDATA, "");
+        std::rethrow_exception(error);
+    }
+    if (prefs) batch.Publish(*prefs);
+    batch.SyncFolders();
+    if (engine::Preferences::IsOpen() && !(prefs && engine::PreferencesInBatch::Published(batch, *prefs)))
+        DebugQuor::LogError("AbstractDataSaveManager.FlushPrefs() the preferences were not written");
+    if (!copy) return;
+    batch.Publish(*copy);
+    batch.SyncFolders();
+    if (const std::exception_ptr error = batch.Error(*copy)) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            LogFollowerFailure(follower, failure);
+        }
+    }
+}
+
+void AbstractDataSaveManager::LogFollowerFailure(const std::string& follower, const std::exception& error) {
+    DebugQuor::LogError(fmt::format("AbstractDataSaveManager.WriteMirroredFile() the copy {0} was not written: {1}",
+                                    follower, error.what()));
 }
 
 void AbstractDataSaveManager::Load() {

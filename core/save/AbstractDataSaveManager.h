@@ -4,8 +4,10 @@
 //
 // Copies of a save: the main file in the save directory, the periodic backup in its "BkpSave" folder, a read-only
 // double backup in "DubleBkpSave", and the preference mirror: the Base64 text of the file written last. Each holds
-// the state in a SaveFrame with its checksum. The mirror is emptied before a file is rewritten and set again after;
-// when the preferences cannot be written it stays behind, so a load compares its save time with the files'.
+// the state in a SaveFrame with its checksum. A mirror that could win over a file being rewritten is emptied on
+// disk first; the file and the new mirror are then written together. When the preferences cannot be written the
+// mirror stays behind, so a load compares its save time with the files'.
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -84,8 +86,11 @@ protected:
     engine::Bytes Framed() const;
     // The save time the frame carries, so that a load can choose among copies without decoding them.
     virtual std::optional<engine::DateTime> FrameSaveTime() const { return std::nullopt; }
-    // Writes the framed state to `file` with the mirror emptied around the write and set from it after.
-    void WriteMirroredFile(const std::string& file) const;
+    // Writes the framed state to `file` and the mirror from the same bytes, each a whole copy, made durable side
+    // by side; a mirror that could win over the new file is emptied on disk first. `follower`, when not empty,
+    // gets the same bytes once the file is durable, so it is never the only new copy; its failure is logged.
+    void WriteMirroredFile(const std::string& file, const std::string& follower = {}) const;
+    static void LogFollowerFailure(const std::string& follower, const std::exception& error);
     // Empties the mirror and flushes the preferences.
     static void ClearPrefsMirror();
     // Writes the preferences when they live on disk; false (logged) when that fails.

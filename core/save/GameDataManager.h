@@ -389,7 +389,8 @@ private:
     // A report of the save's folders and copies with its code; oldPath and newPath as the case has them.
     static void SendPathError(std::string_view oldPath, std::string_view newPath, std::string_view message,
                               std::string_view code);
-    void CopySaveToNative() const;
+    // Where each save is copied for the native backup; "" when its folder cannot be had.
+    std::string NativeCopyFile() const;
     std::optional<engine::DateTime> FrameSaveTime() const override { return saveDateTime; }
     // `backupHoldsLoaded`: the backup file already holds the very copy that was loaded, so it is not rewritten.
     void AfterLoad(bool backupHoldsLoaded);

@@ -107,13 +107,12 @@ void GameDataManager::Save() {
     const GameManager::SaveHold hold;
     try {
         saveDateTime = Singleton::CurrentDateTime();
-        AbstractDataSaveManager::Save();
+        WriteMirroredFile(FullDataFileName(), NativeCopyFile());
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GameDataManager.Save() {0}", error.what()));
         throw;
     }
     backupsHeld_ = false;
-    CopySaveToNative();
 }
 
 void GameDataManager::SaveBkp() {
@@ -130,13 +129,12 @@ void GameDataManager::SaveBkp() {
     }
 }
 
-void GameDataManager::CopySaveToNative() const {
+std::string GameDataManager::NativeCopyFile() const {
     try {
-        const std::string mainFile = FullDataFileName();
-        if (!SaveFile::Exists(mainFile) || !SaveFile::FolderExists(GetPathNative())) return;
-        SaveFile::Copy(mainFile, NativeBkpFileName());
+        return SaveFile::FolderExists(GetPathNative()) ? NativeBkpFileName() : std::string();
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("GameDataManager.CopySaveToNative() {0}", error.what()));
+        return {};
     }
 }
 

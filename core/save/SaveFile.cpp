@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/save/AbstractDataSaveManager.h"
 #include "core/save/GameDataManager.h"
@@ -81,6 +82,12 @@ void SaveFile::WriteAll(const fs::path& file, engine::ByteView bytes) {
     const Place place = Locate(file, true);
     engine::AtomicFile::Write(place.folder, place.name,
                               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::size_t SaveFile::Stage(engine::AtomicBatch& batch, const fs::path& file, engine::ByteView bytes) {
+    Place place = Locate(file, true);
+    return batch.Stage(std::move(place.folder), place.name,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void SaveFile::Copy(const fs::path& from, const fs::path& to) { WriteAll(to, ReadAll(from)); }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "engine/platform/AtomicBatch.h"
 #include "engine/platform/Bytes.h"
 #include "engine/serial/ReadLimits.h"
 
@@ -25,6 +26,8 @@ public:
     static engine::Bytes ReadAll(const std::filesystem::path& file);
     // Creates the folder when missing. Throws on failure; the previous copy then stays as it was.
     static void WriteAll(const std::filesystem::path& file, engine::ByteView bytes);
+    // The same write staged in `batch`, for the caller to publish; its number. Throws when it cannot be staged.
+    static std::size_t Stage(engine::AtomicBatch& batch, const std::filesystem::path& file, engine::ByteView bytes);
     static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
     // The file and the temporary files left by unfinished writes; nothing when its folder is missing. Throws on
     // failure.

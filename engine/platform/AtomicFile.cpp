@@ -1,31 +1,23 @@
 #include "engine/platform/AtomicFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
+#include <exception>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <system_error>
 
-#include "engine/platform/FileDescriptor.h"
+#include "engine/platform/AtomicBatch.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view TempEnd = ".tmp";
 constexpr std::size_t RandomDigits = 16;
-// A name is taken only by another writer or a planted entry; this many in a row means something is wrong.
-constexpr int TempNameAttempts = 16;
-
-[[noreturn]] void ThrowErrno(const std::string& what, const std::filesystem::path& path) {
-    throw std::system_error(errno, std::generic_category(), what + " " + path.string());
-}
-
 // The process id keeps running copies apart whatever their random numbers; the random part keeps apart the
 // writers within one process.
 std::string TempNameFor(std::string_view name) {
@@ -54,62 +46,6 @@ bool IsTempNameOf(std::string_view name, std::string_view candidate) {
     return AllOf(middle.substr(0, dot), ::isdigit) && random.size() == RandomDigits && AllOf(random, ::isxdigit);
 }
 
-void RemoveQuietly(const SafeFolder& folder, const std::string& name) {
-    try {
-        folder.Remove(name);
-    } catch (const std::system_error&) {
-        // The failure being reported matters more; a leftover temporary file is never read.
-    }
-}
-
-void WriteAll(int fd, std::string_view contents, const std::filesystem::path& path) {
-    while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            ThrowErrno("cannot write", path);
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-// Creates, fills and syncs a temporary file for `name`; returns its name. Nothing is left on failure.
-std::string WriteTemporary(const SafeFolder& folder, std::string_view name, std::string_view contents) {
-    for (int attempt = 1;; ++attempt) {
-        const std::string temp = TempNameFor(name);
-        FileDescriptor file;
-        try {
-            file = folder.OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL);
-        } catch (const std::system_error& error) {
-            if (error.code() == std::errc::file_exists && attempt < TempNameAttempts) continue;
-            throw;
-        }
-        try {
-            const std::filesystem::path path = folder.PathOf(temp);
-            WriteAll(file.Get(), contents, path);
-            if (::fsync(file.Get()) != 0) ThrowErrno("cannot sync", path);
-            if (!file.Close()) ThrowErrno("cannot close", path);
-        } catch (...) {
-            RemoveQuietly(folder, temp);
-            throw;
-        }
-        return temp;
-    }
-}
-
-// Only a regular file of ours, or a link standing in its place, is replaced: a rename over a device, a pipe or a
-// socket would put a plain file where the system keeps something else.
-void RefuseAllButFile(const SafeFolder& folder, std::string_view name) {
-    const SafeFolder::Entry kind = folder.Kind(name);
-    if (kind == SafeFolder::Entry::Folder)
-        throw std::system_error(std::make_error_code(std::errc::is_a_directory),
-                                folder.PathOf(name).string() + " is a folder; it is not replaced by a file");
-    if (kind == SafeFolder::Entry::Other)
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                                folder.PathOf(name).string() +
-                                    " is not a regular file (a device, a pipe or a socket); it is not replaced");
-}
-
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& target) {
@@ -127,20 +63,12 @@ void AtomicFile::Write(const std::filesystem::path& target, std::string_view con
 
 void AtomicFile::Write(const SafeFolder& folder, std::string_view name, std::string_view contents,
                        std::string_view backup) {
-    RefuseAllButFile(folder, name);
-    if (!backup.empty()) RefuseAllButFile(folder, backup);
-    const std::string temp = WriteTemporary(folder, name, contents);
-    try {
-        RefuseAllButFile(folder, name);
-        // Between these two renames there is no target file; readers then use the backup. A link in the target's
-        // place is no previous contents: the rename replaces it.
-        if (!backup.empty() && folder.Kind(name) == SafeFolder::Entry::File) folder.Rename(name, backup);
-        folder.Rename(temp, name);
-    } catch (...) {
-        RemoveQuietly(folder, temp);
-        throw;
-    }
-    folder.Sync();
+    AtomicBatch batch;
+    const std::size_t write = batch.Stage(folder.Duplicate(), name, contents, backup);
+    batch.SyncStaged();
+    batch.Publish(write);
+    batch.SyncFolders();
+    if (const std::exception_ptr error = batch.Error(write)) std::rethrow_exception(error);
 }
 
 void AtomicFile::Remove(const SafeFolder& folder, std::string_view name) {

@@ -60,6 +60,12 @@ SafeFolder SafeFolder::OpenAsNamed(const fs::path& folder) {
     return SafeFolder(FileDescriptor(fd), path);
 }
 
+SafeFolder SafeFolder::Duplicate() const {
+    const int fd = ::fcntl(fd_.Get(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) Throw(errno, "cannot open the folder " + path_.string() + " again");
+    return SafeFolder(FileDescriptor(fd), path_);
+}
+
 SafeFolder SafeFolder::Child(const std::string& name, bool create) const {
     constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::openat(fd_.Get(), name.c_str(), flags);

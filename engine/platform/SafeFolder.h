@@ -33,6 +33,9 @@ public:
     // The folder as named, links followed: for callers that trust the whole path.
     static SafeFolder OpenAsNamed(const std::filesystem::path& folder);
 
+    // The same folder through a descriptor of its own, for a holder that outlives this one.
+    SafeFolder Duplicate() const;
+
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path PathOf(std::string_view name) const { return path_ / name; }
 

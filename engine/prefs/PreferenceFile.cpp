@@ -53,6 +53,11 @@ PreferenceMap PreferenceFile::Load() const {
     return {};
 }
 
+std::size_t PreferenceFile::Stage(AtomicBatch& batch, const PreferenceMap& values) const {
+    return batch.Stage(SafeFolder::OpenAsNamed(main_.parent_path()), FileName, PreferenceFormat::Write(values),
+                       BackupFileName);
+}
+
 void PreferenceFile::Store(const PreferenceMap& values) const {
     AtomicFile::Write(main_, PreferenceFormat::Write(values), backup_);
 }

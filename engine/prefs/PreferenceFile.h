@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/platform/AtomicBatch.h"
 #include "engine/prefs/PreferenceFormat.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     PreferenceMap Load() const;
     // Throws when the write fails; the files on disk are then unchanged.
     void Store(const PreferenceMap& values) const;
+    // The same write staged in `batch`, for the caller to publish; its number. Throws when it cannot be staged.
+    std::size_t Stage(AtomicBatch& batch, const PreferenceMap& values) const;
 
     const std::filesystem::path& MainPath() const { return main_; }
 

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Utf.h"
 #include "engine/prefs/PreferenceFile.h"
+#include "engine/prefs/PreferencesInBatch.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,9 @@ struct Store {
     PreferenceMap values;
     std::optional<PreferenceFile> file;
     bool dirty = false;
+    // Counts the changes, so that a write tells whether it holds the latest values.
+    std::uint64_t changes = 0;
+    std::uint64_t changesStaged = 0;
     bool writeFailing = false;  // logged once per run of failed writes
 };
 
@@ -33,6 +37,11 @@ bool Refused(std::string_view key, const PreferenceValue& value) {
     return true;
 }
 
+void MarkChanged(Store& store) {
+    store.dirty = true;
+    ++store.changes;
+}
+
 void Put(std::string_view key, PreferenceValue value) {
     if (Refused(key, value)) return;
     Store& store = TheStore();
@@ -44,7 +53,7 @@ void Put(std::string_view key, PreferenceValue value) {
     } else {
         return;
     }
-    store.dirty = true;
+    MarkChanged(store);
 }
 
 template <typename T>
@@ -56,20 +65,33 @@ T Get(std::string_view key, T defaultValue) {
     return value ? *value : defaultValue;
 }
 
-bool Write() {
-    Store& store = TheStore();
-    try {
-        store.file->Store(store.values);
-    } catch (const std::exception& e) {
-        if (!store.writeFailing)
-            Log::Error("Preferences: cannot write " + store.file->MainPath().string() + ": " + e.what());
+// A failed write is logged once per run of failures.
+bool Wrote(Store& store, const std::exception_ptr& failure, std::uint64_t changesWritten) {
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            if (!store.writeFailing)
+                Log::Error("Preferences: cannot write " + store.file->MainPath().string() + ": " + e.what());
+        }
         store.writeFailing = true;
         return false;
     }
     if (store.writeFailing) Log::Info("Preferences: writing works again");
     store.writeFailing = false;
-    store.dirty = false;
+    if (store.changes == changesWritten) store.dirty = false;
     return true;
+}
+
+bool Write() {
+    Store& store = TheStore();
+    std::exception_ptr failure;
+    try {
+        store.file->Store(store.values);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    return Wrote(store, failure, store.changes);
 }
 
 }  // namespace
@@ -112,14 +134,14 @@ void Preferences::DeleteKey(std::string_view key) {
     const auto found = store.values.find(key);
     if (found == store.values.end()) return;
     store.values.erase(found);
-    store.dirty = true;
+    MarkChanged(store);
 }
 
 void Preferences::DeleteAll() {
     Store& store = TheStore();
     if (store.values.empty()) return;
     store.values.clear();
-    store.dirty = true;
+    MarkChanged(store);
 }
 
 bool Preferences::Save() { return IsOpen() && Write(); }
@@ -129,5 +151,23 @@ void Preferences::FlushIfDirty() {
 }
 
 bool Preferences::IsDirty() { return TheStore().dirty; }
+
+std::optional<std::size_t> PreferencesInBatch::Stage(AtomicBatch& batch) {
+    Store& store = TheStore();
+    if (!store.file) return std::nullopt;
+    try {
+        const std::size_t write = store.file->Stage(batch, store.values);
+        store.changesStaged = store.changes;
+        return write;
+    } catch (const std::exception&) {
+        Wrote(store, std::current_exception(), store.changes);
+        return std::nullopt;
+    }
+}
+
+bool PreferencesInBatch::Published(const AtomicBatch& batch, std::size_t write) {
+    Store& store = TheStore();
+    return store.file && Wrote(store, batch.Error(write), store.changesStaged);
+}
 
 }  // namespace engine
