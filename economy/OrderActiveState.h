@@ -81,6 +81,9 @@ public:
     float ProgressPartOfOne() const;
     std::string TimeLeftStrWithNoDays() const;
     bool SpeedUpIsAvailable() const { return !isAccelerated && curStatus == Status::Process; }
+    // A running order has no speed-up of its own (the production speed-up covers every order), so the
+    // running-order tile keeps its speed-up button hidden.
+    void SpeedUp() {}
 
     // One unit's profit at the product's current quality level, additional profit included.
     std::int32_t Profit(Currency currency);

@@ -149,6 +149,10 @@ public:
     std::shared_ptr<MachineDescription> SpecOfferMachineDescription() const;
     bool IsFirstOrder() const { return IsOrderId(FIRST_ORDER_ID); }
     bool IsSecondOrder() const { return IsOrderId(SECOND_ORDER_ID); }
+    // Products have no stop list: nothing is ever in it.
+    bool IsInStopList() const { return false; }
+    void AddToStopList() {}
+    void RemoveFromStopList() {}
     bool IsOrderId(std::string_view number) const;
 
     // Level 1..5 reads the level's profit, any other level the base profit, truncated; Rb earns nothing.

@@ -67,6 +67,8 @@ public:
     std::shared_ptr<OrderDescription> FindOrder(std::string_view itemId, bool showError) const;
     // In table order, a new list whatever the filter.
     OrderList GetProductList(OrderFilter filter) const;
+    // There is no stop list of products.
+    OrderList GetStopList() const { return {}; }
     // Products open at the player's level; special offers only while they are offered or owned.
     OrderList GetOrders4Lvl() const;
     // Products open at the player's level, every special offer included.
