@@ -27,7 +27,6 @@
 #include "story/StoryStateEduTrigger_Statistic.h"
 #include "story/StoryStateHint.h"
 #include "windows/WindowOrdersInfoController.h"
-#include "windows/hud/BotButtonsController.h"
 
 namespace {
 
@@ -162,7 +161,7 @@ bool StoryStateHintManager::CanShowHint(HintType type) {
             return exp >= needed && !(manager && manager->IsPremiumActive());
         }
         case HintType::MachineDegradationsRate:
-            return !BotButtonsController::HasProfit() &&
+            return !GameDataManager::HasProfit() &&
                    (MachineManager::CalcMachineImprovementAvgDurability() < ALARM_IMPROVEMENT_PERCENT_RESOURCE ||
                     MachineManager::CalcMachineImprovementAvgReliability() < ALARM_IMPROVEMENT_PERCENT_RESOURCE) &&
                    MachineManager::CalcMachineDegradationAvg() >= ALARM_IMPROVEMENT_PERCENT_RESOURCE;

@@ -14,7 +14,6 @@
 #include "story/NotifCenterDataManager.h"
 #include "story/StoryStateEduTrigger_TradingGame.h"
 #include "story/StoryStateHintManager.h"
-#include "windows/hud/BotButtonsController.h"
 
 namespace {
 
@@ -112,7 +111,7 @@ void StoryStateHintManager::UnsubscribeType(HintType type) {
 
 void StoryStateHintManager::DoMachineDegradationsRate() {
     try {
-        if (BotButtonsController::HasProfit()) return;
+        if (GameDataManager::HasProfit()) return;
         NotifCenterDataManager* centre = NotifCenterDataManager::Instance();
         if (!centre) return;
         if (centre->checkMDegradationRate &&

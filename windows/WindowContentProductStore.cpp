@@ -8,6 +8,7 @@
 
 #include "core/Singleton.h"
 #include "core/lang/LangManager.h"
+#include "core/save/GameDataManager.h"
 #include "core/utils/DebugQuor.h"
 #include "core/utils/SceneService.h"
 #include "core/utils/TextFormat.h"
@@ -64,7 +65,7 @@ void WindowContentProductStore::Update() {
     try {
         engine::UIButton* button = clearStoreButton.Get();
         if (!button) return;
-        const bool profit = BotButtonsController::HasProfit();
+        const bool profit = GameDataManager::HasProfit();
         if (button->Interactable() != profit) button->SetInteractable(profit);
     } catch (const std::exception& error) {
         DebugQuor::LogError(fmt::format("WindowContentProductStore.Update() | {0}", error.what()));

@@ -102,6 +102,15 @@ public:
     static std::string TrafficSourceURL();
     static void SetTrafficSourceURL(std::string value);
 
+    // gameDateTime as the save's text ("yyyy-MM-dd HH:mm:ss"); a text that does not parse leaves it as it was.
+    std::string GameDateTimeStr() const;
+    void SetGameDateTimeStr(std::string_view value);
+    // Any workshop has a machine with profit to collect; false without a live state.
+    static bool HasProfit();
+    // During the tutorial the machine improvements wait for their lesson; with no state or no tutorial they are open.
+    static bool IsMachineImprovementUnlocked();
+    static bool IsMachineImprovementDone();
+
     // gameDateTime becomes now without the fraction of a second.
     void SetNewGameDateTime();
     // Drops the fraction of a second from a gameDateTime that has one.

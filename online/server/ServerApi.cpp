@@ -56,7 +56,7 @@ engine::HttpForm ServerApi::BuildWWWFormSendAll(const Identity& identity) {
         .Add("Currency1", Whole(wallet.MoneyRUB()))
         .Add("Currency2", Whole(wallet.MoneyGold()))
         .Add("LastSave", SettingManager::DateTime2Str(Singleton::CurrentDateTime(), true))
-        .Add("ActualDate", SettingManager::DateTime2Str(gameData->gameDateTime, false))
+        .Add("ActualDate", gameData->GameDateTimeStr())
         .Add("AutoSave", bool2str(SettingManager::Instance().CloudSaveEnabled()))
         .Add("Settings", JsonObjectSettingsData::PackSettingsJson());
     form.Add("SavedData", std::string(GameDataManager::SAVED_INCLUDE_MATCH3_PREFIX) +

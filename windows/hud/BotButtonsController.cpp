@@ -197,7 +197,7 @@ void BotButtonsController::AskInfoDialog() {
 }
 
 bool BotButtonsController::Recount() {
-    const bool profit = HasProfit();
+    const bool profit = GameDataManager::HasProfit();
     const std::int32_t worn = CountFullDegradationMachinesNotRepaired(false);
     const std::int32_t broken = CountBrokenMachinesNotRepaired();
     ShowCount(machineBrokenCounterText, machineBrokenCounterBackground, broken);

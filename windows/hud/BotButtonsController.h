@@ -80,7 +80,6 @@ public:
     static std::int32_t CountFullDegradationMachines(bool excludeGoldPrice);
     static std::int32_t CountFullDegradationMachinesNotRepaired(bool excludeSpecOffer);
     static bool PayAllSalaryButtonIsActive();
-    static bool HasProfit();
 
 private:
     // Recounts the badges and the buttons' states; whether any button has something to do.

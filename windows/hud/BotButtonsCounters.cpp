@@ -50,8 +50,3 @@ bool BotButtonsController::PayAllSalaryButtonIsActive() {
     return std::ranges::any_of(staff, [](const std::shared_ptr<ManState>& man) { return man->HasSalaryDebt(); });
 }
 
-bool BotButtonsController::HasProfit() {
-    const GameDataManager* gameData = GameDataManager::Instance();
-    if (!gameData || !gameData->playerState) return false;
-    return CountMachines([](MachineState& machine) { return machine.HasProfit(); }) > 0;
-}

@@ -94,10 +94,8 @@ MachineWindowButtons::Facts WindowMachineStateController::FactsOf(::MachineState
     facts.hasOrder = machine.HasOrder();
     facts.orderProfitLocked = gameData && gameData->isOrderPorfitLocked;
     // During the tutorial the improvements wait for their lesson, which opens performance alone.
-    const StoryStateType improve = StoryStateType::Of<StoryStateEdu_MachineImprove>();
-    const bool improveDone = StoryState::IsStoryDone(improve);
-    facts.improvementUnlocked = !StoryStateEdu::IsEduActive() || improveDone || StoryState::IsStoryActive(improve);
-    facts.improvementDone = !StoryStateEdu::IsEduActive() || improveDone;
+    facts.improvementUnlocked = GameDataManager::IsMachineImprovementUnlocked();
+    facts.improvementDone = GameDataManager::IsMachineImprovementDone();
     facts.performanceLvl = machine.PerformanceLvl();
     facts.reliabilityLvl = machine.ReliabilityLvl();
     facts.durabilityLvl = machine.DurabilityLvl();
