@@ -143,6 +143,9 @@ void SdlBackend::PollEvents(std::vector<PlatformEvent>& events) {
 }
 
 float SdlBackend::NextFrameDelta() {
+    // Unpaced frames of a window nobody sees each count as one paced frame, so a number of frames is a fixed span of
+    // game time however fast they are drawn.
+    if (window_->offScreen) return static_cast<float>(PacedFrameSeconds);
     const float delta = lastCounter_ == 0 ? FirstFrameDelta : static_cast<float>(SecondsSince(lastCounter_));
     lastCounter_ = SDL_GetPerformanceCounter();
     return std::clamp(delta, 0.0f, LongestFrameDelta);
